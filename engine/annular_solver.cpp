@@ -1,0 +1,1 @@
+#include "engine/annular_solver.h"

@@ -1,0 +1,1 @@
+#include "engine/eccentric_mesh.h"

@@ -1,0 +1,1 @@
+#include "engine/plate_functions.h"

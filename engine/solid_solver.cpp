@@ -1,0 +1,1 @@
+#include "engine/solid_solver.h"

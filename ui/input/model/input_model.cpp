@@ -1,0 +1,1 @@
+#include "ui/input/model/input_model.h"

@@ -1,0 +1,32 @@
+#pragma once
+// The plate description as the input window holds it, without any toolkit: the box texts, the
+// checks, and the whole Calculate computation. The window and orbex-cli both call exactly this.
+
+#include <string>
+
+#include "engine/messages.h"
+#include "engine/plate_state.h"
+
+namespace orbex {
+
+// The texts of the input window's boxes, named after the boxes; E and nu as the window starts.
+struct InputTexts {
+    std::string txtOD, txtID, txtThick, txtE = "30.0e+06", txtv = "0.3", txtro, txtLoad, txtpVal;
+};
+
+// Validates the values already read into s (and reads txtLoad, and txtpVal into s.p for a solid plate).
+// Reports each failure or caution to sink; false when the plate must not be analysed. May lower s.ro.
+bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink);
+
+enum class CalcOutcome { Rejected, OpenResults, OpenDisplay };
+
+// Calculate: read the boxes into s, rewrite them in their display patterns, check, read the load, solve,
+// and verify that every result is finite. On Rejected the reason has been sent to sink and the edge
+// values of the last successful calculation are kept.
+CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink);
+
+// Whether the input window can reach this combination of plate type, edges and load; when not,
+// *why says what is allowed.
+bool SelectionReachable(const PlateState& s, std::string* why);
+
+}  // namespace orbex
