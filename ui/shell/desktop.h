@@ -1,0 +1,50 @@
+#pragma once
+// The one seam between the windows and the desktop: message boxes, the screen-wide busy pointer,
+// help requests, the About box, opening the result windows and passing a result window's
+// minimize/restore on to the input window. The application uses QtDesktop; tests record.
+
+#include <QString>
+#include <Qt>
+
+#include "engine/messages.h"
+#include "engine/plate_state.h"
+
+namespace orbex {
+
+// Commands of the help viewer on the help file "orbhlpsw.hlp".
+enum class HelpCommand { Contents = 3, PartialKey = 0x105, Quit = 2 };
+
+inline constexpr const char* kHelpFile = "orbhlpsw.hlp";
+inline constexpr const char* kMessageTitle = "Orbex";
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Modal box titled "Orbex" with one OK button: stop icon for Error, exclamation for Warning.
+    virtual void ShowMessage(MessageLevel level, const QString& text) = 0;
+    // Hourglass for the whole screen, or back to the default pointer.
+    virtual void SetBusy(bool busy) = 0;
+    virtual void Help(HelpCommand command) = 0;
+    // Modeless, one instance: a second request brings it to the front.
+    virtual void ShowAbout() = 0;
+    // Modal over the input window; returns when the window has closed.
+    virtual void OpenResults(PlateState& s) = 0;
+    virtual void OpenDisplay(PlateState& s) = 0;
+    // A result window went to this state: the input window follows minimized and normal, not maximized.
+    virtual void FollowWindowState(Qt::WindowStates state) = 0;
+};
+
+// Lets the engine and the input model report through the desktop's message boxes.
+class DesktopMessages final : public MessageSink {
+public:
+    explicit DesktopMessages(Desktop& desktop) : desktop_(desktop) {}
+    void Show(MessageLevel level, const std::string& text) override {
+        desktop_.ShowMessage(level, QString::fromStdString(text));
+    }
+
+private:
+    Desktop& desktop_;
+};
+
+}  // namespace orbex

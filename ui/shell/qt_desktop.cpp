@@ -1,0 +1,71 @@
+#include "ui/shell/qt_desktop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/shell/about_box.h"
+#include "ui/shell/help_viewer.h"
+
+namespace orbex {
+
+QtDesktop::QtDesktop() : help_(std::make_unique<HelpViewer>()) {}
+QtDesktop::~QtDesktop() = default;
+
+void QtDesktop::SetOpeners(Opener results, Opener display) {
+    results_ = std::move(results);
+    display_ = std::move(display);
+}
+
+void QtDesktop::ShowMessage(MessageLevel level, const QString& text) {
+    const QMessageBox::Icon icon = level == MessageLevel::Error     ? QMessageBox::Critical
+                                   : level == MessageLevel::Warning ? QMessageBox::Warning
+                                                                    : QMessageBox::NoIcon;
+    QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                        : QApplication::activeWindow();
+    if (!parent) parent = main_;
+    // The hourglass must not cover the box the user has to answer.
+    const bool wasBusy = busy_;
+    if (wasBusy) SetBusy(false);
+    QMessageBox box(icon, QString::fromLatin1(kMessageTitle), text, QMessageBox::Ok, parent);
+    box.exec();
+    if (wasBusy) SetBusy(true);
+}
+
+void QtDesktop::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtDesktop::Help(HelpCommand command) { help_->Request(command, QString::fromLatin1(kHelpFile)); }
+
+void QtDesktop::ShowAbout() {
+    if (!about_) {
+        about_ = new AboutBox();
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void QtDesktop::OpenResults(PlateState& s) {
+    if (results_) results_(s, *this, main_);
+}
+
+void QtDesktop::OpenDisplay(PlateState& s) {
+    if (display_) display_(s, *this, main_);
+}
+
+void QtDesktop::FollowWindowState(Qt::WindowStates state) {
+    if (!main_) return;
+    if (state & Qt::WindowMinimized)
+        main_->showMinimized();
+    else if (!(state & Qt::WindowMaximized))
+        main_->showNormal();
+}
+
+}  // namespace orbex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "ui/shell/desktop.h"
+
+namespace orbex {
+
+class AboutBox;
+class HelpViewer;
+
+class QtDesktop final : public Desktop {
+public:
+    using Opener = std::function<void(PlateState&, Desktop&, QWidget* parent)>;
+
+    QtDesktop();
+    ~QtDesktop() override;
+
+    // The input window: parent of the result windows and the one that follows their state.
+    void SetMainWindow(QWidget* window) { main_ = window; }
+    void SetOpeners(Opener results, Opener display);
+
+    void ShowMessage(MessageLevel level, const QString& text) override;
+    void SetBusy(bool busy) override;
+    void Help(HelpCommand command) override;
+    void ShowAbout() override;
+    void OpenResults(PlateState& s) override;
+    void OpenDisplay(PlateState& s) override;
+    void FollowWindowState(Qt::WindowStates state) override;
+
+private:
+    QPointer<QWidget> main_;
+    Opener results_, display_;
+    std::unique_ptr<HelpViewer> help_;
+    QPointer<AboutBox> about_;
+    bool busy_ = false;
+};
+
+}  // namespace orbex

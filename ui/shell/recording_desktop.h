@@ -1,0 +1,55 @@
+#pragma once
+// A desktop that records instead of showing anything, so window tests never block.
+
+#include <QList>
+#include <QPair>
+
+#include <functional>
+
+#include "ui/shell/desktop.h"
+
+namespace orbex {
+
+class RecordingDesktop final : public Desktop {
+public:
+    enum class Window { Results, Display };
+    struct Opened {
+        Window window;
+        PlateState state;  // what the window would see as it opens
+    };
+
+    void ShowMessage(MessageLevel level, const QString& text) override { messages.append({level, text}); }
+    void SetBusy(bool on) override {
+        busy = on;
+        busyChanges.append(on);
+    }
+    void Help(HelpCommand command) override { help.append(command); }
+    void ShowAbout() override { ++aboutRequests; }
+    void OpenResults(PlateState& s) override { Open(Window::Results, s); }
+    void OpenDisplay(PlateState& s) override { Open(Window::Display, s); }
+    void FollowWindowState(Qt::WindowStates state) override { followed.append(state); }
+
+    QList<QString> Texts() const {
+        QList<QString> out;
+        for (const auto& m : messages) out.append(m.second);
+        return out;
+    }
+
+    QList<QPair<MessageLevel, QString>> messages;
+    bool busy = false;
+    QList<bool> busyChanges;
+    QList<HelpCommand> help;
+    int aboutRequests = 0;
+    QList<Opened> opened;
+    QList<Qt::WindowStates> followed;
+    // Optional: runs when a window would open, e.g. to build the real window in a test.
+    std::function<void(Window, PlateState&)> onOpen;
+
+private:
+    void Open(Window w, PlateState& s) {
+        opened.append({w, s});
+        if (onOpen) onOpen(w, s);
+    }
+};
+
+}  // namespace orbex

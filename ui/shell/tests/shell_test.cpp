@@ -1,0 +1,121 @@
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <numbers>
+
+#include "ui/shell/painter_surface.h"
+#include "ui/shell/picture_box.h"
+#include "ui/shell/recording_surface.h"
+#include "ui/shell/fonts.h"
+#include "ui/shell/window_routines.h"
+
+using namespace orbex;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawLabelLowersShrinksAndContinues();
+    void superscriptRisesInstead();
+    void twipsLandOnTheirPixels();
+    void arcsRunCounterClockwiseAsSeen();
+    void viewRectangleMapsBothWays();
+    void fontsShowTheGreekLetters();
+    void pictureBoxReportsMouseInTwipsWithButtonCodes();
+};
+
+void ShellTest::drawLabelLowersShrinksAndContinues() {
+    RecordingSurface box;
+    box.MoveTo(150, 300);
+    box.Print(QStringLiteral("y"));
+    const double afterMain = box.CurrentX;
+    const double h = box.TextHeight(QStringLiteral("b"));
+    DrawLabel(box, QStringLiteral("b"), 2);
+
+    const DrawOp sub = box.ops.last();
+    QCOMPARE(sub.kind, DrawOp::Text);
+    QCOMPARE(sub.v[0], afterMain);
+    QCOMPARE(sub.v[1], 300 + h / 4);
+    QCOMPARE(sub.font.size, 6.25);
+    QCOMPARE(box.CurrentY, 300.0);
+    QCOMPARE(box.font().size, 8.25);
+    QVERIFY(box.CurrentX > afterMain);
+}
+
+void ShellTest::superscriptRisesInstead() {
+    RecordingSurface box;
+    box.MoveTo(100, 500);
+    const double h = box.TextHeight(QStringLiteral("2"));
+    DrawLabel(box, QStringLiteral("2"), 1);
+    QCOMPARE(box.ops.last().v[1], 500 - h / 4);
+    QCOMPARE(box.CurrentY, 500.0);
+}
+
+void ShellTest::twipsLandOnTheirPixels() {
+    QImage image(240, 50, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterSurface s(painter, QSizeF(image.size()));
+    s.Clear();
+    s.SetForeColor(Qt::red);
+    s.Line(1800, 0, 1800, 735);  // x = 120 px
+    painter.end();
+    QCOMPARE(image.pixelColor(120, 25), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(118, 25), QColor(Qt::white));
+}
+
+void ShellTest::arcsRunCounterClockwiseAsSeen() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterSurface s(painter, QSizeF(image.size()));
+    s.Clear();
+    s.Arc(1500, 1500, 900, 900, 0, std::numbers::pi / 2);  // from 3 o'clock up to 12 o'clock
+    painter.end();
+    const auto darkNear = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (image.pixelColor(x + dx, y + dy) != QColor(Qt::white)) return true;
+        return false;
+    };
+    QVERIFY(darkNear(100 + 42, 100 - 42));   // upper right quadrant, radius 60 px
+    QVERIFY(!darkNear(100 + 42, 100 + 42));  // lower right stays empty
+}
+
+void ShellTest::viewRectangleMapsBothWays() {
+    const ViewRect view{-1100, -1100, 2200, 2090};
+    const QSizeF px(161, 153);
+    const QPointF topLeft = PixelsToView(view, px, {0, 0});
+    QCOMPARE(topLeft, QPointF(-1100, -1100));
+    const QPointF centre = PixelsToView(view, px, {80.5, 76.5});
+    QVERIFY(qAbs(centre.x()) < 1e-9 && qAbs(centre.y() + 55) < 1e-9);
+
+    QImage image(px.toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterSurface s(painter, px);
+    s.SetView(view);
+    QCOMPARE(s.ToPixels(centre.x(), centre.y()), QPointF(80.5, 76.5));
+}
+
+void ShellTest::fontsShowTheGreekLetters() {
+    for (const char* face : {"MS Sans Serif", "Symbol", "Times New Roman"}) {
+        const QFontMetrics m(UiFont(QString::fromLatin1(face), 10));
+        for (char32_t c : {U'θ', U'ν', U'υ', U'φ'}) QVERIFY2(m.inFontUcs4(c), face);
+    }
+}
+
+void ShellTest::pictureBoxReportsMouseInTwipsWithButtonCodes() {
+    PictureBox box;
+    box.resize(241, 49);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy down(&box, &PictureBox::MouseDown);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mouseClick(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 2));
+    QCOMPARE(down.count(), 2);
+    QCOMPARE(down[0], (QVariantList{1, 0, 1500.0, 300.0}));
+    QCOMPARE(down[1], (QVariantList{2, 1, 150.0, 30.0}));
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
