@@ -60,6 +60,14 @@ void BM_DisplayWindowOpening(benchmark::State& state, std::int16_t outerEdge) {
                                 .txtpVal = "3"};
     DropMessages sink;
     EccentricMesh mesh;
+    {
+        PlateState s = start;
+        InputTexts texts = startTexts;
+        if (Calculate(s, texts, sink) != CalcOutcome::OpenDisplay) {
+            state.SkipWithError("the plate is rejected; nothing would be measured");
+            return;
+        }
+    }
     for (auto _ : state) {
         PlateState s = start;
         InputTexts texts = startTexts;

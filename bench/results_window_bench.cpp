@@ -37,6 +37,14 @@ void BM_ResultsWindow(benchmark::State& state, Problem problem) {
                                 .txtLoad = problem.load,
                                 .txtpVal = ""};
     DropMessages sink;
+    {
+        PlateState s = start;
+        InputTexts texts = startTexts;
+        if (Calculate(s, texts, sink) != CalcOutcome::OpenResults) {
+            state.SkipWithError("the plate is rejected; nothing would be measured");
+            return;
+        }
+    }
 
     for (auto _ : state) {
         PlateState s = start;
