@@ -176,7 +176,10 @@ std::string FormatFixed(const Decimal& value, bool negative, const Pattern& p) {
     }
     if (p.maxDecimals > 0) {
         const std::string fraction = Fraction(d, d.digits.empty() ? 0 : d.exp10, p.minDecimals, p.maxDecimals);
-        if (!fraction.empty()) text += "." + fraction;
+        if (!fraction.empty()) {
+            text += '.';
+            text += fraction;
+        }
     }
     return Signed(negative, d, text);
 }
@@ -186,7 +189,8 @@ std::string FormatScientific(const Decimal& value, bool negative, const Pattern&
     RoundToDigits(d, 1 + p.maxDecimals);
     const int exponent = d.digits.empty() ? 0 : d.exp10 - 1;
     std::string text(1, DigitAt(d, 0));
-    text += "." + Fraction(d, 1, p.minDecimals, p.maxDecimals);
+    text += '.';
+    text += Fraction(d, 1, p.minDecimals, p.maxDecimals);
     text += exponent < 0 ? "e-" : "e+";
     text += std::to_string(exponent < 0 ? -exponent : exponent);
     return Signed(negative, d, text);

@@ -29,6 +29,12 @@ float ToFloat(double v) {
     return static_cast<float>(v);
 }
 
+// A number too large for the plate values keeps the text as typed, so the user sees what the
+// out-of-range message is about instead of a row of digits or "inf".
+void Rewrite(std::string& text, double value, const char* pattern) {
+    if (std::isfinite(ToFloat(value))) text = FormatNumber(value, pattern);
+}
+
 bool Stop(MessageSink& sink, const char* text) {
     sink.Show(MessageLevel::Error, text);
     return false;
@@ -138,7 +144,7 @@ CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
     if (s.PlateType == ANNULAR) {
         const double b = ReadNumber(texts.txtID);
         s.b = ToFloat(b);
-        texts.txtID = FormatNumber(b, "##0.0#");
+        Rewrite(texts.txtID, b, "##0.0#");
     } else {
         s.b = 0;
     }
@@ -149,21 +155,21 @@ CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
     s.t = ToFloat(t);
     s.nu = ToFloat(nu);
     s.ro = ToFloat(ro);
-    texts.txtOD = FormatNumber(a, "##0.0#");
-    texts.txtE = FormatNumber(E, "#0.0e+0#");
-    texts.txtThick = FormatNumber(t, "0.0#");
-    texts.txtv = FormatNumber(nu, "0.0#");
-    texts.txtro = FormatNumber(ro, "#0.0#");
+    Rewrite(texts.txtOD, a, "##0.0#");
+    Rewrite(texts.txtE, E, "#0.0e+0#");
+    Rewrite(texts.txtThick, t, "0.0#");
+    Rewrite(texts.txtv, nu, "0.0#");
+    Rewrite(texts.txtro, ro, "#0.0#");
 
     if (!CheckInput(s, texts, sink)) return CalcOutcome::Rejected;
 
     const double load = ReadNumber(texts.txtLoad);
     *LoadValue(s) = ToFloat(load);
-    texts.txtLoad = FormatNumber(load, LoadPattern(s.LoadType));
+    Rewrite(texts.txtLoad, load, LoadPattern(s.LoadType));
     if (s.LoadType == ECCENTRIC) {
         const double p = ReadNumber(texts.txtpVal);
         s.p = ToFloat(p);
-        texts.txtpVal = FormatNumber(p, "#0.0#");
+        Rewrite(texts.txtpVal, p, "#0.0#");
     }
 
     const PlateState before = s;

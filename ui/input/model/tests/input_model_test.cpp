@@ -341,11 +341,15 @@ TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWind
 }
 
 TEST_F(CalculateTest, NumberBeyondTheFloatRangeIsRejectedByName) {
-    texts.txtOD = "1e39";
+    texts.txtOD = "1e39 in";
+    texts.txtE = "1e999";
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
     EXPECT_THAT(log.entries, ElementsAre(Error("The outer radius a is out of range")));
     EXPECT_TRUE(std::isinf(s.a));
-    EXPECT_EQ(ReadNumber(texts.txtOD), 1e39);  // the box still shows the number typed
+    // The boxes keep what was typed rather than a row of digits or "inf"; the others are rewritten.
+    EXPECT_EQ(texts.txtOD, "1e39 in");
+    EXPECT_EQ(texts.txtE, "1e999");
+    EXPECT_EQ(texts.txtThick, "0.5");
 }
 
 // Finite input whose results overflow: nothing may open on infinities.
