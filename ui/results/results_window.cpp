@@ -99,10 +99,19 @@ QList<PictureBox*> ResultsWindow::Boxes() const {
 }
 
 void ResultsWindow::WireControls() {
-    ui_->picPlate->SetDraw([this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
+    // The single-line border of a picture box lies on its outermost pixels; stacked boxes share it.
+    const auto bordered = [](PictureBox* box, auto draw) {
+        box->SetDraw([box, draw](DrawingSurface& s) {
+            draw(s);
+            s.SetForeColor(Qt::black);
+            s.SetLineStyle(LineStyle::Solid);
+            s.Rect(0, 0, (box->width() - 1) * kTwipsPerPixel, (box->height() - 1) * kTwipsPerPixel);
+        });
+    };
+    bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
-        graphs[k]->SetDraw([this, k](DrawingSurface& s) { DrawGraphBox(s, static_cast<Quantity>(k), curves_, cursorX_); });
+        bordered(graphs[k], [this, k](DrawingSurface& s) { DrawGraphBox(s, static_cast<Quantity>(k), curves_, cursorX_); });
     for (PictureBox* box : Boxes()) {
         connect(box, &PictureBox::MouseDown, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
         connect(box, &PictureBox::MouseMove, this, [this](int button, int, double x, double) { BoxMouse(button, x); });

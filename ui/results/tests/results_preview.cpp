@@ -1,7 +1,7 @@
 // results_preview: opens the results window for one plate, to look at it.
 //   results_preview [solid] [a=10] [b=5] [t=0.5] [E=3e7] [nu=0.3] [ro=7.5] [value=10]
 //                   [load=line|uniform|linear|parabolic|moment|slope|deformation|central]
-//                   [inner=simple|fixed|guided|free] [outer=...]
+//                   [inner=simple|fixed|guided|free] [outer=...] [icon=FILE.png: save the window icon, 128 px]
 
 #include <QApplication>
 #include <QStringList>
@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     orbex::testing::PlateSpec spec;
     const QStringList edges{"simple", "fixed", "guided", "free"};
     const QStringList loads{"line", "uniform", "linear", "parabolic", "moment", "slope", "deformation", "central"};
+    QString iconFile;
     for (const QString& arg : app.arguments().mid(1)) {
         const QString key = arg.section('=', 0, 0), v = arg.section('=', 1);
         if (arg == "solid") spec.type = orbex::SOLID;
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
         else if (key == "load") spec.load = Code(v, loads, orbex::LINELOAD);
         else if (key == "inner") spec.inner = Code(v, edges, orbex::SIMPLE);
         else if (key == "outer") spec.outer = Code(v, edges, orbex::SIMPLE);
+        else if (key == "icon") iconFile = v;
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;
@@ -51,6 +53,7 @@ int main(int argc, char* argv[]) {
     orbex::PlateState plate = orbex::testing::Solved(spec);
     orbex::QtDesktop desktop;
     orbex::ResultsWindow window(plate, desktop);
+    if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
     window.exec();
     return 0;
 }
