@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/distributions.h"
 #include "engine/number_format.h"
@@ -89,7 +89,8 @@ class ResultsWindowTest : public QObject {
 private slots:
     void openingShowsTheEngineResults_data();
     void openingShowsTheEngineResults();
-    void closedFormCentreValues();
+    void knownValues_data();
+    void knownValues();
     void openingCursorSnapsToTheBar_data();
     void openingCursorSnapsToTheBar();
     void momentsUseTheMagnitudeRule_data();
@@ -169,23 +170,33 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     QVERIFY(!o.window.findChild<QWidget*>(QStringLiteral("lblMtDesc"))->isHidden());
 }
 
-// Central pressure on a solid plate: the first sample (r = 1e-5, inside the loaded circle) carries the
-// classical centre values, which are the extremes of y, Mr and Mt.
-void ResultsWindowTest::closedFormCentreValues() {
-    for (std::int16_t outer : {SIMPLE, FIXED}) {
-        Opened o(Solid(10, 0.5f, CENTRAL, outer, 100));  // t = 0.5, so r'o = ro
-        const double nu = 0.3, a = 10, D = 30.0e6 * 0.125 / (12 * (1 - nu * nu));
-        const double W = 100 * 3.1415927 * 0.25, pi = 3.1415927;
-        const double y = outer == SIMPLE ? -W * a * a / (16 * pi * D) * (3 + nu) / (1 + nu) : -W * a * a / (16 * pi * D);
-        const double M = outer == SIMPLE ? W / (4 * pi) * ((1 + nu) * std::log(a / 0.5) + 1)
-                                         : W / (4 * pi) * (1 + nu) * std::log(a / 0.5);
-        QCOMPARE(o.Text("lblyMinVal"), Shown(y, "0.0###"));
-        QCOMPARE(o.Text("lblMrmaxVal"), ShownMagnitude(M));
-        QCOMPARE(o.Text("lblMtmaxVal"), ShownMagnitude(M));
-        QCOMPARE(o.Text("lblQmaxVal"), QStringLiteral("0"));
-        QCOMPARE(o.Text("lblQminVal"), QStringLiteral("0"));
-    }
-    QCOMPARE(Opened(Solid(10, 0.5f, CENTRAL, SIMPLE, 100)).Text("lblyMinVal"), QStringLiteral("-0.0012"));
+void ResultsWindowTest::knownValues_data() {
+    QTest::addColumn<PlateSpec>("spec");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("texts");
+    // Free inner edge, simple outer edge: yb = -0.00404823 is the lowest point, Mr is 0 at both
+    // edges, Q is 0 inside the load circle and -w ro / r = -9.93 just outside it.
+    QTest::newRow("example") << Example()
+                             << QStringList{"lblymaxVal", "lblyMinVal", "lblMrminval", "lblQmaxVal", "lblQminVal"}
+                             << QStringList{"0.0", "-0.004", "0", "0", "-10"};
+    // Central pressure q = 100 on ro = 0.5 (r'o = ro for t = 0.5), W = q pi ro^2: inside the circle
+    // y = -W a^2 / (16 pi D) (3 + nu) / (1 + nu) and Mr = Mt = W / (4 pi) ((1 + nu) ln(a / r'o) + 1)
+    // for the simple edge; y = -W a^2 / (16 pi D) and Mr = Mt = W / (4 pi) (1 + nu) ln(a / r'o) fixed.
+    const QStringList centre{"lblyMinVal", "lblMrmaxVal", "lblMtmaxVal", "lblQmaxVal", "lblQminVal"};
+    QTest::newRow("central, simple") << Solid(10, 0.5f, CENTRAL, SIMPLE, 100) << centre
+                                     << QStringList{"-0.0012", "31", "31", "0", "0"};
+    QTest::newRow("central, fixed") << Solid(10, 0.5f, CENTRAL, FIXED, 100) << centre
+                                    << QStringList{"-0.0005", "24", "24", "0", "0"};
+}
+
+void ResultsWindowTest::knownValues() {
+    QFETCH(PlateSpec, spec);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, texts);
+    Opened o(spec);
+    QStringList shown;
+    for (const QString& label : labels) shown << o.Text(qPrintable(label));
+    QCOMPARE(shown, texts);
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
