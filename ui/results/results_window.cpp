@@ -111,7 +111,9 @@ void ResultsWindow::WireControls() {
     bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
-        bordered(graphs[k], [this, k](DrawingSurface& s) { DrawGraphBox(s, static_cast<Quantity>(k), curves_, cursorX_); });
+        bordered(graphs[k], [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
+            DrawGraphBox(s, q, curves_, cursorX_);
+        });
     for (PictureBox* box : Boxes()) {
         connect(box, &PictureBox::MouseDown, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
         connect(box, &PictureBox::MouseMove, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
@@ -167,7 +169,8 @@ void ResultsWindow::CheckDeflection() {
 void ResultsWindow::MoveCursor(double x) {
     cursorX_ = x;
     for (PictureBox* box : Boxes()) box->update();
-    plate_.r = static_cast<float>((x - kGraphLeft) / kGraphSpan * (static_cast<double>(plate_.a) - plate_.b) + plate_.b);
+    const double a = plate_.a, b = plate_.b;
+    plate_.r = static_cast<float>((x - kGraphLeft) / kGraphSpan * (a - b) + b);
 
     // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
     const double percent = plate_.r / plate_.a * 100;

@@ -250,7 +250,8 @@ void DrawingTest::loadSymbols() {
     QFETCH(QStringList, expected);
     const RecordingSurface box = Diagram(Plate(static_cast<std::int16_t>(load), ro, static_cast<std::int16_t>(type)));
     const QStringList drawn = box.Strings();
-    for (const QString& op : expected) QVERIFY2(drawn.contains(op), qPrintable(op + " missing from\n" + drawn.join('\n')));
+    for (const QString& op : expected)
+        QVERIFY2(drawn.contains(op), qPrintable(op + " missing from\n" + drawn.join('\n')));
 
     // Subscripted labels continue right after their letter, lower and smaller.
     const QList<DrawOp> texts = box.OfKind(DrawOp::Text);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/distributions.h"
 #include "engine/number_format.h"
@@ -57,6 +58,16 @@ PlateSpec ScaledTo(PlateSpec spec, double target, double Range::*extreme, Range 
     const Extremes e = ComputeExtremes(SampleGrid(unit));
     spec.value = static_cast<float>(target / ((e.*quantity).*extreme));
     return spec;
+}
+
+// Everything but the current radius, which is the one value the window may write.
+bool SameExceptR(const PlateState& x, const PlateState& y) {
+    const auto fields = [](const PlateState& s) {
+        return std::tuple(s.a, s.b, s.t, s.E, s.nu, s.ro, s.p, s.w, s.q, s.Mo, s.thetao, s.yo, s.rpo, s.yb, s.thetab,
+                          s.Mrb, s.Qb, s.DeflMax, s.ViewScale, s.PlateType, s.InnerEdge, s.OuterEdge, s.LoadType,
+                          s.CaseLetter);
+    };
+    return fields(x) == fields(y);
 }
 
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
@@ -168,6 +179,7 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
         QCOMPARE(w->isHidden(), spec.load == CENTRAL);
     }
     QVERIFY(!o.window.findChild<QWidget*>(QStringLiteral("lblMtDesc"))->isHidden());
+    QVERIFY(SameExceptR(o.plate, Solved(spec)));
 }
 
 void ResultsWindowTest::knownValues_data() {
@@ -361,6 +373,7 @@ void ResultsWindowTest::scrollBar() {
     QCOMPARE(o.Bar()->value(), bar);
     QCOMPARE(o.Text("lblrval"), radius);
     QVERIFY(o.plate.r >= o.plate.b);
+    QVERIFY(SameExceptR(o.plate, Solved(spec)));
 }
 
 void ResultsWindowTest::commands() {
