@@ -1,10 +1,210 @@
 #include "ui/results/results_window.h"
 
+#include <QEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+
+#include <cmath>
+
+#include "engine/number_format.h"
+#include "ui/results/load_diagram.h"
+#include "ui_results_window.h"
+#include "ui/shell/fonts.h"
+#include "ui/shell/picture_box.h"
+#include "ui/shell/window_routines.h"
+
 namespace orbex {
+namespace {
+
+QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
+QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude(v)); }
+
+// Three small graphs crossed by the red read-out cursor.
+QIcon ResultsIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.setBrush(Qt::white);
+    for (int row = 0; row < 3; ++row) p.drawRect(1, 1 + row * 10, 29, 9);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    QPainterPath sag, slope, moment;
+    sag.moveTo(3, 3);
+    sag.cubicTo(10, 10, 20, 10, 28, 3);
+    slope.moveTo(3, 18);
+    slope.cubicTo(12, 10, 18, 23, 28, 15);
+    moment.moveTo(3, 29);
+    moment.cubicTo(12, 22, 20, 22, 28, 29);
+    p.drawPath(sag);
+    p.drawPath(slope);
+    p.drawPath(moment);
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    p.drawLine(QPointF(19, 0), QPointF(19, 32));
+    return QIcon(pm);
+}
+
+}  // namespace
 
 ResultsWindow::ResultsWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), plate_(plate), desktop_(desktop) {
-    setWindowTitle(QStringLiteral("Orbex Results"));
+    : QDialog(parent), plate_(plate), desktop_(desktop), ui_(std::make_unique<Ui::ResultsWindow>()) {
+    setFont(DefaultUiFont());
+    ui_->setupUi(this);
+    ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
+    for (QLabel* desc : {ui_->lblyDesc, ui_->lblThetaDesc, ui_->lblMrDesc, ui_->lblMtDesc, ui_->lblQDesc}) {
+        QPalette pal = desc->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        desc->setPalette(pal);
+    }
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlOut), static_cast<QWidget*>(ui_->pnlButtons)}) {
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, QColor(192, 192, 192));
+        panel->setPalette(pal);
+        panel->setAutoFillBackground(true);
+    }
+    setWindowIcon(ResultsIcon());
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    BuildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    WireControls();
+    Load();
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::BuildMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setFont(QFont());  // the menu keeps the desktop's menu font
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Helpmenu"));
+    QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
+    contents->setObjectName(QStringLiteral("HlpContents"));
+    QAction* search = help->addAction(QStringLiteral("&Search Help"));
+    search->setObjectName(QStringLiteral("SearchHlp"));
+    QAction* about = help->addAction(QStringLiteral("&About ..."));
+    about->setObjectName(QStringLiteral("abt"));
+    connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
+    connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
+    connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+    layout()->setMenuBar(bar);
+}
+
+QList<PictureBox*> ResultsWindow::Boxes() const {
+    return {ui_->picPlate, ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
+}
+
+void ResultsWindow::WireControls() {
+    // The single-line border of a picture box lies on its outermost pixels; stacked boxes share it.
+    const auto bordered = [](PictureBox* box, auto draw) {
+        box->SetDraw([box, draw](DrawingSurface& s) {
+            draw(s);
+            s.SetForeColor(Qt::black);
+            s.SetLineStyle(LineStyle::Solid);
+            s.Rect(0, 0, (box->width() - 1) * kTwipsPerPixel, (box->height() - 1) * kTwipsPerPixel);
+        });
+    };
+    bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
+    const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
+    for (int k = 0; k < kQuantityCount; ++k)
+        bordered(graphs[k], [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
+            DrawGraphBox(s, q, curves_, cursorX_);
+        });
+    for (PictureBox* box : Boxes()) {
+        connect(box, &PictureBox::MouseDown, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
+        connect(box, &PictureBox::MouseMove, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
+    }
+    connect(ui_->sclr, &QScrollBar::valueChanged, this, &ResultsWindow::ScrollChanged);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
+}
+
+void ResultsWindow::Load() {
+    desktop_.SetBusy(true);
+    CenterForm(*this);
+    // One sample set serves both the extremes and the curves, so the two cannot disagree.
+    const SampleSet samples = SampleGrid(plate_);
+    extremes_ = ComputeExtremes(samples);
+    ShowExtremes();
+    curves_ = ComputeCurves(samples, extremes_);
+    ShowShearGraph(plate_.LoadType != CENTRAL);
+    MoveCursor(LoadRadiusX(plate_));
+    desktop_.SetBusy(false);
+    CheckDeflection();
+}
+
+void ResultsWindow::ShowExtremes() {
+    ui_->lblymaxVal->setText(Shown(extremes_.y.Max, "0.0###"));
+    ui_->lblyMinVal->setText(Shown(extremes_.y.Min, "0.0###"));
+    ui_->lblThetamaxVal->setText(Shown(extremes_.theta.Max, "#0.0##"));
+    ui_->lblThetaminVal->setText(Shown(extremes_.theta.Min, "#0.0##"));
+    ui_->lblMrmaxVal->setText(ShownMagnitude(extremes_.Mr.Max));
+    ui_->lblMrminval->setText(ShownMagnitude(extremes_.Mr.Min));
+    ui_->lblMtmaxVal->setText(ShownMagnitude(extremes_.Mt.Max));
+    ui_->lblMtminVal->setText(ShownMagnitude(extremes_.Mt.Min));
+    ui_->lblQmaxVal->setText(ShownMagnitude(extremes_.Q.Max));
+    ui_->lblQminVal->setText(ShownMagnitude(extremes_.Q.Min));
+}
+
+void ResultsWindow::ShowShearGraph(bool visible) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->picQ, ui_->lblQ, ui_->lblQVal, ui_->lblQUnit, ui_->lblQmax,
+                                                      ui_->lblQmin, ui_->lblQmaxVal, ui_->lblQminVal, ui_->lblQmaxUnit,
+                                                      ui_->lblQminUnit, ui_->lblQDesc})
+        w->setVisible(visible);
+}
+
+// The limit is judged on what the user reads: the extremes as their labels show them.
+void ResultsWindow::CheckDeflection() {
+    const double shownMax = ReadNumber(ui_->lblymaxVal->text().toStdString());
+    const double shownMin = ReadNumber(ui_->lblyMinVal->text().toStdString());
+    if (DeflectionWarningDue(shownMax, shownMin, plate_.t))
+        desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+}
+
+void ResultsWindow::MoveCursor(double x) {
+    cursorX_ = x;
+    for (PictureBox* box : Boxes()) box->update();
+    const double a = plate_.a, b = plate_.b;
+    plate_.r = static_cast<float>((x - kGraphLeft) / kGraphSpan * (a - b) + b);
+
+    // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
+    const double percent = plate_.r / plate_.a * 100;
+    const int value = percent < 1 ? 1 : static_cast<int>(std::lround(percent));
+    if (value != ui_->sclr->value()) ui_->sclr->setValue(value);
+
+    const ResultPoint p = EvaluateAtRadius(plate_, plate_.r);
+    ui_->lblrval->setText(Shown(p.r, "#0.0#"));
+    ui_->lblyVal->setText(Shown(p.y, "0.0###"));
+    ui_->lblThetaVal->setText(Shown(p.theta, "#0.0##"));
+    ui_->lblMrVal->setText(ShownMagnitude(p.Mr));
+    ui_->lblMtVal->setText(ShownMagnitude(p.Mt));
+    ui_->lblQVal->setText(ShownMagnitude(p.Q));
+}
+
+void ResultsWindow::BoxMouse(int button, double x) {
+    if (button == 1 && x > kGraphLeft && x < kGraphRight) MoveCursor(x);
+}
+
+void ResultsWindow::ScrollChanged(int value) {
+    float r = static_cast<float>(value / 100.0 * plate_.a);
+    if (r < plate_.b && plate_.PlateType == ANNULAR) {
+        r = plate_.b;
+        // Setting the bar runs this handler again, nested; both runs end at r = b.
+        ui_->sclr->setValue(static_cast<int>(std::lround(plate_.b / plate_.a * 100)));
+    }
+    const double span = static_cast<double>(plate_.a) - plate_.b;
+    const double x = span == 0 ? kGraphLeft : (r - plate_.b) * kGraphSpan / span + kGraphLeft;
+    MoveCursor(x);
+}
+
+void ResultsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) desktop_.FollowWindowState(windowState());
+    QDialog::changeEvent(event);
 }
 
 }  // namespace orbex

@@ -2,20 +2,56 @@
 
 #include <QDialog>
 
+#include <memory>
+
+#include "engine/distributions.h"
 #include "engine/plate_state.h"
+#include "ui/results/graph_box.h"
 #include "ui/shell/desktop.h"
+
+class QLabel;
+namespace Ui {
+class ResultsWindow;
+}
 
 namespace orbex {
 
+class PictureBox;
+
 // frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate.
+// Everything is computed while the window is built; opened modally, it writes only plate.r.
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
     ResultsWindow(PlateState& plate, Desktop& desktop, QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+    // Moves the read-out cursor of all six boxes to x (twips) and shows the values there.
+    void MoveCursor(double x);
+    double cursorX() const { return cursorX_; }
+    const CurvePoints& curves() const { return curves_; }
+    const Extremes& extremes() const { return extremes_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void BuildMenu();
+    void WireControls();
+    void Load();
+    void ShowExtremes();
+    void ShowShearGraph(bool visible);
+    void CheckDeflection();
+    void BoxMouse(int button, double x);
+    void ScrollChanged(int value);
+    QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
+
     PlateState& plate_;
     Desktop& desktop_;
+    std::unique_ptr<Ui::ResultsWindow> ui_;
+    Extremes extremes_;
+    CurvePoints curves_;
+    double cursorX_ = kGraphLeft;
 };
 
 }  // namespace orbex

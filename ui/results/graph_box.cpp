@@ -1,0 +1,110 @@
+#include "ui/results/graph_box.h"
+
+#include <QColor>
+#include <QString>
+
+#include "ui/shell/drawing_surface.h"
+#include "ui/shell/window_routines.h"
+
+namespace orbex {
+namespace {
+
+const QColor kCurveColor(0, 0, 128);
+
+struct EndLabels {
+    const char* letter;
+    const char* inner;  // subscript at r = b
+    const char* outer;  // subscript at r = a
+    double outerX;      // the two-letter moment subscripts start further left to stay inside the box
+};
+
+EndLabels LabelsOf(Quantity q) {
+    switch (q) {
+        case Quantity::y: return {"y", "b", "a", 3300};
+        case Quantity::theta: return {"θ", "b", "a", 3300};
+        case Quantity::Mr: return {"M", "rb", "ra", 3250};
+        case Quantity::Mt: return {"M", "tb", "ta", 3250};
+        case Quantity::Q: return {"Q", "b", "a", 3300};
+    }
+    return {"", "", "", 3300};
+}
+
+void PrintEndLabel(DrawingSurface& box, Quantity q, const char* subscript, double x) {
+    box.MoveTo(x, 300);
+    if (q == Quantity::theta) {
+        box.SetFontName(QStringLiteral("Symbol"));
+        box.SetFontSize(10);
+        box.Print(QString::fromUtf8(LabelsOf(q).letter));
+        box.SetFontName(QStringLiteral("MS Sans Serif"));
+        box.SetFontSize(8.25);
+    } else {
+        box.Print(QString::fromUtf8(LabelsOf(q).letter));
+    }
+    DrawLabel(box, QString::fromLatin1(subscript), 2);
+}
+
+}  // namespace
+
+double Value(const ResultPoint& p, Quantity q) {
+    switch (q) {
+        case Quantity::y: return p.y;
+        case Quantity::theta: return p.theta;
+        case Quantity::Mr: return p.Mr;
+        case Quantity::Mt: return p.Mt;
+        case Quantity::Q: return p.Q;
+    }
+    return 0;
+}
+
+const Range& RangeOf(const Extremes& e, Quantity q) {
+    switch (q) {
+        case Quantity::y: return e.y;
+        case Quantity::theta: return e.theta;
+        case Quantity::Mr: return e.Mr;
+        case Quantity::Mt: return e.Mt;
+        case Quantity::Q: return e.Q;
+    }
+    return e.y;
+}
+
+CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes) {
+    CurvePoints c;
+    for (int i = 0; i < kSampleCount; ++i) {
+        c.X[i] = kGraphLeft + i / 99.0 * kGraphSpan;
+        for (int k = 0; k < kQuantityCount; ++k) {
+            const auto q = static_cast<Quantity>(k);
+            c.Y[k][i] = GraphY(Value(samples[i], q), RangeOf(extremes, q).GraphScale);
+        }
+    }
+    return c;
+}
+
+void SetNormalFont(DrawingSurface& box) {
+    box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+    box.SetForeColor(Qt::black);
+    box.SetLineStyle(LineStyle::Solid);
+}
+
+void DrawCursor(DrawingSurface& box, double cursorX, double height) {
+    box.SetForeColor(QColor(255, 0, 0));
+    box.Line(cursorX, 0, cursorX, height);
+    box.SetForeColor(Qt::black);
+}
+
+void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX) {
+    SetNormalFont(box);
+    box.Clear();
+    box.Line(kGraphLeft, 368, kGraphRight, 368);
+
+    const EndLabels labels = LabelsOf(q);
+    PrintEndLabel(box, q, labels.inner, 150);
+    PrintEndLabel(box, q, labels.outer, labels.outerX);
+
+    const auto& y = curves.Y[static_cast<int>(q)];
+    box.SetForeColor(kCurveColor);
+    for (int i = 1; i < kSampleCount; ++i) box.Line(curves.X[i - 1], y[i - 1], curves.X[i], y[i]);
+
+    DrawCursor(box, cursorX, kGraphHeight);
+}
+
+}  // namespace orbex

@@ -1,0 +1,75 @@
+// results_preview: solves one plate from box texts, as Calculate does, and opens the results window.
+//   results_preview [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10]
+//                   [load=line|uniform|linear|parabolic|moment|slope|deformation|central]
+//                   [inner=simple|fixed|guided|free] [outer=...] [icon=FILE.png: save the window icon, 128 px]
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "ui/input/model/input_model.h"
+#include "ui/results/results_window.h"
+#include "ui/shell/qt_desktop.h"
+
+namespace {
+
+std::int16_t Code(const QString& v, const QStringList& names, int first) {
+    const int i = names.indexOf(v);
+    if (i < 0) {
+        std::fprintf(stderr, "unknown value %s\n", qPrintable(v));
+        std::exit(2);
+    }
+    return static_cast<std::int16_t>(first + i);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    orbex::PlateState plate;
+    orbex::FillCaseTable(plate);
+    plate.PlateType = orbex::ANNULAR;
+    plate.InnerEdge = orbex::FREE;
+    plate.OuterEdge = orbex::SIMPLE;
+    plate.LoadType = orbex::LINELOAD;
+    orbex::InputTexts texts;
+    texts.txtOD = "10";
+    texts.txtID = "5";
+    texts.txtThick = "0.5";
+    texts.txtro = "7.5";
+    texts.txtLoad = "10";
+
+    const QStringList edges{"simple", "fixed", "guided", "free"};
+    const QStringList loads{"line", "uniform", "linear", "parabolic", "moment", "slope", "deformation", "central"};
+    QString iconFile;
+    for (const QString& arg : app.arguments().mid(1)) {
+        const QString key = arg.section('=', 0, 0);
+        const std::string v = arg.section('=', 1).toStdString();
+        if (arg == "solid") plate.PlateType = orbex::SOLID;
+        else if (key == "a") texts.txtOD = v;
+        else if (key == "b") texts.txtID = v;
+        else if (key == "t") texts.txtThick = v;
+        else if (key == "E") texts.txtE = v;
+        else if (key == "nu") texts.txtv = v;
+        else if (key == "ro") texts.txtro = v;
+        else if (key == "value") texts.txtLoad = v;
+        else if (key == "load") plate.LoadType = Code(arg.section('=', 1), loads, orbex::LINELOAD);
+        else if (key == "inner") plate.InnerEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
+        else if (key == "outer") plate.OuterEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
+        else if (key == "icon") iconFile = arg.section('=', 1);
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
+            return 2;
+        }
+    }
+    if (plate.PlateType == orbex::SOLID) plate.InnerEdge = orbex::FREE;
+
+    orbex::QtDesktop desktop;
+    orbex::DesktopMessages messages(desktop);
+    if (orbex::Calculate(plate, texts, messages) != orbex::CalcOutcome::OpenResults) return 1;
+    orbex::ResultsWindow window(plate, desktop);
+    if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
+    window.exec();
+    return 0;
+}
