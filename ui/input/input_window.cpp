@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 #include "ui/input/plate_sketch.h"
 #include "ui/input/program_icon.h"
@@ -82,8 +81,8 @@ void InputWindow::BuildControls() {
 void InputWindow::WireOptions() {
     for (int i = 0; i < kOptionCount; ++i) {
         const Option o = static_cast<Option>(i);
-        connect(options_[i], &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on || showing_) return;
+        // clicked also comes from the keyboard (arrows, space) and from a click on the selected option.
+        connect(options_[i], &QRadioButton::clicked, this, [this, o] {
             selection_.Select(o);
             ShowSelection();
         });
@@ -123,17 +122,14 @@ void InputWindow::StartUp() {
 }
 
 void InputWindow::ShowSelection() {
-    showing_ = true;
     for (int i = 0; i < kOptionCount; ++i) {
         const OptionState& state = selection_.option(static_cast<Option>(i));
         QRadioButton* button = options_[i];
-        const QSignalBlocker block(button);
         if (state.selected) button->setChecked(true);
         button->setEnabled(state.enabled);
         button->setVisible(state.visible);
     }
     {
-        const QSignalBlocker blockAnnular(ui_->Annular), blockSolid(ui_->Solid);
         ui_->Annular->setChecked(selection_.annularChecked());
         ui_->Solid->setChecked(selection_.solidChecked());
     }
@@ -150,7 +146,6 @@ void InputWindow::ShowSelection() {
     ui_->lblLoad->setText(FromModel(load.caption));
     ui_->lblLoad->setFont(UiFont(FromModel(load.fontName), load.fontSize, true));
     ui_->lblLoadUnit->setText(FromModel(load.unit));
-    showing_ = false;
 }
 
 InputTexts InputWindow::Texts() const {

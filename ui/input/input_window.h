@@ -50,7 +50,6 @@ private:
     std::unique_ptr<Ui::frmInputData> ui_;
     InputSelection selection_;
     std::array<QRadioButton*, kOptionCount> options_{};
-    bool showing_ = false;  // ShowSelection is setting the controls: their signals are not user choices
 };
 
 }  // namespace orbex
