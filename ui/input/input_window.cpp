@@ -61,6 +61,9 @@ void InputWindow::BuildControls() {
 
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kBackground);
+    // Greyed-out captions must stay legible on the grey background.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(grey);
     setAutoFillBackground(true);
 
