@@ -70,6 +70,7 @@ void InputWindow::BuildControls() {
     // The client area holds the panels (7455 x 5415 twips) below the menu bar, and never changes.
     ui_->centralwidget->setFixedSize(ui_->pnlLoadType->width(), ui_->pnlCalc->geometry().bottom() + 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();  // the fixed size is needed before the window centres itself
 
     ui_->Picture1->setFocusPolicy(Qt::StrongFocus);
     ui_->Picture1->SetDraw([this](DrawingSurface& box) { DrawSketch(box, plate_); });

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -200,6 +201,10 @@ void InputWindowTest::startsAnnularWithLineLoadOnCaseA() {
     QVERIFY(QFontMetrics(UiFont(QStringLiteral("Symbol"), 10, true)).inFontUcs4(U'\u03b8'));
     QVERIFY(f.desktop.messages.isEmpty());
     QVERIFY(f.desktop.busyChanges.isEmpty());
+    // Centred on the screen at its final size.
+    const QPoint offCentre = f.window.frameGeometry().center() - f.window.screen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(f.window.size(), QSize(7455 / 15, 5415 / 15 + f.window.menuBar()->sizeHint().height()));
 }
 
 void InputWindowTest::optionSequences_data() {
