@@ -200,11 +200,12 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
             const RingPoint pt = MeshPosition(s, i, j);
             MeshPoint& mp = m.Mesh[pt.k];
             Place(mp, s, pt);
-            mp.Defl = deflection(pt.r, pt.phi);
             if (AtLoadPoint(s, pt)) {
-                mp.Mr = load.Mr;  // the moments at r1 -> 0 are those of the loaded circle
+                mp.Defl = load.Defl;  // at r1 -> 0 the moments are those of the loaded circle
+                mp.Mr = load.Mr;
                 mp.Mt = load.Mt;
             } else {
+                mp.Defl = deflection(pt.r, pt.phi);
                 const char* failure = nullptr;
                 if (!FindEdgePoint(s, pt, edge, &failure))
                     sink.Show(MessageLevel::Plain, failure + (" " + std::to_string(pt.k)));
