@@ -74,7 +74,8 @@ void ExpectPlateEquations(PlateState& s, float r0, const std::string& where) {
     ASSERT_GT(z.y + z.theta + z.M + z.Q, 0) << where << ": nothing to check";
     constexpr int kPoints = 24;
     for (int k = 0; k <= kPoints; ++k) {
-        const auto r = static_cast<float>(r0 + (a - r0) * k / kPoints);
+        // on the step's grid, so that the difference points are exact and symmetric
+        const float r = std::round((r0 + (a - r0) * k / kPoints) / kStep) * kStep;
         if (std::fabs(r - s.ro) <= 3 * kStep) continue;
         const auto [dy, dtheta, dMr, drQ] = SlopesAt(s, r);
         const ResultPoint p = EvaluateAtRadius(s, r);
@@ -128,7 +129,7 @@ TEST_P(AnnularPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
         test::SetLoad(s, load, test::TypicalLoad(load));
         SolveAnnular(s);
         const std::string where = "a = " + std::to_string(g.a) + ", b = " + std::to_string(g.b);
-        ExpectPlateEquations(s, s.b + 3 * kStep, where);
+        ExpectPlateEquations(s, s.b + 4 * kStep, where);
         ExpectOuterEdge(s, where);
     }
 }
@@ -180,6 +181,7 @@ TEST(SolidPlate, DeformationCarriesNoLoadTerms) {
         EXPECT_EQ(p.y, 0);
         EXPECT_EQ(p.theta, 0);
         EXPECT_EQ(p.Mr, 0);
+        EXPECT_EQ(p.Mt, 0);
         EXPECT_EQ(p.Q, 0);
     }
 }
@@ -302,7 +304,11 @@ TEST_P(SamplingGrid, RunsFromTheInnerEdgeToTheOuterEdge) {
     s.b = GetParam().b;
     s.a = GetParam().a;
     test::SetLoad(s, LINELOAD, 10);
-    if (s.PlateType == SOLID) SolveSolid(s); else SolveAnnular(s);
+    if (s.PlateType == SOLID) {
+        SolveSolid(s);
+    } else {
+        SolveAnnular(s);
+    }
     const float first = s.b == 0 ? 1e-5f : s.b;
     EXPECT_EQ(SampleRadius(s, 1), first);
     EXPECT_EQ(SampleRadius(s, 100), s.a);

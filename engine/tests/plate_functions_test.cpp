@@ -136,13 +136,14 @@ TEST_P(DerivativeRelation, HoldsForNumericalDerivatives) {
     }
 }
 
-#define REL(name, P, Extra, R)                                                                   \
-    Relation {                                                                                   \
-        name, [](const PlateState& s) -> double { return P; },                                   \
-            []([[maybe_unused]] const PlateState& s) -> double { return Extra; },                        \
-            [](const PlateState& s) -> double { return R; }                                      \
+#define REL(name, P, Extra, R)                                                      \
+    Relation {                                                                      \
+        name, [](const PlateState& s) -> double { return P; },                      \
+            []([[maybe_unused]] const PlateState& s) -> double { return Extra; },   \
+            [](const PlateState& s) -> double { return R; }                         \
     }
-// The same six relations for the plate functions (x = b) and the load functions (x = ro).
+// The same six relations for the plate functions (x = b) and the load functions (x = ro);
+// r X4' + nu X4 = X7 is written as (r X4)' + (nu - 1) X4 = X7.
 #define SIX(X)                                                                                          \
     REL(#X "1", R(s) * X##1(s), 0.0, X##4(s)),                                                          \
         REL(#X "2", R(s) * R(s) * X##2(s), 0.0, R(s) * X##5(s)),                                        \

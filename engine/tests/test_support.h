@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ inline ::testing::AssertionResult MatchesDigits(const char* actualExpr, const ch
     const double value = std::strtod(shown, nullptr);
     const double tolerance = 0.5 * std::pow(10.0, exponent - decimals) + std::fabs(value) * 0x1p-23;
     if (std::fabs(actual - value) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actualExpr << " = " << std::to_string(actual) << " ("
-                                         << actual << ") does not show as " << shown;
+    std::ostringstream out;
+    out.precision(9);
+    out << actual;
+    return ::testing::AssertionFailure() << actualExpr << " = " << out.str() << " does not show as " << shown;
 }
 #define EXPECT_DIGITS(actual, shown) EXPECT_PRED_FORMAT2(::orbex::test::MatchesDigits, actual, shown)
 
