@@ -1,14 +1,45 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
 
 namespace orbex {
+
+class DrawingSurface;
+class PictureBox;
+
+// The maker's contact lines under the maker's name, in the order they are printed.
+QStringList MakerContactLines();
+
+// The maker block, printed from the box's print position in the box's current colour.
+void PrintMakerBlock(DrawingSurface& box);
+// The product block: the name in bold italic red, then the subtitle in plain yellow.
+void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle);
 
 // The About window: the maker and product blocks; modeless, one instance (kept by the desktop).
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent = nullptr);
+
+    // What Picture1 and Picture2 paint: their design font and colour, then their block.
+    static void DrawPicture1(DrawingSurface& box);
+    void DrawPicture2(DrawingSurface& box) const;
+
+private:
+    void BuildControls();
+    void Form_Load();
+
+    QString productName_;
+    QString subtitle_;
+    QLabel* Image1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    QPushButton* Command1 = nullptr;
 };
 
 }  // namespace orbex

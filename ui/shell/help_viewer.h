@@ -1,17 +1,80 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
 
 #include "ui/shell/desktop.h"
+#include "ui/shell/help_file.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTextBrowser;
 
 namespace orbex {
 
-// The program's own help viewer for the help file named by the windows.
+// The viewer's own window: contents and keyword index on the left, the topic on the right.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(HelpFile file, QWidget* parent = nullptr);
+
+    void ShowContents();
+    // The keyword search with the given key in the field (the windows pass an empty key).
+    void ShowSearch(const QString& key);
+    void ShowTopic(int index);
+    // Opens the topics of a keyword: the only one at once, or the list of them with the first shown.
+    void ChooseKeyword(const QString& keyword);
+
+    const HelpFile& file() const { return file_; }
+    int currentTopic() const { return current_; }  // -1 while the contents page shows
+
+private:
+    void BuildContents();
+    void BuildIndex();
+    void FilterKeywords(const QString& key);
+    void OpenLink(const QUrl& url);
+
+    HelpFile file_;
+    int current_ = -1;
+    QTabWidget* helpTabs = nullptr;
+    QListWidget* helpContents = nullptr;
+    QLineEdit* helpSearch = nullptr;
+    QListWidget* helpKeywords = nullptr;
+    QListWidget* helpKeywordTopics = nullptr;
+    QPushButton* helpDisplay = nullptr;
+    QTextBrowser* helpTopic = nullptr;
+};
+
+// The program's own help viewer. Serves the three requests of the windows on the help file they
+// name; when the file cannot be had it says so and the program goes on without help.
 class HelpViewer {
 public:
-    HelpViewer();
+    using Report = std::function<void(const QString& text)>;
+
+    // The default report is a message box titled "Orbex" with the exclamation icon.
+    explicit HelpViewer(Report report = {});
     ~HelpViewer();
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
     void Request(HelpCommand command, const QString& helpFile);
+
+    HelpWindow* window() const { return window_; }  // the open viewer window, if any
+
+private:
+    HelpWindow* Open(const QString& helpFile);
+
+    Report report_;
+    QString loadedName_;
+    QPointer<HelpWindow> window_;
 };
+
+QString HelpFileMissingText(const QString& helpFile);
 
 }  // namespace orbex

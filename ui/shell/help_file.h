@@ -1,0 +1,61 @@
+#pragma once
+// The help file of the program: a plain text file of topics, each with a title, index keywords and
+// an HTML body. Format, one directive per line:
+//   # comment                 (only at the start of a line)
+//   @title Orbex Help         heading of the contents page
+//   @topic GENERAL ASSUMPTIONS  starts a topic; lines before the first topic introduce the contents
+//   @keywords thickness; deflection; thin plate   (may repeat; ';' separates)
+// Every other line is HTML of the current topic. [[Title]] or [[Title|text]] links to a topic.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orbex {
+
+struct HelpTopic {
+    QString title;
+    QStringList keywords;
+    QString body;  // HTML as written, links not yet resolved
+};
+
+class HelpFile {
+public:
+    QString title;
+    QString intro;
+    QList<HelpTopic> topics;
+
+    // Index of the topic with this title (case-insensitive), or -1.
+    int FindTopic(const QString& title) const;
+
+    // Every keyword once (first spelling kept), sorted case-insensitively.
+    QStringList Keywords() const;
+    // Keywords in which a word starts with the typed key; an empty key gives them all.
+    QStringList MatchKeywords(const QString& key) const;
+    // Topics (indices, file order) that list the keyword, case-insensitive.
+    QList<int> TopicsFor(const QString& keyword) const;
+
+    QString ContentsHtml() const;
+    QString TopicHtml(int index) const;
+    // Link targets of [[...]] that name no topic, as "topic title -> target".
+    QStringList UnresolvedLinks() const;
+
+private:
+    QString ResolveLinks(const QString& html) const;
+};
+
+HelpFile ParseHelpFile(const QString& text);
+
+// Where the help file of this name is read from: an absolute name as it is, otherwise the
+// program's own folder first (so it can be replaced), then the copy built into the program.
+QString FindHelpFile(const QString& name);
+
+// The parsed file, or nothing when it cannot be found, read, or holds no topic.
+std::optional<HelpFile> LoadHelpFile(const QString& name);
+
+// What the topic browser's links look like: "topic:<index>".
+int TopicOfLink(const QString& url);
+
+}  // namespace orbex

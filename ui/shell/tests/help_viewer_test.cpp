@@ -1,0 +1,321 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "ui/shell/help_file.h"
+#include "ui/shell/help_viewer.h"
+
+using namespace orbex;
+
+namespace {
+
+const char* const kFixture =
+    "# a comment, not part of anything\n"
+    "@title Test Help\n"
+    "<p>Start with [[Beta]].</p>\n"
+    "@topic Alpha\n"
+    "@keywords plate thickness; Deflection\n"
+    "@keywords shared;  ; \n"
+    "<p>About alpha, see [[beta|the other one]] and [[Gamma]].</p>\n"
+    "@topic  Beta \n"
+    "@keywords Shared; beta word\n"
+    "<p>B body</p>\n";
+
+QStringList Items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QString PlainText(const QString& html) {
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
+}
+
+}  // namespace
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesTitleIntroTopicsAndKeywords_data();
+    void parsesTitleIntroTopicsAndKeywords();
+    void linksBecomeTopicAnchorsOrStayText();
+    void partialKeyMatchesWordStarts_data();
+    void partialKeyMatchesWordStarts();
+    void shippedFileHoldsWellFormedTopics();
+    void generalAssumptionsStatesTheChecksLimits();
+    void shippedKeywordsFindTheirTopics_data();
+    void shippedKeywordsFindTheirTopics();
+    void contentsRequestShowsTheContentsPage();
+    void partialKeyRequestOpensAnEmptySearchThatFilters();
+    void keywordOfSeveralTopicsListsThemAll();
+    void linkInATopicOpensThatTopic();
+    void quitClosesTheViewerAndIsHarmlessWhenClosed();
+    void missingHelpFileIsReportedAndNothingOpens_data();
+    void missingHelpFileIsReportedAndNothingOpens();
+    void fileWithoutTopicsIsReported();
+    void copyBesideTheProgramComesBeforeTheBuiltInOne();
+};
+
+void HelpViewerTest::parsesTitleIntroTopicsAndKeywords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("LF") << QString::fromLatin1(kFixture);
+    QTest::newRow("CRLF") << QString::fromLatin1(kFixture).replace(QLatin1String("\n"), QLatin1String("\r\n"));
+}
+
+void HelpViewerTest::parsesTitleIntroTopicsAndKeywords() {
+    QFETCH(QString, text);
+    const HelpFile f = ParseHelpFile(text);
+    QCOMPARE(f.title, QStringLiteral("Test Help"));
+    QCOMPARE(f.intro.trimmed(), QStringLiteral("<p>Start with [[Beta]].</p>"));
+    QCOMPARE(f.topics.size(), 2);
+    QCOMPARE(f.topics[0].title, QStringLiteral("Alpha"));
+    QCOMPARE(f.topics[1].title, QStringLiteral("Beta"));
+    QCOMPARE(f.topics[0].keywords, QStringList({"plate thickness", "Deflection", "shared"}));
+    QCOMPARE(f.topics[1].body.trimmed(), QStringLiteral("<p>B body</p>"));
+    QVERIFY(!f.topics[0].body.contains(QLatin1String("comment")));
+    QCOMPARE(f.FindTopic(QStringLiteral("beta")), 1);
+    QCOMPARE(f.FindTopic(QStringLiteral("Delta")), -1);
+    // One entry per keyword whatever its case, sorted without regard to case.
+    QCOMPARE(f.Keywords(), QStringList({"beta word", "Deflection", "plate thickness", "shared"}));
+    QCOMPARE(f.TopicsFor(QStringLiteral("SHARED")), QList<int>({0, 1}));
+}
+
+void HelpViewerTest::linksBecomeTopicAnchorsOrStayText() {
+    const HelpFile f = ParseHelpFile(QString::fromLatin1(kFixture));
+    const QString alpha = f.TopicHtml(0);
+    QVERIFY2(alpha.contains(QLatin1String("<a href=\"topic:1\">the other one</a>")), qPrintable(alpha));
+    QVERIFY(alpha.contains(QLatin1String(" and Gamma.")));  // no such topic: plain text
+    QVERIFY(f.ContentsHtml().contains(QLatin1String("Start with <a href=\"topic:1\">Beta</a>.")));
+    QCOMPARE(f.UnresolvedLinks(), QStringList({"Alpha -> Gamma"}));
+    QCOMPARE(TopicOfLink(QStringLiteral("topic:1")), 1);
+    QCOMPARE(TopicOfLink(QStringLiteral("https://example.com")), -1);
+}
+
+void HelpViewerTest::partialKeyMatchesWordStarts_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty key lists all") << "" << QStringList({"beta word", "Deflection", "plate thickness", "shared"});
+    QTest::newRow("first word") << "def" << QStringList({"Deflection"});
+    QTest::newRow("later word") << "thick" << QStringList({"plate thickness"});
+    QTest::newRow("case ignored") << "THICK" << QStringList({"plate thickness"});
+    QTest::newRow("across words") << "plate th" << QStringList({"plate thickness"});
+    QTest::newRow("inside a word is no match") << "ickness" << QStringList();
+    QTest::newRow("shared prefix") << "s" << QStringList({"shared"});
+    QTest::newRow("longer than any keyword") << "plate thickness and more" << QStringList();
+}
+
+void HelpViewerTest::partialKeyMatchesWordStarts() {
+    QFETCH(QString, key);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ParseHelpFile(QString::fromLatin1(kFixture)).MatchKeywords(key), expected);
+}
+
+void HelpViewerTest::shippedFileHoldsWellFormedTopics() {
+    const std::optional<HelpFile> f = LoadHelpFile(QString::fromLatin1(kHelpFile));
+    QVERIFY(f);
+    QVERIFY(!f->title.isEmpty());
+    QVERIFY(f->FindTopic(QStringLiteral("GENERAL ASSUMPTIONS")) >= 0);
+    QStringList titles;
+    for (const HelpTopic& t : f->topics) {
+        QVERIFY2(!t.keywords.isEmpty(), qPrintable(t.title));
+        QVERIFY2(!PlainText(t.body).trimmed().isEmpty(), qPrintable(t.title));
+        QVERIFY2(!titles.contains(t.title, Qt::CaseInsensitive), qPrintable(t.title));
+        titles << t.title;
+    }
+    QCOMPARE(f->UnresolvedLinks(), QStringList());
+}
+
+// The input checks and the warnings send the user to this topic; it must explain their limits.
+void HelpViewerTest::generalAssumptionsStatesTheChecksLimits() {
+    const std::optional<HelpFile> f = LoadHelpFile(QString::fromLatin1(kHelpFile));
+    QVERIFY(f);
+    const QString text = PlainText(f->TopicHtml(f->FindTopic(QStringLiteral("GENERAL ASSUMPTIONS"))));
+    const QString minus = QStringLiteral(" ") + QChar(0x2212) + QStringLiteral(" ");  // plain text has no nbsp
+    for (const QString& needle : {QStringLiteral("half the thickness"), QStringLiteral("(a") + minus + "b)/4",
+                                  QStringLiteral("t > a/4"), QStringLiteral("(a") + minus + "b)/6",
+                                  QStringLiteral("b > a/4"), QStringLiteral("homogeneous, isotropic"),
+                                  QStringLiteral("linear-elastic"), QStringLiteral("constant thickness"),
+                                  QStringLiteral("shear deformation")})
+        QVERIFY2(text.contains(needle), qPrintable(needle));
+}
+
+void HelpViewerTest::shippedKeywordsFindTheirTopics_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("thickness") << "thickness" << "GENERAL ASSUMPTIONS";
+    QTest::newRow("fixed-edge caution") << "fixed edge caution" << "GENERAL ASSUMPTIONS";
+    QTest::newRow("guided edge") << "guided" << "EDGE CONDITIONS";
+    QTest::newRow("line moment") << "line moment" << "LOAD TYPES";
+    QTest::newRow("eccentricity") << "eccentricity" << "LOAD TYPES";
+    QTest::newRow("sign convention") << "sign convention" << "SIGN CONVENTION AND UNITS";
+    QTest::newRow("units") << "inch-pound" << "SIGN CONVENTION AND UNITS";
+    QTest::newRow("message") << "thickness violates" << "INPUT CHECKS AND MESSAGES";
+    QTest::newRow("cursor") << "cursor" << "RESULTS WINDOW";
+    QTest::newRow("Enclose") << "Enclose" << "PLATE DISPLAY WINDOW";
+    QTest::newRow("right click") << "right click" << "PLATE DISPLAY WINDOW";
+    QTest::newRow("solid plate") << "solid" << "PLATE TYPES";
+}
+
+void HelpViewerTest::shippedKeywordsFindTheirTopics() {
+    QFETCH(QString, typed);
+    QFETCH(QString, topic);
+    const std::optional<HelpFile> f = LoadHelpFile(QString::fromLatin1(kHelpFile));
+    QVERIFY(f);
+    const QStringList keys = f->MatchKeywords(typed);
+    QVERIFY2(!keys.isEmpty(), qPrintable(typed));
+    QVERIFY2(f->TopicsFor(keys.first()).contains(f->FindTopic(topic)), qPrintable(keys.first()));
+}
+
+void HelpViewerTest::contentsRequestShowsTheContentsPage() {
+    QStringList reports;
+    HelpViewer viewer([&](const QString& t) { reports << t; });
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    HelpWindow* w = viewer.window();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isWindow());
+    QCOMPARE(w->findChild<QTabWidget*>("helpTabs")->currentIndex(), 0);
+    QCOMPARE(w->currentTopic(), -1);
+    const QString page = w->findChild<QTextBrowser*>("helpTopic")->toPlainText();
+    for (const HelpTopic& t : w->file().topics) QVERIFY2(page.contains(t.title), qPrintable(t.title));
+    QCOMPARE(Items(w->findChild<QListWidget*>("helpContents")).size(), w->file().topics.size());
+
+    // Choosing a topic in the list shows it; asking for the contents again comes back to the page.
+    QListWidget* contents = w->findChild<QListWidget*>("helpContents");
+    emit contents->itemClicked(contents->item(1));
+    QCOMPARE(w->currentTopic(), 1);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    QCOMPARE(viewer.window(), w);  // the same viewer window, not a second one
+    QCOMPARE(w->currentTopic(), -1);
+    QCOMPARE(reports, QStringList());
+}
+
+void HelpViewerTest::partialKeyRequestOpensAnEmptySearchThatFilters() {
+    HelpViewer viewer([](const QString& t) { QFAIL(qPrintable(t)); });
+    viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile));
+    HelpWindow* w = viewer.window();
+    QVERIFY(w && w->isVisible());
+    auto* field = w->findChild<QLineEdit*>("helpSearch");
+    auto* keywords = w->findChild<QListWidget*>("helpKeywords");
+    QCOMPARE(w->findChild<QTabWidget*>("helpTabs")->currentIndex(), 1);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(Items(keywords), w->file().Keywords());
+
+    QTest::keyClicks(field, QStringLiteral("thick"));
+    QVERIFY(keywords->count() > 0);
+    QVERIFY(keywords->count() < w->file().Keywords().size());
+    QCOMPARE(Items(keywords), w->file().MatchKeywords(QStringLiteral("thick")));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(w->currentTopic(), w->file().FindTopic(QStringLiteral("GENERAL ASSUMPTIONS")));
+    QVERIFY(w->findChild<QTextBrowser*>("helpTopic")->toPlainText().startsWith(QLatin1String("GENERAL ASSUMPTIONS")));
+
+    // A second search request starts again from an empty key.
+    viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(keywords->count(), w->file().Keywords().size());
+    QCOMPARE(w->findChild<QListWidget*>("helpKeywordTopics")->count(), 0);
+}
+
+void HelpViewerTest::keywordOfSeveralTopicsListsThemAll() {
+    HelpWindow w(ParseHelpFile(QString::fromLatin1(kFixture)));
+    w.ShowSearch(QString());
+    auto* keywords = w.findChild<QListWidget*>("helpKeywords");
+    auto* found = w.findChild<QListWidget*>("helpKeywordTopics");
+    const QList<QListWidgetItem*> shared = keywords->findItems(QStringLiteral("shared"), Qt::MatchExactly);
+    QCOMPARE(shared.size(), 1);
+    emit keywords->itemActivated(shared.first());
+    QCOMPARE(Items(found), QStringList({"Alpha", "Beta"}));
+    QCOMPARE(w.currentTopic(), 0);
+    emit found->itemClicked(found->item(1));
+    QCOMPARE(w.currentTopic(), 1);
+}
+
+void HelpViewerTest::linkInATopicOpensThatTopic() {
+    HelpWindow w(ParseHelpFile(QString::fromLatin1(kFixture)));
+    w.ShowTopic(0);
+    auto* browser = w.findChild<QTextBrowser*>("helpTopic");
+    emit browser->anchorClicked(QUrl(QStringLiteral("topic:1")));
+    QCOMPARE(w.currentTopic(), 1);
+    emit browser->anchorClicked(QUrl(QStringLiteral("topic:7")));  // out of range: stays
+    QCOMPARE(w.currentTopic(), 1);
+}
+
+void HelpViewerTest::quitClosesTheViewerAndIsHarmlessWhenClosed() {
+    QStringList reports;
+    HelpViewer viewer([&](const QString& t) { reports << t; });
+    viewer.Request(HelpCommand::Quit, QString::fromLatin1(kHelpFile));  // nothing open yet
+    QVERIFY(!viewer.window());
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    QPointer<HelpWindow> w = viewer.window();
+    QVERIFY(w && w->isVisible());
+    viewer.Request(HelpCommand::Quit, QString::fromLatin1(kHelpFile));
+    QVERIFY(!w || !w->isVisible());
+    QTRY_VERIFY(!w);
+    viewer.Request(HelpCommand::Quit, QString::fromLatin1(kHelpFile));
+    // Help can be asked for again after it was quit.
+    viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile));
+    QVERIFY(viewer.window() && viewer.window()->isVisible());
+    QCOMPARE(reports, QStringList());
+}
+
+void HelpViewerTest::missingHelpFileIsReportedAndNothingOpens_data() {
+    QTest::addColumn<HelpCommand>("command");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("contents") << HelpCommand::Contents << 1;
+    QTest::newRow("search") << HelpCommand::PartialKey << 1;
+    QTest::newRow("quit says nothing") << HelpCommand::Quit << 0;
+}
+
+void HelpViewerTest::missingHelpFileIsReportedAndNothingOpens() {
+    QFETCH(HelpCommand, command);
+    QFETCH(int, reports);
+    QStringList said;
+    HelpViewer viewer([&](const QString& t) { said << t; });
+    viewer.Request(command, QStringLiteral("nosuchhelp.hlp"));
+    QCOMPARE(said.size(), reports);
+    if (reports > 0) QVERIFY2(said.first().contains(QLatin1String("help file nosuchhelp.hlp could not be found")),
+                              qPrintable(said.first()));
+    QVERIFY(!viewer.window());
+}
+
+void HelpViewerTest::fileWithoutTopicsIsReported() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty.hlp"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("@title Nothing here\n<p>No topics.</p>\n");
+    f.close();
+    QStringList said;
+    HelpViewer viewer([&](const QString& t) { said << t; });
+    viewer.Request(HelpCommand::Contents, path);
+    QCOMPARE(said.size(), 1);
+    QVERIFY(said.first().contains(QLatin1String("could not be found or read")));
+    QVERIFY(!viewer.window());
+}
+
+void HelpViewerTest::copyBesideTheProgramComesBeforeTheBuiltInOne() {
+    QCOMPARE(FindHelpFile(QString::fromLatin1(kHelpFile)), QStringLiteral(":/help/orbhlpsw.hlp"));
+    const QString name = QStringLiteral("help_viewer_test_beside.hlp");
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QFile f(beside);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("@topic Local\n@keywords local\n<p>A local copy.</p>\n");
+    f.close();
+    QCOMPARE(FindHelpFile(name), beside);
+    const std::optional<HelpFile> local = LoadHelpFile(name);
+    QFile::remove(beside);
+    QVERIFY(local);
+    QCOMPARE(local->topics.first().title, QStringLiteral("Local"));
+}
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"
