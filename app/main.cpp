@@ -5,12 +5,14 @@
 #include "engine/plate_state.h"
 #include "ui/display/display_window.h"
 #include "ui/input/input_window.h"
+#include "ui/input/program_icon.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/qt_desktop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbex"));
+    QApplication::setWindowIcon(orbex::ProgramIcon());
 
     orbex::PlateState plate;
     orbex::QtDesktop desktop;

@@ -1,0 +1,182 @@
+#include "ui/input/input_selection.h"
+
+namespace orbex {
+namespace {
+
+bool GuidedOrFree(std::int16_t edge) { return edge == GUIDED || edge == FREE; }
+
+}  // namespace
+
+OptionGroup GroupOf(Option o) {
+    if (o <= Option::IFree) return OptionGroup::Inner;
+    if (o <= Option::OFree) return OptionGroup::Outer;
+    return OptionGroup::Load;
+}
+
+const char* OptionName(Option o) {
+    static const char* const names[kOptionCount] = {
+        "optISimple",  "optIFixed",       "optIGuided",       "optIFree",
+        "optOSimple",  "optOFixed",       "optOGuided",       "optOFree",
+        "optLineLoad", "optConstUniform", "optLinearUniform", "optParabolicUniform",
+        "optMom",      "optSlope",        "optVertDeformation", "optCentralPress",
+        "optEccentricPress",
+    };
+    return names[static_cast<int>(o)];
+}
+
+LoadCaption LoadCaptionFor(std::int16_t loadType) {
+    switch (loadType) {
+        case LINELOAD: return {"w =", "MS Sans Serif", 8.25, "lb/in"};
+        case LINEMOMENT: return {"Mo =", "MS Sans Serif", 8.25, "in-lb/in"};
+        case SLOPE: return {"\u03b8 =", "Symbol", 10, "rad."};
+        case DEFORMATION: return {"yo =", "MS Sans Serif", 8.25, "in"};
+        default: return {"q =", "MS Sans Serif", 8.25, "psi"};
+    }
+}
+
+InputSelection::InputSelection(PlateState& plate) : plate_(plate) {
+    SetVisible(Option::CentralPress, false);
+    SetVisible(Option::EccentricPress, false);
+}
+
+void InputSelection::StartUp() {
+    FillCaseTable(plate_);
+    ChooseAnnular();  // LoadType is still 0 here, so no load option is selected by it
+    Select(Option::LineLoad);
+    Select(Option::OSimple);
+    Select(Option::IFree);
+}
+
+void InputSelection::Select(Option o) {
+    const OptionGroup group = GroupOf(o);
+    for (int i = 0; i < kOptionCount; ++i)
+        if (GroupOf(static_cast<Option>(i)) == group) options_[i].selected = false;
+    At(o).selected = true;
+    RunHandler(o);
+}
+
+void InputSelection::RunHandler(Option o) {
+    switch (o) {
+        case Option::ISimple: InnerSimpleOrFixed(SIMPLE); break;
+        case Option::IFixed: InnerSimpleOrFixed(FIXED); break;
+        case Option::IGuided: InnerGuidedOrFree(GUIDED); break;
+        case Option::IFree: InnerGuidedOrFree(FREE); break;
+        case Option::OSimple: OuterSimpleOrFixed(SIMPLE); break;
+        case Option::OFixed: OuterSimpleOrFixed(FIXED); break;
+        case Option::OGuided: OuterGuidedOrFree(GUIDED); break;
+        case Option::OFree: OuterGuidedOrFree(FREE); break;
+        case Option::LineLoad: PressureOrLineLoad(LINELOAD); break;
+        case Option::ConstUniform: PressureOrLineLoad(UNIFORM); break;
+        case Option::LinearUniform: PressureOrLineLoad(LINEAR); break;
+        case Option::ParabolicUniform: PressureOrLineLoad(PARABOLIC); break;
+        case Option::Mom: MomentOrSlope(LINEMOMENT); break;
+        case Option::Slope: MomentOrSlope(SLOPE); break;
+        case Option::VertDeformation: Deformation(); break;
+        case Option::CentralPress:
+            SetLoad(CENTRAL);
+            eccentricityVisible_ = false;
+            break;
+        case Option::EccentricPress:
+            SetLoad(ECCENTRIC);
+            eccentricityVisible_ = true;
+            break;
+    }
+    Redraw();
+}
+
+void InputSelection::InnerSimpleOrFixed(std::int16_t edge) {
+    plate_.InnerEdge = edge;
+    const std::int16_t load = plate_.LoadType;
+    if (load != LINEMOMENT && load != SLOPE && load != DEFORMATION) {
+        Enable(Option::OGuided, true);
+        Enable(Option::OFree, true);
+    }
+}
+
+void InputSelection::InnerGuidedOrFree(std::int16_t edge) {
+    plate_.InnerEdge = edge;
+    Enable(Option::OGuided, false);
+    Enable(Option::OFree, false);
+    if (GuidedOrFree(plate_.OuterEdge)) Select(Option::OSimple);
+}
+
+void InputSelection::OuterSimpleOrFixed(std::int16_t edge) {
+    plate_.OuterEdge = edge;
+    if (plate_.LoadType != DEFORMATION) {
+        Enable(Option::IGuided, true);
+        Enable(Option::IFree, true);
+    }
+}
+
+void InputSelection::OuterGuidedOrFree(std::int16_t edge) {
+    plate_.OuterEdge = edge;
+    Enable(Option::IGuided, false);
+    Enable(Option::IFree, false);
+    if (GuidedOrFree(plate_.InnerEdge)) Select(Option::ISimple);
+}
+
+void InputSelection::SetLoad(std::int16_t loadType) {
+    plate_.LoadType = loadType;
+    loadCaption_ = LoadCaptionFor(loadType);
+}
+
+void InputSelection::PressureOrLineLoad(std::int16_t loadType) {
+    SetLoad(loadType);
+    eccentricityVisible_ = false;
+    if (!GuidedOrFree(plate_.InnerEdge)) {
+        Enable(Option::OGuided, true);
+        Enable(Option::OFree, true);
+    }
+    if (!GuidedOrFree(plate_.OuterEdge)) {
+        Enable(Option::IGuided, true);
+        Enable(Option::IFree, true);
+    }
+}
+
+void InputSelection::MomentOrSlope(std::int16_t loadType) {
+    SetLoad(loadType);
+    Enable(Option::OGuided, false);
+    Enable(Option::OFree, false);
+    Enable(Option::IGuided, true);
+    Enable(Option::IFree, true);
+    eccentricityVisible_ = false;
+    if (GuidedOrFree(plate_.OuterEdge)) Select(Option::OSimple);
+}
+
+void InputSelection::Deformation() {
+    SetLoad(DEFORMATION);
+    Enable(Option::OGuided, false);
+    Enable(Option::OFree, false);
+    eccentricityVisible_ = false;
+    if (GuidedOrFree(plate_.OuterEdge)) Select(Option::OSimple);
+    Enable(Option::IGuided, false);
+    Enable(Option::IFree, false);
+    if (GuidedOrFree(plate_.InnerEdge)) Select(Option::ISimple);
+}
+
+void InputSelection::ChooseAnnular() {
+    annularChecked_ = true;
+    solidChecked_ = false;
+    plate_.PlateType = ANNULAR;
+    innerInputsVisible_ = true;
+    SetVisible(Option::VertDeformation, true);
+    SetVisible(Option::CentralPress, false);
+    SetVisible(Option::EccentricPress, false);
+    if (plate_.LoadType == CENTRAL || plate_.LoadType == ECCENTRIC) Select(Option::ConstUniform);
+    Redraw();
+}
+
+void InputSelection::ChooseSolid() {
+    annularChecked_ = false;
+    solidChecked_ = true;
+    plate_.PlateType = SOLID;
+    Select(Option::IFree);
+    innerInputsVisible_ = false;
+    if (plate_.LoadType == DEFORMATION) Select(Option::Slope);
+    SetVisible(Option::VertDeformation, false);
+    SetVisible(Option::CentralPress, true);
+    SetVisible(Option::EccentricPress, true);
+    Redraw();
+}
+
+}  // namespace orbex

@@ -1,0 +1,93 @@
+#pragma once
+// The option and menu logic of the input window without any toolkit: which option of each panel is
+// selected, which options are enabled or shown, the plate-type check marks and the load caption. The
+// window mirrors this state into its controls; the handlers are the window's own.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/plate_state.h"
+
+namespace orbex {
+
+// The option buttons of the input window, by panel: inner edge, outer edge, load type.
+enum class Option {
+    ISimple, IFixed, IGuided, IFree,
+    OSimple, OFixed, OGuided, OFree,
+    LineLoad, ConstUniform, LinearUniform, ParabolicUniform, Mom, Slope, VertDeformation, CentralPress,
+    EccentricPress,
+};
+inline constexpr int kOptionCount = 17;
+
+enum class OptionGroup { Inner, Outer, Load };
+OptionGroup GroupOf(Option o);
+const char* OptionName(Option o);  // the control's name, e.g. "optISimple"
+
+struct OptionState {
+    bool selected = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// lblLoad and lblLoadUnit for the current load type.
+struct LoadCaption {
+    std::string caption;                     // UTF-8; the slope shows a Greek theta
+    std::string fontName = "MS Sans Serif";
+    double fontSize = 8.25;
+    std::string unit;
+    bool operator==(const LoadCaption&) const = default;
+};
+LoadCaption LoadCaptionFor(std::int16_t loadType);
+
+class InputSelection {
+public:
+    // Writes PlateType, InnerEdge, OuterEdge and LoadType of plate; nothing else.
+    explicit InputSelection(PlateState& plate);
+
+    // FillCaseTable, the Annular action, then line load, outer Simple and inner Free.
+    void StartUp();
+
+    // Selects o (clearing the others of its panel) and runs its handler, as a click would; handlers
+    // select further options themselves, each running at once, nested.
+    void Select(Option o);
+    void ChooseAnnular();  // "&Annular"
+    void ChooseSolid();    // "&Solid"
+
+    const OptionState& option(Option o) const { return options_[Index(o)]; }
+    bool annularChecked() const { return annularChecked_; }
+    bool solidChecked() const { return solidChecked_; }
+    bool innerInputsVisible() const { return innerInputsVisible_; }          // pnlInner, lblID, lblIDUnit, txtID
+    bool eccentricityVisible() const { return eccentricityVisible_; }        // lblp, lblpUnits, txtpVal
+    const LoadCaption& loadCaption() const { return loadCaption_; }
+
+    // Runs at the end of every handler and menu action: the sketch follows each change.
+    std::function<void()> redraw;
+
+private:
+    static int Index(Option o) { return static_cast<int>(o); }
+    OptionState& At(Option o) { return options_[Index(o)]; }
+    void Enable(Option o, bool on) { At(o).enabled = on; }
+    void SetVisible(Option o, bool on) { At(o).visible = on; }
+    void Redraw() {
+        if (redraw) redraw();
+    }
+
+    void RunHandler(Option o);
+    void InnerSimpleOrFixed(std::int16_t edge);
+    void InnerGuidedOrFree(std::int16_t edge);
+    void OuterSimpleOrFixed(std::int16_t edge);
+    void OuterGuidedOrFree(std::int16_t edge);
+    void SetLoad(std::int16_t loadType);
+    void PressureOrLineLoad(std::int16_t loadType);
+    void MomentOrSlope(std::int16_t loadType);
+    void Deformation();
+
+    PlateState& plate_;
+    std::array<OptionState, kOptionCount> options_{};
+    bool annularChecked_ = false, solidChecked_ = false;
+    bool innerInputsVisible_ = true, eccentricityVisible_ = true;
+    LoadCaption loadCaption_{"", "MS Sans Serif", 8.25, ""};
+};
+
+}  // namespace orbex
