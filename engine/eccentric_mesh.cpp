@@ -1,1 +1,219 @@
 #include "engine/eccentric_mesh.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/number_format.h"
+#include "engine/plate_functions.h"
+
+namespace orbex {
+namespace {
+
+constexpr double kPi = PI;  // the single-precision value, widened
+
+struct RingPoint {
+    int i = 0, j = 0, k = 0;  // angle row, ring, mesh index
+    double phi = 0, r = 0, x = 0, y = 0;
+};
+
+// Mesh point of row i = 1..17 and ring j = 1..8: angle (i - 1) 2 pi / 16, radius a j^2 / 64.
+RingPoint MeshPosition(const PlateState& s, int i, int j) {
+    RingPoint pt;
+    pt.i = i;
+    pt.j = j;
+    pt.k = 8 * (i - 1) + j;
+    pt.phi = (i - 1) * 2.0 * kPi / 16.0;
+    pt.r = static_cast<double>(s.a) * (j * j) / 64.0;
+    pt.x = pt.r * std::cos(pt.phi);
+    pt.y = pt.r * std::sin(pt.phi);
+    return pt;
+}
+
+// The point on the load axis (rows 1 and 17 close the rings there) at the load radius: r1 = 0 and the
+// point takes the load point's values. p is known only to single precision, so the radius is too.
+bool AtLoadPoint(const PlateState& s, const RingPoint& pt) {
+    return (pt.i == 1 || pt.i == 17) && static_cast<float>(pt.r) == s.p;
+}
+
+void Place(MeshPoint& mp, const PlateState& s, const RingPoint& pt) {
+    const double a = s.a;
+    mp.Xn = 1000.0 * pt.x / a;
+    mp.Yn = 1000.0 * pt.y / a;
+    mp.R = pt.r;
+    mp.Phi = pt.phi * 180.0 / kPi;
+}
+
+void PlaceLoadPoint(MeshPoint& mp, const PlateState& s) {
+    mp.Xn = 1000.0 * static_cast<double>(s.p) / s.a;
+    mp.Yn = 0;
+    mp.R = s.p;
+    mp.Phi = 0;
+}
+
+// Largest magnitude wins; the magnitudes are compared as stored, so near-equal values keep the earlier.
+void KeepLarger(double& deflMax, double defl) {
+    if (std::abs(static_cast<float>(defl)) > std::abs(static_cast<float>(deflMax))) deflMax = defl;
+}
+
+void Finish(PlateState& s, EccentricMesh& m, double deflMax) {
+    s.DeflMax = static_cast<float>(deflMax);
+    m.lblYmaxVal = FormatNumber(s.DeflMax, "0.0###") + " in.";
+    m.lblpVal = FormatNumber(m.Mesh[0].Defl, "0.0###") + " in.";
+    for (int k = 0; k < kMeshPoints; ++k) {
+        m.Model[1][k] = m.Mesh[k].Xn;
+        m.Model[2][k] = m.Mesh[k].Yn;
+        m.Model[3][k] = -m.Mesh[k].Defl * s.ViewScale;
+    }
+}
+
+double TotalLoad(const PlateState& s) {
+    const double ro = s.ro;
+    return s.q * kPi * ro * ro;
+}
+
+struct EdgePoint {
+    double x = 0, y = 0;
+};
+
+// Where the ray from the load point (p, 0) through pt meets the edge circle. False when rounding
+// leaves no intersection on the side of pt; *failure then names that side.
+bool FindEdgePoint(const PlateState& s, const RingPoint& pt, EdgePoint& e, const char** failure) {
+    const double a = s.a, p = s.p, x = pt.x, y = pt.y;
+    // Straight above or below the load point, judged at the precision p is stored in: there the slope
+    // is infinite, and so close to it that the intersection formula below loses every digit.
+    if (static_cast<float>(x) == s.p) {
+        e = {p, std::copysign(std::sqrt(a * a - p * p), y)};
+        return true;
+    }
+    const double m = y / (x - p);
+    const double c = -m * p;
+    const double root = std::sqrt(4 * m * m * c * c - 4 * (1 + m * m) * (c * c - a * a));
+    const EdgePoint both[2] = {{(-2 * m * c + root) / (2 * (1 + m * m)), 0},
+                               {(-2 * m * c - root) / (2 * (1 + m * m)), 0}};
+    for (const EdgePoint& candidate : both) {
+        const double X = candidate.x, Y = m * X + c;
+        const bool onSide = y > 0 ? Y > 0 : y < 0 ? Y < 0 : x > p ? X > 0 : X < 0;
+        if (onSide) {
+            e = {X, Y};
+            return true;
+        }
+    }
+    *failure = y > 0 ? "error at + counter% = "
+               : y < 0 ? "error at - counter% = "
+               : x > p ? "error at 0 + counter% = "
+                       : "error at 0 - counter% = ";
+    return false;
+}
+
+}  // namespace
+
+void BuildMesh(PlateState& s, EccentricMesh& m, MessageSink& sink) {
+    if (CurrentCase(s) == 'a')
+        BuildMeshSimple(s, m, sink);
+    else
+        BuildMeshFixed(s, m);
+}
+
+void BuildMeshFixed(PlateState& s, EccentricMesh& m) {
+    m = EccentricMesh{};
+    m.fixedEdge = true;
+    const double a = s.a, p = s.p, nu = s.nu, rpo = s.rpo;
+    const double W = TotalLoad(s);
+    const double Dp = D(s);
+
+    const double k2 = (rpo / (a - p)) * (rpo / (a - p));
+    m.Mp = W * (1 + nu) / (16 * kPi) * (4 * std::log((a - p) / rpo) + k2);
+    m.Mn = -W / (8 * kPi) * (2 - k2);
+    m.lblMrVal = FormatMoment(m.Mp);
+    m.lblMtVal = FormatMoment(m.Mn);
+
+    const double pStar = a * a / p;  // image of the load point in the edge circle
+
+    MeshPoint& load = m.Mesh[0];
+    PlaceLoadPoint(load, s);
+    load.Defl = -W * (a * a - p * p) * (a * a - p * p) / (16 * kPi * Dp * a * a);
+    double deflMax = load.Defl;
+
+    for (int i = 1; i <= 17; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            const RingPoint pt = MeshPosition(s, i, j);
+            MeshPoint& mp = m.Mesh[pt.k];
+            Place(mp, s, pt);
+            if (AtLoadPoint(s, pt)) {
+                mp.Defl = load.Defl;  // the limit r1 -> 0 of the expression below
+            } else {
+                const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
+                const double r2 = std::sqrt((pt.x - pStar) * (pt.x - pStar) + pt.y * pt.y);
+                mp.Defl = -W / (16 * kPi * Dp) *
+                          (p * p * r2 * r2 / (a * a) - r1 * r1 * (1 + 2 * std::log(p * r2 / (a * r1))));
+            }
+            KeepLarger(deflMax, mp.Defl);
+        }
+    }
+    Finish(s, m, deflMax);
+}
+
+void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
+    m = EccentricMesh{};
+    m.fixedEdge = false;
+    const double a = s.a, p = s.p, nu = s.nu, rpo = s.rpo;
+    const double W = TotalLoad(s);
+    const double Dp = D(s);
+
+    // Three-term series in cos(n phi), n = 0, 1, 2, with radial shapes that vanish at the edge.
+    const double c1 = 3 * (2 + nu) / (2 * (1 + nu)), c2 = 3 * (4 + nu) / (2 * (3 + nu)),
+                 c3 = 2 * (5 + nu) / (4 + nu);
+    const double c4 = (4 + nu) / (2 * (1 + nu)), c5 = (6 + nu) / (2 * (3 + nu)), c6 = (6 + nu) / (4 + nu);
+    const auto f0 = [&](double r) { return r * r * r - c1 * a * r * r + c4 * a * a * a; };
+    const auto f1 = [&](double r) { return r * r * r * r - c2 * a * r * r * r + c5 * a * a * a * r; };
+    const auto f2 = [&](double r) { return r * r * r * r - c3 * a * r * r * r + c6 * a * a * r * r; };
+    const double a4 = a * a * a * a, a6 = a4 * a * a;
+    const double A0 = W / (kPi * Dp * a4) * 2 * (1 + nu) / (9 * (5 + nu)) * f0(p);
+    const double A1 = W / (kPi * Dp * a6) * 2 * (3 + nu) / (3 * (9 + nu)) * f1(p);
+    const double A2 = W / (kPi * Dp * a6) * (4 + nu) * (4 + nu) / ((9 + nu) * (5 + nu)) * f2(p);
+    const auto deflection = [&](double r, double phi) {
+        return -(A0 * f0(r) + A1 * f1(r) * std::cos(phi) + A2 * f2(r) * std::cos(2 * phi));
+    };
+
+    const double Mp = W / (4 * kPi) *
+                      (1 + (1 + nu) * std::log((a - p) / rpo) - (1 - nu) * rpo * rpo / (4 * (a - p) * (a - p)));
+    m.Mp = Mp;
+
+    MeshPoint& load = m.Mesh[0];
+    PlaceLoadPoint(load, s);
+    load.Mr = load.Mt = Mp;
+    load.Defl = deflection(p, 0);
+    double deflMax = load.Defl;
+
+    EdgePoint edge;  // the last edge point found; the origin until the first
+    for (int i = 1; i <= 17; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            const RingPoint pt = MeshPosition(s, i, j);
+            MeshPoint& mp = m.Mesh[pt.k];
+            Place(mp, s, pt);
+            mp.Defl = deflection(pt.r, pt.phi);
+            if (AtLoadPoint(s, pt)) {
+                mp.Mr = load.Mr;  // the moments at r1 -> 0 are those of the loaded circle
+                mp.Mt = load.Mt;
+            } else {
+                const char* failure = nullptr;
+                if (!FindEdgePoint(s, pt, edge, &failure))
+                    sink.Show(MessageLevel::Plain, failure + (" " + std::to_string(pt.k)));
+                const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
+                const double d = std::sqrt((edge.x - p) * (edge.x - p) + edge.y * edge.y);
+                const double denominator = 1 + (1 + nu) * std::log(d / rpo);
+                mp.Mr = Mp * (1 + nu) * std::log(d / r1) / denominator;
+                mp.Mt = Mp * ((1 + nu) * std::log(d / r1) + 1 - nu) / denominator;
+            }
+            KeepLarger(deflMax, mp.Defl);
+        }
+    }
+    Finish(s, m, deflMax);
+}
+
+std::string FormatMoment(double M) {
+    const bool large = std::abs(static_cast<float>(M)) > 999.0f;
+    return FormatNumber(M, large ? "#.00e+0#" : "##0") + " in-lb/in";
+}
+
+}  // namespace orbex

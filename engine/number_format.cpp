@@ -1,1 +1,210 @@
 #include "engine/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace orbex {
+
+namespace {
+
+bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal order of magnitude of a digit string that from_chars could not represent: positive means
+// overflow, negative underflow. Only the sign matters, so a huge exponent is saturated.
+long long DecimalOrder(const std::string& mantissa, long long exponent) {
+    long long order = 0;
+    bool seenPoint = false, seenNonZero = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            seenPoint = true;
+        } else if (!seenNonZero && c == '0') {
+            if (seenPoint) --order;
+        } else if (!seenNonZero) {
+            seenNonZero = true;
+            if (seenPoint) --order;
+        } else if (!seenPoint) {
+            ++order;
+        }
+    }
+    return order + exponent;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!IsIgnoredBlank(c)) s.push_back(c);
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    std::string mantissa;  // digits and at most one point, in the form from_chars accepts
+    std::size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) mantissa.push_back(s[i++]), ++digits;
+    if (i < s.size() && s[i] == '.') {
+        mantissa.push_back(s[i++]);
+        while (i < s.size() && IsDigit(s[i])) mantissa.push_back(s[i++]), ++digits;
+    }
+    if (digits == 0) return 0;
+
+    // An "e" belongs to the number only when digits follow it (after an optional sign).
+    std::string exponentText;
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
+        if (j < s.size() && IsDigit(s[j])) {
+            exponentText = expNegative ? "e-" : "e";
+            for (; j < s.size() && IsDigit(s[j]); ++j) {
+                exponentText.push_back(s[j]);
+                if (exponent < 100000000) exponent = exponent * 10 + (s[j] - '0');
+            }
+            if (expNegative) exponent = -exponent;
+        }
+    }
+
+    const std::string number = mantissa + exponentText;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        value = DecimalOrder(mantissa, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc() || end != number.data() + number.size())
+        value = 0;  // cannot happen for the text assembled above
+    return negative ? -value : value;
+}
+
+namespace {
+
+struct Pattern {
+    std::string_view name;
+    bool scientific;
+    int minDecimals, maxDecimals;
+};
+
+constexpr Pattern kPatterns[] = {
+    {"##0", false, 0, 0},         {"##0.0#", false, 1, 2},      {"#0.0#", false, 1, 2},
+    {"0.0#", false, 1, 2},        {"0.0###", false, 1, 4},      {"#0.0##", false, 1, 3},
+    {"#0.0###", false, 1, 4},     {"#0.0e+0#", true, 1, 2},     {"#.#0e+0#", true, 2, 2},
+    {"#.00e+0#", true, 2, 2},
+};
+
+const Pattern& FindPattern(std::string_view name) {
+    for (const Pattern& p : kPatterns)
+        if (p.name == name) return p;
+    throw std::invalid_argument("unknown number pattern: " + std::string(name));
+}
+
+// |value| = 0.d1 d2 d3 ... x 10^exp10, digits without leading zeros; empty digits means zero.
+struct Decimal {
+    std::string digits;
+    int exp10 = 0;
+};
+
+// The shortest decimal that reads back to the value, so that 2.675 rounds as the 2.675 it was typed as.
+Decimal ToDecimal(double magnitude) {
+    Decimal d;
+    if (magnitude == 0) return d;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c != '.') d.digits.push_back(c);
+    int exponent = 0;
+    const std::string_view expText = text.substr(e + 1);
+    std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(), exponent);
+    d.exp10 = exponent + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero (the magnitude is rounded up on a 5).
+void RoundToDigits(Decimal& d, int keep) {
+    if (d.digits.empty() || keep >= static_cast<int>(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int k = keep - 1;
+        while (k >= 0 && d.digits[static_cast<std::size_t>(k)] == '9') d.digits[static_cast<std::size_t>(k--)] = '0';
+        if (k >= 0) {
+            ++d.digits[static_cast<std::size_t>(k)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exp10;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
+char DigitAt(const Decimal& d, int index) {
+    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
+}
+
+std::string Fraction(const Decimal& d, int firstIndex, int minDecimals, int maxDecimals) {
+    std::string fraction;
+    for (int k = 0; k < maxDecimals; ++k) fraction.push_back(DigitAt(d, firstIndex + k));
+    while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
+    return fraction;
+}
+
+// A value that rounds to zero drops its sign, so nothing shows as "-0.0".
+std::string Signed(bool negative, const Decimal& rounded, std::string text) {
+    return negative && !rounded.digits.empty() ? "-" + text : text;
+}
+
+std::string FormatFixed(const Decimal& value, bool negative, const Pattern& p) {
+    Decimal d = value;
+    RoundToDigits(d, d.exp10 + p.maxDecimals);
+    std::string text;
+    if (d.exp10 <= 0 || d.digits.empty()) {
+        text = "0";
+    } else {
+        for (int k = 0; k < d.exp10; ++k) text.push_back(DigitAt(d, k));
+    }
+    if (p.maxDecimals > 0) {
+        const std::string fraction = Fraction(d, d.digits.empty() ? 0 : d.exp10, p.minDecimals, p.maxDecimals);
+        if (!fraction.empty()) text += "." + fraction;
+    }
+    return Signed(negative, d, text);
+}
+
+std::string FormatScientific(const Decimal& value, bool negative, const Pattern& p) {
+    Decimal d = value;
+    RoundToDigits(d, 1 + p.maxDecimals);
+    const int exponent = d.digits.empty() ? 0 : d.exp10 - 1;
+    std::string text(1, DigitAt(d, 0));
+    text += "." + Fraction(d, 1, p.minDecimals, p.maxDecimals);
+    text += exponent < 0 ? "e-" : "e+";
+    text += std::to_string(exponent < 0 ? -exponent : exponent);
+    return Signed(negative, d, text);
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+    const Pattern& p = FindPattern(pattern);
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const Decimal d = ToDecimal(std::fabs(value));
+    const bool negative = value < 0;
+    return p.scientific ? FormatScientific(d, negative, p) : FormatFixed(d, negative, p);
+}
+
+std::string FormatMagnitude(double value) {
+    return FormatNumber(value, std::fabs(value) < 999 ? "##0" : "#.#0e+0#");
+}
+
+}  // namespace orbex

@@ -1,1 +1,468 @@
+#include "ui/input/model/input_model.h"
+
+#include "engine/number_format.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orbex {
+
+// Found by argument-dependent lookup, so it lives beside MessageLog.
+void PrintTo(const MessageLog::Entry& e, std::ostream* os) {
+    *os << (e.level == MessageLevel::Error ? "Error" : e.level == MessageLevel::Warning ? "Warning" : "Plain") << " \""
+        << e.text << '"';
+}
+
+namespace {
+
+using Entry = MessageLog::Entry;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr const char* kThickness =
+    "The input thickness violates assumptions of the analysis, see GENERAL ASSUMPTIONS under Help";
+constexpr const char* kCaution =
+    "Caution:  Actual Deflections may be larger than those calculated,  See GENERAL ASSUMPTIONS, under Help";
+
+Entry Error(const char* text) { return {MessageLevel::Error, text}; }
+Entry Warning(const char* text) { return {MessageLevel::Warning, text}; }
+
+// A plate as the window holds it after start-up, with every value CheckInput reads set by the row.
+struct CheckCase {
+    const char* name;
+    std::int16_t plate = ANNULAR, inner = FREE, outer = SIMPLE, load = LINELOAD;
+    float a = 10, b = 5, t = 0.5f, E = 3e7f, nu = 0.3f, ro = 7.5f;
+    const char* txtLoad = "10";
+    const char* txtpVal = "";
+    bool accepted = true;
+    std::vector<Entry> messages{};
+};
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+CheckCase Annular(const char* name) { return CheckCase{name}; }
+CheckCase Solid(const char* name, std::int16_t load = UNIFORM) {
+    CheckCase c{name};
+    c.plate = SOLID;
+    c.b = 0;
+    c.load = load;
+    return c;
+}
+template <typename F>
+CheckCase With(CheckCase c, F change) {
+    change(c);
+    return c;
+}
+CheckCase Rejects(CheckCase c, std::vector<Entry> messages) {
+    c.accepted = false;
+    c.messages = std::move(messages);
+    return c;
+}
+CheckCase Accepts(CheckCase c, std::vector<Entry> messages = {}) {
+    c.accepted = true;
+    c.messages = std::move(messages);
+    return c;
+}
+
+class CheckInputOf : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckInputOf, ShowsTheFirstFailureOnly) {
+    const CheckCase& c = GetParam();
+    PlateState s{};
+    FillCaseTable(s);
+    s.PlateType = c.plate;
+    s.InnerEdge = c.inner;
+    s.OuterEdge = c.outer;
+    s.LoadType = c.load;
+    s.a = c.a, s.b = c.b, s.t = c.t, s.E = c.E, s.nu = c.nu, s.ro = c.ro;
+    InputTexts texts;
+    texts.txtLoad = c.txtLoad;
+    texts.txtpVal = c.txtpVal;
+    MessageLog log;
+    EXPECT_EQ(CheckInput(s, texts, log), c.accepted);
+    EXPECT_EQ(log.entries, c.messages);
+}
+
+const auto a0 = [](CheckCase& c) { c.a = 0; };
+const auto noLoad = [](CheckCase& c) { c.txtLoad = ""; };
+const auto cautionPlate = [](CheckCase& c) { c.a = 10, c.b = 3, c.t = 1.2f, c.ro = 5; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, CheckInputOf,
+    ::testing::Values(
+        Accepts(Annular("plain_annular")),
+        Rejects(With(With(Annular("load_message_wins_over_a"), a0), noLoad), {Error("The input Load must be non-zero")}),
+        Rejects(With(Annular("load_of_letters"), [](CheckCase& c) { c.txtLoad = "abc"; }),
+                {Error("The input Load must be non-zero")}),
+        Rejects(With(Solid("zero_slope_load", SLOPE), [](CheckCase& c) { c.txtLoad = "0.0"; }),
+                {Error("The input Load must be non-zero")}),
+        Accepts(With(Annular("negative_load"), [](CheckCase& c) { c.txtLoad = "-10"; })),
+        Rejects(With(Annular("a_zero_before_thickness"), [](CheckCase& c) { c.a = 0, c.t = 0; }), {Error("a must be > 0")}),
+        Rejects(With(Annular("thickness_before_modulus"), [](CheckCase& c) { c.t = 0, c.E = 0; }),
+                {Error("The plate must have a thickness > 0")}),
+        Rejects(With(Annular("modulus_negative"), [](CheckCase& c) { c.E = -1; }), {Error("Invalid Young's Modulus")}),
+        Rejects(With(Annular("nu_zero"), [](CheckCase& c) { c.nu = 0; }), {Error("Invalid Poisson's ratio")}),
+        Rejects(With(Annular("nu_one"), [](CheckCase& c) { c.nu = 1; }), {Error("Invalid Poisson's ratio")}),
+        Accepts(With(Annular("nu_0_99"), [](CheckCase& c) { c.nu = 0.99f; })),
+        Rejects(With(Annular("ro_beyond_a"), [](CheckCase& c) { c.ro = 10.5f; }), {Error("ro cannot be > a")}),
+        Rejects(With(Annular("a_b_ro_equal"), [](CheckCase& c) { c.a = c.b = c.ro = 10; }),
+                {Error("ro cannot be less than b")}),
+        Rejects(With(Annular("ro_below_b"), [](CheckCase& c) { c.ro = 4; }), {Error("ro cannot be less than b")}),
+        Rejects(With(Annular("b_zero"), [](CheckCase& c) { c.b = 0; }), {Error("b must be >0")}),
+        Rejects(With(Annular("annular_too_thick"), [](CheckCase& c) { c.t = 1.3f; }), {Error(kThickness)}),
+        Accepts(With(Annular("annular_quarter_of_width"), [](CheckCase& c) { c.a = 10, c.b = 3, c.t = 1.75f, c.ro = 5; })),
+        Accepts(With(With(Annular("caution_outer_fixed"), cautionPlate), [](CheckCase& c) { c.outer = FIXED; }),
+                {Warning(kCaution)}),
+        Accepts(With(Annular("no_caution_without_fixed_edge"), cautionPlate)),
+        Accepts(With(With(Annular("no_caution_b_quarter_a"), cautionPlate), [](CheckCase& c) { c.outer = FIXED, c.b = 2.5f; })),
+        Rejects(With(With(Annular("caution_then_too_thick"), cautionPlate), [](CheckCase& c) { c.inner = FIXED, c.outer = SIMPLE, c.t = 2; }),
+                {Warning(kCaution), Error(kThickness)}),
+        Rejects(With(With(Annular("caution_then_ro_below_b"), cautionPlate), [](CheckCase& c) { c.outer = FIXED, c.ro = 2; }),
+                {Warning(kCaution), Error("ro cannot be less than b")}),
+        Accepts(Solid("plain_solid")),
+        Accepts(With(Solid("solid_ignores_b"), [](CheckCase& c) { c.b = -3; })),
+        Rejects(With(Solid("solid_too_thick"), [](CheckCase& c) { c.t = 2.6f; }), {Error(kThickness)}),
+        Accepts(With(Solid("solid_quarter_of_a"), [](CheckCase& c) { c.t = 2.5f; })),
+        Rejects(With(Solid("solid_ro_zero"), [](CheckCase& c) { c.ro = 0; }), {Error("ro must be > 0")}),
+        Rejects(With(Solid("thickness_before_ro"), [](CheckCase& c) { c.ro = 0, c.t = 3; }), {Error(kThickness)}),
+        Accepts(With(Solid("eccentric_on_the_edge", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "9"; })),
+        Rejects(With(Solid("eccentric_beyond_edge", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "9.5"; }),
+                {Error("p + 0.5ro cannot be > a")}),
+        Rejects(With(Solid("eccentric_p_zero", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "0"; }),
+                {Error("p must be >0")}),
+        Rejects(With(Solid("eccentric_p_empty", ECCENTRIC), [](CheckCase& c) { c.ro = 2; }), {Error("p must be >0")}),
+        Accepts(With(Solid("central_ignores_p", CENTRAL), [](CheckCase& c) { c.ro = 0.2f, c.txtpVal = "-4"; }))),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers too large for a float read as infinity; they are named before any other check runs.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, CheckInputOf,
+    ::testing::Values(
+        Rejects(With(With(Annular("a_before_load"), [](CheckCase& c) { c.a = kInf; }), noLoad),
+                {Error("The outer radius a is out of range")}),
+        Rejects(With(Annular("b_first"), [](CheckCase& c) { c.b = kInf, c.E = kInf; }), {Error("The inner radius b is out of range")}),
+        Accepts(With(Solid("solid_b_unused"), [](CheckCase& c) { c.b = kInf; })),
+        Rejects(With(Annular("modulus_before_thickness"), [](CheckCase& c) { c.E = kInf, c.t = -kInf; }),
+                {Error("Young's Modulus is out of range")}),
+        Rejects(With(Annular("thickness"), [](CheckCase& c) { c.t = kInf; }), {Error("The thickness is out of range")}),
+        Rejects(With(Annular("poisson"), [](CheckCase& c) { c.nu = -kInf; }), {Error("Poisson's ratio is out of range")}),
+        Rejects(With(Annular("ro"), [](CheckCase& c) { c.ro = kInf; }), {Error("ro is out of range")}),
+        Rejects(With(Annular("load"), [](CheckCase& c) { c.txtLoad = "-1e39"; }), {Error("The input Load is out of range")}),
+        Rejects(With(Solid("eccentric_p", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "1e39"; }),
+                {Error("p is out of range")}),
+        Rejects(With(Solid("p_after_thickness", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.t = 3, c.txtpVal = "1e39"; }),
+                {Error(kThickness)}),
+        Accepts(With(Solid("p_unused_for_central", CENTRAL), [](CheckCase& c) { c.ro = 0.2f, c.txtpVal = "1e39"; }))),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckInput, LowersRoOnlyWhenItEqualsA) {
+    PlateState s{};
+    FillCaseTable(s);
+    s.PlateType = ANNULAR, s.InnerEdge = FREE, s.OuterEdge = SIMPLE, s.LoadType = LINELOAD;
+    s.a = 10, s.b = 5, s.t = 0.5f, s.E = 3e7f, s.nu = 0.3f, s.ro = 10;
+    InputTexts texts;
+    texts.txtLoad = "10";
+    MessageLog log;
+    EXPECT_TRUE(CheckInput(s, texts, log));
+    EXPECT_EQ(s.ro, 9.999f);
+    EXPECT_THAT(log.entries, IsEmpty());
+    // A rejected plate keeps the lowered radius too.
+    s.ro = 10, s.nu = 1;
+    EXPECT_FALSE(CheckInput(s, texts, log));
+    EXPECT_EQ(s.ro, 9.999f);
+}
+
+TEST(CheckInput, StoresPForEverySolidLoad) {
+    PlateState s{};
+    FillCaseTable(s);
+    s.PlateType = SOLID, s.InnerEdge = FREE, s.OuterEdge = FIXED, s.LoadType = LINELOAD;
+    s.a = 10, s.t = 0.5f, s.E = 3e7f, s.nu = 0.3f, s.ro = 5;
+    InputTexts texts;
+    texts.txtLoad = "10";
+    texts.txtpVal = " 3.25 in";
+    MessageLog log;
+    EXPECT_TRUE(CheckInput(s, texts, log));
+    EXPECT_EQ(s.p, 3.25f);
+    // An annular plate leaves p alone.
+    s.PlateType = ANNULAR, s.b = 2, s.InnerEdge = SIMPLE;
+    texts.txtpVal = "7";
+    EXPECT_TRUE(CheckInput(s, texts, log));
+    EXPECT_EQ(s.p, 3.25f);
+}
+
+// Calculate, from the box texts to the window to open.
+class CalculateTest : public ::testing::Test {
+protected:
+    CalculateTest() {
+        FillCaseTable(s);
+        Select(ANNULAR, FREE, SIMPLE, LINELOAD);
+        texts.txtOD = "10";
+        texts.txtID = "5";
+        texts.txtThick = "0.5";
+        texts.txtro = "7.5";
+        texts.txtLoad = "10";
+    }
+    void Select(std::int16_t plate, std::int16_t inner, std::int16_t outer, std::int16_t load) {
+        s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
+    }
+    CalcOutcome Run() { return Calculate(s, texts, log); }
+
+    PlateState s{};
+    InputTexts texts;
+    MessageLog log;
+};
+
+TEST_F(CalculateTest, RewritesTheBoxesAndComputesWithTheNumbersRead) {
+    texts.txtOD = "12.346";
+    texts.txtID = "2.5 in";
+    texts.txtThick = "0.126";
+    texts.txtE = "3e7";
+    texts.txtv = " .3";
+    texts.txtro = "5";
+    texts.txtLoad = "12.5 lb";
+    EXPECT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_THAT(log.entries, IsEmpty());
+    EXPECT_EQ(texts.txtOD, "12.35");
+    EXPECT_EQ(texts.txtID, "2.5");
+    EXPECT_EQ(texts.txtThick, "0.13");
+    EXPECT_EQ(texts.txtE, "3.0e+7");
+    EXPECT_EQ(texts.txtv, "0.3");
+    EXPECT_EQ(texts.txtro, "5.0");
+    EXPECT_EQ(texts.txtLoad, "12.5");
+    EXPECT_EQ(s.a, 12.346f);
+    EXPECT_EQ(s.b, 2.5f);
+    EXPECT_EQ(s.t, 0.126f);
+    EXPECT_EQ(s.E, 3e7f);
+    EXPECT_EQ(s.w, 12.5f);
+    // The next Calculate reads what the boxes now show.
+    EXPECT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_EQ(s.t, 0.13f);
+    EXPECT_EQ(s.a, 12.35f);
+}
+
+TEST_F(CalculateTest, RejectedPlateShowsTheRewrittenBoxesButNotTheLoad) {
+    texts.txtOD = "9.999";
+    texts.txtThick = "";
+    texts.txtLoad = "7.777";
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error("The plate must have a thickness > 0")));
+    EXPECT_EQ(texts.txtOD, "10.0");
+    EXPECT_EQ(texts.txtThick, "0.0");
+    EXPECT_EQ(texts.txtLoad, "7.777");
+}
+
+TEST_F(CalculateTest, RoAtTheEdgeIsMovedInsideWhileTheBoxKeepsIt) {
+    texts.txtro = "10";
+    EXPECT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_EQ(s.ro, 9.999f);
+    EXPECT_EQ(texts.txtro, "10.0");
+}
+
+TEST_F(CalculateTest, SolidPlateLeavesTheInnerRadiusBoxAlone) {
+    Select(SOLID, FREE, SIMPLE, UNIFORM);
+    texts.txtID = "garbage";
+    s.b = 4;
+    EXPECT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_EQ(texts.txtID, "garbage");
+    EXPECT_EQ(s.b, 0);
+    EXPECT_EQ(s.q, 10);
+}
+
+struct LoadCase {
+    const char* name;
+    std::int16_t plate, inner, outer, load;
+    const char* typed;
+    const char* shown;
+    float PlateState::*value;
+    float expected;
+};
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateLoad : public CalculateTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(CalculateLoad, GoesIntoTheVariableOfTheLoadType) {
+    const LoadCase& c = GetParam();
+    Select(c.plate, c.inner, c.outer, c.load);
+    if (c.plate == SOLID) texts.txtro = "2", texts.txtpVal = "5";
+    texts.txtLoad = c.typed;
+    EXPECT_NE(Run(), CalcOutcome::Rejected);
+    EXPECT_EQ(texts.txtLoad, c.shown);
+    EXPECT_EQ(s.*c.value, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CalculateLoad,
+    ::testing::Values(LoadCase{"line_load", ANNULAR, FREE, SIMPLE, LINELOAD, "-10.005", "-10.01", &PlateState::w, -10.005f},
+                      LoadCase{"uniform", ANNULAR, SIMPLE, FIXED, UNIFORM, "3", "3.0", &PlateState::q, 3},
+                      LoadCase{"linear", ANNULAR, SIMPLE, FREE, LINEAR, "4", "4.0", &PlateState::q, 4},
+                      LoadCase{"parabolic", ANNULAR, GUIDED, FIXED, PARABOLIC, "5", "5.0", &PlateState::q, 5},
+                      LoadCase{"line_moment", ANNULAR, FIXED, SIMPLE, LINEMOMENT, "6.5", "6.5", &PlateState::Mo, 6.5f},
+                      LoadCase{"slope", ANNULAR, SIMPLE, SIMPLE, SLOPE, "0.00012", "0.0001", &PlateState::thetao, 0.00012f},
+                      LoadCase{"deformation", ANNULAR, FIXED, FIXED, DEFORMATION, "0.01", "0.01", &PlateState::yo, 0.01f},
+                      LoadCase{"solid_slope", SOLID, FREE, FIXED, SLOPE, "0.001", "0.001", &PlateState::thetao, 0.001f},
+                      LoadCase{"central", SOLID, FREE, SIMPLE, CENTRAL, "20", "20.0", &PlateState::q, 20},
+                      LoadCase{"eccentric", SOLID, FREE, FIXED, ECCENTRIC, "25", "25.0", &PlateState::q, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculateTest, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
+    Select(ANNULAR, SIMPLE, SIMPLE, LINELOAD);
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    const PlateState solved = s;
+    EXPECT_NE(solved.Qb, 0);
+    texts.txtro = "2";  // below b
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    EXPECT_EQ(s.yb, solved.yb);
+    EXPECT_EQ(s.thetab, solved.thetab);
+    EXPECT_EQ(s.Mrb, solved.Mrb);
+    EXPECT_EQ(s.Qb, solved.Qb);
+    EXPECT_EQ(s.ro, 2);  // the values read stay
+}
+
+TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {
+    Select(SOLID, FREE, SIMPLE, CENTRAL);
+    texts.txtro = "0.2";
+    EXPECT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_NEAR(s.rpo, 0.222857, 1e-6);
+
+    Select(SOLID, FREE, FIXED, ECCENTRIC);
+    texts.txtro = "2";
+    texts.txtpVal = "4.996";
+    EXPECT_EQ(Run(), CalcOutcome::OpenDisplay);
+    EXPECT_EQ(texts.txtpVal, "5.0");
+    EXPECT_EQ(s.p, 4.996f);
+    EXPECT_EQ(s.rpo, 2);
+    EXPECT_THAT(log.entries, IsEmpty());
+}
+
+TEST_F(CalculateTest, NumberBeyondTheFloatRangeIsRejectedByName) {
+    texts.txtOD = "1e39";
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error("The outer radius a is out of range")));
+    EXPECT_TRUE(std::isinf(s.a));
+    EXPECT_EQ(ReadNumber(texts.txtOD), 1e39);  // the box still shows the number typed
+}
+
+// Finite input whose results overflow: nothing may open on infinities.
+struct OverflowCase {
+    const char* name;
+    std::int16_t plate, outer, load;
+    const char *txtOD, *txtThick, *txtE, *txtro, *txtLoad;
+};
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateOverflow : public CalculateTest, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(CalculateOverflow, IsRejectedAndTheEdgeValuesKept) {
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    const PlateState solved = s;
+    const OverflowCase& c = GetParam();
+    Select(c.plate, FREE, c.outer, c.load);
+    texts.txtOD = c.txtOD, texts.txtThick = c.txtThick, texts.txtE = c.txtE, texts.txtro = c.txtro;
+    texts.txtID = "1", texts.txtpVal = "5", texts.txtLoad = c.txtLoad;
+    log.entries.clear();
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error("The results are out of range for this plate (a value does not fit "
+                                               "a number); check the input values")));
+    EXPECT_EQ(s.yb, solved.yb);
+    EXPECT_EQ(s.thetab, solved.thetab);
+    EXPECT_EQ(s.Mrb, solved.Mrb);
+    EXPECT_EQ(s.Qb, solved.Qb);
+    EXPECT_EQ(s.rpo, solved.rpo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, CalculateOverflow,
+    ::testing::Values(OverflowCase{"annular_edge_values", ANNULAR, SIMPLE, LINELOAD, "1e6", "0.5", "3e7", "2", "3e38"},
+                      OverflowCase{"solid_centre_values", SOLID, FIXED, UNIFORM, "1e6", "0.5", "3e7", "2", "3e38"},
+                      OverflowCase{"central_samples", SOLID, SIMPLE, CENTRAL, "3e38", "1e-30", "1e-45", "2e38", "3e38"},
+                      OverflowCase{"eccentric_mesh", SOLID, SIMPLE, ECCENTRIC, "1e6", "0.5", "3e7", "2", "3e38"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculateTest, UnreachableSelectionIsNeverSolved) {
+    Select(ANNULAR, FREE, FREE, LINELOAD);
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].level, MessageLevel::Error);
+    EXPECT_EQ(texts.txtOD, "10");  // nothing was read
+}
+
+// The window offers exactly the pairs of the case table, less those the load type excludes.
+TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
+    int annular = 0, solid = 0;
+    PlateState s{};
+    for (std::int16_t plate : {ANNULAR, SOLID})
+        for (std::int16_t inner = 0; inner <= 5; ++inner)
+            for (std::int16_t outer = 0; outer <= 5; ++outer)
+                for (std::int16_t load = 0; load <= 10; ++load) {
+                    s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
+                    std::string why;
+                    const bool reachable = SelectionReachable(s, &why);
+                    EXPECT_EQ(why.empty(), reachable);
+                    if (reachable) ++(plate == ANNULAR ? annular : solid);
+                }
+    EXPECT_EQ(annular, 4 * 12 + 2 * 8 + 4);  // cases a-l, a-h for moment and slope, c d g h for deformation
+    EXPECT_EQ(solid, 2 * 8);                 // outer simple or fixed, every load but the deformation
+}
+
+struct ReachCase {
+    const char* name;
+    std::int16_t plate, inner, outer, load;
+    bool reachable;
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectionOf : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(SelectionOf, IsReachableAsTheWindowAllows) {
+    const ReachCase& c = GetParam();
+    PlateState s{};
+    s.PlateType = c.plate, s.InnerEdge = c.inner, s.OuterEdge = c.outer, s.LoadType = c.load;
+    std::string why;
+    EXPECT_EQ(SelectionReachable(s, &why), c.reachable) << why;
+    EXPECT_EQ(SelectionReachable(s, nullptr), c.reachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SelectionOf,
+    ::testing::Values(ReachCase{"start_state", ANNULAR, FREE, SIMPLE, LINELOAD, true},
+                      ReachCase{"guided_guided", ANNULAR, GUIDED, GUIDED, UNIFORM, false},
+                      ReachCase{"simple_free", ANNULAR, SIMPLE, FREE, PARABOLIC, true},
+                      ReachCase{"moment_inner_free", ANNULAR, FREE, FIXED, LINEMOMENT, true},
+                      ReachCase{"moment_outer_guided", ANNULAR, SIMPLE, GUIDED, LINEMOMENT, false},
+                      ReachCase{"slope_outer_free", ANNULAR, FIXED, FREE, SLOPE, false},
+                      ReachCase{"deformation_simple_fixed", ANNULAR, SIMPLE, FIXED, DEFORMATION, true},
+                      ReachCase{"deformation_inner_guided", ANNULAR, GUIDED, SIMPLE, DEFORMATION, false},
+                      ReachCase{"central_on_annular", ANNULAR, FREE, SIMPLE, CENTRAL, false},
+                      ReachCase{"eccentric_on_solid", SOLID, FREE, FIXED, ECCENTRIC, true},
+                      ReachCase{"solid_inner_simple", SOLID, SIMPLE, SIMPLE, UNIFORM, false},
+                      ReachCase{"solid_outer_guided", SOLID, FREE, GUIDED, UNIFORM, false},
+                      ReachCase{"solid_deformation", SOLID, FREE, SIMPLE, DEFORMATION, false},
+                      ReachCase{"no_plate_type", 0, FREE, SIMPLE, LINELOAD, false},
+                      ReachCase{"no_load_type", ANNULAR, FREE, SIMPLE, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
+    Extremes e;
+    e.y.Max = 0;
+    e.y.Min = -0.05004;  // shown as -0.05
+    EXPECT_FALSE(ResultsDeflectionWarningDue(e, 0.1f));
+    e.y.Min = -0.05006;  // shown as -0.0501
+    EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
+    e.y.Min = 0, e.y.Max = 0.05006;
+    EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
+}
+
+TEST(DeflectionWarning, DisplayWindowJudgesDeflMax) {
+    EXPECT_FALSE(DisplayDeflectionWarningDue(-0.25f, 0.5f));
+    EXPECT_TRUE(DisplayDeflectionWarningDue(-0.2501f, 0.5f));
+    EXPECT_TRUE(DisplayDeflectionWarningDue(0.3f, 0.5f));
+}
+
+}  // namespace
+}  // namespace orbex
