@@ -1,6 +1,7 @@
 #include "engine/eccentric_mesh.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/number_format.h"
@@ -10,6 +11,14 @@ namespace orbex {
 namespace {
 
 constexpr double kPi = PI;  // the single-precision value, widened
+
+// Single precision as stored; a double beyond the float range would be undefined to convert.
+float AsStored(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax) return std::numeric_limits<float>::infinity();
+    if (v < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 struct RingPoint {
     int i = 0, j = 0, k = 0;  // angle row, ring, mesh index
@@ -32,7 +41,7 @@ RingPoint MeshPosition(const PlateState& s, int i, int j) {
 // The point on the load axis (rows 1 and 17 close the rings there) at the load radius: r1 = 0 and the
 // point takes the load point's values. p is known only to single precision, so the radius is too.
 bool AtLoadPoint(const PlateState& s, const RingPoint& pt) {
-    return (pt.i == 1 || pt.i == 17) && static_cast<float>(pt.r) == s.p;
+    return (pt.i == 1 || pt.i == 17) && AsStored(pt.r) == s.p;
 }
 
 void Place(MeshPoint& mp, const PlateState& s, const RingPoint& pt) {
@@ -52,11 +61,11 @@ void PlaceLoadPoint(MeshPoint& mp, const PlateState& s) {
 
 // Largest magnitude wins; the magnitudes are compared as stored, so near-equal values keep the earlier.
 void KeepLarger(double& deflMax, double defl) {
-    if (std::abs(static_cast<float>(defl)) > std::abs(static_cast<float>(deflMax))) deflMax = defl;
+    if (std::abs(AsStored(defl)) > std::abs(AsStored(deflMax))) deflMax = defl;
 }
 
 void Finish(PlateState& s, EccentricMesh& m, double deflMax) {
-    s.DeflMax = static_cast<float>(deflMax);
+    s.DeflMax = AsStored(deflMax);
     m.lblYmaxVal = FormatNumber(s.DeflMax, "0.0###") + " in.";
     m.lblpVal = FormatNumber(m.Mesh[0].Defl, "0.0###") + " in.";
     for (int k = 0; k < kMeshPoints; ++k) {
@@ -81,7 +90,7 @@ bool FindEdgePoint(const PlateState& s, const RingPoint& pt, EdgePoint& e, const
     const double a = s.a, p = s.p, x = pt.x, y = pt.y;
     // Straight above or below the load point, judged at the precision p is stored in: there the slope
     // is infinite, and so close to it that the intersection formula below loses every digit.
-    if (static_cast<float>(x) == s.p) {
+    if (AsStored(x) == s.p) {
         e = {p, std::copysign(std::sqrt(a * a - p * p), y)};
         return true;
     }
@@ -212,7 +221,7 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
 }
 
 std::string FormatMoment(double M) {
-    const bool large = std::abs(static_cast<float>(M)) > 999.0f;
+    const bool large = std::abs(AsStored(M)) > 999.0f;
     return FormatNumber(M, large ? "#.00e+0#" : "##0") + " in-lb/in";
 }
 

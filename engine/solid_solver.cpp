@@ -1,1 +1,43 @@
 #include "engine/solid_solver.h"
+
+#include <cmath>
+
+#include "engine/annular_solver.h"
+#include "engine/plate_functions.h"
+
+namespace orbex {
+
+float EquivalentRadius(float ro, float t) {
+    if (ro < 0.5f * t) {
+        const double r = ro, th = t;
+        return static_cast<float>(std::sqrt(1.6 * r * r + th * th) - 0.675 * th);
+    }
+    return ro;
+}
+
+void SolveSolid(PlateState& s) {
+    if (s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) {
+        s.rpo = EquivalentRadius(s.ro, s.t);
+        return;
+    }
+    // The centre acts as a free inner edge; the solid-plate relations at r = a, with y(a) = 0 and
+    // Mr(a) = 0 (simply supported) or theta(a) = 0 (fixed), give the centre values.
+    s.r = s.a;
+    const LoadTerms lt = LoadTermsAt(s);
+    const double a = s.a, d = D(s), nu = s.nu;
+    const char letter = s.CaseLetter[FREE][s.OuterEdge >= 1 && s.OuterEdge <= 4 ? s.OuterEdge : 0];
+    double yc = 0, Mc = 0;
+    if (letter == 'a') {
+        Mc = -lt.M;
+        yc = -lt.y - Mc * a * a / (2 * d * (1 + nu));
+    } else if (letter == 'e') {
+        Mc = -d * (1 + nu) * lt.theta / a;
+        yc = -lt.y + a * lt.theta / 2;
+    } else {
+        return;  // the input window offers only these two outer edges
+    }
+    s.yb = static_cast<float>(yc);
+    s.Mrb = static_cast<float>(Mc);
+}
+
+}  // namespace orbex

@@ -1,0 +1,62 @@
+// What the results window costs from the Calculate click to its first picture: the whole Calculate
+// from the box texts, then the extremes pass and the curves pass over the 100 samples.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/distributions.h"
+#include "ui/input/model/input_model.h"
+
+namespace orbex {
+namespace {
+
+class DropMessages final : public MessageSink {
+public:
+    void Show(MessageLevel, const std::string&) override {}
+};
+
+struct Problem {
+    std::int16_t plateType, innerEdge, outerEdge, loadType;
+    const char* load;
+};
+
+// A 10 in steel plate, 0.5 in thick, loaded at 5 in; annular ones with a 2 in hole.
+void BM_ResultsWindow(benchmark::State& state, Problem problem) {
+    PlateState start{};
+    FillCaseTable(start);
+    start.PlateType = problem.plateType;
+    start.InnerEdge = problem.innerEdge;
+    start.OuterEdge = problem.outerEdge;
+    start.LoadType = problem.loadType;
+    InputTexts startTexts;
+    startTexts.txtOD = "10";
+    startTexts.txtID = "2";
+    startTexts.txtThick = "0.5";
+    startTexts.txtro = problem.loadType == CENTRAL ? "0.5" : "5";
+    startTexts.txtLoad = problem.load;
+    DropMessages sink;
+
+    for (auto _ : state) {
+        PlateState s = start;
+        InputTexts texts = startTexts;
+        const CalcOutcome outcome = Calculate(s, texts, sink);
+        const SampleSet forExtremes = SampleGrid(s);
+        const Extremes extremes = ComputeExtremes(forExtremes);
+        const SampleSet forCurves = SampleGrid(s);
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(extremes);
+        benchmark::DoNotOptimize(forCurves);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_ResultsWindow, LineLoad, Problem{ANNULAR, FREE, SIMPLE, LINELOAD, "10"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, Uniform, Problem{ANNULAR, FREE, SIMPLE, UNIFORM, "10"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, Linear, Problem{ANNULAR, FREE, SIMPLE, LINEAR, "10"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, Parabolic, Problem{ANNULAR, FREE, SIMPLE, PARABOLIC, "10"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, LineMoment, Problem{ANNULAR, FREE, SIMPLE, LINEMOMENT, "10"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, Slope, Problem{ANNULAR, FREE, SIMPLE, SLOPE, "0.001"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, Deformation, Problem{ANNULAR, SIMPLE, SIMPLE, DEFORMATION, "0.001"});
+BENCHMARK_CAPTURE(BM_ResultsWindow, Central, Problem{SOLID, FREE, SIMPLE, CENTRAL, "10"});
+
+}  // namespace
+}  // namespace orbex

@@ -1,0 +1,365 @@
+#include "cli/cli_run.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/messages.h"
+#include "engine/number_format.h"
+#include "ui/input/model/input_model.h"
+
+namespace orbex::cli {
+namespace {
+
+using ::testing::HasSubstr;
+
+CliResult Run(const std::vector<std::string>& args) {
+    QStringList list{"orbex-cli"};
+    for (const std::string& a : args) list << QString::fromStdString(a);
+    return RunCli(list);
+}
+
+QJsonObject Json(const CliResult& r) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out;
+    return doc.object();
+}
+
+// Every number anywhere in the output; a null stands for a value that was not finite.
+void ExpectAllFinite(const QJsonValue& v, const std::string& where) {
+    if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) ExpectAllFinite(it.value(), where + "." + it.key().toStdString());
+    } else if (v.isArray()) {
+        const QJsonArray a = v.toArray();
+        for (qsizetype i = 0; i < a.size(); ++i) ExpectAllFinite(a[i], where + "[" + std::to_string(i) + "]");
+    } else if (v.isDouble()) {
+        EXPECT_TRUE(std::isfinite(v.toDouble())) << where;
+    } else {
+        EXPECT_FALSE(v.isNull()) << where;
+    }
+}
+
+std::vector<std::string> StartPlate(std::initializer_list<std::string> more = {}) {
+    std::vector<std::string> args{"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10"};
+    args.insert(args.end(), more);
+    return args;
+}
+
+QJsonObject Message(const char* level, const char* text) { return {{"level", level}, {"text", text}}; }
+
+// Every selection the input window can reach gives a solved plate with finite numbers; every other
+// one is a usage error that says what is allowed.
+TEST(OrbexCli, EveryCombinationOfTheWindowSolvesAndNoOtherRuns) {
+    const char* plates[] = {"", "solid", "annular"};  // index -PlateType
+    const char* edges[] = {"", "simple", "fixed", "guided", "free"};
+    const char* loads[] = {"",           "lineload", "uniform",     "linear",  "parabolic",
+                           "linemoment", "slope",    "deformation", "central", "eccentric"};
+    int solved = 0;
+    for (std::int16_t plate : {ANNULAR, SOLID})
+        for (std::int16_t inner = SIMPLE; inner <= FREE; ++inner)
+            for (std::int16_t outer = SIMPLE; outer <= FREE; ++outer)
+                for (std::int16_t load = LINELOAD; load <= ECCENTRIC; ++load) {
+                    PlateState s{};
+                    s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
+                    std::string why;
+                    const bool reachable = SelectionReachable(s, &why);
+                    std::vector<std::string> args{"--plate", plates[-plate], "--inner", edges[inner], "--outer",
+                                                  edges[outer], "--load", loads[load]};
+                    const std::string name = args[1] + " " + args[3] + "/" + args[5] + " " + args[7];
+                    const bool slope = load == SLOPE || load == DEFORMATION;
+                    const bool solid = plate == SOLID;
+                    for (const std::string& a :
+                         {"--a", "10", "--b", "5", "--t", "0.5", "--ro", solid ? "2" : "7.5", "--p", "5", "--value",
+                          slope ? "0.001" : "10", "--at", solid ? "1" : "6"}) {
+                        args.push_back(a);
+                    }
+                    if (load == ECCENTRIC) args.resize(args.size() - 2);
+                    const CliResult r = Run(args);
+                    if (!reachable) {
+                        EXPECT_EQ(r.exitCode, kUsage) << name;
+                        EXPECT_THAT(r.err, HasSubstr(why)) << name;
+                        EXPECT_TRUE(r.out.empty()) << name;
+                        continue;
+                    }
+                    ++solved;
+                    ASSERT_EQ(r.exitCode, kSolved) << name << "\n" << r.err;
+                    const QJsonObject json = Json(r);
+                    EXPECT_TRUE(json["accepted"].toBool()) << name;
+                    ExpectAllFinite(json, name);
+                    const QJsonObject p = json["plate"].toObject();
+                    EXPECT_EQ(p["type"].toString().toStdString(), args[1]) << name;
+                    EXPECT_EQ(p["inner"].toString().toStdString(), args[3]) << name;
+                    EXPECT_EQ(p["outer"].toString().toStdString(), args[5]) << name;
+                    EXPECT_EQ(p["load"].toString().toStdString(), args[7]) << name;
+                    if (load == ECCENTRIC) {
+                        EXPECT_EQ(json["mesh"]["points"].toArray().size(), 137) << name;
+                        EXPECT_FALSE(json.contains("samples")) << name;
+                    } else {
+                        EXPECT_EQ(json["samples"].toArray().size(), 100) << name;
+                        EXPECT_EQ(json["at"].toArray().size(), 1) << name;
+                        EXPECT_FALSE(json.contains("mesh")) << name;
+                    }
+                }
+    EXPECT_EQ(solved, 84);
+}
+
+TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
+    const CliResult ok = Run({"--a", "10", "--b", "5", "--t", "0.126", "--ro", "7.5", "--value", "10", "--E", "3e7"});
+    ASSERT_EQ(ok.exitCode, kSolved) << ok.err;
+    EXPECT_TRUE(ok.err.empty());
+    const QJsonObject json = Json(ok);
+    const QJsonObject plate = json["plate"].toObject();
+    EXPECT_EQ(plate["case"].toString(), "a");
+    EXPECT_EQ(plate["t"].toDouble(), static_cast<double>(0.126f));  // the float used, printed exactly
+    EXPECT_EQ(plate["w"].toDouble(), 10.0);
+    EXPECT_EQ(plate["E"].toDouble(), 3e7);
+    EXPECT_GT(plate["D"].toDouble(), 0);
+    const QJsonObject texts = json["texts"].toObject();
+    EXPECT_EQ(texts["txtThick"].toString(), "0.13");
+    EXPECT_EQ(texts["txtE"].toString(), "3.0e+7");
+    EXPECT_EQ(texts["txtv"].toString(), "0.3");
+    EXPECT_EQ(texts["txtLoad"].toString(), "10.0");
+    EXPECT_EQ(texts["txtpVal"].toString(), "");
+    EXPECT_EQ(json["messages"].toArray(), QJsonArray());
+    const QJsonObject edge = json["edge"].toObject();
+    EXPECT_EQ(edge["Mrb"].toDouble(), 0);
+    EXPECT_EQ(edge["Qb"].toDouble(), 0);
+    EXPECT_NE(edge["yb"].toDouble(), 0);
+}
+
+TEST(OrbexCli, ReadOutAtTheEdgeIsTheLastSample) {
+    const CliResult r = Run(StartPlate({"--at", "10", "--at", "5"}));
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    const QJsonArray samples = json["samples"].toArray();
+    const QJsonArray at = json["at"].toArray();
+    ASSERT_EQ(at.size(), 2);
+    EXPECT_EQ(at[0], samples[99]);
+    EXPECT_EQ(at[1], samples[0]);
+    EXPECT_EQ(json["edge"]["yb"].toDouble(), samples[0]["y"].toDouble());
+    const QJsonObject y = json["extremes"]["y"].toObject();
+    EXPECT_LE(y["min"].toDouble(), y["max"].toDouble());
+    EXPECT_EQ(y["scale"].toDouble(), std::max(std::fabs(y["min"].toDouble()), std::fabs(y["max"].toDouble())));
+}
+
+struct MessageCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    QJsonArray messages;
+};
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class OrbexCliMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(OrbexCliMessages, AreListedInTheOrderTheWindowShowsThem) {
+    const CliResult r = Run(GetParam().args);
+    ASSERT_EQ(r.exitCode, GetParam().exitCode) << r.err;
+    const QJsonObject json = Json(r);
+    EXPECT_EQ(json["accepted"].toBool(), r.exitCode == kSolved);
+    EXPECT_EQ(json["messages"].toArray(), GetParam().messages);
+    if (r.exitCode == kRejected) {
+        const QJsonArray m = GetParam().messages;
+        EXPECT_THAT(r.err, HasSubstr("error: " + m.last()["text"].toString().toStdString()));
+        EXPECT_FALSE(json.contains("edge"));
+        EXPECT_FALSE(json.contains("samples"));
+    }
+}
+
+const char* kCaution =
+    "Caution:  Actual Deflections may be larger than those calculated,  See GENERAL ASSUMPTIONS, under Help";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OrbexCliMessages,
+    ::testing::Values(
+        MessageCase{"empty_boxes", {}, kRejected, {Message("error", "The input Load must be non-zero")}},
+        MessageCase{"no_thickness",
+                    {"--a", "10", "--b", "5", "--ro", "7.5", "--value", "10"},
+                    kRejected,
+                    {Message("error", "The plate must have a thickness > 0")}},
+        MessageCase{"caution_then_accepted",
+                    {"--a", "10", "--b", "3", "--t", "1.2", "--ro", "5", "--value", "10", "--outer", "fixed"},
+                    kSolved,
+                    {Message("warning", kCaution)}},
+        MessageCase{"caution_then_too_thick",
+                    {"--a", "10", "--b", "3", "--t", "2", "--ro", "5", "--value", "10", "--inner", "fixed"},
+                    kRejected,
+                    {Message("warning", kCaution),
+                     Message("error", "The input thickness violates assumptions of the analysis, see GENERAL "
+                                      "ASSUMPTIONS under Help")}},
+        MessageCase{"deflection_warning_of_the_results_window",
+                    {"--a", "10", "--b", "5", "--t", "0.1", "--ro", "7.5", "--value", "1000"},
+                    kSolved,
+                    {Message("warning", kMaxDeflectionWarning)}},
+        MessageCase{"deflection_warning_of_the_display_window",
+                    {"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.1", "--ro", "2", "--p", "5",
+                     "--value", "1000"},
+                    kSolved,
+                    {Message("warning", kMaxDeflectionWarning)}},
+        MessageCase{"eccentric_p_beyond_edge",
+                    {"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2", "--p", "9.5",
+                     "--value", "10"},
+                    kRejected,
+                    {Message("error", "p + 0.5ro cannot be > a")}},
+        MessageCase{"beyond_float", StartPlate({"--E", "1e39"}), kRejected,
+                    {Message("error", "Young's Modulus is out of range")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OrbexCli, RejectedPlateStillShowsWhatWasReadAndRewritten) {
+    const CliResult r = Run({"--a", "1e39", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10", "--p", "x"});
+    ASSERT_EQ(r.exitCode, kRejected);
+    const QJsonObject json = Json(r);
+    EXPECT_TRUE(json["plate"]["a"].isNull());  // infinity has no JSON number
+    EXPECT_EQ(json["plate"]["b"].toDouble(), 5);
+    EXPECT_EQ(ReadNumber(json["texts"]["txtOD"].toString().toStdString()), 1e39);
+    EXPECT_EQ(json["texts"]["txtLoad"].toString(), "10");
+    EXPECT_EQ(json["texts"]["txtpVal"].toString(), "x");
+}
+
+TEST(OrbexCli, EccentricLoadGivesTheMeshInOrder) {
+    const CliResult r = Run({"--plate", "solid", "--load", "eccentric", "--outer", "fixed", "--a", "10", "--t", "0.5",
+                             "--ro", "2", "--p", "5", "--value", "10"});
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject mesh = Json(r)["mesh"].toObject();
+    const QJsonArray points = mesh["points"].toArray();
+    ASSERT_EQ(points.size(), 137);
+    EXPECT_EQ(points[0]["R"].toDouble(), 5);                      // the load point
+    EXPECT_EQ(mesh["yp"].toDouble(), points[0]["Defl"].toDouble());
+    EXPECT_NEAR(points[8]["Xn"].toDouble(), 1000, 1e-9);          // the edge point nearest the load
+    EXPECT_LT(mesh["DeflMax"].toDouble(), 0);
+    EXPECT_TRUE(mesh.contains("Mn"));
+    const CliResult simple = Run({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
+                                  "--p", "5", "--value", "10"});
+    ASSERT_EQ(simple.exitCode, kSolved) << simple.err;
+    EXPECT_FALSE(Json(simple)["mesh"].toObject().contains("Mn"));
+}
+
+TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
+    const CliResult json = Run(StartPlate());
+    const CliResult csv = Run(StartPlate({"--csv"}));
+    ASSERT_EQ(csv.exitCode, kSolved) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "r,y,theta,Mr,Mt,Q");
+    const QJsonArray samples = Json(json)["samples"].toArray();
+    int row = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_LT(row, 100);
+        std::istringstream cells(line);
+        std::string cell;
+        for (const char* key : {"r", "y", "theta", "Mr", "Mt", "Q"}) {
+            std::getline(cells, cell, ',');
+            EXPECT_EQ(std::stod(cell), samples[row][QString::fromLatin1(key)].toDouble()) << row << key;
+        }
+        ++row;
+    }
+    EXPECT_EQ(row, 100);
+
+    const CliResult mesh = Run({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
+                                "--p", "5", "--value", "10", "--csv"});
+    ASSERT_EQ(mesh.exitCode, kSolved) << mesh.err;
+    EXPECT_EQ(mesh.out.substr(0, mesh.out.find('\n')), "k,Xn,Yn,R,Phi,Defl,Mr,Mt");
+    EXPECT_EQ(std::count(mesh.out.begin(), mesh.out.end(), '\n'), 138);
+
+    const CliResult rejected = Run({"--csv"});
+    EXPECT_EQ(rejected.exitCode, kRejected);
+    EXPECT_TRUE(rejected.out.empty());
+    EXPECT_EQ(rejected.err, "error: The input Load must be non-zero\n");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;
+};
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class OrbexCliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(OrbexCliUsage, IsExitCode2WithAReason) {
+    const CliResult r = Run(GetParam().args);
+    EXPECT_EQ(r.exitCode, kUsage);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_THAT(r.err, HasSubstr(GetParam().says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, OrbexCliUsage,
+    ::testing::Values(
+        UsageCase{"unknown_option", {"--thickness", "1"}, "thickness"},
+        UsageCase{"missing_value", {"--a"}, "Missing value"},
+        UsageCase{"unknown_plate", {"--plate", "square"}, "--plate must be one of annular|solid"},
+        UsageCase{"unknown_edge", {"--outer", "Simple"}, "--outer must be one of simple|fixed|guided|free"},
+        UsageCase{"unknown_load", {"--load", ""}, "--load must be one of lineload|"},
+        UsageCase{"positional", {"10"}, "unexpected argument '10'"},
+        UsageCase{"box_twice", StartPlate({"--t", "0.5 in"}), "--t given more than once"},
+        UsageCase{"edge_twice", {"--outer", "simple", "--outer", "fixed"}, "--outer given more than once"},
+        UsageCase{"free_free", {"--outer", "free"}, "guided or free inner edge needs a simple or fixed outer edge"},
+        UsageCase{"eccentric_annular", {"--load", "eccentric"}, "solid plates only"},
+        UsageCase{"solid_inner_simple", {"--plate", "solid", "--inner", "simple"}, "A solid plate has a free centre"},
+        UsageCase{"at_not_a_number", StartPlate({"--at", "6in"}), "--at needs a radius"},
+        UsageCase{"at_infinite", StartPlate({"--at", "inf"}), "--at needs a radius"},
+        UsageCase{"at_inside_the_hole", StartPlate({"--at", "4.99"}), "lies outside the plate"},
+        UsageCase{"at_beyond_the_edge", StartPlate({"--at", "10.01"}), "lies outside the plate"},
+        UsageCase{"at_huge", StartPlate({"--at", "1e300"}), "lies outside the plate"},
+        UsageCase{"at_centre_of_solid",
+                  {"--plate", "solid", "--a", "10", "--t", "0.5", "--ro", "2", "--value", "10", "--at", "0"},
+                  "lies outside the plate"},
+        UsageCase{"at_eccentric",
+                  {"--plate", "solid", "--load", "eccentric", "--at", "1"},
+                  "the eccentric pressure does not have"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OrbexCli, ReadOutOnTheEdgeOfAFloatPlate) {
+    const CliResult r = Run({"--a", "0.7", "--b", "0.3", "--t", "0.05", "--ro", "0.5", "--value", "1", "--at", "0.7",
+                             "--at", "0.3"});
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    EXPECT_EQ(Json(r)["at"].toArray().size(), 2);
+}
+
+TEST(OrbexCli, HelpNamesEveryOption) {
+    const CliResult r = Run({"--help"});
+    EXPECT_EQ(r.exitCode, kSolved);
+    for (const char* option : {"--plate", "--inner", "--outer", "--load", "--a", "--b", "--t", "--E", "--nu", "--ro",
+                               "--value", "--p", "--at", "--csv"})
+        EXPECT_THAT(r.out, HasSubstr(option));
+}
+
+// Box texts are typed by the user: whatever they hold, the run ends with a solved or a rejected plate.
+TEST(OrbexCli, NoBoxTextCrashes) {
+    const std::string garbage[] = {"", " ", "abc", "-", "+-1", "e5", "1e", "1..2", "\t\n\r", "1e39", "-1e39", "1e400",
+                                   "1e-400", "nan", "inf", "-0", "0x1p3", "\xc2\xbd", "\xef\xbc\x99",
+                                   "\xff\xfe", std::string(5000, '9'), "0." + std::string(400, '0') + "1",
+                                   "1e99999999999999999999", "3e38", "1e-45"};
+    for (const char* box : {"--a", "--b", "--t", "--E", "--nu", "--ro", "--value", "--p"})
+        for (const std::string& text : garbage)
+            for (const char* load : {"lineload", "slope", "eccentric", "central"}) {
+                const bool solid = std::string(load) == "eccentric" || std::string(load) == "central";
+                std::vector<std::string> args{"--plate", solid ? "solid" : "annular", "--load", load,
+                                              "--a", "10", "--b", "5", "--t", "0.5", "--ro", solid ? "2" : "7.5",
+                                              "--p", "5", "--value", "10"};
+                for (std::size_t i = 4; i < args.size(); i += 2)
+                    if (args[i] == box) args[i + 1] = text;
+                const CliResult r = Run(args);
+                EXPECT_TRUE(r.exitCode == kSolved || r.exitCode == kRejected) << box << " '" << text << "' " << load;
+                const QJsonObject json = Json(r);
+                if (r.exitCode == kSolved) ExpectAllFinite(json, std::string(box) + " " + text);
+            }
+}
+
+}  // namespace
+}  // namespace orbex::cli
