@@ -37,11 +37,15 @@ void DisplayWindow::BuildForm() {
     layout()->setMenuBar(ui_->menuBar);
     setWindowIcon(DisplayIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);  // minimizing takes the input window along
 
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
+    // The scale panel lies over the picture and the read-outs: it must hide what is beneath.
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlScale), static_cast<QWidget*>(ui_->pnlValues)})
+        panel->setAutoFillBackground(true);
     setFont(DefaultUiFont());
     ui_->lblphi->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
     ui_->lblScale->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
