@@ -50,14 +50,24 @@ BENCHMARK_CAPTURE(BM_BuildMesh, Fixed, FIXED);
 
 void BM_DisplayWindowOpening(benchmark::State& state, std::int16_t outerEdge) {
     PlateState start = SolvedPlate(outerEdge);
-    InputTexts startTexts;
-    startTexts.txtOD = "10";
-    startTexts.txtThick = "0.5";
-    startTexts.txtro = "0.5";
-    startTexts.txtLoad = "10";
-    startTexts.txtpVal = "3";
+    const InputTexts startTexts{.txtOD = "10",
+                                .txtID = "",
+                                .txtThick = "0.5",
+                                .txtE = "30.0e+06",
+                                .txtv = "0.3",
+                                .txtro = "0.5",
+                                .txtLoad = "10",
+                                .txtpVal = "3"};
     DropMessages sink;
     EccentricMesh mesh;
+    {
+        PlateState s = start;
+        InputTexts texts = startTexts;
+        if (Calculate(s, texts, sink) != CalcOutcome::OpenDisplay) {
+            state.SkipWithError("the plate is rejected; nothing would be measured");
+            return;
+        }
+    }
     for (auto _ : state) {
         PlateState s = start;
         InputTexts texts = startTexts;

@@ -28,13 +28,23 @@ void BM_ResultsWindow(benchmark::State& state, Problem problem) {
     start.InnerEdge = problem.innerEdge;
     start.OuterEdge = problem.outerEdge;
     start.LoadType = problem.loadType;
-    InputTexts startTexts;
-    startTexts.txtOD = "10";
-    startTexts.txtID = "2";
-    startTexts.txtThick = "0.5";
-    startTexts.txtro = problem.loadType == CENTRAL ? "0.5" : "5";
-    startTexts.txtLoad = problem.load;
+    const InputTexts startTexts{.txtOD = "10",
+                                .txtID = "2",
+                                .txtThick = "0.5",
+                                .txtE = "30.0e+06",
+                                .txtv = "0.3",
+                                .txtro = problem.loadType == CENTRAL ? "0.5" : "5",
+                                .txtLoad = problem.load,
+                                .txtpVal = ""};
     DropMessages sink;
+    {
+        PlateState s = start;
+        InputTexts texts = startTexts;
+        if (Calculate(s, texts, sink) != CalcOutcome::OpenResults) {
+            state.SkipWithError("the plate is rejected; nothing would be measured");
+            return;
+        }
+    }
 
     for (auto _ : state) {
         PlateState s = start;

@@ -94,7 +94,7 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["ro"] = Number(s.ro);
     const auto [name, value] = LoadValue(s);
     plate[name] = Number(value);
-    plate["p"] = Number(s.p);
+    if (s.LoadType == ECCENTRIC) plate["p"] = Number(s.p);  // read for every solid plate, used by this load only
     plate["D"] = Number(D(s));
     return plate;
 }
@@ -155,7 +155,9 @@ CliResult RunCli(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Solves one circular plate as the Calculate button of the input window does and prints the results as "
-        "JSON (or CSV). Box texts are read exactly as the window reads what is typed into its boxes.");
+        "JSON (or CSV). Box texts are read exactly as the window reads what is typed into its boxes.\n"
+        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + WordList(kPlateWords) + " (default annular).", "type",
                                       "annular");

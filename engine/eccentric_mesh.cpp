@@ -114,6 +114,14 @@ bool FindEdgePoint(const PlateState& s, const RingPoint& pt, EdgePoint& e, const
     return false;
 }
 
+// The index follows with a blank where its sign would stand.
+std::string FailureText(const char* side, int k) {
+    std::string text = side;
+    text += ' ';
+    text += std::to_string(k);
+    return text;
+}
+
 }  // namespace
 
 void BuildMesh(PlateState& s, EccentricMesh& m, MessageSink& sink) {
@@ -200,14 +208,14 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
             const RingPoint pt = MeshPosition(s, i, j);
             MeshPoint& mp = m.Mesh[pt.k];
             Place(mp, s, pt);
-            mp.Defl = deflection(pt.r, pt.phi);
             if (AtLoadPoint(s, pt)) {
-                mp.Mr = load.Mr;  // the moments at r1 -> 0 are those of the loaded circle
+                mp.Defl = load.Defl;  // at r1 -> 0 the moments are those of the loaded circle
+                mp.Mr = load.Mr;
                 mp.Mt = load.Mt;
             } else {
+                mp.Defl = deflection(pt.r, pt.phi);
                 const char* failure = nullptr;
-                if (!FindEdgePoint(s, pt, edge, &failure))
-                    sink.Show(MessageLevel::Plain, failure + (" " + std::to_string(pt.k)));
+                if (!FindEdgePoint(s, pt, edge, &failure)) sink.Show(MessageLevel::Plain, FailureText(failure, pt.k));
                 const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
                 const double d = std::sqrt((edge.x - p) * (edge.x - p) + edge.y * edge.y);
                 const double denominator = 1 + (1 + nu) * std::log(d / rpo);

@@ -19,12 +19,20 @@
 #include "engine/number_format.h"
 #include "ui/input/model/input_model.h"
 
+// Readable failures: gtest finds these beside the Qt types, in the global namespace.
+void PrintTo(const QJsonValue& v, std::ostream* os) {
+    *os << QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
+}
+void PrintTo(const QJsonArray& a, std::ostream* os) {
+    *os << QJsonDocument(a).toJson(QJsonDocument::Compact).toStdString();
+}
+
 namespace orbex::cli {
 namespace {
 
 using ::testing::HasSubstr;
 
-CliResult Run(const std::vector<std::string>& args) {
+CliResult Cli(const std::vector<std::string>& args) {
     QStringList list{"orbex-cli"};
     for (const std::string& a : args) list << QString::fromStdString(a);
     return RunCli(list);
@@ -81,13 +89,13 @@ TEST(OrbexCli, EveryCombinationOfTheWindowSolvesAndNoOtherRuns) {
                     const std::string name = args[1] + " " + args[3] + "/" + args[5] + " " + args[7];
                     const bool slope = load == SLOPE || load == DEFORMATION;
                     const bool solid = plate == SOLID;
-                    for (const std::string& a :
+                    for (const char* a :
                          {"--a", "10", "--b", "5", "--t", "0.5", "--ro", solid ? "2" : "7.5", "--p", "5", "--value",
                           slope ? "0.001" : "10", "--at", solid ? "1" : "6"}) {
                         args.push_back(a);
                     }
                     if (load == ECCENTRIC) args.resize(args.size() - 2);
-                    const CliResult r = Run(args);
+                    const CliResult r = Cli(args);
                     if (!reachable) {
                         EXPECT_EQ(r.exitCode, kUsage) << name;
                         EXPECT_THAT(r.err, HasSubstr(why)) << name;
@@ -117,18 +125,18 @@ TEST(OrbexCli, EveryCombinationOfTheWindowSolvesAndNoOtherRuns) {
 }
 
 TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
-    const CliResult ok = Run({"--a", "10", "--b", "5", "--t", "0.126", "--ro", "7.5", "--value", "10", "--E", "3e7"});
+    const CliResult ok = Cli({"--a", "10", "--b", "5", "--t", "0.504", "--ro", "7.5", "--value", "10", "--E", "3e7"});
     ASSERT_EQ(ok.exitCode, kSolved) << ok.err;
     EXPECT_TRUE(ok.err.empty());
     const QJsonObject json = Json(ok);
     const QJsonObject plate = json["plate"].toObject();
     EXPECT_EQ(plate["case"].toString(), "a");
-    EXPECT_EQ(plate["t"].toDouble(), static_cast<double>(0.126f));  // the float used, printed exactly
+    EXPECT_EQ(plate["t"].toDouble(), static_cast<double>(0.504f));  // the float used, printed exactly
     EXPECT_EQ(plate["w"].toDouble(), 10.0);
     EXPECT_EQ(plate["E"].toDouble(), 3e7);
     EXPECT_GT(plate["D"].toDouble(), 0);
     const QJsonObject texts = json["texts"].toObject();
-    EXPECT_EQ(texts["txtThick"].toString(), "0.13");
+    EXPECT_EQ(texts["txtThick"].toString(), "0.5");
     EXPECT_EQ(texts["txtE"].toString(), "3.0e+7");
     EXPECT_EQ(texts["txtv"].toString(), "0.3");
     EXPECT_EQ(texts["txtLoad"].toString(), "10.0");
@@ -141,7 +149,7 @@ TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
 }
 
 TEST(OrbexCli, ReadOutAtTheEdgeIsTheLastSample) {
-    const CliResult r = Run(StartPlate({"--at", "10", "--at", "5"}));
+    const CliResult r = Cli(StartPlate({"--at", "10", "--at", "5"}));
     ASSERT_EQ(r.exitCode, kSolved) << r.err;
     const QJsonObject json = Json(r);
     const QJsonArray samples = json["samples"].toArray();
@@ -166,7 +174,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 class OrbexCliMessages : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(OrbexCliMessages, AreListedInTheOrderTheWindowShowsThem) {
-    const CliResult r = Run(GetParam().args);
+    const CliResult r = Cli(GetParam().args);
     ASSERT_EQ(r.exitCode, GetParam().exitCode) << r.err;
     const QJsonObject json = Json(r);
     EXPECT_EQ(json["accepted"].toBool(), r.exitCode == kSolved);
@@ -219,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbexCli, RejectedPlateStillShowsWhatWasReadAndRewritten) {
-    const CliResult r = Run({"--a", "1e39", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10", "--p", "x"});
+    const CliResult r = Cli({"--a", "1e39", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10", "--p", "x"});
     ASSERT_EQ(r.exitCode, kRejected);
     const QJsonObject json = Json(r);
     EXPECT_TRUE(json["plate"]["a"].isNull());  // infinity has no JSON number
@@ -230,7 +238,7 @@ TEST(OrbexCli, RejectedPlateStillShowsWhatWasReadAndRewritten) {
 }
 
 TEST(OrbexCli, EccentricLoadGivesTheMeshInOrder) {
-    const CliResult r = Run({"--plate", "solid", "--load", "eccentric", "--outer", "fixed", "--a", "10", "--t", "0.5",
+    const CliResult r = Cli({"--plate", "solid", "--load", "eccentric", "--outer", "fixed", "--a", "10", "--t", "0.5",
                              "--ro", "2", "--p", "5", "--value", "10"});
     ASSERT_EQ(r.exitCode, kSolved) << r.err;
     const QJsonObject mesh = Json(r)["mesh"].toObject();
@@ -241,15 +249,15 @@ TEST(OrbexCli, EccentricLoadGivesTheMeshInOrder) {
     EXPECT_NEAR(points[8]["Xn"].toDouble(), 1000, 1e-9);          // the edge point nearest the load
     EXPECT_LT(mesh["DeflMax"].toDouble(), 0);
     EXPECT_TRUE(mesh.contains("Mn"));
-    const CliResult simple = Run({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
+    const CliResult simple = Cli({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
                                   "--p", "5", "--value", "10"});
     ASSERT_EQ(simple.exitCode, kSolved) << simple.err;
     EXPECT_FALSE(Json(simple)["mesh"].toObject().contains("Mn"));
 }
 
 TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
-    const CliResult json = Run(StartPlate());
-    const CliResult csv = Run(StartPlate({"--csv"}));
+    const CliResult json = Cli(StartPlate());
+    const CliResult csv = Cli(StartPlate({"--csv"}));
     ASSERT_EQ(csv.exitCode, kSolved) << csv.err;
     std::istringstream lines(csv.out);
     std::string line;
@@ -269,13 +277,13 @@ TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
     }
     EXPECT_EQ(row, 100);
 
-    const CliResult mesh = Run({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
+    const CliResult mesh = Cli({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
                                 "--p", "5", "--value", "10", "--csv"});
     ASSERT_EQ(mesh.exitCode, kSolved) << mesh.err;
     EXPECT_EQ(mesh.out.substr(0, mesh.out.find('\n')), "k,Xn,Yn,R,Phi,Defl,Mr,Mt");
     EXPECT_EQ(std::count(mesh.out.begin(), mesh.out.end(), '\n'), 138);
 
-    const CliResult rejected = Run({"--csv"});
+    const CliResult rejected = Cli({"--csv"});
     EXPECT_EQ(rejected.exitCode, kRejected);
     EXPECT_TRUE(rejected.out.empty());
     EXPECT_EQ(rejected.err, "error: The input Load must be non-zero\n");
@@ -291,7 +299,7 @@ void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 class OrbexCliUsage : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(OrbexCliUsage, IsExitCode2WithAReason) {
-    const CliResult r = Run(GetParam().args);
+    const CliResult r = Cli(GetParam().args);
     EXPECT_EQ(r.exitCode, kUsage);
     EXPECT_TRUE(r.out.empty());
     EXPECT_THAT(r.err, HasSubstr(GetParam().says));
@@ -325,17 +333,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbexCli, ReadOutOnTheEdgeOfAFloatPlate) {
-    const CliResult r = Run({"--a", "0.7", "--b", "0.3", "--t", "0.05", "--ro", "0.5", "--value", "1", "--at", "0.7",
+    const CliResult r = Cli({"--a", "0.7", "--b", "0.3", "--t", "0.05", "--ro", "0.5", "--value", "1", "--at", "0.7",
                              "--at", "0.3"});
     ASSERT_EQ(r.exitCode, kSolved) << r.err;
     EXPECT_EQ(Json(r)["at"].toArray().size(), 2);
 }
 
+TEST(OrbexCli, OptionsTakeOneDashOrTwoAndNegativeValues) {
+    const CliResult twoDashes = Cli({"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "-10"});
+    ASSERT_EQ(twoDashes.exitCode, kSolved) << twoDashes.err;
+    EXPECT_EQ(Json(twoDashes)["plate"].toObject()["w"].toDouble(), -10);
+    EXPECT_EQ(Cli({"-a", "10", "-b", "5", "-t", "0.5", "-ro", "7.5", "-value", "-10"}).out, twoDashes.out);
+    EXPECT_EQ(Cli({"--a=10", "--b=5", "--t=0.5", "--ro=7.5", "--value=-10"}).out, twoDashes.out);
+}
+
 TEST(OrbexCli, HelpNamesEveryOption) {
-    const CliResult r = Run({"--help"});
+    const CliResult r = Cli({"--help"});
     EXPECT_EQ(r.exitCode, kSolved);
-    for (const char* option : {"--plate", "--inner", "--outer", "--load", "--a", "--b", "--t", "--E", "--nu", "--ro",
-                               "--value", "--p", "--at", "--csv"})
+    for (const char* option : {"--plate", "--inner", "--outer", "--load", "-a <", "-b <", "-t <", "-E <", "--nu", "--ro",
+                               "--value", "-p <", "--at", "--csv"})
         EXPECT_THAT(r.out, HasSubstr(option));
 }
 
@@ -354,7 +370,7 @@ TEST(OrbexCli, NoBoxTextCrashes) {
                                               "--p", "5", "--value", "10"};
                 for (std::size_t i = 4; i < args.size(); i += 2)
                     if (args[i] == box) args[i + 1] = text;
-                const CliResult r = Run(args);
+                const CliResult r = Cli(args);
                 EXPECT_TRUE(r.exitCode == kSolved || r.exitCode == kRejected) << box << " '" << text << "' " << load;
                 const QJsonObject json = Json(r);
                 if (r.exitCode == kSolved) ExpectAllFinite(json, std::string(box) + " " + text);

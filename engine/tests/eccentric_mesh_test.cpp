@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Rings, LoadOnMeshPoint, ::testing::ValuesIn([] {
                          });
 
 // The load-point deflection W (a^2 - p^2)^2 / (16 pi D a^2) of the fixed edge is the limit of the
-// field expression: a mesh point a few float steps off the load point agrees with it.
+// field expression: a mesh point a few float steps off the load point agrees with it to within the
+// slope of the plate times that distance.
 TEST(EccentricMeshFixed, LoadPointDeflectionIsTheLimitOfTheField) {
     float p = 10.0f * 25 / 64;
     for (int step = 0; step < 4; ++step) p = std::nextafter(p, 10.0f);
@@ -190,7 +191,7 @@ TEST(EccentricMeshFixed, LoadPointDeflectionIsTheLimitOfTheField) {
     const double closedForm = -TotalLoad(s) * (a * a - p * static_cast<double>(p)) *
                               (a * a - p * static_cast<double>(p)) / (16 * kPi * D(s) * a * a);
     EXPECT_NEAR(b.mesh.Mesh[0].Defl, closedForm, 1e-12 * std::abs(closedForm));
-    EXPECT_NEAR(b.mesh.Mesh[Index(1, 5)].Defl, closedForm, 1e-9 * std::abs(closedForm));
+    EXPECT_NEAR(b.mesh.Mesh[Index(1, 5)].Defl, closedForm, 1e-6 * std::abs(closedForm));
 }
 
 // Mesh points whose x rounds to p lie straight above or below the load point: the edge point is
@@ -216,14 +217,33 @@ TEST(EccentricMeshSimple, PointStraightAboveTheLoadUsesTheVerticalEdgePoint) {
     }
 }
 
-// Read-outs for p = 5: the largest deflection lies between the load and the centre, so it differs from
-// the deflection under the load; an upward load turns every sign.
+// Mr = Mp (1 + nu) ln(d / r1) / (1 + (1 + nu) ln(d / r'o)), d the distance from the load point to the
+// edge along the ray through the mesh point. On the axis the edge point is (+-a, 0); on the edge ring
+// it is the mesh point itself, so d = r1 and the simply supported edge carries no radial moment.
+TEST(EccentricMeshSimple, RadialMomentUsesTheEdgePointOnTheRay) {
+    PlateState s = EccentricPlate(SIMPLE, 5.0f);
+    const Built b = Build(s);
+    const double a = s.a, p = s.p, nu = s.nu, Mp = b.mesh.Mp;
+    const auto radialMoment = [&](double d, double r1) {
+        return Mp * (1 + nu) * std::log(d / r1) / (1 + (1 + nu) * std::log(d / s.rpo));
+    };
+    const MeshPoint &inside = b.mesh.Mesh[Index(1, 3)], &beyond = b.mesh.Mesh[Index(1, 7)];
+    EXPECT_NEAR(inside.Mr, radialMoment(a + p, p - inside.R), 1e-9 * Mp);
+    EXPECT_NEAR(beyond.Mr, radialMoment(a - p, beyond.R - p), 1e-9 * Mp);
+    for (int row = 1; row <= 17; ++row) EXPECT_NEAR(b.mesh.Mesh[Index(row, 8)].Mr, 0.0, 1e-9 * Mp) << "row " << row;
+    EXPECT_TRUE(b.log.entries.empty());
+}
+
+// Load at p = 5: the largest deflection lies between the load and the centre, so it differs from the
+// deflection under the load; an upward load turns every sign. Two deflections off the load axis
+// (90 deg on ring 4, 225 deg on ring 6) pin the angular terms.
 struct ReadOutCase {
     const char* name;
     std::int16_t edge;
     float q;
     float deflMax;
     const char *ymax, *yp, *mp, *mn;
+    double at90, at225;
 };
 void PrintTo(const ReadOutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -239,6 +259,8 @@ TEST_P(ReadOuts, ShowTheLargestDeflectionAndTheLoadPointValues) {
     EXPECT_EQ(b.mesh.lblMrVal, c.mp);
     EXPECT_EQ(b.mesh.lblMtVal, c.mn);
     EXPECT_EQ(b.mesh.fixedEdge, c.edge == FIXED);
+    EXPECT_NEAR(b.mesh.Mesh[Index(5, 4)].Defl, c.at90, 1e-8 * std::abs(c.at90));
+    EXPECT_NEAR(b.mesh.Mesh[Index(11, 6)].Defl, c.at225, 1e-8 * std::abs(c.at225));
     EXPECT_TRUE(b.log.entries.empty());
 }
 
@@ -246,10 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
     PlateAtHalfRadius, ReadOuts,
     ::testing::Values(
         ReadOutCase{"fixed_down", FIXED, 10000.0f, -3.34317533f, "-3.3432 in.", "-3.1992 in.", "1.87e+3 in-lb/in",
-                    "-622 in-lb/in"},
+                    "-622 in-lb/in", -1.90414822, -0.577653119},
         ReadOutCase{"fixed_up", FIXED, -10000.0f, 3.34317533f, "3.3432 in.", "3.1992 in.", "-1.87e+3 in-lb/in",
-                    "622 in-lb/in"},
-        ReadOutCase{"simple_down", SIMPLE, 10000.0f, -9.90164185f, "-9.9016 in.", "-8.5468 in.", "", ""}),
+                    "622 in-lb/in", 1.90414822, 0.577653119},
+        ReadOutCase{"simple_down", SIMPLE, 10000.0f, -9.90164185f, "-9.9016 in.", "-8.5468 in.", "", "", -8.08412277,
+                    -4.18842683}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MomentCase {
