@@ -9,7 +9,7 @@ LoadTerms LoadTermsAt(const PlateState& s) {
     const double r = s.r, ro = s.ro, a = s.a, d = D(s), step = StepFn(s);
     const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;
     // Fraction of the way from ro to a, the shape of the two rising pressures
-    const double frac = (r - ro) / (a - ro);
+    const auto fraction = [&] { return (r - ro) / (a - ro); };
     switch (s.LoadType) {
     case LINELOAD: {
         const double w = s.w;
@@ -28,7 +28,7 @@ LoadTerms LoadTermsAt(const PlateState& s) {
         break;
     }
     case LINEAR: {
-        const double q = s.q;
+        const double q = s.q, frac = fraction();
         lt.y = -q * r4 / d * G12(s) * frac;
         lt.theta = -q * r3 / d * G15(s) * frac;
         lt.M = -q * r2 * G18(s) * frac;
@@ -36,7 +36,7 @@ LoadTerms LoadTermsAt(const PlateState& s) {
         break;
     }
     case PARABOLIC: {
-        const double q = s.q, ro2 = ro * ro;
+        const double q = s.q, ro2 = ro * ro, frac = fraction();
         lt.y = -q * r4 / d * G13(s) * frac * frac;
         lt.theta = -q * r3 / d * G16(s) * frac * frac;
         lt.M = -q * r2 * G19(s) * frac * frac;

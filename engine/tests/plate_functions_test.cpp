@@ -1,1 +1,168 @@
+#include "engine/plate_functions.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/tests/test_support.h"
+
+namespace orbex {
+namespace {
+
+using test::ExamplePlate;
+
+using PlateFn = double (*)(const PlateState&);
+
+struct Example {
+    const char* name;
+    PlateFn fn;
+    const char* shown;
+};
+void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
+
+class WorkedValues : public ::testing::TestWithParam<Example> {};
+
+// b = 5, a = 10, ro = 7.5, nu = 0.3, E = 30e6, t = 0.5
+TEST_P(WorkedValues, ReproduceTheirDigits) {
+    const PlateState s = ExamplePlate();
+    EXPECT_DIGITS(GetParam().fn(s), GetParam().shown);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Plate, WorkedValues,
+    ::testing::Values(Example{"C4", C4, "1.025"}, Example{"C5", C5, "0.375"}, Example{"C7", C7, "0.6825"},
+                      Example{"C8", C8, "0.7375"}, Example{"C1", C1, "0.487773"}, Example{"C9", C9, "0.290898"},
+                      Example{"L1", L1, "0.242328"}, Example{"L9", L9, "0.197667"},
+                      Example{"L17", L17, "0.0268759"}, Example{"L12", L12, "2.96786e-05"},
+                      Example{"D", D, "343406.59"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StepCase {
+    const char* name;
+    float r, ro;
+    double expected;
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class StepFnAt : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepFnAt, SwitchesOnOnlyBeyondTheLoadRadius) {
+    PlateState s;
+    s.r = GetParam().r;
+    s.ro = GetParam().ro;
+    EXPECT_EQ(StepFn(s), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Boundary, StepFnAt,
+                         ::testing::Values(StepCase{"inside", 1.0f, 2.0f, 0.0}, StepCase{"at_ro", 2.0f, 2.0f, 0.0},
+                                           StepCase{"just_outside", 2.0000002f, 2.0f, 1.0},
+                                           StepCase{"outside", 2.5f, 2.0f, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const PlateFn kC[] = {C1, C2, C3, C4, C5, C6, C7, C8, C9};
+const PlateFn kF[] = {F1, F2, F3, F4, F5, F6, F7, F8, F9};
+const PlateFn kL[] = {L1, L2, L3, L4, L5, L6, L7, L8, L9, L11, L12, L13, L14, L15, L16, L17, L18, L19};
+const PlateFn kG[] = {G1, G2, G3, G4, G5, G6, G7, G8, G9, G11, G12, G13, G14, G15, G16, G17, G18, G19};
+const char* const kLoadIndex[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
+                                  "11", "12", "13", "14", "15", "16", "17", "18", "19"};
+
+TEST(PlateFunctions, AtTheOuterEdgeEqualTheirConstants) {
+    PlateState s = ExamplePlate();
+    s.r = s.a;
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(kF[i](s), kC[i](s)) << "F" << i + 1;
+    for (int i = 0; i < 18; ++i) EXPECT_DOUBLE_EQ(kG[i](s), kL[i](s)) << "G" << kLoadIndex[i];
+}
+
+TEST(PlateFunctions, AtTheInnerEdgeOnlyF4AndF8AreOne) {
+    PlateState s = ExamplePlate();
+    s.r = s.b;
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(kF[i](s), i == 3 || i == 7 ? 1.0 : 0.0, 1e-15) << "F" << i + 1;
+}
+
+// The load functions carry the step, and the ones with 1 / (r - ro) must not divide by zero at ro.
+TEST(PlateFunctions, LoadFunctionsVanishUpToTheLoadRadius) {
+    PlateState s = ExamplePlate();
+    for (const float r : {s.ro, 0.5f * s.ro, s.b}) {
+        s.r = r;
+        for (int i = 0; i < 18; ++i) EXPECT_EQ(kG[i](s), 0.0) << "G" << kLoadIndex[i] << " at r = " << r;
+    }
+}
+
+TEST(PlateFunctions, CaseLetterTableAssignsEveryEdgePair) {
+    PlateState s;
+    FillCaseTable(s);
+    // rows: inner SIMPLE, FIXED, GUIDED, FREE; columns: outer in the same order
+    const char* const expected[4] = {"cgik", "dhjl", "bf  ", "ae  "};
+    for (int inner = SIMPLE; inner <= FREE; ++inner) {
+        for (int outer = SIMPLE; outer <= FREE; ++outer) {
+            const char want = expected[inner - 1][outer - 1];
+            EXPECT_EQ(s.CaseLetter[inner][outer], want == ' ' ? '\0' : want) << inner << "," << outer;
+        }
+    }
+}
+
+// Each relation reads d/dr[P] + Extra = R, the plate relations theta = dy/dr and
+// Mr = D (dtheta/dr + nu theta / r) written for one function family.
+struct Relation {
+    const char* name;
+    double (*P)(const PlateState&);
+    double (*Extra)(const PlateState&);
+    double (*R)(const PlateState&);
+};
+void PrintTo(const Relation& rel, std::ostream* os) { *os << rel.name; }
+
+double R(const PlateState& s) { return s.r; }
+double Dr(const PlateState& s) { return s.r - s.ro; }  // (r - ro)
+
+class DerivativeRelation : public ::testing::TestWithParam<Relation> {};
+
+TEST_P(DerivativeRelation, HoldsForNumericalDerivatives) {
+    const Relation& rel = GetParam();
+    for (const float ro : {7.5f, 2.5f}) {
+        PlateState s = ExamplePlate();
+        s.ro = ro;
+        // F needs r > b, G needs r > ro; just beyond ro the pressure formulas cancel to a few digits
+        for (const float r : {std::max(s.b, ro) + 0.5f, 8.75f, 9.75f}) {
+            const double dP = test::Derivative(
+                [&](float at) {
+                    s.r = at;
+                    return rel.P(s);
+                },
+                r);
+            s.r = r;
+            const double lhs = dP + rel.Extra(s), rhs = rel.R(s);
+            EXPECT_NEAR(lhs, rhs, 1e-7 * (std::fabs(rhs) + std::fabs(rel.Extra(s)) + std::fabs(rel.P(s) / r)))
+                << "ro = " << ro << ", r = " << r;
+        }
+    }
+}
+
+#define REL(name, P, Extra, R)                                                      \
+    Relation {                                                                      \
+        name, [](const PlateState& s) -> double { return P; },                      \
+            []([[maybe_unused]] const PlateState& s) -> double { return Extra; },   \
+            [](const PlateState& s) -> double { return R; }                         \
+    }
+// The same six relations for the plate functions (x = b) and the load functions (x = ro);
+// r X4' + nu X4 = X7 is written as (r X4)' + (nu - 1) X4 = X7.
+#define SIX(X)                                                                                          \
+    REL(#X "1", R(s) * X##1(s), 0.0, X##4(s)),                                                          \
+        REL(#X "2", R(s) * R(s) * X##2(s), 0.0, R(s) * X##5(s)),                                        \
+        REL(#X "3", R(s) * R(s) * R(s) * X##3(s), 0.0, R(s) * R(s) * X##6(s)),                          \
+        REL(#X "4", R(s) * X##4(s), (s.nu - 1.0) * X##4(s), X##7(s)),                                   \
+        REL(#X "5", R(s) * X##5(s), s.nu * X##5(s), X##8(s)),                                           \
+        REL(#X "6", R(s) * R(s) * X##6(s), s.nu * R(s) * X##6(s), R(s) * X##9(s))
+// Pressure functions with the shape factor (r - ro)^k of the linear (k = 1) and parabolic (k = 2) load.
+#define PRESSURE(name, G, Gslope, Gmoment, K)                                                            \
+    REL(name "_deflection", std::pow(R(s), 4) * G(s) * std::pow(Dr(s), K), 0.0,                          \
+        std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K)),                                              \
+        REL(name "_moment", std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K),                          \
+            s.nu * R(s) * R(s) * Gslope(s) * std::pow(Dr(s), K), R(s) * R(s) * Gmoment(s) * std::pow(Dr(s), K))
+
+INSTANTIATE_TEST_SUITE_P(Families, DerivativeRelation,
+                         ::testing::Values(SIX(F), SIX(G), PRESSURE("uniform", G11, G14, G17, 0),
+                                           PRESSURE("linear", G12, G15, G18, 1),
+                                           PRESSURE("parabolic", G13, G16, G19, 2)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbex

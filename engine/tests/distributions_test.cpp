@@ -1,0 +1,403 @@
+#include "engine/distributions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/annular_solver.h"
+#include "engine/plate_functions.h"
+#include "engine/solid_solver.h"
+#include "engine/tests/test_support.h"
+
+namespace orbex {
+namespace {
+
+using test::ExamplePlate;
+using test::kStep;
+
+// Size of each quantity over the plate, the yardstick for the difference quotients. A load that the
+// inner support takes directly (a line load or a slope change at ro = b) leaves the plate unstressed;
+// a fraction of the load's own scale then keeps round-off from counting as a fault.
+struct Sizes {
+    double y = 0, theta = 0, M = 0, Q = 0;
+};
+Sizes NaturalSizes(const PlateState& s) {
+    const double a = s.a, d = D(s);
+    double M = 0;
+    switch (s.LoadType) {
+    case LINELOAD: M = std::fabs(s.w) * a; break;
+    case LINEMOMENT: M = std::fabs(s.Mo); break;
+    case SLOPE: M = d * std::fabs(s.thetao) / a; break;
+    case DEFORMATION: M = d * std::fabs(s.yo) / (a * a); break;
+    default: M = std::fabs(s.q) * a * a; break;
+    }
+    return {M * a * a / d, M * a / d, M, M / a};
+}
+Sizes SizesOf(PlateState& s) {
+    const Sizes natural = NaturalSizes(s);
+    Sizes z{1e-3 * natural.y, 1e-3 * natural.theta, 1e-3 * natural.M, 1e-3 * natural.Q};
+    for (const ResultPoint& p : SampleGrid(s)) {
+        z.y = std::max(z.y, std::fabs(p.y));
+        z.theta = std::max(z.theta, std::fabs(p.theta));
+        z.M = std::max({z.M, std::fabs(p.Mr), std::fabs(p.Mt)});
+        z.Q = std::max(z.Q, std::fabs(p.Q));
+    }
+    return z;
+}
+
+// Radial derivatives of y, theta, Mr and r Q at r.
+struct Slopes {
+    double y, theta, Mr, rQ;
+};
+Slopes SlopesAt(PlateState& s, float r) {
+    const auto of = [&s, r](double ResultPoint::*value, bool timesR) {
+        return test::Derivative(
+            [&](float at) {
+                const ResultPoint p = EvaluateAtRadius(s, at);
+                return timesR ? p.r * (p.*value) : p.*value;
+            },
+            r);
+    };
+    return {of(&ResultPoint::y, false), of(&ResultPoint::theta, false), of(&ResultPoint::Mr, false),
+            of(&ResultPoint::Q, true)};
+}
+
+// Thin-plate equations between r0 and a, away from the load circle where y, theta, Mr or Q jump:
+// theta = y', Mr = D (theta' + nu theta / r), Mt = D (theta / r + nu theta'), Mr' + (Mr - Mt) / r = Q,
+// (r Q)' = -q r with q the local pressure.
+void ExpectPlateEquations(PlateState& s, float r0, const std::string& where) {
+    constexpr double tol = 1e-7;
+    const Sizes z = SizesOf(s);
+    const double d = D(s), nu = s.nu, a = s.a;
+    ASSERT_GT(z.y + z.theta + z.M + z.Q, 0) << where << ": nothing to check";
+    constexpr int kPoints = 24;
+    for (int k = 0; k <= kPoints; ++k) {
+        // on the step's grid, so that the difference points are exact and symmetric
+        const float r = std::round((r0 + (a - r0) * k / kPoints) / kStep) * kStep;
+        if (std::fabs(r - s.ro) <= 3 * kStep) continue;
+        const auto [dy, dtheta, dMr, drQ] = SlopesAt(s, r);
+        const ResultPoint p = EvaluateAtRadius(s, r);
+        const std::string at = where + ", r = " + std::to_string(r);
+        EXPECT_NEAR(p.theta, dy, tol * (z.theta + z.y / a)) << at;
+        EXPECT_NEAR(p.Mr, d * (dtheta + nu * p.theta / r), tol * (z.M + d * z.theta / r)) << at;
+        EXPECT_NEAR(p.Mt, d * (p.theta / r + nu * dtheta), tol * (z.M + d * z.theta / r)) << at;
+        EXPECT_NEAR(dMr + (p.Mr - p.Mt) / r, p.Q, tol * (z.Q + z.M / r)) << at;
+        EXPECT_NEAR(drQ, -test::PressureAt(s, r) * r, tol * (z.Q + std::fabs(s.q) * a)) << at;
+    }
+}
+
+// The outer edge condition read off the distributions themselves.
+void ExpectOuterEdge(PlateState& s, const std::string& where) {
+    const Sizes z = SizesOf(s);
+    const ResultPoint p = EvaluateAtRadius(s, s.a);
+    // the stored inner-edge values are floats, and the terms of y(a) can be larger than y itself
+    const double tol = 1e-5;
+    const bool yZero = s.OuterEdge == SIMPLE || s.OuterEdge == FIXED;
+    const bool thetaZero = s.OuterEdge == FIXED || s.OuterEdge == GUIDED;
+    const bool MZero = s.OuterEdge == SIMPLE || s.OuterEdge == FREE;
+    const bool QZero = s.OuterEdge == GUIDED || s.OuterEdge == FREE;
+    if (yZero) {
+        EXPECT_NEAR(p.y, 0, tol * z.y) << where;
+    }
+    if (thetaZero) {
+        EXPECT_NEAR(p.theta, 0, tol * z.theta) << where;
+    }
+    if (MZero) {
+        EXPECT_NEAR(p.Mr, 0, tol * z.M) << where;
+    }
+    if (QZero) {
+        EXPECT_NEAR(p.Q, 0, tol * z.Q) << where;
+    }
+}
+
+class AnnularPlate : public ::testing::TestWithParam<test::AnnularCombination> {};
+
+TEST_P(AnnularPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
+    const auto [inner, outer, load] = GetParam();
+    struct Geometry {
+        float a, b, ro;
+    };
+    for (const Geometry g : {Geometry{10, 5, 7.5f}, Geometry{12, 2, 3}, Geometry{8, 2, 2}}) {
+        PlateState s = ExamplePlate();
+        s.a = g.a;
+        s.b = g.b;
+        s.ro = g.ro;
+        s.InnerEdge = inner;
+        s.OuterEdge = outer;
+        test::SetLoad(s, load, test::TypicalLoad(load));
+        SolveAnnular(s);
+        const std::string where = "a = " + std::to_string(g.a) + ", b = " + std::to_string(g.b);
+        ExpectPlateEquations(s, s.b + 4 * kStep, where);
+        ExpectOuterEdge(s, where);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EveryCaseAndLoad, AnnularPlate, ::testing::ValuesIn(test::AllAnnularCombinations()),
+                         [](const auto& info) { return test::CombinationName(info.param); });
+
+struct SolidCombination {
+    std::int16_t outer, load;
+};
+void PrintTo(const SolidCombination& c, std::ostream* os) {
+    *os << (c.outer == SIMPLE ? "a_" : "e_") << test::LoadName(c.load);
+}
+class SolidPlate : public ::testing::TestWithParam<SolidCombination> {};
+
+TEST_P(SolidPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
+    for (const float ro : {7.5f, 2.5f}) {
+        PlateState s = ExamplePlate(SOLID);
+        s.ro = ro;
+        s.OuterEdge = GetParam().outer;
+        test::SetLoad(s, GetParam().load, test::TypicalLoad(GetParam().load));
+        SolveSolid(s);
+        const std::string where = "ro = " + std::to_string(ro);
+        ExpectPlateEquations(s, 0.25f, where);
+        ExpectOuterEdge(s, where);
+        // the centre: the stored centre values, no slope
+        const ResultPoint c = EvaluateAtRadius(s, 1e-5f);
+        EXPECT_NEAR(c.y, s.yb, 1e-9 * std::fabs(s.yb)) << where;
+        EXPECT_NEAR(c.Mr, s.Mrb, 1e-9 * std::fabs(s.Mrb)) << where;
+        EXPECT_NEAR(c.theta, 0, 1e-5 * SizesOf(s).theta) << where;
+    }
+}
+std::vector<SolidCombination> SolidCombinations() {
+    std::vector<SolidCombination> all;
+    for (const std::int16_t outer : {SIMPLE, FIXED})
+        for (std::int16_t load = LINELOAD; load <= SLOPE; ++load) all.push_back({outer, load});
+    return all;
+}
+INSTANTIATE_TEST_SUITE_P(EveryEdgeAndLoad, SolidPlate, ::testing::ValuesIn(SolidCombinations()),
+                         [](const auto& info) {
+                             return std::string(info.param.outer == SIMPLE ? "a_" : "e_") +
+                                    test::LoadName(info.param.load);
+                         });
+
+TEST(SolidPlate, DeformationCarriesNoLoadTerms) {
+    PlateState s = ExamplePlate(SOLID);
+    test::SetLoad(s, DEFORMATION, 0.01f);
+    SolveSolid(s);
+    for (const ResultPoint& p : SampleGrid(s)) {
+        EXPECT_EQ(p.y, 0);
+        EXPECT_EQ(p.theta, 0);
+        EXPECT_EQ(p.Mr, 0);
+        EXPECT_EQ(p.Mt, 0);
+        EXPECT_EQ(p.Q, 0);
+    }
+}
+
+// Pressure q on a small central circle, W = q pi ro^2, spread over r'o.
+class CentralPressure : public ::testing::TestWithParam<std::int16_t> {
+protected:
+    PlateState Plate() const {
+        PlateState s = ExamplePlate(SOLID);
+        s.OuterEdge = GetParam();
+        s.ro = 0.25f;  // = t / 2, so r'o = ro
+        test::SetLoad(s, CENTRAL, 10);
+        SolveSolid(s);
+        return s;
+    }
+    static double W(const PlateState& s) { return s.q * PI * s.ro * s.ro; }
+};
+
+// The closed forms are exact for the point load and neglect terms of order (r'o / r)^2 and
+// (r'o / a)^2 for its spread; the equilibrium of moments and the total shear -W / (2 pi r) hold
+// outside the circle.
+TEST_P(CentralPressure, OutsideTheCircleCarriesTheTotalLoad) {
+    PlateState s = Plate();
+    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.rpo / s.a, 2);
+    for (const float r : {0.3f, 0.5f, 1.0f, 2.5f, 5.0f, 7.5f, 9.75f}) {
+        const auto [dy, dtheta, dMr, drQ] = SlopesAt(s, r);
+        const ResultPoint p = EvaluateAtRadius(s, r);
+        const double shear = -w / (2 * PI * r), pointLoadMoment = w / (4 * PI) * std::pow(s.rpo / r, 2);
+        EXPECT_NEAR(p.theta, dy, 1e-6 * std::fabs(p.theta)) << "r = " << r;
+        EXPECT_NEAR(dMr + (p.Mr - p.Mt) / r, shear, spread * std::fabs(shear)) << "r = " << r;
+        EXPECT_NEAR(p.Mr, d * (dtheta + nu * p.theta / r), pointLoadMoment) << "r = " << r;
+        EXPECT_NEAR(p.Mt, d * (p.theta / r + nu * dtheta), pointLoadMoment) << "r = " << r;
+        EXPECT_EQ(p.Q, 0);
+    }
+}
+
+TEST_P(CentralPressure, MeetsTheOuterEdge) {
+    PlateState s = Plate();
+    const ResultPoint p = EvaluateAtRadius(s, s.a);
+    EXPECT_EQ(p.y, 0);
+    if (GetParam() == SIMPLE) {
+        EXPECT_NEAR(p.Mr, 0, 1e-12);
+    } else {
+        EXPECT_NEAR(p.theta, 0, 1e-15);
+        // no slope at the clamped edge, so Mt = nu Mr there
+        EXPECT_NEAR(p.Mt, s.nu * p.Mr, std::pow(s.rpo / s.a, 2) * std::fabs(p.Mr));
+    }
+}
+
+TEST_P(CentralPressure, InsideTheCircleTheCentreValuesHold) {
+    PlateState s = Plate();
+    const ResultPoint centre = EvaluateAtRadius(s, 1e-5f);
+    EXPECT_LT(centre.y, 0);
+    for (const float r : {1e-5f, 0.5f * s.ro, s.ro}) {
+        const ResultPoint p = EvaluateAtRadius(s, r);
+        EXPECT_EQ(p.y, centre.y) << "r = " << r;
+        EXPECT_EQ(p.Mr, centre.Mr) << "r = " << r;
+        EXPECT_EQ(p.Mt, p.Mr) << "r = " << r;
+        EXPECT_EQ(p.Q, 0) << "r = " << r;
+    }
+    const Extremes e = ComputeExtremes(SampleGrid(s));
+    EXPECT_EQ(e.Q.Max, 0);
+    EXPECT_EQ(e.Q.Min, 0);
+    EXPECT_EQ(e.Q.GraphScale, 0);
+}
+INSTANTIATE_TEST_SUITE_P(BothEdges, CentralPressure, ::testing::Values(SIMPLE, FIXED),
+                         [](const auto& info) { return std::string(info.param == SIMPLE ? "a" : "e"); });
+
+TEST(CentralPressure, WithoutACaseEverythingIsZero) {
+    PlateState s = ExamplePlate(SOLID);
+    s.OuterEdge = GUIDED;
+    s.ro = 0.25f;
+    test::SetLoad(s, CENTRAL, 10);
+    SolveSolid(s);
+    const ResultPoint p = EvaluateAtRadius(s, 5);
+    EXPECT_EQ(p.y, 0);
+    EXPECT_EQ(p.theta, 0);
+    EXPECT_EQ(p.Mr, 0);
+    EXPECT_EQ(p.Mt, 0);
+    EXPECT_EQ(p.Q, 0);
+}
+
+// The step is still 0 at ro: the line load's shear drops only beyond it.
+TEST(Distributions, LineLoadShearJumpsJustOutsideTheLoadCircle) {
+    PlateState s = ExamplePlate();
+    s.InnerEdge = SIMPLE;
+    test::SetLoad(s, LINELOAD, 10);
+    SolveAnnular(s);
+    ASSERT_NE(s.Qb, 0);
+    const double b = s.b, w = s.w, ro = s.ro;
+    EXPECT_DOUBLE_EQ(EvaluateAtRadius(s, s.ro).Q, s.Qb * b / ro);
+    const float outside = std::nextafter(s.ro, s.a);
+    EXPECT_NEAR(EvaluateAtRadius(s, outside).Q, s.Qb * b / outside - w * ro / outside, 1e-12);
+}
+
+TEST(Distributions, DeformationMovesOnlyTheDeflectionBeyondTheLoadCircle) {
+    PlateState s = ExamplePlate();
+    s.InnerEdge = FIXED;
+    s.OuterEdge = FIXED;
+    test::SetLoad(s, DEFORMATION, 0.01f);
+    SolveAnnular(s);
+    const ResultPoint at = EvaluateAtRadius(s, s.ro), beyond = EvaluateAtRadius(s, std::nextafter(s.ro, s.a));
+    EXPECT_NEAR(beyond.y - at.y, s.yo, 1e-6 * s.yo);
+    // theta and the moments go on smoothly: over one float step Mr changes by about Q dr
+    EXPECT_NEAR(beyond.theta, at.theta, 1e-6 * std::fabs(at.theta));
+    EXPECT_NEAR(beyond.Mr, at.Mr, 1e-5 * std::fabs(at.Mr));
+    EXPECT_NEAR(beyond.Mt, at.Mt, 1e-5 * std::fabs(at.Mt));
+}
+
+struct GridCase {
+    const char* name;
+    std::int16_t plateType;
+    float b, a;
+};
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+class SamplingGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(SamplingGrid, RunsFromTheInnerEdgeToTheOuterEdge) {
+    PlateState s = ExamplePlate(GetParam().plateType);
+    s.b = GetParam().b;
+    s.a = GetParam().a;
+    test::SetLoad(s, LINELOAD, 10);
+    if (s.PlateType == SOLID) {
+        SolveSolid(s);
+    } else {
+        SolveAnnular(s);
+    }
+    const float first = s.b == 0 ? 1e-5f : s.b;
+    EXPECT_EQ(SampleRadius(s, 1), first);
+    EXPECT_EQ(SampleRadius(s, 100), s.a);
+    EXPECT_FLOAT_EQ(SampleRadius(s, 2), s.b + (s.a - s.b) / 99);
+    const SampleSet samples = SampleGrid(s);
+    for (int i = 1; i <= kSampleCount; ++i) EXPECT_EQ(samples[i - 1].r, SampleRadius(s, i)) << i;
+    for (int i = 1; i < kSampleCount; ++i) EXPECT_LT(samples[i - 1].r, samples[i].r) << i;
+    EXPECT_EQ(s.r, s.a);  // left at the last radius evaluated
+    EXPECT_TRUE(std::isfinite(samples.front().y) && std::isfinite(samples.front().Mt));
+}
+INSTANTIATE_TEST_SUITE_P(Plates, SamplingGrid,
+                         ::testing::Values(GridCase{"solid", SOLID, 0, 10}, GridCase{"annular", ANNULAR, 5, 10},
+                                           GridCase{"awkward_radii", ANNULAR, 0.3f, 7.7f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExtremesCase {
+    const char* name;
+    double (*value)(int i);  // sample i = 0..99
+    double Max, Min, GraphScale;
+};
+void PrintTo(const ExtremesCase& c, std::ostream* os) { *os << c.name; }
+class ExtremesOf : public ::testing::TestWithParam<ExtremesCase> {};
+
+// Each quantity in turn gets the row's values while the others hold a decoy, so a mixed-up
+// quantity shows too.
+TEST_P(ExtremesOf, ComeFromTheSamplesOfThatQuantity) {
+    const ExtremesCase& c = GetParam();
+    double ResultPoint::* const members[] = {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr,
+                                             &ResultPoint::Mt, &ResultPoint::Q};
+    Range Extremes::* const ranges[] = {&Extremes::y, &Extremes::theta, &Extremes::Mr, &Extremes::Mt,
+                                        &Extremes::Q};
+    for (int k = 0; k < 5; ++k) {
+        SampleSet samples;
+        for (int i = 0; i < kSampleCount; ++i) {
+            for (auto m : members) samples[i].*m = 3e10;
+            samples[i].*members[k] = c.value(i);
+        }
+        const Range range = ComputeExtremes(samples).*ranges[k];
+        EXPECT_EQ(range.Max, c.Max) << "quantity " << k;
+        EXPECT_EQ(range.Min, c.Min) << "quantity " << k;
+        EXPECT_EQ(range.GraphScale, c.GraphScale) << "quantity " << k;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ExtremesOf,
+    ::testing::Values(
+        ExtremesCase{"negative_everywhere", [](int i) { return -0.001 * (i + 1); }, -0.001, -0.1, 0.1},
+        ExtremesCase{"mixed_signs", [](int i) { return i == 40 ? 7.0 : (i == 70 ? -5.0 : 0.5); }, 7, -5, 7},
+        ExtremesCase{"equal_magnitudes", [](int i) { return i % 2 ? 2.0 : -2.0; }, 2, -2, 2},
+        ExtremesCase{"zero_everywhere", [](int) { return 0.0; }, 0, 0, 0},
+        ExtremesCase{"below_minus_1e9", [](int i) { return -2e9 - i; }, -2e9, -2e9 - 99, 2e9 + 99},
+        ExtremesCase{"above_1e9", [](int i) { return 5e9 + i; }, 5e9 + 99, 5e9, 5e9 + 99}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Of equal values the first stays; only a signed zero makes that visible.
+TEST(Extremes, FirstOfEqualValuesStays) {
+    SampleSet samples;
+    for (int i = 0; i < kSampleCount; ++i) samples[i].y = i % 2 ? -0.0 : 0.0;
+    Extremes e = ComputeExtremes(samples);
+    EXPECT_FALSE(std::signbit(e.y.Max));
+    EXPECT_FALSE(std::signbit(e.y.Min));
+    for (int i = 0; i < kSampleCount; ++i) samples[i].y = i % 2 ? 0.0 : -0.0;
+    e = ComputeExtremes(samples);
+    EXPECT_TRUE(std::signbit(e.y.Max));
+    EXPECT_TRUE(std::signbit(e.y.Min));
+}
+
+struct DeflectionCase {
+    const char* name;
+    double shownMax, shownMin;
+    float t;
+    bool due;
+};
+void PrintTo(const DeflectionCase& c, std::ostream* os) { *os << c.name; }
+class DeflectionCheck : public ::testing::TestWithParam<DeflectionCase> {};
+
+TEST_P(DeflectionCheck, WarnsBeyondHalfTheThickness) {
+    const DeflectionCase& c = GetParam();
+    EXPECT_EQ(DeflectionWarningDue(c.shownMax, c.shownMin, c.t), c.due);
+}
+// -0.05004 is shown as -0.05 and passes, -0.05006 as -0.0501 and warns (t = 0.1)
+INSTANTIATE_TEST_SUITE_P(
+    ShownValues, DeflectionCheck,
+    ::testing::Values(DeflectionCase{"min_shown_at_the_limit", 0.0, -0.05, 0.1f, false},
+                      DeflectionCase{"min_shown_beyond", 0.0, -0.0501, 0.1f, true},
+                      DeflectionCase{"max_shown_beyond", 0.0501, -0.01, 0.1f, true},
+                      DeflectionCase{"float_limit_itself", 0.05f, 0.0, 0.1f, false},
+                      DeflectionCase{"well_inside", 0.001, -0.002, 0.5f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbex
