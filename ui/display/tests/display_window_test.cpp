@@ -243,7 +243,6 @@ void DisplayWindowTest::rotationBars() {
 void DisplayWindowTest::scalePanelAfterCalculateScale() {
     Opened o(SIMPLE);
     DisplayWindow& w = o.w();
-    Get<QScrollBar>(w, "sclXAxis");
     o.plate.ViewScale = 5;  // anything: "Calculate Scale" sets its own
     o.desktop.busyChanges.clear();
     QTest::mouseClick(Get<QPushButton>(w, "cmdCalcScale"), Qt::LeftButton);
