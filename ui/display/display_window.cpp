@@ -1,10 +1,265 @@
 #include "ui/display/display_window.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <cmath>
+
+#include "engine/number_format.h"
+#include "ui/display/display_icons.h"
+#include "ui/display/mesh_drawing.h"
+#include "ui/input/model/input_model.h"
+#include "ui/shell/fonts.h"
+#include "ui/shell/window_routines.h"
+#include "ui_display_window.h"
+
 namespace orbex {
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
+
+}  // namespace
 
 DisplayWindow::DisplayWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), plate_(plate), desktop_(desktop) {
-    setWindowTitle(QStringLiteral("Orbex Results"));
+    : QDialog(parent), ui_(std::make_unique<Ui::DisplayWindow>()), plate_(plate), desktop_(desktop),
+      messages_(desktop) {
+    BuildForm();
+    Wire();
+    OpeningSequence();
+}
+
+DisplayWindow::~DisplayWindow() = default;
+
+void DisplayWindow::BuildForm() {
+    ui_->setupUi(this);
+    layout()->setMenuBar(ui_->menuBar);
+    setWindowIcon(DisplayIcon());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);  // minimizing takes the input window along
+
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    // The scale panel lies over the picture and the read-outs: it must hide what is beneath.
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlScale), static_cast<QWidget*>(ui_->pnlValues)})
+        panel->setAutoFillBackground(true);
+    setFont(DefaultUiFont());
+    ui_->lblphi->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
+    ui_->lblScale->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    const struct {
+        QPushButton* button;
+        QIcon icon;
+    } pictures[] = {{ui_->cmdEnclose, EncloseIcon()}, {ui_->cmdZoomIn, ZoomInIcon()}, {ui_->cmdCalcScale, CalcScaleIcon()}};
+    for (const auto& [button, icon] : pictures) {
+        button->setIcon(icon);
+        button->setIconSize(QSize(19, 19));
+        button->setMouseTracking(true);  // the hint follows the pointer without a button held
+        button->installEventFilter(this);
+    }
+    ui_->clientArea->setMouseTracking(true);
+    ui_->clientArea->installEventFilter(this);
+
+    for (DescendingScrollBar* bar : {ui_->sclXAxis, ui_->sclZAxis}) bar->SetEnds(180, -180);
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(ui_->sclXAxis), static_cast<QScrollBar*>(ui_->sclZAxis),
+                            ui_->sclYAxis, ui_->sclScale}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+    }
+    ui_->sclYAxis->setRange(-180, 180);
+    ui_->sclScale->setRange(0, 100);
+
+    ui_->Picture1->SetDraw([this](DrawingSurface& box) { PaintPicture(box); });
+}
+
+void DisplayWindow::Wire() {
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_->cmdEnclose, &QPushButton::clicked, this, &DisplayWindow::Fit);
+    connect(ui_->cmdZoomIn, &QPushButton::clicked, this, &DisplayWindow::ArmZoom);
+    connect(ui_->cmdCalcScale, &QPushButton::clicked, this, &DisplayWindow::CalcScale);
+    connect(ui_->sclXAxis, &DescendingScrollBar::Change, this, &DisplayWindow::RotateX);
+    connect(ui_->sclZAxis, &DescendingScrollBar::Change, this, &DisplayWindow::RotateZ);
+    connect(ui_->sclYAxis, &QScrollBar::valueChanged, this, &DisplayWindow::RotateY);
+    connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
+    connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
+    connect(ui_->Picture1, &PictureBox::MouseDown, this, &DisplayWindow::PictureMouseDown);
+    connect(ui_->Picture1, &PictureBox::MouseMove, this, &DisplayWindow::PictureMouseMove);
+    connect(ui_->HlpContents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
+    connect(ui_->SearchHlp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
+    connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+}
+
+void DisplayWindow::OpeningSequence() {
+    desktop_.SetBusy(true);
+    adjustSize();
+    CenterForm(*this);
+    ui_->pnlScale->hide();
+    plate_.ViewScale = 10000;
+
+    const bool simple = CurrentCase(plate_) == 'a';
+    for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) label->setVisible(!simple);
+    ui_->lblMr->setText(simple ? QStringLiteral("Mr =") : QStringLiteral("Mp ="));
+    ui_->lblMt->setText(simple ? QStringLiteral("Mt =") : QStringLiteral("Mn ="));
+    for (QLabel* label : {ui_->lblR, ui_->lblphi, ui_->lblDefl, ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal})
+        label->hide();
+    ui_->lblRghtClck->show();
+
+    SelPoint_ = -1;
+    rot_ = Rotation{};
+    zoom_ = ZoomTool{};
+    for (QLabel* label : {ui_->lblXVal, ui_->lblYVal, ui_->lblZVal}) label->setText(QStringLiteral("0"));
+
+    RebuildMesh();
+    Project();
+    CalcScale();
+    desktop_.SetBusy(false);
+
+    if (DisplayDeflectionWarningDue(plate_.DeflMax, plate_.t))
+        desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+}
+
+void DisplayWindow::RebuildMesh() {
+    BuildMesh(plate_, mesh_, messages_);
+    ui_->lblYmaxVal->setText(Text(mesh_.lblYmaxVal));
+    ui_->lblpVal->setText(Text(mesh_.lblpVal));
+    if (mesh_.fixedEdge) {
+        ui_->lblMrVal->setText(Text(mesh_.lblMrVal));
+        ui_->lblMtVal->setText(Text(mesh_.lblMtVal));
+    }
+}
+
+void DisplayWindow::Project() {
+    ProjectMesh(mesh_.Model, rot_, View_);
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::PaintPicture(DrawingSurface& box) const {
+    box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+    box.SetForeColor(palette().color(QPalette::WindowText));
+    DrawMesh(box, View_, SelPoint_, mesh_.fixedEdge);
+    if (zoom_.Banding() && bandEnd_) box.Rect(zoom_.ZoomX0, zoom_.ZoomY0, bandEnd_->x(), bandEnd_->y());
+}
+
+void DisplayWindow::Fit() { ui_->Picture1->SetView(FitView(View_, ui_->Picture1->view())); }
+
+// A magnification that does not fit in a float (no deflection at all) would leave nothing to draw.
+void DisplayWindow::SetViewScale(double scale) {
+    if (std::isfinite(static_cast<float>(scale))) plate_.ViewScale = static_cast<float>(scale);
+}
+
+void DisplayWindow::CalcScale() {
+    desktop_.SetBusy(true);
+    SetViewScale(FitScale(mesh_, plate_.DeflMax));
+    RebuildMesh();
+    Project();
+    Fit();
+    desktop_.SetBusy(false);
+}
+
+void DisplayWindow::OpenScalePanel() {
+    ui_->pnlScale->show();
+    ui_->pnlScale->raise();
+    ui_->sclScale->setValue(ScaleSliderPosition(plate_.ViewScale, plate_.DeflMax));
+    ui_->lblScaleVal->setText(Format(ui_->sclScale->value(), "##0"));
+}
+
+void DisplayWindow::ScaleChanged(int v) {
+    SetViewScale(ScaleFromSlider(v, plate_.DeflMax));
+    ui_->lblScaleVal->setText(Format(v, "##0"));
+}
+
+void DisplayWindow::CloseScalePanel() {
+    ui_->pnlScale->hide();
+    RebuildMesh();
+    Project();
+    Fit();
+}
+
+void DisplayWindow::ArmZoom() {
+    zoom_.Arm();
+    ui_->Picture1->setCursor(Qt::CrossCursor);
+}
+
+void DisplayWindow::PictureMouseDown(int button, int, double x, double y) {
+    if (button == 2) {
+        QueryPoint(x, y);
+        return;
+    }
+    if (button != 1) return;
+    ViewRect view = ui_->Picture1->view();
+    if (zoom_.LeftDown(x, y, view)) {
+        bandEnd_.reset();
+        ui_->Picture1->SetView(view);
+        ui_->Picture1->unsetCursor();
+    }
+}
+
+void DisplayWindow::PictureMouseMove(int, int, double x, double y) {
+    if (!zoom_.Banding()) return;
+    bandEnd_ = QPointF(x, y);
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::QueryPoint(double x, double y) {
+    ui_->lblRghtClck->hide();
+    for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblR, ui_->lblphi, ui_->lblDefl, ui_->lblMrVal, ui_->lblMtVal,
+                          ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal})
+        label->show();
+    SelPoint_ = NearestPoint(View_, x, y);
+    const MeshPoint& point = mesh_.Mesh[SelPoint_];
+    ui_->lblRVal->setText(Format(point.R, "#0.0#") + QStringLiteral(" in"));
+    ui_->lblphiVal->setText(Format(point.Phi, "#0.0#") + QStringLiteral(" deg"));
+    ui_->lblDeflVal->setText(Format(point.Defl, "#0.0###") + QStringLiteral(" in"));
+    if (!mesh_.fixedEdge) {  // a fixed edge keeps Mp and Mn there
+        ui_->lblMrVal->setText(Text(FormatMoment(point.Mr)));
+        ui_->lblMtVal->setText(Text(FormatMoment(point.Mt)));
+    }
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::RotateX(int v) {
+    rot_.RotX = RotationFromScroll(v);
+    ui_->lblXVal->setText(Format(v, "##0"));
+    Project();
+}
+
+void DisplayWindow::RotateY(int v) {
+    rot_.RotY = RotationFromScroll(v);
+    ui_->lblYVal->setText(Format(v, "##0"));
+    Project();
+}
+
+void DisplayWindow::RotateZ(int v) {
+    rot_.RotZ = RotZFromScroll(v);
+    ui_->lblZVal->setText(Format(v, "##0"));
+    Project();
+}
+
+bool DisplayWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove) return QDialog::eventFilter(watched, event);
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (watched == ui_->clientArea) {
+        ui_->pnlIdent->setText(QString());
+        return false;
+    }
+    const QPushButton* buttons[] = {ui_->cmdEnclose, ui_->cmdZoomIn, ui_->cmdCalcScale};
+    for (int i = 0; i < 3; ++i) {
+        if (watched != buttons[i]) continue;
+        const QPointF twips = move->position() * kTwipsPerPixel;
+        ui_->pnlIdent->setText(QString::fromLatin1(ButtonHint(i, twips.x(), twips.y())));
+        // Without a button held the move would travel on to the background, which clears the hint.
+        return move->buttons() == Qt::NoButton;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DisplayWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) desktop_.FollowWindowState(windowState());
+    QDialog::changeEvent(event);
 }
 
 }  // namespace orbex

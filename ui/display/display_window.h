@@ -1,21 +1,75 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointF>
 
+#include <memory>
+#include <optional>
+
+#include "engine/eccentric_mesh.h"
 #include "engine/plate_state.h"
+#include "ui/display/display_view.h"
 #include "ui/shell/desktop.h"
+
+namespace Ui {
+class DisplayWindow;
+}
 
 namespace orbex {
 
-// frmDisplay: 3-D wire view of a solid plate under an eccentric pressure.
+// frmDisplay: 3-D wire view of a solid plate under an eccentric pressure. Everything it shows is
+// computed while it is constructed; the opener then runs it modally with exec().
 class DisplayWindow : public QDialog {
     Q_OBJECT
 public:
     DisplayWindow(PlateState& plate, Desktop& desktop, QWidget* parent = nullptr);
+    ~DisplayWindow() override;
+
+    // The repaint of Picture1: the wire frame, and the rubber band while a zoom corner is held.
+    void PaintPicture(DrawingSurface& box) const;
+
+    const EccentricMesh& mesh() const { return mesh_; }
+    const MeshCoords& View() const { return View_; }
+    const Rotation& rotation() const { return rot_; }
+    int SelPoint() const { return SelPoint_; }
+    const ZoomTool& zoom() const { return zoom_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void BuildForm();
+    void Wire();
+    void OpeningSequence();
+
+    void RebuildMesh();     // BuildMesh and the read-outs it writes
+    void Project();         // ProjectMesh and a repaint
+    void Fit();             // "Enclose"
+    void CalcScale();       // "Calculate Scale"
+    void SetViewScale(double scale);
+    void OpenScalePanel();  // "&Set Scale"
+    void ScaleChanged(int v);
+    void CloseScalePanel(); // cmdOK
+    void ArmZoom();
+    void PictureMouseDown(int button, int shift, double x, double y);
+    void PictureMouseMove(int button, int shift, double x, double y);
+    void QueryPoint(double x, double y);
+    void RotateX(int v);
+    void RotateY(int v);
+    void RotateZ(int v);
+
+    std::unique_ptr<Ui::DisplayWindow> ui_;
     PlateState& plate_;
     Desktop& desktop_;
+    DesktopMessages messages_;
+
+    EccentricMesh mesh_;
+    MeshCoords View_{};
+    Rotation rot_;
+    int SelPoint_ = -1;
+    ZoomTool zoom_;
+    std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units
 };
 
 }  // namespace orbex

@@ -1,0 +1,97 @@
+#include "ui/display/display_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbex {
+
+void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view) {
+    const double cx = std::cos(rot.RotX), sx = std::sin(rot.RotX);
+    const double cy = std::cos(rot.RotY), sy = std::sin(rot.RotY);
+    const double cz = std::cos(rot.RotZ), sz = std::sin(rot.RotZ);
+    for (int k = 0; k < kMeshPoints; ++k) {
+        const double x = model[1][k], y = model[2][k], z = model[3][k];
+        const double x1 = x, y1 = y * cx + z * sx, z1 = z * cx - y * sx;
+        const double x2 = z1 * sy - x1 * cy, y2 = y1, z2 = z1 * cy + x1 * sy;
+        view[1][k] = x2 * cz + y2 * sz;
+        view[2][k] = x2 * sz - y2 * cz;
+        view[3][k] = z2;
+    }
+}
+
+ViewRect FitView(const MeshCoords& view, const ViewRect& current) {
+    double xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
+    for (int k = 1; k <= LastPoint; ++k) {
+        xmin = std::min(xmin, view[1][k]);
+        xmax = std::max(xmax, view[1][k]);
+        ymin = std::min(ymin, view[2][k]);
+        ymax = std::max(ymax, view[2][k]);
+    }
+    const double wb = xmax - xmin + 200, hb = ymax - ymin + 200;
+    const double f = wb / current.width > hb / current.height ? wb / current.width : hb / current.height;
+    return {xmin - 100, ymin - 100, current.width * f, current.height * f};
+}
+
+int NearestPoint(const MeshCoords& view, double X, double Y) {
+    int nearest = 0;
+    double best = 0;
+    for (int k = 0; k <= LastPoint; ++k) {
+        const double d = std::sqrt((X - view[1][k]) * (X - view[1][k]) + (Y - view[2][k]) * (Y - view[2][k]));
+        if (k == 0 || d < best) {
+            nearest = k;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+float RotationFromScroll(int v) { return static_cast<float>(v) * PI / 180.0f; }
+
+float RotZFromScroll(int v) {
+    float rot = static_cast<float>(v) * PI / 180.0f + PI;
+    if (rot > 2 * PI) rot -= 2 * PI;
+    return rot;
+}
+
+double FitScale(const EccentricMesh& mesh, float DeflMax) {
+    return std::abs((mesh.Model[1][8] - mesh.Model[1][64]) / DeflMax);
+}
+
+namespace {
+double Smax(float DeflMax) { return 2000.0 / std::abs(static_cast<double>(DeflMax)); }
+}  // namespace
+
+int ScaleSliderPosition(float ViewScale, float DeflMax) {
+    const double v = 100.0 * (ViewScale - 1.0) / (Smax(DeflMax) - 1.0);
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0)));
+}
+
+float ScaleFromSlider(int v, float DeflMax) {
+    return static_cast<float>(1.0 + v * (Smax(DeflMax) - 1.0) / 100.0);
+}
+
+const char* ButtonHint(int button, double X, double Y) {
+    static const char* const names[] = {"Enclose", "Zoom In", "Calculate Scale"};
+    if (button < 0 || button > 2) return "";
+    return X > 100 && X < 300 && Y > 100 && Y < 300 ? names[button] : "";
+}
+
+bool ZoomTool::LeftDown(double X, double Y, ViewRect& view) {
+    if (!ZoomArmed) return false;
+    const float x = static_cast<float>(X), y = static_cast<float>(Y);
+    if (!ZoomFirst) {
+        ZoomX0 = x;
+        ZoomY0 = y;
+        ZoomFirst = true;
+        return false;
+    }
+    const double dx = std::abs(x - ZoomX0), dy = std::abs(y - ZoomY0);
+    if (dx == 0 && dy == 0) return false;  // the same spot twice: no rectangle to show
+    ZoomArmed = ZoomFirst = false;
+    const double f = dx / view.width > dy / view.height ? dx / view.width : dy / view.height;
+    view = {std::min(x, ZoomX0), std::min(y, ZoomY0), view.width * f, view.height * f};
+    return true;
+}
+
+}  // namespace orbex

@@ -1,0 +1,66 @@
+#pragma once
+// The 3-D wire view of the eccentric-load mesh without any widget or painter: rotation into the view
+// plane, fitting, picking, zooming and the vertical magnification. The window keeps the state and
+// calls these; tests call them directly.
+
+#include <array>
+
+#include "engine/eccentric_mesh.h"
+#include "ui/shell/drawing_surface.h"
+
+namespace orbex {
+
+// Rows 1..3 (row 0 unused), one column per mesh point: the same shape as EccentricMesh::Model.
+using MeshCoords = std::array<std::array<double, kMeshPoints>, 4>;
+
+// View rotations about the x, y and z axes, radians. The opening view looks along the load.
+struct Rotation {
+    float RotX = 0, RotY = 0, RotZ = PI;
+};
+
+// Rotates every column of model about x by RotX, then y by RotY, then z by RotZ. Rows 1 and 2 of the
+// result are the drawing coordinates; with (0, 0, pi) they are the model's x and y.
+void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view);
+
+// Smallest rectangle of the current one's shape that holds points 1..LastPoint (not the load point)
+// with a margin of 100 view units, its top-left at (xmin - 100, ymin - 100).
+ViewRect FitView(const MeshCoords& view, const ViewRect& current);
+
+// Index 0..LastPoint of the projected point nearest (X, Y); on equal distances the lower index.
+int NearestPoint(const MeshCoords& view, double X, double Y);
+
+// Scroll-bar value (degrees) to rotation. RotZ adds pi so that 0 is the opening view, and stays in
+// 0..2pi: -180 and 180 give 0 and 2pi, the same picture.
+float RotationFromScroll(int v);
+float RotZFromScroll(int v);
+
+// Magnification that draws the largest deflection about as high as the plate is wide:
+// |(Model(1, 8) - Model(1, 64)) / DeflMax|. Not finite when DeflMax is 0.
+double FitScale(const EccentricMesh& mesh, float DeflMax);
+
+// The scale slider runs 0..100, percent of the way from 1 to Smax = 2000 / |DeflMax|.
+int ScaleSliderPosition(float ViewScale, float DeflMax);
+float ScaleFromSlider(int v, float DeflMax);
+
+// Hint for the picture buttons (0 Enclose, 1 Zoom In, 2 Calculate Scale) at (X, Y) twips from the
+// button's top-left corner: only the middle 200 x 200 twips of the 405-twip button name it.
+const char* ButtonHint(int button, double X, double Y);
+
+// Zoom by two corner clicks: idle -> armed ("Zoom In") -> first corner recorded -> idle.
+class ZoomTool {
+public:
+    // "Zoom In": arms; a first corner already recorded stays.
+    void Arm() { ZoomArmed = true; }
+    // Left button at (X, Y) in view units. Returns true when the second corner finished the zoom and
+    // view holds the new rectangle. A second click on the first corner is ignored, so the view never
+    // collapses to nothing; the first corner stays recorded.
+    bool LeftDown(double X, double Y, ViewRect& view);
+    // The rubber band from (ZoomX0, ZoomY0) to the pointer follows while this holds.
+    bool Banding() const { return ZoomArmed && ZoomFirst; }
+
+    bool ZoomArmed = false;
+    bool ZoomFirst = false;
+    float ZoomX0 = 0, ZoomY0 = 0;
+};
+
+}  // namespace orbex

@@ -1,0 +1,80 @@
+// Opens the display window for one plate, to look at it. Steps run in order once it has opened:
+//   display_preview [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
+//                   [--right K] [--scale V] [--calc]
+//   display_preview --icons OUT.png   saves the window's pictures, enlarged, and exits
+// --zoom takes the two corners as fractions of the current view; --right clicks on mesh point K;
+// --scale opens the scale panel and moves its slider to V (the panel stays open).
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ui/display/descending_scroll_bar.h"
+#include "ui/display/display_icons.h"
+#include "ui/display/display_window.h"
+#include "ui/display/tests/eccentric_plate.h"
+#include "ui/shell/picture_box.h"
+#include "ui/shell/qt_desktop.h"
+
+using namespace orbex;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--icons")) {
+        QImage sheet(4 * 136, 136, QImage::Format_RGB32);
+        sheet.fill(QColor(192, 192, 192));
+        QPainter p(&sheet);
+        const QIcon icons[] = {EncloseIcon(), ZoomInIcon(), CalcScaleIcon(), DisplayIcon()};
+        for (int i = 0; i < 4; ++i) {
+            const QSize size = i < 3 ? QSize(19, 19) : QSize(32, 32);
+            p.drawPixmap(QRect(i * 136 + 4, 4, 128, 128), icons[i].pixmap(size));
+        }
+        p.end();
+        return sheet.save(args[1]) ? 0 : 1;
+    }
+    const std::int16_t edge = !args.isEmpty() && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
+    EccentricTexts texts;
+    if (args.size() >= 5 && !args[0].startsWith(QLatin1String("--"))) {
+        texts = {args[0].toStdString(), args[1].toStdString(), args[2].toStdString(), args[3].toStdString(),
+                 args[4].toStdString()};
+        args = args.mid(5);
+    }
+    PlateState plate;
+    if (!SolveEccentric(plate, edge, texts)) return 1;
+    QtDesktop desktop;
+    DisplayWindow window(plate, desktop);
+    auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+
+    for (int i = 0; i < args.size(); ++i) {
+        const QString step = args[i];
+        const QStringList values = i + 1 < args.size() ? args[i + 1].split(QLatin1Char(',')) : QStringList{};
+        if (step == QLatin1String("--rot") && values.size() == 3) {
+            window.findChild<DescendingScrollBar*>(QStringLiteral("sclXAxis"))->SetValue(values[0].toInt());
+            window.findChild<QScrollBar*>(QStringLiteral("sclYAxis"))->setValue(values[1].toInt());
+            window.findChild<DescendingScrollBar*>(QStringLiteral("sclZAxis"))->SetValue(values[2].toInt());
+            ++i;
+        } else if (step == QLatin1String("--enclose")) {
+            window.findChild<QPushButton*>(QStringLiteral("cmdEnclose"))->click();
+        } else if (step == QLatin1String("--calc")) {
+            window.findChild<QPushButton*>(QStringLiteral("cmdCalcScale"))->click();
+        } else if (step == QLatin1String("--zoom") && values.size() == 4) {
+            window.findChild<QPushButton*>(QStringLiteral("cmdZoomIn"))->click();
+            const ViewRect v = picture->view();
+            for (int c = 0; c < 2; ++c)
+                emit picture->MouseDown(1, 0, v.left + values[2 * c].toDouble() * v.width,
+                                        v.top + values[2 * c + 1].toDouble() * v.height);
+            ++i;
+        } else if (step == QLatin1String("--right") && values.size() == 1) {
+            const int k = values[0].toInt();
+            emit picture->MouseDown(2, 0, window.View()[1][k], window.View()[2][k]);
+            ++i;
+        } else if (step == QLatin1String("--scale") && values.size() == 1) {
+            window.findChild<QAction*>(QStringLiteral("SetScale"))->trigger();
+            window.findChild<QScrollBar*>(QStringLiteral("sclScale"))->setValue(values[0].toInt());
+            ++i;
+        }
+    }
+    return window.exec();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A solid plate under the eccentric pressure, solved as the input window's Calculate does it.
+
+#include <string>
+
+#include "engine/plate_state.h"
+#include "ui/input/model/input_model.h"
+
+namespace orbex {
+
+struct EccentricTexts {
+    std::string a = "10", t = "0.5", ro = "1", q = "10", p = "5";
+};
+
+// Returns false when Calculate would not open the display window.
+inline bool SolveEccentric(PlateState& s, std::int16_t outerEdge, const EccentricTexts& in = {}) {
+    s = PlateState{};
+    FillCaseTable(s);
+    s.PlateType = SOLID;
+    s.InnerEdge = FREE;
+    s.OuterEdge = outerEdge;
+    s.LoadType = ECCENTRIC;
+    InputTexts texts;
+    texts.txtOD = in.a;
+    texts.txtThick = in.t;
+    texts.txtro = in.ro;
+    texts.txtLoad = in.q;
+    texts.txtpVal = in.p;
+    MessageLog log;
+    return Calculate(s, texts, log) == CalcOutcome::OpenDisplay;
+}
+
+}  // namespace orbex
