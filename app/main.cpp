@@ -9,6 +9,18 @@
 #include "ui/results/results_window.h"
 #include "ui/shell/qt_desktop.h"
 
+namespace {
+
+// Modal over the input window only, so that About and help opened from a result window stay usable.
+template <class Window>
+void ShowOverInput(orbex::PlateState& s, orbex::Desktop& d, QWidget* parent) {
+    Window window(s, d, parent);
+    window.setWindowModality(Qt::WindowModal);
+    window.exec();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbex"));
@@ -16,15 +28,7 @@ int main(int argc, char* argv[]) {
 
     orbex::PlateState plate;
     orbex::QtDesktop desktop;
-    desktop.SetOpeners(
-        [](orbex::PlateState& s, orbex::Desktop& d, QWidget* parent) {
-            orbex::ResultsWindow window(s, d, parent);
-            window.exec();
-        },
-        [](orbex::PlateState& s, orbex::Desktop& d, QWidget* parent) {
-            orbex::DisplayWindow window(s, d, parent);
-            window.exec();
-        });
+    desktop.SetOpeners(ShowOverInput<orbex::ResultsWindow>, ShowOverInput<orbex::DisplayWindow>);
 
     orbex::InputWindow input(plate, desktop);
     desktop.SetMainWindow(&input);
