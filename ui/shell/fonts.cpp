@@ -25,11 +25,11 @@ QString StandIn(const QString& name) {
 
 }  // namespace
 
-QFont UiFont(const FontSpec& spec) {
-    QFont f(StandIn(spec.name));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+QFont UiFont(const FontSpec& wanted) {
+    QFont f(StandIn(wanted.name));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.size * 96.0 / 72.0))));
+    f.setBold(wanted.bold);
+    f.setItalic(wanted.italic);
     f.setStyleHint(QFont::SansSerif);
     return f;
 }

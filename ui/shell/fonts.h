@@ -11,7 +11,7 @@ namespace orbex {
 inline constexpr double kTwipsPerPixel = 15.0;
 
 // Pixel-sized so that every machine and test lays out alike (8.25 pt -> 11 px at 96 dpi).
-QFont UiFont(const FontSpec& spec);
+QFont UiFont(const FontSpec& wanted);
 inline QFont UiFont(const QString& name, double points, bool bold = false, bool italic = false) {
     return UiFont(FontSpec{name, points, bold, italic});
 }

@@ -20,20 +20,20 @@
 #include "ui/shell/recording_desktop.h"
 
 using namespace orbex;
-using orbex::testing::PlateSpec;
+using orbex::testing::PlateCase;
 using orbex::testing::Solved;
 
-Q_DECLARE_METATYPE(orbex::testing::PlateSpec)
+Q_DECLARE_METATYPE(orbex::testing::PlateCase)
 
 namespace {
 
 // The plate of the program's own example: annular a = 10, b = 5, t = 0.5, ro = 7.5, w = 10,
 // inner edge free, outer edge simply supported.
-PlateSpec Example() { return PlateSpec{}; }
+PlateCase Example() { return PlateCase{}; }
 
-PlateSpec Annular(float a, float b, float ro, std::int16_t load = LINELOAD, std::int16_t inner = FREE,
+PlateCase Annular(float a, float b, float ro, std::int16_t load = LINELOAD, std::int16_t inner = FREE,
                   std::int16_t outer = SIMPLE, float value = 10) {
-    PlateSpec s;
+    PlateCase s;
     s.a = a;
     s.b = b;
     s.ro = ro;
@@ -44,20 +44,20 @@ PlateSpec Annular(float a, float b, float ro, std::int16_t load = LINELOAD, std:
     return s;
 }
 
-PlateSpec Solid(float a, float ro, std::int16_t load = LINELOAD, std::int16_t outer = SIMPLE, float value = 10) {
-    PlateSpec s = Annular(a, 0, ro, load, FREE, outer, value);
+PlateCase Solid(float a, float ro, std::int16_t load = LINELOAD, std::int16_t outer = SIMPLE, float value = 10) {
+    PlateCase s = Annular(a, 0, ro, load, FREE, outer, value);
     s.type = SOLID;
     return s;
 }
 
 // The same plate with its load scaled so that the chosen extreme lands on target (results are
 // linear in the load).
-PlateSpec ScaledTo(PlateSpec spec, double target, double Range::*extreme, Range Extremes::*quantity) {
-    spec.value = 1;
-    PlateState unit = Solved(spec);
+PlateCase ScaledTo(PlateCase wanted, double target, double Range::*extreme, Range Extremes::*quantity) {
+    wanted.value = 1;
+    PlateState unit = Solved(wanted);
     const Extremes e = ComputeExtremes(SampleGrid(unit));
-    spec.value = static_cast<float>(target / ((e.*quantity).*extreme));
-    return spec;
+    wanted.value = static_cast<float>(target / ((e.*quantity).*extreme));
+    return wanted;
 }
 
 // Everything but the current radius, which is the one value the window may write.
@@ -75,7 +75,7 @@ QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude
 
 // One opened window over a recording desktop; the window sees `plate` as the program's one state.
 struct Opened {
-    explicit Opened(const PlateSpec& spec) : plate(Solved(spec)), window(plate, desktop) {}
+    explicit Opened(const PlateCase& wanted) : plate(Solved(wanted)), window(plate, desktop) {}
     QString Text(const char* label) const {
         const auto* l = window.findChild<QLabel*>(QString::fromLatin1(label));
         if (!l) qFatal("no label %s", label);
@@ -123,7 +123,7 @@ private slots:
 };
 
 void ResultsWindowTest::openingShowsTheEngineResults_data() {
-    QTest::addColumn<PlateSpec>("spec");
+    QTest::addColumn<PlateCase>("wanted");
     QTest::newRow("example line load") << Example();
     QTest::newRow("uniform, simple both edges") << Annular(20, 5, 5, UNIFORM, SIMPLE, SIMPLE);
     QTest::newRow("linear, fixed inner") << Annular(20, 4, 8, LINEAR, FIXED, SIMPLE);
@@ -137,10 +137,10 @@ void ResultsWindowTest::openingShowsTheEngineResults_data() {
 }
 
 void ResultsWindowTest::openingShowsTheEngineResults() {
-    QFETCH(PlateSpec, spec);
-    Opened o(spec);
+    QFETCH(PlateCase, wanted);
+    Opened o(wanted);
 
-    PlateState copy = Solved(spec);
+    PlateState copy = Solved(wanted);
     const Extremes e = ComputeExtremes(SampleGrid(copy));
     const QStringList expected{Shown(e.y.Max, "0.0###"),        Shown(e.y.Min, "0.0###"),
                                Shown(e.theta.Max, "#0.0##"),    Shown(e.theta.Min, "#0.0##"),
@@ -176,14 +176,14 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     for (const char* name : kShearControls) {
         auto* w = o.window.findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(w, name);
-        QCOMPARE(w->isHidden(), spec.load == CENTRAL);
+        QCOMPARE(w->isHidden(), wanted.load == CENTRAL);
     }
     QVERIFY(!o.window.findChild<QWidget*>(QStringLiteral("lblMtDesc"))->isHidden());
-    QVERIFY(SameExceptR(o.plate, Solved(spec)));
+    QVERIFY(SameExceptR(o.plate, Solved(wanted)));
 }
 
 void ResultsWindowTest::knownValues_data() {
-    QTest::addColumn<PlateSpec>("spec");
+    QTest::addColumn<PlateCase>("wanted");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("texts");
     // Free inner edge, simple outer edge: yb = -0.00404823 is the lowest point, Mr is 0 at both
@@ -202,17 +202,17 @@ void ResultsWindowTest::knownValues_data() {
 }
 
 void ResultsWindowTest::knownValues() {
-    QFETCH(PlateSpec, spec);
+    QFETCH(PlateCase, wanted);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, texts);
-    Opened o(spec);
+    Opened o(wanted);
     QStringList shown;
     for (const QString& label : labels) shown << o.Text(qPrintable(label));
     QCOMPARE(shown, texts);
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
-    QTest::addColumn<PlateSpec>("spec");
+    QTest::addColumn<PlateCase>("wanted");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("radius");
     QTest::addColumn<double>("r");
@@ -227,12 +227,12 @@ void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar() {
-    QFETCH(PlateSpec, spec);
+    QFETCH(PlateCase, wanted);
     QFETCH(int, bar);
     QFETCH(QString, radius);
     QFETCH(double, r);
     QFETCH(double, cursorX);
-    Opened o(spec);
+    Opened o(wanted);
     QCOMPARE(o.Bar()->value(), bar);
     QCOMPARE(o.Text("lblrval"), radius);
     QVERIFY2(std::abs(o.plate.r - r) < 1e-5, qPrintable(QString::number(o.plate.r)));
@@ -271,9 +271,9 @@ void ResultsWindowTest::deflectionWarningJudgesTheShownValues() {
     QFETCH(double, target);
     QFETCH(QString, shown);
     QFETCH(bool, warned);
-    PlateSpec spec = Example();
-    spec.t = 0.1f;
-    Opened o(ScaledTo(spec, target, &Range::Min, &Extremes::y));  // the example sags: y.Min is the largest
+    PlateCase wanted = Example();
+    wanted.t = 0.1f;
+    Opened o(ScaledTo(wanted, target, &Range::Min, &Extremes::y));  // the example sags: y.Min is the largest
     QCOMPARE(o.Text(target < 0 ? "lblyMinVal" : "lblymaxVal"), shown);
     using Message = QPair<MessageLevel, QString>;
     const QList<Message> expected =
@@ -348,7 +348,7 @@ void ResultsWindowTest::realClickMovesAndPaintsTheCursor() {
 }
 
 void ResultsWindowTest::scrollBar_data() {
-    QTest::addColumn<PlateSpec>("spec");
+    QTest::addColumn<PlateCase>("wanted");
     QTest::addColumn<int>("value");
     QTest::addColumn<double>("cursorX");
     QTest::addColumn<int>("bar");
@@ -362,18 +362,18 @@ void ResultsWindowTest::scrollBar_data() {
 }
 
 void ResultsWindowTest::scrollBar() {
-    QFETCH(PlateSpec, spec);
+    QFETCH(PlateCase, wanted);
     QFETCH(int, value);
     QFETCH(double, cursorX);
     QFETCH(int, bar);
     QFETCH(QString, radius);
-    Opened o(spec);
+    Opened o(wanted);
     o.Bar()->setValue(value);
     QVERIFY2(std::abs(o.window.cursorX() - cursorX) < 1e-3, qPrintable(QString::number(o.window.cursorX())));
     QCOMPARE(o.Bar()->value(), bar);
     QCOMPARE(o.Text("lblrval"), radius);
     QVERIFY(o.plate.r >= o.plate.b);
-    QVERIFY(SameExceptR(o.plate, Solved(spec)));
+    QVERIFY(SameExceptR(o.plate, Solved(wanted)));
 }
 
 void ResultsWindowTest::commands() {

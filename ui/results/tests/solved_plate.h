@@ -7,33 +7,33 @@
 
 namespace orbex::testing {
 
-struct PlateSpec {
+struct PlateCase {
     std::int16_t type = ANNULAR, inner = FREE, outer = SIMPLE, load = LINELOAD;
     float a = 10, b = 5, t = 0.5f, E = 30.0e6f, nu = 0.3f, ro = 7.5f;
     float value = 10;  // w, q, Mo, thetao or yo as the load type says
 };
 
-inline PlateState Solved(const PlateSpec& spec) {
+inline PlateState Solved(const PlateCase& wanted) {
     PlateState s;
     FillCaseTable(s);
-    s.PlateType = spec.type;
-    s.InnerEdge = spec.type == SOLID ? FREE : spec.inner;
-    s.OuterEdge = spec.outer;
-    s.LoadType = spec.load;
-    s.a = spec.a;
-    s.b = spec.type == SOLID ? 0 : spec.b;
-    s.t = spec.t;
-    s.E = spec.E;
-    s.nu = spec.nu;
-    s.ro = spec.ro;
-    switch (spec.load) {
-        case LINELOAD: s.w = spec.value; break;
-        case LINEMOMENT: s.Mo = spec.value; break;
-        case SLOPE: s.thetao = spec.value; break;
-        case DEFORMATION: s.yo = spec.value; break;
-        default: s.q = spec.value; break;
+    s.PlateType = wanted.type;
+    s.InnerEdge = wanted.type == SOLID ? FREE : wanted.inner;
+    s.OuterEdge = wanted.outer;
+    s.LoadType = wanted.load;
+    s.a = wanted.a;
+    s.b = wanted.type == SOLID ? 0 : wanted.b;
+    s.t = wanted.t;
+    s.E = wanted.E;
+    s.nu = wanted.nu;
+    s.ro = wanted.ro;
+    switch (wanted.load) {
+        case LINELOAD: s.w = wanted.value; break;
+        case LINEMOMENT: s.Mo = wanted.value; break;
+        case SLOPE: s.thetao = wanted.value; break;
+        case DEFORMATION: s.yo = wanted.value; break;
+        default: s.q = wanted.value; break;
     }
-    if (spec.type == SOLID)
+    if (wanted.type == SOLID)
         SolveSolid(s);
     else
         SolveAnnular(s);
