@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/shell/about_pictures.h"
+#include "ui_about_box.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
@@ -17,11 +18,6 @@ const QColor kCyan(0, 255, 255);
 const QColor kPureRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QString kTimes = QStringLiteral("Times New Roman");
-
-QRect Twips(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(twips / kTwipsPerPixel); };
-    return {px(left), px(top), px(width), px(height)};
-}
 
 }  // namespace
 
@@ -65,44 +61,33 @@ void AboutBox::DrawPicture2(DrawingSurface& box) const {
     PrintProductBlock(box, productName_, subtitle_);
 }
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ABOUT"));
-    setWindowTitle(QStringLiteral("ABOUT"));
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
+    setFont(DefaultUiFont());
+    ui_->setupUi(this);
+    Image1 = ui_->Image1;
+    Picture1 = ui_->Picture1;
+    Picture2 = ui_->Picture2;
+    Command1 = ui_->Command1;
     setWindowIcon(AboutIcon());
     // The layout's outer size, taken as the client area so that the OK button is not cut off.
-    setFixedSize(Twips(0, 0, 7005, 5655).size());
+    setFixedSize(size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(DefaultUiFont());
     BuildControls();
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     Form_Load();
 }
 
-void AboutBox::BuildControls() {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Twips(240, 120, 1680, 1695));
-    Image1->setPixmap(MakerLogo());
+AboutBox::~AboutBox() = default;
 
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(Twips(2280, 240, 4590, 1815));
+void AboutBox::BuildControls() {
+    Image1->setPixmap(MakerLogo());
     Picture1->SetBackground(Qt::black);
     Picture1->SetDraw(&AboutBox::DrawPicture1);
-
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(Twips(1560, 2400, 4935, 2295));
     Picture2->SetBackground(Qt::black);
     Picture2->SetDraw([this](DrawingSurface& box) { DrawPicture2(box); });
-
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips(3000, 5040, 1215, 495));
-    Command1->setDefault(true);
     Command1->setFocus();
 }
 

@@ -4,8 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class AboutBox;
+}
 
 namespace orbex {
 
@@ -25,6 +31,7 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent = nullptr);
+    ~AboutBox() override;
 
     // What Picture1 and Picture2 paint: their design font and colour, then their block.
     static void DrawPicture1(DrawingSurface& box);
@@ -34,6 +41,7 @@ private:
     void BuildControls();
     void Form_Load();
 
+    std::unique_ptr<Ui::AboutBox> ui_;
     QString productName_;
     QString subtitle_;
     QLabel* Image1 = nullptr;
