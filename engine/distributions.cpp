@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/annular_solver.h"
+#include "engine/number_format.h"
 #include "engine/plate_functions.h"
 
 namespace orbex {
@@ -115,6 +116,11 @@ Extremes ComputeExtremes(const SampleSet& samples) {
 bool DeflectionWarningDue(double shownMax, double shownMin, float t) {
     const double limit = 0.5f * t;
     return std::fabs(shownMax) > limit || std::fabs(shownMin) > limit;
+}
+
+bool ResultsDeflectionWarningDue(const Extremes& extremes, float t) {
+    return DeflectionWarningDue(ReadNumber(FormatNumber(extremes.y.Max, "0.0###")),
+                                ReadNumber(FormatNumber(extremes.y.Min, "0.0###")), t);
 }
 
 }  // namespace orbex

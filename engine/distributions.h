@@ -32,5 +32,7 @@ Extremes ComputeExtremes(const SampleSet& samples);
 
 // The largest deflection allowed is half the thickness; the check runs on the values as displayed.
 bool DeflectionWarningDue(double shownMax, double shownMin, float t);
+// The results window's check: the y extremes as shown in "0.0###" and read back.
+bool ResultsDeflectionWarningDue(const Extremes& extremes, float t);
 
 }  // namespace orbex

@@ -233,4 +233,8 @@ std::string FormatMoment(double M) {
     return FormatNumber(M, large ? "#.00e+0#" : "##0") + " in-lb/in";
 }
 
+bool DisplayDeflectionWarningDue(float DeflMax, float t) {
+    return std::fabs(DeflMax) > static_cast<float>(0.5 * t);
+}
+
 }  // namespace orbex

@@ -40,6 +40,9 @@ void BuildMesh(PlateState& s, EccentricMesh& m, MessageSink& sink);
 void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink);
 void BuildMeshFixed(PlateState& s, EccentricMesh& m);
 
+// The display window's check: |DeflMax| > 0.5 t, both as float.
+bool DisplayDeflectionWarningDue(float DeflMax, float t);
+
 // "#.00e+0#" when |M| (as float) exceeds 999, otherwise "##0"; then " in-lb/in".
 std::string FormatMoment(double M);
 

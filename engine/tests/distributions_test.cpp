@@ -399,5 +399,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DeflectionCase{"well_inside", 0.001, -0.002, 0.5f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
+    Extremes e;
+    e.y.Max = 0;
+    e.y.Min = -0.05004;  // shown as -0.05
+    EXPECT_FALSE(ResultsDeflectionWarningDue(e, 0.1f));
+    e.y.Min = -0.05006;  // shown as -0.0501
+    EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
+    e.y.Min = 0, e.y.Max = 0.05006;
+    EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
+}
+
 }  // namespace
 }  // namespace orbex

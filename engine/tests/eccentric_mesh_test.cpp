@@ -298,5 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MomentCase{"small_fraction", 12.5, "13 in-lb/in"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DeflectionWarning, DisplayWindowJudgesDeflMax) {
+    EXPECT_FALSE(DisplayDeflectionWarningDue(-0.25f, 0.5f));
+    EXPECT_TRUE(DisplayDeflectionWarningDue(-0.2501f, 0.5f));
+    EXPECT_TRUE(DisplayDeflectionWarningDue(0.3f, 0.5f));
+}
+
 }  // namespace
 }  // namespace orbex

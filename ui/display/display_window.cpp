@@ -9,7 +9,6 @@
 #include "engine/number_format.h"
 #include "ui/display/display_icons.h"
 #include "ui/display/mesh_drawing.h"
-#include "ui/input/model/input_model.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 #include "ui_display_window.h"

@@ -160,9 +160,7 @@ void ResultsWindow::ShowShearGraph(bool visible) {
 
 // The limit is judged on what the user reads: the extremes as their labels show them.
 void ResultsWindow::CheckDeflection() {
-    const double shownMax = ReadNumber(ui_->lblymaxVal->text().toStdString());
-    const double shownMin = ReadNumber(ui_->lblyMinVal->text().toStdString());
-    if (DeflectionWarningDue(shownMax, shownMin, plate_.t))
+    if (ResultsDeflectionWarningDue(extremes_, plate_.t))
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 

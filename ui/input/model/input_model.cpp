@@ -217,13 +217,4 @@ bool SelectionReachable(const PlateState& s, std::string* why) {
     return true;
 }
 
-bool ResultsDeflectionWarningDue(const Extremes& extremes, float t) {
-    return DeflectionWarningDue(ReadNumber(FormatNumber(extremes.y.Max, "0.0###")),
-                                ReadNumber(FormatNumber(extremes.y.Min, "0.0###")), t);
-}
-
-bool DisplayDeflectionWarningDue(float DeflMax, float t) {
-    return std::fabs(DeflMax) > ToFloat(0.5 * t);
-}
-
 }  // namespace orbex

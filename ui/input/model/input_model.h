@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/distributions.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 
@@ -29,10 +28,5 @@ CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink);
 // Whether the input window can reach this combination of plate type, edges and load; when not,
 // *why says what is allowed.
 bool SelectionReachable(const PlateState& s, std::string* why);
-
-// The deflection warning as the result windows decide it: the results window on its y extremes as
-// shown in "0.0###" and read back, the display window on |DeflMax| > 0.5 t.
-bool ResultsDeflectionWarningDue(const Extremes& extremes, float t);
-bool DisplayDeflectionWarningDue(float DeflMax, float t);
 
 }  // namespace orbex

@@ -451,22 +451,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"no_load_type", ANNULAR, FREE, SIMPLE, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
-    Extremes e;
-    e.y.Max = 0;
-    e.y.Min = -0.05004;  // shown as -0.05
-    EXPECT_FALSE(ResultsDeflectionWarningDue(e, 0.1f));
-    e.y.Min = -0.05006;  // shown as -0.0501
-    EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
-    e.y.Min = 0, e.y.Max = 0.05006;
-    EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
-}
-
-TEST(DeflectionWarning, DisplayWindowJudgesDeflMax) {
-    EXPECT_FALSE(DisplayDeflectionWarningDue(-0.25f, 0.5f));
-    EXPECT_TRUE(DisplayDeflectionWarningDue(-0.2501f, 0.5f));
-    EXPECT_TRUE(DisplayDeflectionWarningDue(0.3f, 0.5f));
-}
-
 }  // namespace
 }  // namespace orbex
