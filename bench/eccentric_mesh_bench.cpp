@@ -6,15 +6,11 @@
 #include <string>
 
 #include "engine/eccentric_mesh.h"
+#include "bench/bench_support.h"
 #include "ui/input/model/input_model.h"
 
 namespace orbex {
 namespace {
-
-class DropMessages final : public MessageSink {
-public:
-    void Show(MessageLevel, const std::string&) override {}
-};
 
 // Solid 10 in steel plate, 0.5 in thick, 10 psi on a 0.5 in circle at p = 3 in.
 PlateState SolvedPlate(std::int16_t outerEdge) {
@@ -74,7 +70,7 @@ void BM_DisplayWindowOpening(benchmark::State& state, std::int16_t outerEdge) {
         benchmark::DoNotOptimize(Calculate(s, texts, sink));
         s.ViewScale = 10000.0f;
         BuildMesh(s, mesh, sink);
-        s.ViewScale = static_cast<float>(std::abs((mesh.Model[1][8] - mesh.Model[1][64]) / s.DeflMax));
+        s.ViewScale = static_cast<float>(FitScale(mesh, s.DeflMax));
         BuildMesh(s, mesh, sink);
         benchmark::DoNotOptimize(mesh);
         benchmark::ClobberMemory();

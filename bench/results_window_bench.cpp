@@ -5,15 +5,11 @@
 #include <string>
 
 #include "engine/distributions.h"
+#include "bench/bench_support.h"
 #include "ui/input/model/input_model.h"
 
 namespace orbex {
 namespace {
-
-class DropMessages final : public MessageSink {
-public:
-    void Show(MessageLevel, const std::string&) override {}
-};
 
 struct Problem {
     std::int16_t plateType, innerEdge, outerEdge, loadType;

@@ -237,4 +237,8 @@ bool DisplayDeflectionWarningDue(float DeflMax, float t) {
     return std::fabs(DeflMax) > static_cast<float>(0.5 * t);
 }
 
+double FitScale(const EccentricMesh& mesh, float DeflMax) {
+    return std::abs((mesh.Model[1][8] - mesh.Model[1][64]) / DeflMax);
+}
+
 }  // namespace orbex

@@ -40,6 +40,10 @@ void BuildMesh(PlateState& s, EccentricMesh& m, MessageSink& sink);
 void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink);
 void BuildMeshFixed(PlateState& s, EccentricMesh& m);
 
+// Magnification that draws the largest deflection about as high as the plate is wide:
+// |(Model(1, 8) - Model(1, 64)) / DeflMax|. Not finite when DeflMax is 0.
+double FitScale(const EccentricMesh& mesh, float DeflMax);
+
 // The display window's check: |DeflMax| > 0.5 t, both as float.
 bool DisplayDeflectionWarningDue(float DeflMax, float t);
 

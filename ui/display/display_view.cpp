@@ -53,10 +53,6 @@ float RotZFromScroll(int v) {
     return rot;
 }
 
-double FitScale(const EccentricMesh& mesh, float DeflMax) {
-    return std::abs((mesh.Model[1][8] - mesh.Model[1][64]) / DeflMax);
-}
-
 namespace {
 double Smax(float DeflMax) { return 2000.0 / std::abs(static_cast<double>(DeflMax)); }
 }  // namespace

@@ -34,10 +34,6 @@ int NearestPoint(const MeshCoords& view, double X, double Y);
 float RotationFromScroll(int v);
 float RotZFromScroll(int v);
 
-// Magnification that draws the largest deflection about as high as the plate is wide:
-// |(Model(1, 8) - Model(1, 64)) / DeflMax|. Not finite when DeflMax is 0.
-double FitScale(const EccentricMesh& mesh, float DeflMax);
-
 // The scale slider runs 0..100, percent of the way from 1 to Smax = 2000 / |DeflMax|.
 int ScaleSliderPosition(float ViewScale, float DeflMax);
 float ScaleFromSlider(int v, float DeflMax);

@@ -281,6 +281,20 @@ void DrawDeformation(DrawingSurface& box) {
     Subscripted(box, 2750, 900, QStringLiteral("y"), QStringLiteral("o"));
 }
 
+namespace {
+
+// The pressure on a small circle, seen in section: a block 100 twips wide standing on the plate.
+void SmallCircleBlock(DrawingSurface& box, double left) {
+    const double right = left + 100;
+    box.Line(left, 700, left, kPlateY);
+    box.Line(right, kPlateY, right, 700);
+    box.Line(left, 700, right, 700);
+    LoadHead(box, left);
+    LoadHead(box, right);
+}
+
+}  // namespace
+
 void DrawCentralLoad(DrawingSurface& box) {
     // ro dimensioned from outside: the circle is too small for a label inside.
     box.Line(1600, 950, 1740, 950);
@@ -289,11 +303,7 @@ void DrawCentralLoad(DrawingSurface& box) {
     DimensionHead(box, 1790, 950, 90);
     box.Line(1790, 900, 1790, 1000);
 
-    box.Line(1690, 700, 1690, kPlateY);
-    box.Line(1790, kPlateY, 1790, 700);
-    box.Line(1690, 700, 1790, 700);
-    LoadHead(box, 1690);
-    LoadHead(box, 1790);
+    SmallCircleBlock(box, 1690);
 
     Subscripted(box, 1800, 950, QStringLiteral("r"), QStringLiteral("o"));
     Text(box, 1800, 550, QStringLiteral("q"));
@@ -310,11 +320,7 @@ void DrawEccentricLoad(DrawingSurface& box) {
     DimensionHead(box, 2590, 950, 90);
     box.Line(2590, 900, 2590, 1000);
 
-    box.Line(2490, 700, 2490, kPlateY);
-    box.Line(2590, kPlateY, 2590, 700);
-    box.Line(2490, 700, 2590, 700);
-    LoadHead(box, 2490);
-    LoadHead(box, 2590);
+    SmallCircleBlock(box, 2490);
 
     Subscripted(box, 2600, 950, QStringLiteral("r"), QStringLiteral("o"));
     Text(box, 2700, 550, QStringLiteral("q"));

@@ -1,5 +1,6 @@
 #include "ui/results/load_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/results/graph_box.h"
@@ -56,6 +57,20 @@ void LabelWithSubscript(DrawingSurface& box, double x, double y, const QString& 
     DrawLabel(box, sub, 2);
 }
 
+// A uniform pressure between the load radius and the other end: its outline, the two edge
+// arrowheads and the arrows in between, counted from the left end.
+void PressureBlock(DrawingSurface& box, double xro, double xEnd) {
+    box.Line(xro, kTop, xro, kPlateLineY);
+    box.Line(xro, kTop, xEnd, kTop);
+    box.Line(xEnd, kTop, xEnd, kPlateLineY);
+    ArrowHead(box, xro);
+    ArrowHead(box, xEnd);
+    PressureArrows(std::min(xro, xEnd), std::abs(xEnd - xro), [&](double x) {
+        ArrowHead(box, x);
+        box.Line(x, kTop, x, kPlateLineY);
+    });
+}
+
 void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
     switch (s.LoadType) {
         case LINELOAD:
@@ -64,15 +79,7 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             Label(box, xro - 50, 500, QStringLiteral("w"));
             break;
         case UNIFORM:
-            box.Line(xro, kTop, xro, kPlateLineY);
-            box.Line(xro, kTop, kGraphRight, kTop);
-            box.Line(kGraphRight, kTop, kGraphRight, kPlateLineY);
-            ArrowHead(box, xro);
-            ArrowHead(box, kGraphRight);
-            PressureArrows(xro, kGraphRight - xro, [&](double x) {
-                ArrowHead(box, x);
-                box.Line(x, kTop, x, kPlateLineY);
-            });
+            PressureBlock(box, xro, kGraphRight);
             Label(box, 3300, 100, QStringLiteral("q"));
             break;
         case LINEAR: {
@@ -137,15 +144,7 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             break;
         }
         case CENTRAL:
-            box.Line(xro, kTop, xro, kPlateLineY);
-            box.Line(xro, kTop, kGraphLeft, kTop);
-            box.Line(kGraphLeft, kTop, kGraphLeft, kPlateLineY);
-            ArrowHead(box, xro);
-            ArrowHead(box, kGraphLeft);
-            PressureArrows(kGraphLeft, xro - kGraphLeft, [&](double x) {
-                ArrowHead(box, x);
-                box.Line(x, kTop, x, kPlateLineY);
-            });
+            PressureBlock(box, xro, kGraphLeft);
             Label(box, xro + 100, 100, QStringLiteral("q"));
             break;
         default: break;
