@@ -26,10 +26,12 @@ struct Word {
     std::int16_t code;
 };
 constexpr std::array kPlateWords{Word{"annular", ANNULAR}, Word{"solid", SOLID}};
-constexpr std::array kEdgeWords{Word{"simple", SIMPLE}, Word{"fixed", FIXED}, Word{"guided", GUIDED}, Word{"free", FREE}};
-constexpr std::array kLoadWords{Word{"lineload", LINELOAD},     Word{"uniform", UNIFORM},   Word{"linear", LINEAR},
-                                Word{"parabolic", PARABOLIC},   Word{"linemoment", LINEMOMENT}, Word{"slope", SLOPE},
-                                Word{"deformation", DEFORMATION}, Word{"central", CENTRAL}, Word{"eccentric", ECCENTRIC}};
+constexpr std::array kEdgeWords{Word{"simple", SIMPLE}, Word{"fixed", FIXED}, Word{"guided", GUIDED},
+                                Word{"free", FREE}};
+constexpr std::array kLoadWords{
+    Word{"lineload", LINELOAD},       Word{"uniform", UNIFORM},       Word{"linear", LINEAR},
+    Word{"parabolic", PARABOLIC},     Word{"linemoment", LINEMOMENT}, Word{"slope", SLOPE},
+    Word{"deformation", DEFORMATION}, Word{"central", CENTRAL},       Word{"eccentric", ECCENTRIC}};
 
 template <std::size_t N>
 std::optional<std::int16_t> CodeOf(const std::array<Word, N>& words, const QString& text) {
@@ -122,7 +124,7 @@ QJsonObject RangeJson(const Range& r) {
 }
 
 QJsonObject MeshPointJson(const MeshPoint& m) {
-    return {{"Xn", Number(m.Xn)},     {"Yn", Number(m.Yn)}, {"R", Number(m.R)}, {"Phi", Number(m.Phi)},
+    return {{"Xn", Number(m.Xn)},     {"Yn", Number(m.Yn)}, {"R", Number(m.R)},  {"Phi", Number(m.Phi)},
             {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}};
 }
 
@@ -161,14 +163,18 @@ CliResult RunCli(const QStringList& arguments) {
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + WordList(kPlateWords) + " (default annular).", "type",
                                       "annular");
-    const QCommandLineOption innerOpt("inner", "Inner edge: " + WordList(kEdgeWords) + " (default free).", "edge", "free");
+    const QCommandLineOption innerOpt("inner", "Inner edge: " + WordList(kEdgeWords) + " (default free).", "edge",
+                                      "free");
     const QCommandLineOption outerOpt("outer", "Outer edge: " + WordList(kEdgeWords) + " (default simple).", "edge",
                                       "simple");
     const QCommandLineOption loadOpt("load", "Load type: " + WordList(kLoadWords) + " (default lineload).", "type",
                                      "lineload");
-    const QCommandLineOption atOpt("at", "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
-                                         "pressure).", "R");
-    const QCommandLineOption csvOpt("csv", "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
+    const QCommandLineOption atOpt("at",
+                                   "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
+                                   "pressure).",
+                                   "R");
+    const QCommandLineOption csvOpt("csv",
+                                    "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
     parser.addOption(help);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
@@ -208,8 +214,8 @@ CliResult RunCli(const QStringList& arguments) {
     s.OuterEdge = *outer;
     s.LoadType = *load;
     std::string why;
-    if (!SelectionReachable(s, &why)) return Usage("the input window offers no such combination: " +
-                                                   QString::fromStdString(why));
+    if (!SelectionReachable(s, &why))
+        return Usage("the input window offers no such combination: " + QString::fromStdString(why));
 
     std::vector<double> radii;
     for (const QString& text : parser.values(atOpt)) {
@@ -270,8 +276,10 @@ CliResult RunCli(const QStringList& arguments) {
             table += std::to_string(k) + ',' + CsvNumber(m.Xn) + ',' + CsvNumber(m.Yn) + ',' + CsvNumber(m.R) + ',' +
                      CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt) + '\n';
         }
-        QJsonObject meshJson{{"DeflMax", Number(s.DeflMax)}, {"yp", Number(mesh.Mesh[0].Defl)},
-                             {"Mp", Number(mesh.Mp)},         {"points", points}};
+        QJsonObject meshJson{{"DeflMax", Number(s.DeflMax)},
+                             {"yp", Number(mesh.Mesh[0].Defl)},
+                             {"Mp", Number(mesh.Mp)},
+                             {"points", points}};
         if (mesh.fixedEdge) meshJson["Mn"] = Number(mesh.Mn);
         json["mesh"] = meshJson;
     }

@@ -11,59 +11,58 @@ LoadTerms LoadTermsAt(const PlateState& s) {
     // Fraction of the way from ro to a, the shape of the two rising pressures
     const auto fraction = [&] { return (r - ro) / (a - ro); };
     switch (s.LoadType) {
-    case LINELOAD: {
-        const double w = s.w;
-        lt.y = -w * r3 / d * G3(s);
-        lt.theta = -w * r2 / d * G6(s);
-        lt.M = -w * r * G9(s);
-        lt.Q = -w * ro / r * step;
-        break;
-    }
-    case UNIFORM: {
-        const double q = s.q;
-        lt.y = -q * r4 / d * G11(s);
-        lt.theta = -q * r3 / d * G14(s);
-        lt.M = -q * r2 * G17(s);
-        lt.Q = -q / (2 * r) * (r2 - ro * ro) * step;
-        break;
-    }
-    case LINEAR: {
-        const double q = s.q, frac = fraction();
-        lt.y = -q * r4 / d * G12(s) * frac;
-        lt.theta = -q * r3 / d * G15(s) * frac;
-        lt.M = -q * r2 * G18(s) * frac;
-        lt.Q = -q / (6 * r * (a - ro)) * (2 * r3 - 3 * ro * r2 + ro * ro * ro) * step;
-        break;
-    }
-    case PARABOLIC: {
-        const double q = s.q, ro2 = ro * ro, frac = fraction();
-        lt.y = -q * r4 / d * G13(s) * frac * frac;
-        lt.theta = -q * r3 / d * G16(s) * frac * frac;
-        lt.M = -q * r2 * G19(s) * frac * frac;
-        lt.Q = -q / (12 * r * (a - ro) * (a - ro)) *
-               (3 * r4 - 8 * ro * r3 + 6 * ro2 * r2 - ro2 * ro2) * step;
-        break;
-    }
-    case LINEMOMENT: {
-        const double Mo = s.Mo;
-        lt.y = Mo * r2 / d * G2(s);
-        lt.theta = Mo * r / d * G5(s);
-        lt.M = Mo * G8(s);
-        break;
-    }
-    case SLOPE: {
-        const double thetao = s.thetao;
-        lt.y = thetao * r * G1(s);
-        lt.theta = thetao * G4(s);
-        lt.M = thetao * d / r * G7(s);
-        break;
-    }
-    case DEFORMATION:
-        // A solid plate is never offered this load; should it get there, it does nothing.
-        if (s.PlateType != SOLID) lt.y = s.yo * step;
-        break;
-    default:  // CENTRAL and ECCENTRIC have closed forms of their own
-        break;
+        case LINELOAD: {
+            const double w = s.w;
+            lt.y = -w * r3 / d * G3(s);
+            lt.theta = -w * r2 / d * G6(s);
+            lt.M = -w * r * G9(s);
+            lt.Q = -w * ro / r * step;
+            break;
+        }
+        case UNIFORM: {
+            const double q = s.q;
+            lt.y = -q * r4 / d * G11(s);
+            lt.theta = -q * r3 / d * G14(s);
+            lt.M = -q * r2 * G17(s);
+            lt.Q = -q / (2 * r) * (r2 - ro * ro) * step;
+            break;
+        }
+        case LINEAR: {
+            const double q = s.q, frac = fraction();
+            lt.y = -q * r4 / d * G12(s) * frac;
+            lt.theta = -q * r3 / d * G15(s) * frac;
+            lt.M = -q * r2 * G18(s) * frac;
+            lt.Q = -q / (6 * r * (a - ro)) * (2 * r3 - 3 * ro * r2 + ro * ro * ro) * step;
+            break;
+        }
+        case PARABOLIC: {
+            const double q = s.q, ro2 = ro * ro, frac = fraction();
+            lt.y = -q * r4 / d * G13(s) * frac * frac;
+            lt.theta = -q * r3 / d * G16(s) * frac * frac;
+            lt.M = -q * r2 * G19(s) * frac * frac;
+            lt.Q = -q / (12 * r * (a - ro) * (a - ro)) * (3 * r4 - 8 * ro * r3 + 6 * ro2 * r2 - ro2 * ro2) * step;
+            break;
+        }
+        case LINEMOMENT: {
+            const double Mo = s.Mo;
+            lt.y = Mo * r2 / d * G2(s);
+            lt.theta = Mo * r / d * G5(s);
+            lt.M = Mo * G8(s);
+            break;
+        }
+        case SLOPE: {
+            const double thetao = s.thetao;
+            lt.y = thetao * r * G1(s);
+            lt.theta = thetao * G4(s);
+            lt.M = thetao * d / r * G7(s);
+            break;
+        }
+        case DEFORMATION:
+            // A solid plate is never offered this load; should it get there, it does nothing.
+            if (s.PlateType != SOLID) lt.y = s.yo * step;
+            break;
+        default:  // CENTRAL and ECCENTRIC have closed forms of their own
+            break;
     }
     return lt;
 }
@@ -72,71 +71,71 @@ void SolveAnnular(PlateState& s) {
     s.r = s.a;
     const LoadTerms lt = LoadTermsAt(s);
     const double a = s.a, b = s.b, d = D(s);
-    const double c1 = C1(s), c2 = C2(s), c3 = C3(s), c4 = C4(s), c5 = C5(s), c6 = C6(s), c7 = C7(s),
-                 c8 = C8(s), c9 = C9(s);
+    const double c1 = C1(s), c2 = C2(s), c3 = C3(s), c4 = C4(s), c5 = C5(s), c6 = C6(s), c7 = C7(s), c8 = C8(s),
+                 c9 = C9(s);
 
     // The inner condition zeroes two of the edge values, the outer one two of the transfer relations
     // at r = a; each case is the closed solution of those two equations.
     double yb = 0, thetab = 0, Mrb = 0, Qb = 0;
     switch (CurrentCase(s)) {
-    case 'a':
-        thetab = -a * lt.M / (d * c7);
-        yb = -lt.y - a * c1 * thetab;
-        break;
-    case 'b':
-        Mrb = -lt.M / c8;
-        yb = -lt.y - a * a * c2 * Mrb / d;
-        break;
-    case 'c': {
-        const double det = c1 * c9 - c3 * c7;
-        thetab = (a * a * c3 * lt.M / d - lt.y * c9) / (a * det);
-        Qb = (d * c7 * lt.y / a - a * c1 * lt.M) / (a * a * det);
-        break;
-    }
-    case 'd': {
-        const double det = c2 * c9 - c3 * c8;
-        Mrb = (c3 * lt.M - d * c9 * lt.y / (a * a)) / det;
-        Qb = (d * c8 * lt.y / (a * a * a) - c2 * lt.M / a) / det;
-        break;
-    }
-    case 'e':
-        thetab = -lt.theta / c4;
-        yb = -lt.y - a * c1 * thetab;
-        break;
-    case 'f':
-        Mrb = -d * lt.theta / (a * c5);
-        yb = -lt.y - a * a * c2 * Mrb / d;
-        break;
-    case 'g': {
-        const double det = c1 * c6 - c3 * c4;
-        thetab = (a * c3 * lt.theta - lt.y * c6) / (a * det);
-        Qb = d * (c4 * lt.y - a * c1 * lt.theta) / (a * a * a * det);
-        break;
-    }
-    case 'h': {
-        const double det = c2 * c6 - c3 * c5;
-        Mrb = d * (a * c3 * lt.theta - c6 * lt.y) / (a * a * det);
-        Qb = d * (c5 * lt.y - a * c2 * lt.theta) / (a * a * a * det);
-        break;
-    }
-    case 'i':
-        Qb = -a * lt.Q / b;
-        thetab = -(lt.theta + Qb * a * a * c6 / d) / c4;
-        break;
-    case 'j':
-        Qb = -a * lt.Q / b;
-        Mrb = -d * (lt.theta + Qb * a * a * c6 / d) / (a * c5);
-        break;
-    case 'k':
-        Qb = -a * lt.Q / b;
-        thetab = -a * (lt.M + Qb * a * c9) / (d * c7);
-        break;
-    case 'l':
-        Qb = -a * lt.Q / b;
-        Mrb = -(lt.M + Qb * a * c9) / c8;
-        break;
-    default:  // the input window offers no other edge pair
-        return;
+        case 'a':
+            thetab = -a * lt.M / (d * c7);
+            yb = -lt.y - a * c1 * thetab;
+            break;
+        case 'b':
+            Mrb = -lt.M / c8;
+            yb = -lt.y - a * a * c2 * Mrb / d;
+            break;
+        case 'c': {
+            const double det = c1 * c9 - c3 * c7;
+            thetab = (a * a * c3 * lt.M / d - lt.y * c9) / (a * det);
+            Qb = (d * c7 * lt.y / a - a * c1 * lt.M) / (a * a * det);
+            break;
+        }
+        case 'd': {
+            const double det = c2 * c9 - c3 * c8;
+            Mrb = (c3 * lt.M - d * c9 * lt.y / (a * a)) / det;
+            Qb = (d * c8 * lt.y / (a * a * a) - c2 * lt.M / a) / det;
+            break;
+        }
+        case 'e':
+            thetab = -lt.theta / c4;
+            yb = -lt.y - a * c1 * thetab;
+            break;
+        case 'f':
+            Mrb = -d * lt.theta / (a * c5);
+            yb = -lt.y - a * a * c2 * Mrb / d;
+            break;
+        case 'g': {
+            const double det = c1 * c6 - c3 * c4;
+            thetab = (a * c3 * lt.theta - lt.y * c6) / (a * det);
+            Qb = d * (c4 * lt.y - a * c1 * lt.theta) / (a * a * a * det);
+            break;
+        }
+        case 'h': {
+            const double det = c2 * c6 - c3 * c5;
+            Mrb = d * (a * c3 * lt.theta - c6 * lt.y) / (a * a * det);
+            Qb = d * (c5 * lt.y - a * c2 * lt.theta) / (a * a * a * det);
+            break;
+        }
+        case 'i':
+            Qb = -a * lt.Q / b;
+            thetab = -(lt.theta + Qb * a * a * c6 / d) / c4;
+            break;
+        case 'j':
+            Qb = -a * lt.Q / b;
+            Mrb = -d * (lt.theta + Qb * a * a * c6 / d) / (a * c5);
+            break;
+        case 'k':
+            Qb = -a * lt.Q / b;
+            thetab = -a * (lt.M + Qb * a * c9) / (d * c7);
+            break;
+        case 'l':
+            Qb = -a * lt.Q / b;
+            Mrb = -(lt.M + Qb * a * c9) / c8;
+            break;
+        default:  // the input window offers no other edge pair
+            return;
     }
     s.yb = static_cast<float>(yb);
     s.thetab = static_cast<float>(thetab);

@@ -22,35 +22,34 @@ ResultPoint CentralPressure(const PlateState& s, ResultPoint p) {
     const double W = s.q * pi * ro * ro;
     const double lnar = std::log(a / r);
     switch (SolidCase(s)) {
-    case 'a':
-        p.theta = W * r / (4 * pi * d) * (1 / (1 + nu) + lnar);
-        if (s.r > s.ro) {
-            p.y = -W / (16 * pi * d) * ((3 + nu) / (1 + nu) * (a * a - r * r) - 2 * r * r * lnar);
-            p.Mr = W / (16 * pi) *
-                   (4 * (1 + nu) * lnar + (1 - nu) * (a * a - r * r) / (a * a) * rpo * rpo / (r * r));
-            p.Mt = W / (16 * pi) * (4 * (1 + nu) * lnar + (1 - nu) * (4 - rpo * rpo / (r * r)));
-        } else {
-            p.Mr = W / (4 * pi) * ((1 + nu) * std::log(a / rpo) + 1);
-            p.Mt = p.Mr;
-            p.y = -W * a * a / (16 * pi * d) * (3 + nu) / (1 + nu);
-        }
-        break;
-    case 'e':
-        p.theta = W * r / (4 * pi * d) * lnar;
-        if (s.r > s.ro) {
-            // Equilibrium dMr/dr + (Mr - Mt)/r = -W / (2 pi r) fixes the signs of the r'o terms.
-            const double spread = (1 - nu) * rpo * rpo / (4 * r * r);
-            p.y = -W / (16 * pi * d) * (a * a - r * r * (1 + 2 * lnar));
-            p.Mr = W / (4 * pi) * ((1 + nu) * lnar - 1 + spread);
-            p.Mt = W / (4 * pi) * ((1 + nu) * lnar - nu - spread);
-        } else {
-            p.Mr = W / (4 * pi) * (1 + nu) * std::log(a / rpo);
-            p.Mt = p.Mr;
-            p.y = -W * a * a / (16 * pi * d);
-        }
-        break;
-    default:
-        break;
+        case 'a':
+            p.theta = W * r / (4 * pi * d) * (1 / (1 + nu) + lnar);
+            if (s.r > s.ro) {
+                p.y = -W / (16 * pi * d) * ((3 + nu) / (1 + nu) * (a * a - r * r) - 2 * r * r * lnar);
+                p.Mr =
+                    W / (16 * pi) * (4 * (1 + nu) * lnar + (1 - nu) * (a * a - r * r) / (a * a) * rpo * rpo / (r * r));
+                p.Mt = W / (16 * pi) * (4 * (1 + nu) * lnar + (1 - nu) * (4 - rpo * rpo / (r * r)));
+            } else {
+                p.Mr = W / (4 * pi) * ((1 + nu) * std::log(a / rpo) + 1);
+                p.Mt = p.Mr;
+                p.y = -W * a * a / (16 * pi * d) * (3 + nu) / (1 + nu);
+            }
+            break;
+        case 'e':
+            p.theta = W * r / (4 * pi * d) * lnar;
+            if (s.r > s.ro) {
+                // Equilibrium dMr/dr + (Mr - Mt)/r = -W / (2 pi r) fixes the signs of the r'o terms.
+                const double spread = (1 - nu) * rpo * rpo / (4 * r * r);
+                p.y = -W / (16 * pi * d) * (a * a - r * r * (1 + 2 * lnar));
+                p.Mr = W / (4 * pi) * ((1 + nu) * lnar - 1 + spread);
+                p.Mt = W / (4 * pi) * ((1 + nu) * lnar - nu - spread);
+            } else {
+                p.Mr = W / (4 * pi) * (1 + nu) * std::log(a / rpo);
+                p.Mt = p.Mr;
+                p.y = -W * a * a / (16 * pi * d);
+            }
+            break;
+        default: break;
     }
     return p;
 }

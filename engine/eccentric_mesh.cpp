@@ -107,7 +107,7 @@ bool FindEdgePoint(const PlateState& s, const RingPoint& pt, EdgePoint& e, const
             return true;
         }
     }
-    *failure = y > 0 ? "error at + counter% = "
+    *failure = y > 0   ? "error at + counter% = "
                : y < 0 ? "error at - counter% = "
                : x > p ? "error at 0 + counter% = "
                        : "error at 0 - counter% = ";
@@ -178,8 +178,7 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
     const double Dp = D(s);
 
     // Three-term series in cos(n phi), n = 0, 1, 2, with radial shapes that vanish at the edge.
-    const double c1 = 3 * (2 + nu) / (2 * (1 + nu)), c2 = 3 * (4 + nu) / (2 * (3 + nu)),
-                 c3 = 2 * (5 + nu) / (4 + nu);
+    const double c1 = 3 * (2 + nu) / (2 * (1 + nu)), c2 = 3 * (4 + nu) / (2 * (3 + nu)), c3 = 2 * (5 + nu) / (4 + nu);
     const double c4 = (4 + nu) / (2 * (1 + nu)), c5 = (6 + nu) / (2 * (3 + nu)), c6 = (6 + nu) / (4 + nu);
     const auto f0 = [&](double r) { return r * r * r - c1 * a * r * r + c4 * a * a * a; };
     const auto f1 = [&](double r) { return r * r * r * r - c2 * a * r * r * r + c5 * a * a * a * r; };
@@ -192,8 +191,8 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
         return -(A0 * f0(r) + A1 * f1(r) * std::cos(phi) + A2 * f2(r) * std::cos(2 * phi));
     };
 
-    const double Mp = W / (4 * kPi) *
-                      (1 + (1 + nu) * std::log((a - p) / rpo) - (1 - nu) * rpo * rpo / (4 * (a - p) * (a - p)));
+    const double Mp =
+        W / (4 * kPi) * (1 + (1 + nu) * std::log((a - p) / rpo) - (1 - nu) * rpo * rpo / (4 * (a - p) * (a - p)));
     m.Mp = Mp;
 
     MeshPoint& load = m.Mesh[0];
@@ -233,9 +232,7 @@ std::string FormatMoment(double M) {
     return FormatNumber(M, large ? "#.00e+0#" : "##0") + " in-lb/in";
 }
 
-bool DisplayDeflectionWarningDue(float DeflMax, float t) {
-    return std::fabs(DeflMax) > static_cast<float>(0.5 * t);
-}
+bool DisplayDeflectionWarningDue(float DeflMax, float t) { return std::fabs(DeflMax) > static_cast<float>(0.5 * t); }
 
 double FitScale(const EccentricMesh& mesh, float DeflMax) {
     return std::abs((mesh.Model[1][8] - mesh.Model[1][64]) / DeflMax);

@@ -91,10 +91,9 @@ struct Pattern {
 };
 
 constexpr Pattern kPatterns[] = {
-    {"##0", false, 0, 0},         {"##0.0#", false, 1, 2},      {"#0.0#", false, 1, 2},
-    {"0.0#", false, 1, 2},        {"0.0###", false, 1, 4},      {"#0.0##", false, 1, 3},
-    {"#0.0###", false, 1, 4},     {"#0.0e+0#", true, 1, 2},     {"#.#0e+0#", true, 2, 2},
-    {"#.00e+0#", true, 2, 2},
+    {"##0", false, 0, 0},     {"##0.0#", false, 1, 2},  {"#0.0#", false, 1, 2},   {"0.0#", false, 1, 2},
+    {"0.0###", false, 1, 4},  {"#0.0##", false, 1, 3},  {"#0.0###", false, 1, 4}, {"#0.0e+0#", true, 1, 2},
+    {"#.#0e+0#", true, 2, 2}, {"#.00e+0#", true, 2, 2},
 };
 
 const Pattern& FindPattern(std::string_view name) {
@@ -207,8 +206,6 @@ std::string FormatNumber(double value, std::string_view pattern) {
     return p.scientific ? FormatScientific(d, negative, p) : FormatFixed(d, negative, p);
 }
 
-std::string FormatMagnitude(double value) {
-    return FormatNumber(value, std::fabs(value) < 999 ? "##0" : "#.#0e+0#");
-}
+std::string FormatMagnitude(double value) { return FormatNumber(value, std::fabs(value) < 999 ? "##0" : "#.#0e+0#"); }
 
 }  // namespace orbex

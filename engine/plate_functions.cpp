@@ -58,13 +58,11 @@ double Load11(const Pair& p) {
 }
 double Load12(const Pair& p) {
     const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s;
-    return p.y / (14400 * (p.y - p.x)) *
-           (64 - 225 * s - 100 * s3 + 261 * s5 + 60 * s3 * (3 * s * s + 10) * p.Log());
+    return p.y / (14400 * (p.y - p.x)) * (64 - 225 * s - 100 * s3 + 261 * s5 + 60 * s3 * (3 * s * s + 10) * p.Log());
 }
 double Load13(const Pair& p) {
     const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
-    return p.y * p.y / (14400 * d * d) *
-           (25 - 128 * s + 225 * s2 - 25 * s4 - 97 * s6 - 60 * s4 * (5 + s2) * p.Log());
+    return p.y * p.y / (14400 * d * d) * (25 - 128 * s + 225 * s2 - 25 * s4 - 97 * s6 - 60 * s4 * (5 + s2) * p.Log());
 }
 double Load14(const Pair& p) {
     const double s2 = p.Ratio() * p.Ratio();
@@ -85,14 +83,13 @@ double Load17(const Pair& p) {
 double Load18(const Pair& p) {
     const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s, nu = p.nu;
     return p.y / (720 * (p.y - p.x)) *
-           ((20 * s3 + 16) * (4 + nu) - 45 * s * (3 + nu) - 9 * s5 * (1 - nu) +
-            60 * s3 * (1 + nu) * p.Log());
+           ((20 * s3 + 16) * (4 + nu) - 45 * s * (3 + nu) - 9 * s5 * (1 - nu) + 60 * s3 * (1 + nu) * p.Log());
 }
 double Load19(const Pair& p) {
     const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x, nu = p.nu;
     return p.y * p.y / (1440 * d * d) *
-           (15 * (5 + nu) - 64 * s * (4 + nu) + 90 * s2 * (3 + nu) - 5 * s4 * (19 + 7 * nu) +
-            6 * s6 * (1 - nu) - 60 * s4 * (1 + nu) * p.Log());
+           (15 * (5 + nu) - 64 * s * (4 + nu) + 90 * s2 * (3 + nu) - 5 * s4 * (19 + 7 * nu) + 6 * s6 * (1 - nu) -
+            60 * s4 * (1 + nu) * p.Log());
 }
 
 Pair PlatePair(const PlateState& s) { return {s.b, s.a, s.nu}; }

@@ -49,7 +49,8 @@ QJsonObject Json(const CliResult& r) {
 void ExpectAllFinite(const QJsonValue& v, const std::string& where) {
     if (v.isObject()) {
         const QJsonObject o = v.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it) ExpectAllFinite(it.value(), where + "." + it.key().toStdString());
+        for (auto it = o.begin(); it != o.end(); ++it)
+            ExpectAllFinite(it.value(), where + "." + it.key().toStdString());
     } else if (v.isArray()) {
         const QJsonArray a = v.toArray();
         for (qsizetype i = 0; i < a.size(); ++i) ExpectAllFinite(a[i], where + "[" + std::to_string(i) + "]");
@@ -84,14 +85,13 @@ TEST(OrbexCli, EveryCombinationOfTheWindowSolvesAndNoOtherRuns) {
                     s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
                     std::string why;
                     const bool reachable = SelectionReachable(s, &why);
-                    std::vector<std::string> args{"--plate", plates[-plate], "--inner", edges[inner], "--outer",
-                                                  edges[outer], "--load", loads[load]};
+                    std::vector<std::string> args{"--plate", plates[-plate], "--inner", edges[inner],
+                                                  "--outer", edges[outer],   "--load",  loads[load]};
                     const std::string name = args[1] + " " + args[3] + "/" + args[5] + " " + args[7];
                     const bool slope = load == SLOPE || load == DEFORMATION;
                     const bool solid = plate == SOLID;
-                    for (const char* a :
-                         {"--a", "10", "--b", "5", "--t", "0.5", "--ro", solid ? "2" : "7.5", "--p", "5", "--value",
-                          slope ? "0.001" : "10", "--at", solid ? "1" : "6"}) {
+                    for (const char* a : {"--a", "10", "--b", "5", "--t", "0.5", "--ro", solid ? "2" : "7.5", "--p",
+                                          "5", "--value", slope ? "0.001" : "10", "--at", solid ? "1" : "6"}) {
                         args.push_back(a);
                     }
                     if (load == ECCENTRIC) args.resize(args.size() - 2);
@@ -206,8 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--a", "10", "--b", "3", "--t", "2", "--ro", "5", "--value", "10", "--inner", "fixed"},
                     kRejected,
                     {Message("warning", kCaution),
-                     Message("error", "The input thickness violates assumptions of the analysis, see GENERAL "
-                                      "ASSUMPTIONS under Help")}},
+                     Message("error",
+                             "The input thickness violates assumptions of the analysis, see GENERAL "
+                             "ASSUMPTIONS under Help")}},
         MessageCase{"deflection_warning_of_the_results_window",
                     {"--a", "10", "--b", "5", "--t", "0.1", "--ro", "7.5", "--value", "1000"},
                     kSolved,
@@ -222,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "--value", "10"},
                     kRejected,
                     {Message("error", "p + 0.5ro cannot be > a")}},
-        MessageCase{"beyond_float", StartPlate({"--E", "1e39"}), kRejected,
+        MessageCase{"beyond_float",
+                    StartPlate({"--E", "1e39"}),
+                    kRejected,
                     {Message("error", "Young's Modulus is out of range")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -244,9 +247,9 @@ TEST(OrbexCli, EccentricLoadGivesTheMeshInOrder) {
     const QJsonObject mesh = Json(r)["mesh"].toObject();
     const QJsonArray points = mesh["points"].toArray();
     ASSERT_EQ(points.size(), 137);
-    EXPECT_EQ(points[0]["R"].toDouble(), 5);                      // the load point
+    EXPECT_EQ(points[0]["R"].toDouble(), 5);  // the load point
     EXPECT_EQ(mesh["yp"].toDouble(), points[0]["Defl"].toDouble());
-    EXPECT_NEAR(points[8]["Xn"].toDouble(), 1000, 1e-9);          // the edge point nearest the load
+    EXPECT_NEAR(points[8]["Xn"].toDouble(), 1000, 1e-9);  // the edge point nearest the load
     EXPECT_LT(mesh["DeflMax"].toDouble(), 0);
     EXPECT_TRUE(mesh.contains("Mn"));
     const CliResult simple = Cli({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
@@ -333,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbexCli, ReadOutOnTheEdgeOfAFloatPlate) {
-    const CliResult r = Cli({"--a", "0.7", "--b", "0.3", "--t", "0.05", "--ro", "0.5", "--value", "1", "--at", "0.7",
-                             "--at", "0.3"});
+    const CliResult r =
+        Cli({"--a", "0.7", "--b", "0.3", "--t", "0.05", "--ro", "0.5", "--value", "1", "--at", "0.7", "--at", "0.3"});
     ASSERT_EQ(r.exitCode, kSolved) << r.err;
     EXPECT_EQ(Json(r)["at"].toArray().size(), 2);
 }
@@ -350,24 +353,45 @@ TEST(OrbexCli, OptionsTakeOneDashOrTwoAndNegativeValues) {
 TEST(OrbexCli, HelpNamesEveryOption) {
     const CliResult r = Cli({"--help"});
     EXPECT_EQ(r.exitCode, kSolved);
-    for (const char* option : {"--plate", "--inner", "--outer", "--load", "-a <", "-b <", "-t <", "-E <", "--nu", "--ro",
-                               "--value", "-p <", "--at", "--csv"})
+    for (const char* option : {"--plate", "--inner", "--outer", "--load", "-a <", "-b <", "-t <", "-E <", "--nu",
+                               "--ro", "--value", "-p <", "--at", "--csv"})
         EXPECT_THAT(r.out, HasSubstr(option));
 }
 
 // Box texts are typed by the user: whatever they hold, the run ends with a solved or a rejected plate.
 TEST(OrbexCli, NoBoxTextCrashes) {
-    const std::string garbage[] = {"", " ", "abc", "-", "+-1", "e5", "1e", "1..2", "\t\n\r", "1e39", "-1e39", "1e400",
-                                   "1e-400", "nan", "inf", "-0", "0x1p3", "\xc2\xbd", "\xef\xbc\x99",
-                                   "\xff\xfe", std::string(5000, '9'), "0." + std::string(400, '0') + "1",
-                                   "1e99999999999999999999", "3e38", "1e-45"};
+    const std::string garbage[] = {"",
+                                   " ",
+                                   "abc",
+                                   "-",
+                                   "+-1",
+                                   "e5",
+                                   "1e",
+                                   "1..2",
+                                   "\t\n\r",
+                                   "1e39",
+                                   "-1e39",
+                                   "1e400",
+                                   "1e-400",
+                                   "nan",
+                                   "inf",
+                                   "-0",
+                                   "0x1p3",
+                                   "\xc2\xbd",
+                                   "\xef\xbc\x99",
+                                   "\xff\xfe",
+                                   std::string(5000, '9'),
+                                   "0." + std::string(400, '0') + "1",
+                                   "1e99999999999999999999",
+                                   "3e38",
+                                   "1e-45"};
     for (const char* box : {"--a", "--b", "--t", "--E", "--nu", "--ro", "--value", "--p"})
         for (const std::string& text : garbage)
             for (const char* load : {"lineload", "slope", "eccentric", "central"}) {
                 const bool solid = std::string(load) == "eccentric" || std::string(load) == "central";
-                std::vector<std::string> args{"--plate", solid ? "solid" : "annular", "--load", load,
-                                              "--a", "10", "--b", "5", "--t", "0.5", "--ro", solid ? "2" : "7.5",
-                                              "--p", "5", "--value", "10"};
+                std::vector<std::string> args{
+                    "--plate", solid ? "solid" : "annular", "--load", load, "--a",     "10", "--b", "5", "--t", "0.5",
+                    "--ro",    solid ? "2" : "7.5",         "--p",    "5",  "--value", "10"};
                 for (std::size_t i = 4; i < args.size(); i += 2)
                     if (args[i] == box) args[i + 1] = text;
                 const CliResult r = Cli(args);

@@ -100,8 +100,8 @@ TEST_P(TransferRelations, MeetBothEdgeConditions) {
     struct Geometry {
         float a, b, ro, t, nu;
     };
-    for (const Geometry g : {Geometry{10, 5, 7.5f, 0.5f, 0.3f}, Geometry{12, 2, 3, 0.3f, 0.25f},
-                             Geometry{8, 2, 2, 0.2f, 0.35f}}) {
+    for (const Geometry g :
+         {Geometry{10, 5, 7.5f, 0.5f, 0.3f}, Geometry{12, 2, 3, 0.3f, 0.25f}, Geometry{8, 2, 2, 0.2f, 0.35f}}) {
         PlateState s = ExamplePlate();
         s.a = g.a;
         s.b = g.b;
@@ -128,21 +128,44 @@ TEST_P(TransferRelations, MeetBothEdgeConditions) {
             for (const double t : terms) sum += t, size += std::fabs(t);
             return size == 0 ? 0.0 : sum / size;
         };
-        const double ya = residual(yTerms), thetaa = residual(thetaTerms), Ma = residual(MTerms),
-                     Qa = residual(QTerms);
+        const double ya = residual(yTerms), thetaa = residual(thetaTerms), Ma = residual(MTerms), Qa = residual(QTerms);
         const double tol = 1e-6;
         const std::string where = "a = " + std::to_string(g.a) + ", b = " + std::to_string(g.b);
         switch (outer) {
-        case SIMPLE: EXPECT_NEAR(ya, 0, tol) << where; EXPECT_NEAR(Ma, 0, tol) << where; break;
-        case FIXED: EXPECT_NEAR(ya, 0, tol) << where; EXPECT_NEAR(thetaa, 0, tol) << where; break;
-        case GUIDED: EXPECT_NEAR(thetaa, 0, tol) << where; EXPECT_NEAR(Qa, 0, tol) << where; break;
-        case FREE: EXPECT_NEAR(Ma, 0, tol) << where; EXPECT_NEAR(Qa, 0, tol) << where; break;
+            case SIMPLE:
+                EXPECT_NEAR(ya, 0, tol) << where;
+                EXPECT_NEAR(Ma, 0, tol) << where;
+                break;
+            case FIXED:
+                EXPECT_NEAR(ya, 0, tol) << where;
+                EXPECT_NEAR(thetaa, 0, tol) << where;
+                break;
+            case GUIDED:
+                EXPECT_NEAR(thetaa, 0, tol) << where;
+                EXPECT_NEAR(Qa, 0, tol) << where;
+                break;
+            case FREE:
+                EXPECT_NEAR(Ma, 0, tol) << where;
+                EXPECT_NEAR(Qa, 0, tol) << where;
+                break;
         }
         switch (inner) {
-        case SIMPLE: EXPECT_EQ(s.yb, 0) << where; EXPECT_EQ(s.Mrb, 0) << where; break;
-        case FIXED: EXPECT_EQ(s.yb, 0) << where; EXPECT_EQ(s.thetab, 0) << where; break;
-        case GUIDED: EXPECT_EQ(s.thetab, 0) << where; EXPECT_EQ(s.Qb, 0) << where; break;
-        case FREE: EXPECT_EQ(s.Mrb, 0) << where; EXPECT_EQ(s.Qb, 0) << where; break;
+            case SIMPLE:
+                EXPECT_EQ(s.yb, 0) << where;
+                EXPECT_EQ(s.Mrb, 0) << where;
+                break;
+            case FIXED:
+                EXPECT_EQ(s.yb, 0) << where;
+                EXPECT_EQ(s.thetab, 0) << where;
+                break;
+            case GUIDED:
+                EXPECT_EQ(s.thetab, 0) << where;
+                EXPECT_EQ(s.Qb, 0) << where;
+                break;
+            case FREE:
+                EXPECT_EQ(s.Mrb, 0) << where;
+                EXPECT_EQ(s.Qb, 0) << where;
+                break;
         }
     }
 }

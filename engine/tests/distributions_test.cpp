@@ -27,11 +27,11 @@ Sizes NaturalSizes(const PlateState& s) {
     const double a = s.a, d = D(s);
     double M = 0;
     switch (s.LoadType) {
-    case LINELOAD: M = std::fabs(s.w) * a; break;
-    case LINEMOMENT: M = std::fabs(s.Mo); break;
-    case SLOPE: M = d * std::fabs(s.thetao) / a; break;
-    case DEFORMATION: M = d * std::fabs(s.yo) / (a * a); break;
-    default: M = std::fabs(s.q) * a * a; break;
+        case LINELOAD: M = std::fabs(s.w) * a; break;
+        case LINEMOMENT: M = std::fabs(s.Mo); break;
+        case SLOPE: M = d * std::fabs(s.thetao) / a; break;
+        case DEFORMATION: M = d * std::fabs(s.yo) / (a * a); break;
+        default: M = std::fabs(s.q) * a * a; break;
     }
     return {M * a * a / d, M * a / d, M, M / a};
 }
@@ -167,11 +167,9 @@ std::vector<SolidCombination> SolidCombinations() {
         for (std::int16_t load = LINELOAD; load <= SLOPE; ++load) all.push_back({outer, load});
     return all;
 }
-INSTANTIATE_TEST_SUITE_P(EveryEdgeAndLoad, SolidPlate, ::testing::ValuesIn(SolidCombinations()),
-                         [](const auto& info) {
-                             return std::string(info.param.outer == SIMPLE ? "a_" : "e_") +
-                                    test::LoadName(info.param.load);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryEdgeAndLoad, SolidPlate, ::testing::ValuesIn(SolidCombinations()), [](const auto& info) {
+    return std::string(info.param.outer == SIMPLE ? "a_" : "e_") + test::LoadName(info.param.load);
+});
 
 TEST(SolidPlate, DeformationCarriesNoLoadTerms) {
     PlateState s = ExamplePlate(SOLID);
@@ -336,10 +334,9 @@ class ExtremesOf : public ::testing::TestWithParam<ExtremesCase> {};
 // quantity shows too.
 TEST_P(ExtremesOf, ComeFromTheSamplesOfThatQuantity) {
     const ExtremesCase& c = GetParam();
-    double ResultPoint::* const members[] = {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr,
-                                             &ResultPoint::Mt, &ResultPoint::Q};
-    Range Extremes::* const ranges[] = {&Extremes::y, &Extremes::theta, &Extremes::Mr, &Extremes::Mt,
-                                        &Extremes::Q};
+    double ResultPoint::*const members[] = {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr, &ResultPoint::Mt,
+                                            &ResultPoint::Q};
+    Range Extremes::*const ranges[] = {&Extremes::y, &Extremes::theta, &Extremes::Mr, &Extremes::Mt, &Extremes::Q};
     for (int k = 0; k < 5; ++k) {
         SampleSet samples;
         for (int i = 0; i < kSampleCount; ++i) {
@@ -354,13 +351,13 @@ TEST_P(ExtremesOf, ComeFromTheSamplesOfThatQuantity) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Rules, ExtremesOf,
-    ::testing::Values(
-        ExtremesCase{"negative_everywhere", [](int i) { return -0.001 * (i + 1); }, -0.001, -0.1, 0.1},
-        ExtremesCase{"mixed_signs", [](int i) { return i == 40 ? 7.0 : (i == 70 ? -5.0 : 0.5); }, 7, -5, 7},
-        ExtremesCase{"equal_magnitudes", [](int i) { return i % 2 ? 2.0 : -2.0; }, 2, -2, 2},
-        ExtremesCase{"zero_everywhere", [](int) { return 0.0; }, 0, 0, 0},
-        ExtremesCase{"below_minus_1e9", [](int i) { return -2e9 - i; }, -2e9, -2e9 - 99, 2e9 + 99},
-        ExtremesCase{"above_1e9", [](int i) { return 5e9 + i; }, 5e9 + 99, 5e9, 5e9 + 99}),
+    ::testing::Values(ExtremesCase{"negative_everywhere", [](int i) { return -0.001 * (i + 1); }, -0.001, -0.1, 0.1},
+                      ExtremesCase{"mixed_signs", [](int i) { return i == 40 ? 7.0 : (i == 70 ? -5.0 : 0.5); }, 7, -5,
+                                   7},
+                      ExtremesCase{"equal_magnitudes", [](int i) { return i % 2 ? 2.0 : -2.0; }, 2, -2, 2},
+                      ExtremesCase{"zero_everywhere", [](int) { return 0.0; }, 0, 0, 0},
+                      ExtremesCase{"below_minus_1e9", [](int i) { return -2e9 - i; }, -2e9, -2e9 - 99, 2e9 + 99},
+                      ExtremesCase{"above_1e9", [](int i) { return 5e9 + i; }, 5e9 + 99, 5e9, 5e9 + 99}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Of equal values the first stays; only a signed zero makes that visible.
@@ -390,14 +387,13 @@ TEST_P(DeflectionCheck, WarnsBeyondHalfTheThickness) {
     EXPECT_EQ(DeflectionWarningDue(c.shownMax, c.shownMin, c.t), c.due);
 }
 // -0.05004 is shown as -0.05 and passes, -0.05006 as -0.0501 and warns (t = 0.1)
-INSTANTIATE_TEST_SUITE_P(
-    ShownValues, DeflectionCheck,
-    ::testing::Values(DeflectionCase{"min_shown_at_the_limit", 0.0, -0.05, 0.1f, false},
-                      DeflectionCase{"min_shown_beyond", 0.0, -0.0501, 0.1f, true},
-                      DeflectionCase{"max_shown_beyond", 0.0501, -0.01, 0.1f, true},
-                      DeflectionCase{"float_limit_itself", 0.05f, 0.0, 0.1f, false},
-                      DeflectionCase{"well_inside", 0.001, -0.002, 0.5f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ShownValues, DeflectionCheck,
+                         ::testing::Values(DeflectionCase{"min_shown_at_the_limit", 0.0, -0.05, 0.1f, false},
+                                           DeflectionCase{"min_shown_beyond", 0.0, -0.0501, 0.1f, true},
+                                           DeflectionCase{"max_shown_beyond", 0.0501, -0.01, 0.1f, true},
+                                           DeflectionCase{"float_limit_itself", 0.05f, 0.0, 0.1f, false},
+                                           DeflectionCase{"well_inside", 0.001, -0.002, 0.5f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
     Extremes e;

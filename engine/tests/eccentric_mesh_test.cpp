@@ -266,13 +266,12 @@ TEST_P(ReadOuts, ShowTheLargestDeflectionAndTheLoadPointValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlateAtHalfRadius, ReadOuts,
-    ::testing::Values(
-        ReadOutCase{"fixed_down", FIXED, 10000.0f, -3.34317533f, "-3.3432 in.", "-3.1992 in.", "1.87e+3 in-lb/in",
-                    "-622 in-lb/in", -1.90414822, -0.577653119},
-        ReadOutCase{"fixed_up", FIXED, -10000.0f, 3.34317533f, "3.3432 in.", "3.1992 in.", "-1.87e+3 in-lb/in",
-                    "622 in-lb/in", 1.90414822, 0.577653119},
-        ReadOutCase{"simple_down", SIMPLE, 10000.0f, -9.90164185f, "-9.9016 in.", "-8.5468 in.", "", "", -8.08412277,
-                    -4.18842683}),
+    ::testing::Values(ReadOutCase{"fixed_down", FIXED, 10000.0f, -3.34317533f, "-3.3432 in.", "-3.1992 in.",
+                                  "1.87e+3 in-lb/in", "-622 in-lb/in", -1.90414822, -0.577653119},
+                      ReadOutCase{"fixed_up", FIXED, -10000.0f, 3.34317533f, "3.3432 in.", "3.1992 in.",
+                                  "-1.87e+3 in-lb/in", "622 in-lb/in", 1.90414822, 0.577653119},
+                      ReadOutCase{"simple_down", SIMPLE, 10000.0f, -9.90164185f, "-9.9016 in.", "-8.5468 in.", "", "",
+                                  -8.08412277, -4.18842683}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MomentCase {
@@ -284,19 +283,17 @@ void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 
 class MomentText : public ::testing::TestWithParam<MomentCase> {};
 
-TEST_P(MomentText, SwitchesToScientificAbove999) {
-    EXPECT_EQ(FormatMoment(GetParam().M), GetParam().text);
-}
+TEST_P(MomentText, SwitchesToScientificAbove999) { EXPECT_EQ(FormatMoment(GetParam().M), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Magnitudes, MomentText,
-    ::testing::Values(MomentCase{"zero", 0.0, "0 in-lb/in"}, MomentCase{"exactly_999", 999.0, "999 in-lb/in"},
-                      MomentCase{"minus_999", -999.0, "-999 in-lb/in"},
-                      MomentCase{"rounds_to_999_as_float", 999.00000001, "999 in-lb/in"},
-                      MomentCase{"just_above", 999.4, "9.99e+2 in-lb/in"},
-                      MomentCase{"large_negative", -12345.6, "-1.23e+4 in-lb/in"},
-                      MomentCase{"small_fraction", 12.5, "13 in-lb/in"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Magnitudes, MomentText,
+                         ::testing::Values(MomentCase{"zero", 0.0, "0 in-lb/in"},
+                                           MomentCase{"exactly_999", 999.0, "999 in-lb/in"},
+                                           MomentCase{"minus_999", -999.0, "-999 in-lb/in"},
+                                           MomentCase{"rounds_to_999_as_float", 999.00000001, "999 in-lb/in"},
+                                           MomentCase{"just_above", 999.4, "9.99e+2 in-lb/in"},
+                                           MomentCase{"large_negative", -12345.6, "-1.23e+4 in-lb/in"},
+                                           MomentCase{"small_fraction", 12.5, "13 in-lb/in"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeflectionWarning, DisplayWindowJudgesDeflMax) {
     EXPECT_FALSE(DisplayDeflectionWarningDue(-0.25f, 0.5f));

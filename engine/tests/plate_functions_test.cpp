@@ -28,14 +28,14 @@ TEST_P(WorkedValues, ReproduceTheirDigits) {
     const PlateState s = ExamplePlate();
     EXPECT_DIGITS(GetParam().fn(s), GetParam().shown);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Plate, WorkedValues,
-    ::testing::Values(Example{"C4", C4, "1.025"}, Example{"C5", C5, "0.375"}, Example{"C7", C7, "0.6825"},
-                      Example{"C8", C8, "0.7375"}, Example{"C1", C1, "0.487773"}, Example{"C9", C9, "0.290898"},
-                      Example{"L1", L1, "0.242328"}, Example{"L9", L9, "0.197667"},
-                      Example{"L17", L17, "0.0268759"}, Example{"L12", L12, "2.96786e-05"},
-                      Example{"D", D, "343406.59"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plate, WorkedValues,
+                         ::testing::Values(Example{"C4", C4, "1.025"}, Example{"C5", C5, "0.375"},
+                                           Example{"C7", C7, "0.6825"}, Example{"C8", C8, "0.7375"},
+                                           Example{"C1", C1, "0.487773"}, Example{"C9", C9, "0.290898"},
+                                           Example{"L1", L1, "0.242328"}, Example{"L9", L9, "0.197667"},
+                                           Example{"L17", L17, "0.0268759"}, Example{"L12", L12, "2.96786e-05"},
+                                           Example{"D", D, "343406.59"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StepCase {
     const char* name;
@@ -136,26 +136,25 @@ TEST_P(DerivativeRelation, HoldsForNumericalDerivatives) {
     }
 }
 
-#define REL(name, P, Extra, R)                                                      \
-    Relation {                                                                      \
-        name, [](const PlateState& s) -> double { return P; },                      \
-            []([[maybe_unused]] const PlateState& s) -> double { return Extra; },   \
-            [](const PlateState& s) -> double { return R; }                         \
+#define REL(name, P, Extra, R)                                                    \
+    Relation {                                                                    \
+        name, [](const PlateState& s) -> double { return P; },                    \
+            []([[maybe_unused]] const PlateState& s) -> double { return Extra; }, \
+            [](const PlateState& s) -> double { return R; }                       \
     }
 // The same six relations for the plate functions (x = b) and the load functions (x = ro);
 // r X4' + nu X4 = X7 is written as (r X4)' + (nu - 1) X4 = X7.
 #define SIX(X)                                                                                          \
-    REL(#X "1", R(s) * X##1(s), 0.0, X##4(s)),                                                          \
-        REL(#X "2", R(s) * R(s) * X##2(s), 0.0, R(s) * X##5(s)),                                        \
+    REL(#X "1", R(s) * X##1(s), 0.0, X##4(s)), REL(#X "2", R(s) * R(s) * X##2(s), 0.0, R(s) * X##5(s)), \
         REL(#X "3", R(s) * R(s) * R(s) * X##3(s), 0.0, R(s) * R(s) * X##6(s)),                          \
         REL(#X "4", R(s) * X##4(s), (s.nu - 1.0) * X##4(s), X##7(s)),                                   \
         REL(#X "5", R(s) * X##5(s), s.nu * X##5(s), X##8(s)),                                           \
         REL(#X "6", R(s) * R(s) * X##6(s), s.nu * R(s) * X##6(s), R(s) * X##9(s))
 // Pressure functions with the shape factor (r - ro)^k of the linear (k = 1) and parabolic (k = 2) load.
-#define PRESSURE(name, G, Gslope, Gmoment, K)                                                            \
-    REL(name "_deflection", std::pow(R(s), 4) * G(s) * std::pow(Dr(s), K), 0.0,                          \
-        std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K)),                                              \
-        REL(name "_moment", std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K),                          \
+#define PRESSURE(name, G, Gslope, Gmoment, K)                                   \
+    REL(name "_deflection", std::pow(R(s), 4) * G(s) * std::pow(Dr(s), K), 0.0, \
+        std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K)),                    \
+        REL(name "_moment", std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K), \
             s.nu * R(s) * R(s) * Gslope(s) * std::pow(Dr(s), K), R(s) * R(s) * Gmoment(s) * std::pow(Dr(s), K))
 
 INSTANTIATE_TEST_SUITE_P(Families, DerivativeRelation,

@@ -33,17 +33,16 @@ TEST_P(SolidWorkedCase, ReproducesTheCentreValues) {
     EXPECT_EQ(s.thetab, 7.0f);  // not part of a solid plate's solution
     EXPECT_EQ(s.Qb, 7.0f);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SolidWorkedCase,
-    ::testing::Values(Worked{"a_line_load", SIMPLE, LINELOAD, 10, "-0.00214833", "19.7667"},
-                      Worked{"e_line_load", FIXED, LINELOAD, 10, "-0.000310831", "3.36044"},
-                      Worked{"a_uniform", SIMPLE, UNIFORM, 10, "-0.00296778", "26.8759"},
-                      Worked{"e_uniform", FIXED, UNIFORM, 10, "-0.000288089", "2.95011"},
-                      Worked{"a_line_moment", SIMPLE, LINEMOMENT, 10, "0.000865612", "-8.46875"},
-                      Worked{"e_line_moment", FIXED, LINEMOMENT, 10, "0.000235612", "-2.84375"},
-                      Worked{"a_slope", SIMPLE, SLOPE, 0.001f, "-0.00140245", "-9.11458"},
-                      Worked{"e_slope", FIXED, SLOPE, 0.001f, "0.00234755", "-42.5967"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, SolidWorkedCase,
+                         ::testing::Values(Worked{"a_line_load", SIMPLE, LINELOAD, 10, "-0.00214833", "19.7667"},
+                                           Worked{"e_line_load", FIXED, LINELOAD, 10, "-0.000310831", "3.36044"},
+                                           Worked{"a_uniform", SIMPLE, UNIFORM, 10, "-0.00296778", "26.8759"},
+                                           Worked{"e_uniform", FIXED, UNIFORM, 10, "-0.000288089", "2.95011"},
+                                           Worked{"a_line_moment", SIMPLE, LINEMOMENT, 10, "0.000865612", "-8.46875"},
+                                           Worked{"e_line_moment", FIXED, LINEMOMENT, 10, "0.000235612", "-2.84375"},
+                                           Worked{"a_slope", SIMPLE, SLOPE, 0.001f, "-0.00140245", "-9.11458"},
+                                           Worked{"e_slope", FIXED, SLOPE, 0.001f, "0.00234755", "-42.5967"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RadiusCase {
     const char* name;

@@ -16,8 +16,8 @@ namespace orbex::test {
 
 // The reference values are printed from single-precision results: a value matches when it lies
 // within half a unit of the last digit shown, widened by the rounding of a float of that size.
-inline ::testing::AssertionResult MatchesDigits(const char* actualExpr, const char* /*shownExpr*/,
-                                                double actual, const char* shown) {
+inline ::testing::AssertionResult MatchesDigits(const char* actualExpr, const char* /*shownExpr*/, double actual,
+                                                const char* shown) {
     const std::string text = shown;
     const auto ePos = text.find_first_of("eE");
     const std::string mantissa = text.substr(0, ePos);
@@ -64,26 +64,26 @@ inline PlateState ExamplePlate(std::int16_t plateType = ANNULAR) {
 inline void SetLoad(PlateState& s, std::int16_t loadType, float value) {
     s.LoadType = loadType;
     switch (loadType) {
-    case LINELOAD: s.w = value; break;
-    case LINEMOMENT: s.Mo = value; break;
-    case SLOPE: s.thetao = value; break;
-    case DEFORMATION: s.yo = value; break;
-    default: s.q = value; break;
+        case LINELOAD: s.w = value; break;
+        case LINEMOMENT: s.Mo = value; break;
+        case SLOPE: s.thetao = value; break;
+        case DEFORMATION: s.yo = value; break;
+        default: s.q = value; break;
     }
 }
 
 // A load of a size that gives comparable deflections for every type.
 inline float TypicalLoad(std::int16_t loadType) {
     switch (loadType) {
-    case SLOPE: return 0.001f;
-    case DEFORMATION: return 0.01f;
-    default: return 10.0f;
+        case SLOPE: return 0.001f;
+        case DEFORMATION: return 0.01f;
+        default: return 10.0f;
     }
 }
 
 inline const char* LoadName(std::int16_t loadType) {
-    static const char* const names[] = {"",      "LINELOAD",   "UNIFORM", "LINEAR",      "PARABOLIC",
-                                        "LINEMOMENT", "SLOPE", "DEFORMATION", "CENTRAL", "ECCENTRIC"};
+    static const char* const names[] = {"",           "LINELOAD", "UNIFORM",     "LINEAR",  "PARABOLIC",
+                                        "LINEMOMENT", "SLOPE",    "DEFORMATION", "CENTRAL", "ECCENTRIC"};
     return loadType >= 1 && loadType <= 9 ? names[loadType] : "?";
 }
 
@@ -92,10 +92,10 @@ inline double PressureAt(const PlateState& s, double r) {
     if (r <= s.ro) return 0;
     const double frac = (r - s.ro) / (s.a - s.ro);
     switch (s.LoadType) {
-    case UNIFORM: return s.q;
-    case LINEAR: return s.q * frac;
-    case PARABOLIC: return s.q * frac * frac;
-    default: return 0;
+        case UNIFORM: return s.q;
+        case LINEAR: return s.q * frac;
+        case PARABOLIC: return s.q * frac * frac;
+        default: return 0;
     }
 }
 

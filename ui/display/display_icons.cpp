@@ -53,8 +53,8 @@ QIcon CalcScaleIcon() {
         const QColor yellow(255, 255, 0);
         p.setPen(Qt::black);
         p.setBrush(yellow);
-        p.drawRect(QRect(1, 1, 16, 4));   // the head of the T
-        p.drawRect(QRect(7, 5, 5, 13));   // the blade
+        p.drawRect(QRect(1, 1, 16, 4));                                             // the head of the T
+        p.drawRect(QRect(7, 5, 5, 13));                                             // the blade
         for (int y = 7; y <= 16; y += 2) p.drawLine(7, y, y % 4 == 3 ? 10 : 9, y);  // graduation
     });
 }
@@ -70,7 +70,8 @@ QIcon DisplayIcon() {
         const auto at = [&](int ring, double angle) {
             return QPointF(rim.x() + 5.0 * ring * std::cos(angle), rim.y() + sag(ring) + 2.2 * ring * std::sin(angle));
         };
-        for (int ring = 1; ring <= 3; ++ring) p.drawEllipse(QPointF(rim.x(), rim.y() + sag(ring)), 5.0 * ring, 2.2 * ring);
+        for (int ring = 1; ring <= 3; ++ring)
+            p.drawEllipse(QPointF(rim.x(), rim.y() + sag(ring)), 5.0 * ring, 2.2 * ring);
         for (int spoke = 0; spoke < 8; ++spoke) {
             const double angle = spoke * 3.14159265 / 4;
             QPainterPath path(at(1, angle));

@@ -22,7 +22,10 @@ QString Format(double v, const char* pattern) { return Text(FormatNumber(v, patt
 }  // namespace
 
 DisplayWindow::DisplayWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::DisplayWindow>()), plate_(plate), desktop_(desktop),
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::DisplayWindow>()),
+      plate_(plate),
+      desktop_(desktop),
       messages_(desktop) {
     BuildForm();
     Wire();
@@ -52,7 +55,8 @@ void DisplayWindow::BuildForm() {
     const struct {
         QPushButton* button;
         QIcon icon;
-    } pictures[] = {{ui_->cmdEnclose, EncloseIcon()}, {ui_->cmdZoomIn, ZoomInIcon()}, {ui_->cmdCalcScale, CalcScaleIcon()}};
+    } pictures[] = {
+        {ui_->cmdEnclose, EncloseIcon()}, {ui_->cmdZoomIn, ZoomInIcon()}, {ui_->cmdCalcScale, CalcScaleIcon()}};
     for (const auto& [button, icon] : pictures) {
         button->setIcon(icon);
         button->setIconSize(QSize(19, 19));

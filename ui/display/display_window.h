@@ -43,14 +43,14 @@ private:
     void Wire();
     void OpeningSequence();
 
-    void RebuildMesh();     // BuildMesh and the read-outs it writes
-    void Project();         // ProjectMesh and a repaint
-    void Fit();             // "Enclose"
-    void CalcScale();       // "Calculate Scale"
+    void RebuildMesh();  // BuildMesh and the read-outs it writes
+    void Project();      // ProjectMesh and a repaint
+    void Fit();          // "Enclose"
+    void CalcScale();    // "Calculate Scale"
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
-    void CloseScalePanel(); // cmdOK
+    void CloseScalePanel();  // cmdOK
     void ArmZoom();
     void PictureMouseDown(int button, int shift, double x, double y);
     void PictureMouseMove(int button, int shift, double x, double y);

@@ -15,11 +15,9 @@ OptionGroup GroupOf(Option o) {
 
 const char* OptionName(Option o) {
     static const char* const names[kOptionCount] = {
-        "optISimple",  "optIFixed",       "optIGuided",       "optIFree",
-        "optOSimple",  "optOFixed",       "optOGuided",       "optOFree",
-        "optLineLoad", "optConstUniform", "optLinearUniform", "optParabolicUniform",
-        "optMom",      "optSlope",        "optVertDeformation", "optCentralPress",
-        "optEccentricPress",
+        "optISimple", "optIFixed", "optIGuided",         "optIFree",        "optOSimple",        "optOFixed",
+        "optOGuided", "optOFree",  "optLineLoad",        "optConstUniform", "optLinearUniform",  "optParabolicUniform",
+        "optMom",     "optSlope",  "optVertDeformation", "optCentralPress", "optEccentricPress",
     };
     return names[static_cast<int>(o)];
 }

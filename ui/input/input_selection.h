@@ -13,9 +13,22 @@ namespace orbex {
 
 // The option buttons of the input window, by panel: inner edge, outer edge, load type.
 enum class Option {
-    ISimple, IFixed, IGuided, IFree,
-    OSimple, OFixed, OGuided, OFree,
-    LineLoad, ConstUniform, LinearUniform, ParabolicUniform, Mom, Slope, VertDeformation, CentralPress,
+    ISimple,
+    IFixed,
+    IGuided,
+    IFree,
+    OSimple,
+    OFixed,
+    OGuided,
+    OFree,
+    LineLoad,
+    ConstUniform,
+    LinearUniform,
+    ParabolicUniform,
+    Mom,
+    Slope,
+    VertDeformation,
+    CentralPress,
     EccentricPress,
 };
 inline constexpr int kOptionCount = 17;
@@ -32,7 +45,7 @@ struct OptionState {
 
 // lblLoad and lblLoadUnit for the current load type.
 struct LoadCaption {
-    std::string caption;                     // UTF-8; the slope shows a Greek theta
+    std::string caption;  // UTF-8; the slope shows a Greek theta
     std::string fontName = "MS Sans Serif";
     double fontSize = 8.25;
     std::string unit;
@@ -57,8 +70,8 @@ public:
     const OptionState& option(Option o) const { return options_[Index(o)]; }
     bool annularChecked() const { return annularChecked_; }
     bool solidChecked() const { return solidChecked_; }
-    bool innerInputsVisible() const { return innerInputsVisible_; }          // pnlInner, lblID, lblIDUnit, txtID
-    bool eccentricityVisible() const { return eccentricityVisible_; }        // lblp, lblpUnits, txtpVal
+    bool innerInputsVisible() const { return innerInputsVisible_; }    // pnlInner, lblID, lblIDUnit, txtID
+    bool eccentricityVisible() const { return eccentricityVisible_; }  // lblp, lblpUnits, txtpVal
     const LoadCaption& loadCaption() const { return loadCaption_; }
 
     // Runs at the end of every handler and menu action: the sketch follows each change.

@@ -38,7 +38,10 @@ private:
 }  // namespace
 
 InputWindow::InputWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), plate_(plate), desktop_(desktop), ui_(std::make_unique<Ui::frmInputData>()),
+    : QMainWindow(parent),
+      plate_(plate),
+      desktop_(desktop),
+      ui_(std::make_unique<Ui::frmInputData>()),
       selection_(plate) {
     BuildControls();
     WireOptions();
@@ -54,8 +57,8 @@ void InputWindow::BuildControls() {
     setFont(DefaultUiFont());
     // Menus keep the regular face of the desktop's menus.
     const QFont menuFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->PlateType),
-                       static_cast<QWidget*>(ui_->Help)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->PlateType), static_cast<QWidget*>(ui_->Help)})
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
 
@@ -75,10 +78,10 @@ void InputWindow::BuildControls() {
     ui_->Picture1->setFocusPolicy(Qt::StrongFocus);
     ui_->Picture1->SetDraw([this](DrawingSurface& box) { DrawSketch(box, plate_); });
 
-    options_ = {ui_->optISimple,  ui_->optIFixed,       ui_->optIGuided,       ui_->optIFree,
-                ui_->optOSimple,  ui_->optOFixed,       ui_->optOGuided,       ui_->optOFree,
-                ui_->optLineLoad, ui_->optConstUniform, ui_->optLinearUniform, ui_->optParabolicUniform,
-                ui_->optMom,      ui_->optSlope,        ui_->optVertDeformation, ui_->optCentralPress,
+    options_ = {ui_->optISimple,       ui_->optIFixed,       ui_->optIGuided,         ui_->optIFree,
+                ui_->optOSimple,       ui_->optOFixed,       ui_->optOGuided,         ui_->optOFree,
+                ui_->optLineLoad,      ui_->optConstUniform, ui_->optLinearUniform,   ui_->optParabolicUniform,
+                ui_->optMom,           ui_->optSlope,        ui_->optVertDeformation, ui_->optCentralPress,
                 ui_->optEccentricPress};
 }
 
@@ -142,8 +145,8 @@ void InputWindow::ShowSelection() {
                        static_cast<QWidget*>(ui_->lblIDUnit), static_cast<QWidget*>(ui_->txtID)})
         w->setVisible(inner);
     const bool eccentric = selection_.eccentricityVisible();
-    for (QWidget* w : {static_cast<QWidget*>(ui_->lblp), static_cast<QWidget*>(ui_->lblpUnits),
-                       static_cast<QWidget*>(ui_->txtpVal)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_->lblp), static_cast<QWidget*>(ui_->lblpUnits), static_cast<QWidget*>(ui_->txtpVal)})
         w->setVisible(eccentric);
 
     const LoadCaption& load = selection_.loadCaption();

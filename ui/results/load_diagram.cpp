@@ -11,7 +11,7 @@ namespace orbex {
 namespace {
 
 const QColor kLoadColor(0, 0, 128);
-constexpr double kTop = 200;        // top of a pressure block
+constexpr double kTop = 200;  // top of a pressure block
 constexpr double kArrowSpacing = 100;
 constexpr double kMinArrowSpan = 200;
 constexpr double kMinArrowHeight = 75;

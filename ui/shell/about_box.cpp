@@ -22,9 +22,9 @@ const QString kTimes = QStringLiteral("Times New Roman");
 }  // namespace
 
 QStringList MakerContactLines() {
-    return {QStringLiteral("P.O. Box 5550"),         QStringLiteral("Anytown, NY 00000"),
+    return {QStringLiteral("P.O. Box 5550"),           QStringLiteral("Anytown, NY 00000"),
             QStringLiteral("www.example.com/kestrel"), QStringLiteral("kestrel@example.com"),
-            QStringLiteral("Fax: (555) 555-0142"),   QStringLiteral("Phone: (555) 555-0147")};
+            QStringLiteral("Fax: (555) 555-0142"),     QStringLiteral("Phone: (555) 555-0147")};
 }
 
 void PrintMakerBlock(DrawingSurface& box) {

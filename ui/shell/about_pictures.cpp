@@ -16,8 +16,8 @@ const QColor kSteel(170, 178, 190);
 
 // A kestrel seen from below with its wings spread, in a frame of +-40 around its centre.
 QPolygonF Kestrel() {
-    return QPolygonF({{0, -17}, {4, -14}, {5, -10}, {14, -11}, {26, -13}, {36, -9}, {26, -4}, {16, -1},
-                      {7, 2},   {5, 10},  {9, 22},  {0, 19},   {-9, 22},  {-5, 10}, {-7, 2},  {-16, -1},
+    return QPolygonF({{0, -17},  {4, -14},  {5, -10},   {14, -11},  {26, -13}, {36, -9}, {26, -4}, {16, -1},
+                      {7, 2},    {5, 10},   {9, 22},    {0, 19},    {-9, 22},  {-5, 10}, {-7, 2},  {-16, -1},
                       {-26, -4}, {-36, -9}, {-26, -13}, {-14, -11}, {-5, -10}, {-4, -14}});
 }
 
@@ -26,8 +26,7 @@ void SupportedPlate(QPainter& p, double y, double half) {
     p.setPen(Qt::NoPen);
     p.setBrush(kSteel);
     p.drawRect(QRectF(-half, y, 2 * half, 3));
-    for (double x : {-0.75 * half, 0.75 * half})
-        p.drawPolygon(QPolygonF({{x, y + 3}, {x - 4, y + 9}, {x + 4, y + 9}}));
+    for (double x : {-0.75 * half, 0.75 * half}) p.drawPolygon(QPolygonF({{x, y + 3}, {x - 4, y + 9}, {x + 4, y + 9}}));
 }
 
 }  // namespace

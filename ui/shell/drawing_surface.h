@@ -44,7 +44,10 @@ public:
 
     double CurrentX = 0;
     double CurrentY = 0;
-    void MoveTo(double x, double y) { CurrentX = x; CurrentY = y; }
+    void MoveTo(double x, double y) {
+        CurrentX = x;
+        CurrentY = y;
+    }
 
     void SetLineStyle(LineStyle style) { lineStyle_ = style; }
     LineStyle lineStyle() const { return lineStyle_; }

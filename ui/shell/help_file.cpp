@@ -111,8 +111,8 @@ QStringList HelpFile::UnresolvedLinks() const {
 }
 
 QString HelpFile::ContentsHtml() const {
-    QString html = QStringLiteral("<h2>%1</h2>\n").arg(title.toHtmlEscaped()) + ResolveLinks(intro) +
-                   QStringLiteral("<ul>\n");
+    QString html =
+        QStringLiteral("<h2>%1</h2>\n").arg(title.toHtmlEscaped()) + ResolveLinks(intro) + QStringLiteral("<ul>\n");
     for (int i = 0; i < topics.size(); ++i)
         html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>\n").arg(i).arg(topics[i].title.toHtmlEscaped());
     return html + QStringLiteral("</ul>\n");

@@ -14,8 +14,7 @@ ViewRect TwipsView(QSizeF pixelSize) {
 }
 
 QPointF PixelsToView(const ViewRect& view, QSizeF pixelSize, QPointF px) {
-    return {view.left + px.x() * view.width / pixelSize.width(),
-            view.top + px.y() * view.height / pixelSize.height()};
+    return {view.left + px.x() * view.width / pixelSize.width(), view.top + px.y() * view.height / pixelSize.height()};
 }
 
 PainterSurface::PainterSurface(QPainter& painter, QSizeF pixelSize, QColor background)
@@ -62,7 +61,9 @@ void PainterSurface::Arc(double cx, double cy, double rx, double ry, double star
     double span = end - start;
     if (span < 0) span += 2 * std::numbers::pi;
     const QRectF box(ToPixels(cx - rx, cy - ry), ToPixels(cx + rx, cy + ry));
-    const auto sixteenths = [](double rad) { return static_cast<int>(std::lround(rad * 180.0 / std::numbers::pi * 16)); };
+    const auto sixteenths = [](double rad) {
+        return static_cast<int>(std::lround(rad * 180.0 / std::numbers::pi * 16));
+    };
     painter_.drawArc(box.normalized(), sixteenths(start), sixteenths(span));
 }
 

@@ -20,8 +20,8 @@ void QtDesktop::ShowMessage(MessageLevel level, const QString& text) {
     const QMessageBox::Icon icon = level == MessageLevel::Error     ? QMessageBox::Critical
                                    : level == MessageLevel::Warning ? QMessageBox::Warning
                                                                     : QMessageBox::NoIcon;
-    QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                        : QApplication::activeWindow();
+    QWidget* parent =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     if (!parent) parent = main_;
     // The hourglass must not cover the box the user has to answer.
     const bool wasBusy = busy_;

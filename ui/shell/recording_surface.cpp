@@ -31,7 +31,9 @@ void RecordingSurface::Rect(double x1, double y1, double x2, double y2) { Add(Dr
 void RecordingSurface::Arc(double cx, double cy, double rx, double ry, double start, double end) {
     Add(DrawOp::Arc, {cx, cy, rx, ry, start, end});
 }
-void RecordingSurface::FilledCircle(double cx, double cy, double radius) { Add(DrawOp::FilledCircle, {cx, cy, radius}); }
+void RecordingSurface::FilledCircle(double cx, double cy, double radius) {
+    Add(DrawOp::FilledCircle, {cx, cy, radius});
+}
 void RecordingSurface::DrawText(double x, double y, const QString& text) { Add(DrawOp::Text, {x, y}, text); }
 
 double RecordingSurface::TextWidth(const QString& text) const {

@@ -35,7 +35,7 @@ public:
     double TextHeight(const QString& text) const override;
 
     QList<DrawOp> ops;
-    QStringList Strings() const;              // ToString of every op
+    QStringList Strings() const;  // ToString of every op
     QList<DrawOp> OfKind(DrawOp::Kind k) const;
     bool Has(const QString& opString) const;  // exact ToString match
 

@@ -95,8 +95,8 @@ void DisplayViewTest::fitViewEnclosesEveryMeshPoint_data() {
     QTest::addColumn<Rotation>("rot");
     QTest::newRow("simple, plan view") << int(SIMPLE) << Rotation{};
     QTest::newRow("simple, tilted about x") << int(SIMPLE) << Rotation{RotationFromScroll(60), 0, PI};
-    QTest::newRow("fixed, all three axes") << int(FIXED)
-                                           << Rotation{RotationFromScroll(30), RotationFromScroll(-45), RotZFromScroll(20)};
+    QTest::newRow("fixed, all three axes")
+        << int(FIXED) << Rotation{RotationFromScroll(30), RotationFromScroll(-45), RotZFromScroll(20)};
     QTest::newRow("fixed, edge on") << int(FIXED) << Rotation{RotationFromScroll(90), 0, PI};
 }
 
@@ -149,7 +149,10 @@ void DisplayViewTest::nearestPoint() {
     QFETCH(double, y);
     QFETCH(int, expected);
     MeshCoords view = FarAway();
-    const struct { int k; double x, y; } placed[] = {{3, 0, 0}, {7, 10, 0}, {40, 0, 10}, {41, 10, 10}};
+    const struct {
+        int k;
+        double x, y;
+    } placed[] = {{3, 0, 0}, {7, 10, 0}, {40, 0, 10}, {41, 10, 10}};
     for (const auto& p : placed) view[1][p.k] = p.x, view[2][p.k] = p.y;
     QCOMPARE(NearestPoint(view, x, y), expected);
 }
@@ -201,13 +204,13 @@ void DisplayViewTest::zoomShowsTheDrawnRectangle_data() {
     QTest::addColumn<QPointF>("second");
     QTest::addColumn<ViewRect>("expected");
     // Picture 2415 x 2295: the longer side of the drag sets the factor.
-    QTest::newRow("lower left to upper right") << QPointF(500, 1500) << QPointF(1500, 500)
-                                               << ViewRect{500, 500, 1000 * kPicW / kPicH, 1000};
-    QTest::newRow("upper right to lower left") << QPointF(1500, 500) << QPointF(500, 1500)
-                                               << ViewRect{500, 500, 1000 * kPicW / kPicH, 1000};
+    QTest::newRow("lower left to upper right")
+        << QPointF(500, 1500) << QPointF(1500, 500) << ViewRect{500, 500, 1000 * kPicW / kPicH, 1000};
+    QTest::newRow("upper right to lower left")
+        << QPointF(1500, 500) << QPointF(500, 1500) << ViewRect{500, 500, 1000 * kPicW / kPicH, 1000};
     QTest::newRow("wide drag") << QPointF(0, 100) << QPointF(1207.5, 200) << ViewRect{0, 100, 1207.5, 1147.5};
-    QTest::newRow("flat drag still shows its width") << QPointF(100, 700) << QPointF(583, 700)
-                                                     << ViewRect{100, 700, 483, 483 * kPicH / kPicW};
+    QTest::newRow("flat drag still shows its width")
+        << QPointF(100, 700) << QPointF(583, 700) << ViewRect{100, 700, 483, 483 * kPicH / kPicW};
     QTest::newRow("upright drag") << QPointF(300, 0) << QPointF(300, 459) << ViewRect{300, 0, 459 * kPicW / kPicH, 459};
 }
 
@@ -315,10 +318,14 @@ void DisplayViewTest::drawMeshDrawsSpokesRingsAndMarkers() {
     const QList<DrawOp> letters = box.OfKind(DrawOp::Text);
     QCOMPARE(discs.size(), markers.size());
     QCOMPARE(letters.size(), markers.size());
-    const struct { QString letter; int k; QColor color; } expected[] = {
-        {"p", 0, QColor(255, 0, 0)}, {"R", selPoint, QColor(128, 0, 128)}, {"n", 8, QColor(255, 0, 0)}};
+    const struct {
+        QString letter;
+        int k;
+        QColor color;
+    } expected[] = {{"p", 0, QColor(255, 0, 0)}, {"R", selPoint, QColor(128, 0, 128)}, {"n", 8, QColor(255, 0, 0)}};
     for (int i = 0; i < markers.size(); ++i) {
-        const auto& e = *std::find_if(std::begin(expected), std::end(expected), [&](const auto& x) { return x.letter == markers[i]; });
+        const auto& e = *std::find_if(std::begin(expected), std::end(expected),
+                                      [&](const auto& x) { return x.letter == markers[i]; });
         QCOMPARE(letters[i].text, e.letter);
         QCOMPARE(discs[i].v, (QList<double>{double(e.k), 2.0 * e.k, 10}));  // radius: view width / 100
         QCOMPARE(letters[i].v, (QList<double>{e.k + 10.0, 2.0 * e.k}));

@@ -94,8 +94,10 @@ void DisplayWindowTest::openingSequence_data() {
     QTest::addColumn<bool>("momentsShown");
     QTest::addColumn<QString>("mr");
     QTest::addColumn<QString>("mt");
-    QTest::newRow("simply supported") << int(SIMPLE) << false << "Mr =" << "Mt =";
-    QTest::newRow("fixed") << int(FIXED) << true << "Mp =" << "Mn =";
+    QTest::newRow("simply supported") << int(SIMPLE) << false << "Mr ="
+                                      << "Mt =";
+    QTest::newRow("fixed") << int(FIXED) << true << "Mp ="
+                           << "Mn =";
 }
 
 void DisplayWindowTest::openingSequence() {
@@ -116,7 +118,8 @@ void DisplayWindowTest::openingSequence() {
     for (const char* name : {"lblMr", "lblMt", "lblMrVal", "lblMtVal"}) QCOMPARE(Shown(w, name), momentsShown);
     QCOMPARE(Caption(w, "lblMr"), mr);
     QCOMPARE(Caption(w, "lblMt"), mt);
-    for (const char* name : {"lblR", "lblphi", "lblDefl", "lblRVal", "lblphiVal", "lblDeflVal"}) QVERIFY(!Shown(w, name));
+    for (const char* name : {"lblR", "lblphi", "lblDefl", "lblRVal", "lblphiVal", "lblDeflVal"})
+        QVERIFY(!Shown(w, name));
     QVERIFY(Shown(w, "lblRghtClck"));
     for (const char* name : {"lblXVal", "lblYVal", "lblZVal"}) QCOMPARE(Caption(w, name), QStringLiteral("0"));
 
@@ -146,8 +149,10 @@ void DisplayWindowTest::deflectionWarning_data() {
     QTest::addColumn<QString>("t");
     QTest::addColumn<QString>("q");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("stiff plate") << "0.5" << "10" << false;
-    QTest::newRow("thin plate, heavy load") << "0.1" << "1000" << true;
+    QTest::newRow("stiff plate") << "0.5"
+                                 << "10" << false;
+    QTest::newRow("thin plate, heavy load") << "0.1"
+                                            << "1000" << true;
 }
 
 void DisplayWindowTest::deflectionWarning() {
@@ -332,10 +337,14 @@ void DisplayWindowTest::pointReadOuts_data() {
     QTest::addColumn<QString>("r");
     QTest::addColumn<QString>("phi");
     // Ring j lies at radius a j^2 / 64, row i at (i - 1) 22.5 degrees; a = 10, p = 5.
-    QTest::newRow("simple, row 3 ring 4") << int(SIMPLE) << 20 << "2.5 in" << "45.0 deg";
-    QTest::newRow("simple, row 2 ring 5, two decimals") << int(SIMPLE) << 13 << "3.91 in" << "22.5 deg";
-    QTest::newRow("simple, load point") << int(SIMPLE) << 0 << "5.0 in" << "0.0 deg";
-    QTest::newRow("fixed, row 11 ring 7") << int(FIXED) << 87 << "7.66 in" << "225.0 deg";
+    QTest::newRow("simple, row 3 ring 4") << int(SIMPLE) << 20 << "2.5 in"
+                                          << "45.0 deg";
+    QTest::newRow("simple, row 2 ring 5, two decimals") << int(SIMPLE) << 13 << "3.91 in"
+                                                        << "22.5 deg";
+    QTest::newRow("simple, load point") << int(SIMPLE) << 0 << "5.0 in"
+                                        << "0.0 deg";
+    QTest::newRow("fixed, row 11 ring 7") << int(FIXED) << 87 << "7.66 in"
+                                          << "225.0 deg";
 }
 
 void DisplayWindowTest::pointReadOuts() {
@@ -350,8 +359,8 @@ void DisplayWindowTest::pointReadOuts() {
 
     QCOMPARE(w.SelPoint(), k);
     QVERIFY(!Shown(w, "lblRghtClck"));
-    for (const char* name : {"lblMr", "lblMt", "lblR", "lblphi", "lblDefl", "lblMrVal", "lblMtVal", "lblRVal",
-                             "lblphiVal", "lblDeflVal"})
+    for (const char* name :
+         {"lblMr", "lblMt", "lblR", "lblphi", "lblDefl", "lblMrVal", "lblMtVal", "lblRVal", "lblphiVal", "lblDeflVal"})
         QVERIFY2(Shown(w, name), name);
     QCOMPARE(Caption(w, "lblRVal"), r);
     QCOMPARE(Caption(w, "lblphiVal"), phi);

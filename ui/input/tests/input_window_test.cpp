@@ -29,9 +29,9 @@ using namespace orbex;
 namespace {
 
 const char* const kShort[kOptionCount] = {
-    "Simple", "Fixed", "Guided", "Free", "Simple", "Fixed", "Guided", "Free",
-    "LineLoad", "ConstUniform", "LinearUniform", "ParabolicUniform", "Mom", "Slope", "VertDeformation",
-    "CentralPress", "EccentricPress",
+    "Simple", "Fixed", "Guided",          "Free",         "Simple",         "Fixed",
+    "Guided", "Free",  "LineLoad",        "ConstUniform", "LinearUniform",  "ParabolicUniform",
+    "Mom",    "Slope", "VertDeformation", "CentralPress", "EccentricPress",
 };
 
 // Counts repaints of the sketch itself (its middle), not of the one pixel column the inner panel shares.
@@ -49,7 +49,8 @@ struct Fixture {
     RecordingDesktop desktop;
     InputWindow window{plate, desktop};
 
-    template <class T> T* Get(const char* name) {
+    template <class T>
+    T* Get(const char* name) {
         T* w = window.findChild<T*>(QString::fromLatin1(name));
         if (!w) qFatal("no control %s", name);
         return w;
@@ -83,8 +84,8 @@ struct Fixture {
                     if (code != i + 1) codes += QStringLiteral(" %1-code-mismatch").arg(QLatin1String(tag));
                 }
             const auto en = [&](int i) { return button(i)->isEnabled(); };
-            QString line = QStringLiteral("%1 %2 %3G%4F")
-                               .arg(QLatin1String(tag), selected, en(2) ? "+" : "-", en(3) ? "+" : "-");
+            QString line =
+                QStringLiteral("%1 %2 %3G%4F").arg(QLatin1String(tag), selected, en(2) ? "+" : "-", en(3) ? "+" : "-");
             if (!en(0) || !en(1)) line += QStringLiteral(" simple/fixed disabled");
             return line;
         };
@@ -94,20 +95,21 @@ struct Fixture {
         for (int i = static_cast<int>(Option::LineLoad); i < kOptionCount; ++i)
             if (window.optionButton(static_cast<Option>(i))->isChecked()) {
                 load = QString::fromLatin1(kShort[i]);
-                if (plate.LoadType != i - static_cast<int>(Option::LineLoad) + 1) codes += QStringLiteral(" load-mismatch");
+                if (plate.LoadType != i - static_cast<int>(Option::LineLoad) + 1)
+                    codes += QStringLiteral(" load-mismatch");
             }
         parts << load;
 
         QLabel* caption = Get<QLabel>("lblLoad");
         const QString font = caption->font() == UiFont(QStringLiteral("MS Sans Serif"), 8.25, true) ? "sans8.25"
-                             : caption->font() == UiFont(QStringLiteral("Symbol"), 10, true)       ? "symbol10"
-                                                                                                   : "font?";
+                             : caption->font() == UiFont(QStringLiteral("Symbol"), 10, true)        ? "symbol10"
+                                                                                                    : "font?";
         parts << QStringLiteral("%1 %2 %3").arg(caption->text(), font, Get<QLabel>("lblLoadUnit")->text());
 
         const auto group = [&](std::initializer_list<const char*> names, const char* tag) {
             int shown = 0;
             for (const char* n : names) shown += Shown(n);
-            return shown == 0 ? QStringLiteral("-%1").arg(QLatin1String(tag))
+            return shown == 0                   ? QStringLiteral("-%1").arg(QLatin1String(tag))
                    : shown == int(names.size()) ? QString::fromLatin1(tag)
                                                 : QStringLiteral("%1?").arg(QLatin1String(tag));
         };
@@ -203,7 +205,8 @@ void InputWindowTest::startsAnnularWithLineLoadOnCaseA() {
     QVERIFY(f.desktop.busyChanges.isEmpty());
     // Centred on the screen at its final size.
     const QPoint offCentre = f.window.frameGeometry().center() - f.window.screen()->geometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(f.window.size(), QSize(7455 / 15, 5415 / 15 + f.window.menuBar()->sizeHint().height()));
 }
 
@@ -242,7 +245,8 @@ void InputWindowTest::optionSequences_data() {
          {"optIGuided", "annular | in Guided +G+F | out Simple -G-F | " + w + tail}});
     row("deformation fixes both edges to Simple or Fixed until a pressure frees them",
         {{"optOFixed", "annular | in Free +G+F | out Fixed -G-F | " + w + tail},
-         {"optVertDeformation", "annular | in Simple -G-F | out Fixed -G-F | VertDeformation | yo = sans8.25 in" + tail},
+         {"optVertDeformation",
+          "annular | in Simple -G-F | out Fixed -G-F | VertDeformation | yo = sans8.25 in" + tail},
          {"optOSimple", "annular | in Simple -G-F | out Simple -G-F | VertDeformation | yo = sans8.25 in" + tail},
          {"optOFixed", "annular | in Simple -G-F | out Fixed -G-F | VertDeformation | yo = sans8.25 in" + tail},
          {"optISimple", "annular | in Simple -G-F | out Fixed -G-F | VertDeformation | yo = sans8.25 in" + tail},
@@ -274,7 +278,8 @@ void InputWindowTest::optionSequences_data() {
     row("solid eccentric, then Annular: a uniform pressure on the unchanged edges",
         {{"Solid", "solid | in Free +G+F | out Simple -G-F | " + w + solidTail},
          {"optEccentricPress",
-          "solid | in Free +G+F | out Simple -G-F | EccentricPress | q = sans8.25 psi | -inner -vert central eccentric p"},
+          "solid | in Free +G+F | out Simple -G-F | EccentricPress | q = sans8.25 psi | -inner -vert central eccentric "
+          "p"},
          {"Annular", "annular | in Free +G+F | out Simple -G-F | ConstUniform | q = sans8.25 psi" + tail}});
     row("solid central keeps the inner edge Free and the outer Simple or Fixed",
         {{"optOFixed", "annular | in Free +G+F | out Fixed -G-F | " + w + tail},
@@ -291,10 +296,12 @@ void InputWindowTest::optionSequences_data() {
     row("the eccentricity inputs show only for the eccentric pressure",
         {{"Solid", "solid | in Free +G+F | out Simple -G-F | " + w + solidTail},
          {"optEccentricPress",
-          "solid | in Free +G+F | out Simple -G-F | EccentricPress | q = sans8.25 psi | -inner -vert central eccentric p"},
+          "solid | in Free +G+F | out Simple -G-F | EccentricPress | q = sans8.25 psi | -inner -vert central eccentric "
+          "p"},
          {"optCentralPress", "solid | in Free +G+F | out Simple -G-F | CentralPress | q = sans8.25 psi" + solidTail},
          {"optEccentricPress",
-          "solid | in Free +G+F | out Simple -G-F | EccentricPress | q = sans8.25 psi | -inner -vert central eccentric p"},
+          "solid | in Free +G+F | out Simple -G-F | EccentricPress | q = sans8.25 psi | -inner -vert central eccentric "
+          "p"},
          {"optMom", "solid | in Free +G+F | out Simple -G-F | Mom | Mo = sans8.25 in-lb/in" + solidTail}});
 }
 
@@ -325,7 +332,9 @@ void InputWindowTest::optionSequences() {
 // Every state a user can reach by clicking enabled, visible options and the menu is one the solvers
 // have a case for: a walk over all of them.
 void InputWindowTest::everyReachableSelectionHasACase() {
-    const auto key = [](const PlateState& s) { return s.PlateType * 1000 + s.InnerEdge * 100 + s.OuterEdge * 10 + s.LoadType; };
+    const auto key = [](const PlateState& s) {
+        return s.PlateType * 1000 + s.InnerEdge * 100 + s.OuterEdge * 10 + s.LoadType;
+    };
     std::set<int> seen;
     std::set<int> enabledSets;  // distinct (state, enabled flags), so the walk covers every control state
     QList<QList<QString>> frontier{{}};
@@ -336,13 +345,15 @@ void InputWindowTest::everyReachableSelectionHasACase() {
         InputSelection sel(plate);
         sel.StartUp();
         for (const QString& step : path) {
-            if (step == "Annular") sel.ChooseAnnular();
-            else if (step == "Solid") sel.ChooseSolid();
-            else sel.Select(static_cast<Option>(step.toInt()));
+            if (step == "Annular")
+                sel.ChooseAnnular();
+            else if (step == "Solid")
+                sel.ChooseSolid();
+            else
+                sel.Select(static_cast<Option>(step.toInt()));
         }
         int flags = key(plate);
-        for (int i = 0; i < kOptionCount; ++i)
-            flags = flags * 2 + (sel.option(static_cast<Option>(i)).enabled ? 1 : 0);
+        for (int i = 0; i < kOptionCount; ++i) flags = flags * 2 + (sel.option(static_cast<Option>(i)).enabled ? 1 : 0);
         if (!enabledSets.insert(flags).second) continue;
         ++visited;
         std::string why;
@@ -380,7 +391,8 @@ void InputWindowTest::calculate_data() {
 
     QTest::newRow("start state, case a: results window with yb and thetab")
         << QStringList{} << plate << QStringList{}
-        << QStringList{"txtOD=10.0", "txtID=5.0", "txtThick=0.5", "txtE=3.0e+7", "txtv=0.3", "txtro=7.5", "txtLoad=10.0"}
+        << QStringList{"txtOD=10.0", "txtID=5.0", "txtThick=0.5", "txtE=3.0e+7",
+                       "txtv=0.3",   "txtro=7.5", "txtLoad=10.0"}
         << "results" << QStringList{"yb=-0.00404823", "thetab=0.000843379", "Mrb=0", "Qb=0", "w=10"};
     QTest::newRow("uniform pressure, case h")
         << QStringList{"optOFixed", "optIFixed", "optConstUniform"} << plate << QStringList{}
@@ -419,8 +431,7 @@ void InputWindowTest::calculate_data() {
     QTest::newRow("solid, eccentric pressure beyond the edge")
         << QStringList{"Solid", "optEccentricPress"}
         << QStringList{"txtOD=10", "txtThick=0.5", "txtro=2", "txtLoad=10", "txtpVal=9.5"}
-        << QStringList{"E: p + 0.5ro cannot be > a"} << QStringList{"txtpVal=9.5", "txtLoad=10"} << ""
-        << QStringList{};
+        << QStringList{"E: p + 0.5ro cannot be > a"} << QStringList{"txtpVal=9.5", "txtLoad=10"} << "" << QStringList{};
 }
 
 void InputWindowTest::calculate() {
@@ -459,7 +470,8 @@ void InputWindowTest::calculate() {
     }
     QCOMPARE(f.desktop.opened.size(), 1);
     const auto& window = f.desktop.opened.first();
-    QCOMPARE(window.window, opened == "display" ? RecordingDesktop::Window::Display : RecordingDesktop::Window::Results);
+    QCOMPARE(window.window,
+             opened == "display" ? RecordingDesktop::Window::Display : RecordingDesktop::Window::Results);
     QVERIFY(busyWhileOpen);  // the opened window restores the pointer itself
     for (const QString& check : solved) {
         const QStringList kv = check.split(QLatin1Char('='));
@@ -481,8 +493,10 @@ void InputWindowTest::boxesAreRewrittenBeforeTheMessagesShow() {
     window.findChild<QLineEdit*>(QStringLiteral("txtro"))->setText(QStringLiteral("0.75"));
     window.findChild<QLineEdit*>(QStringLiteral("txtLoad"))->setText(QStringLiteral("10"));
     window.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
-    QCOMPARE(desktop.seen,
-             QStringList{"The input thickness violates assumptions of the analysis, see GENERAL ASSUMPTIONS under Help / 0.13"});
+    QCOMPARE(
+        desktop.seen,
+        QStringList{
+            "The input thickness violates assumptions of the analysis, see GENERAL ASSUMPTIONS under Help / 0.13"});
 }
 
 // The real desktop shows a modal box titled "Orbex" with the stop icon; a timer answers it.
@@ -528,8 +542,10 @@ void InputWindowTest::menusAndHelp() {
     QCOMPARE(bar[0]->text(), QStringLiteral("&Plate Type"));
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
     QStringList plateItems, helpItems;
-    for (QAction* a : bar[0]->menu()->actions()) plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
-    for (QAction* a : bar[1]->menu()->actions()) helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
+    for (QAction* a : bar[0]->menu()->actions())
+        plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
+    for (QAction* a : bar[1]->menu()->actions())
+        helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
     QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
 
@@ -560,9 +576,12 @@ void InputWindowTest::closingTellsTheHelpViewerToQuit() {
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.Get<QLineEdit>("txtOD")->setFocus();
-    if (how == "cmdCancel") QTest::mouseClick(f.Get<QPushButton>("cmdCancel"), Qt::LeftButton);
-    else if (how == "Esc") QTest::keyClick(f.Get<QLineEdit>("txtOD"), Qt::Key_Escape);
-    else f.window.close();
+    if (how == "cmdCancel")
+        QTest::mouseClick(f.Get<QPushButton>("cmdCancel"), Qt::LeftButton);
+    else if (how == "Esc")
+        QTest::keyClick(f.Get<QLineEdit>("txtOD"), Qt::Key_Escape);
+    else
+        f.window.close();
     QVERIFY(!f.window.isVisible());
     QCOMPARE(f.desktop.help, QList<HelpCommand>{HelpCommand::Quit});
 }
@@ -573,11 +592,34 @@ void InputWindowTest::keyboardOrderFollowsTheLayout() {
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.Action("Solid")->trigger();  // shows the central and eccentric options, which come late in the order
     f.Action("Annular")->trigger();
-    const QStringList expected{"Picture1", "txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad",
-                               "txtpVal", "cmdCalc", "optISimple", "optIFixed", "optIGuided", "optIFree",
-                               "optOSimple", "optOFixed", "optOGuided", "optOFree", "optLineLoad",
-                               "optConstUniform", "optLinearUniform", "optParabolicUniform", "optMom", "optSlope",
-                               "optVertDeformation", "optCentralPress", "optEccentricPress", "cmdCancel"};
+    const QStringList expected{"Picture1",
+                               "txtOD",
+                               "txtID",
+                               "txtThick",
+                               "txtE",
+                               "txtv",
+                               "txtro",
+                               "txtLoad",
+                               "txtpVal",
+                               "cmdCalc",
+                               "optISimple",
+                               "optIFixed",
+                               "optIGuided",
+                               "optIFree",
+                               "optOSimple",
+                               "optOFixed",
+                               "optOGuided",
+                               "optOFree",
+                               "optLineLoad",
+                               "optConstUniform",
+                               "optLinearUniform",
+                               "optParabolicUniform",
+                               "optMom",
+                               "optSlope",
+                               "optVertDeformation",
+                               "optCentralPress",
+                               "optEccentricPress",
+                               "cmdCancel"};
     QStringList chain;
     QWidget* w = f.Get<QWidget>("Picture1");
     for (int guard = 0; guard < 200 && chain.size() < expected.size(); ++guard, w = w->nextInFocusChain())

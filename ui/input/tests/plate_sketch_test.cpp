@@ -30,11 +30,11 @@ QStringList LoadHeads(std::initializer_list<double> xs) {
 }
 
 const QString kAxis = L(1738, 200, 1738, 1540) + " dashdotdot";
-const QStringList kDimA = QStringList{L(1738, 1500, 1274, 1500), L(974, 1500, 510, 1500), L(510, 1400, 510, 1600)}
-                          + DimHead(1738, 1500, -75) + DimHead(510, 1500, 75) + QStringList{"text 1070 1400 a"};
-const QStringList kAnnular = QStringList{L(510, 870, 1510, 870), L(1965, 870, 2965, 870), kAxis} + kDimA
-                             + QStringList{L(1738, 1300, 1510, 1300), L(1510, 1200, 1510, 1400)}
-                             + DimHead(1738, 1300, -75) + DimHead(1510, 1300, 75) + QStringList{"text 1570 1300 b"};
+const QStringList kDimA = QStringList{L(1738, 1500, 1274, 1500), L(974, 1500, 510, 1500), L(510, 1400, 510, 1600)} +
+                          DimHead(1738, 1500, -75) + DimHead(510, 1500, 75) + QStringList{"text 1070 1400 a"};
+const QStringList kAnnular = QStringList{L(510, 870, 1510, 870), L(1965, 870, 2965, 870), kAxis} + kDimA +
+                             QStringList{L(1738, 1300, 1510, 1300), L(1510, 1200, 1510, 1400)} +
+                             DimHead(1738, 1300, -75) + DimHead(1510, 1300, 75) + QStringList{"text 1570 1300 b"};
 const QStringList kSolid = QStringList{L(510, 870, 2965, 870), kAxis} + kDimA;
 
 QStringList Simple(double x1, double x2) {
@@ -52,57 +52,74 @@ const QStringList kGuidedInner{"rect 1510 570 1965 1170"};
 const QStringList kGuidedOuter{"rect 210 670 510 1070", "rect 2965 670 3265 1070"};
 
 // The shared ro dimension at y = 470 and its right-hand variants.
-const QStringList kRoShared =
-    QStringList{L(2460, 470, 2250, 470), L(1995, 470, 1740, 470)} + DimHead(1740, 470, 90) + QStringList{"text 2070 350 r_o"};
+const QStringList kRoShared = QStringList{L(2460, 470, 2250, 470), L(1995, 470, 1740, 470)} + DimHead(1740, 470, 90) +
+                              QStringList{"text 2070 350 r_o"};
 const QStringList kRoA = kRoShared + DimHead(2460, 470, -90) + QStringList{L(2475, 400, 2475, 670)};
 const QStringList kRoB = kRoShared + DimHead(2475, 470, -110) + QStringList{L(2475, 400, 2475, 770)};
 const QStringList kRoC = kRoShared + DimHead(2475, 470, -110) + QStringList{L(2475, 400, 2475, 700)};
 const QStringList kRoD = kRoShared + DimHead(2460, 470, -90);
 
-const QStringList kLineLoad = LoadHeads({2475, 1000}) + QStringList{L(2475, 870, 2475, 375), L(1000, 870, 1000, 375)}
-                              + kRoD + QStringList{"text 2500 500 w"};
-const QStringList kUniform = kRoA + QStringList{"rect 2475 700 2965 870", L(2575, 700, 2575, 870), L(2675, 700, 2675, 870),
-                                               L(2775, 700, 2775, 870), L(2875, 700, 2875, 870)}
-                             + LoadHeads({2575, 2675, 2775, 2875, 2965, 2475})
-                             + QStringList{"rect 510 700 1000 870", L(600, 700, 600, 870), L(700, 700, 700, 870),
-                                           L(800, 700, 800, 870), L(900, 700, 900, 870)}
-                             + LoadHeads({510, 600, 700, 800, 900, 1000}) + QStringList{"text 3000 550 q"};
-const QStringList kLinear = kRoB + QStringList{L(2475, 870, 2965, 600), L(2965, 600, 2965, 870), L(2865, 870, 2865, 660),
-                                              L(2765, 870, 2765, 700), L(2665, 870, 2665, 770)}
-                            + LoadHeads({2665, 2765, 2865, 2965})
-                            + QStringList{L(1000, 870, 510, 600), L(510, 600, 510, 870), L(610, 870, 610, 660),
-                                          L(710, 870, 710, 700), L(810, 870, 810, 770)}
-                            + LoadHeads({810, 710, 610, 510}) + QStringList{"text 3000 550 q"};
-const QStringList kParabolic = kRoB + QStringList{"arc 2380 500 612 367.2 4.753 6.091", "arc 1100 500 612 367.2 3.34 4.753",
-                                                 L(2965, 600, 2965, 870), L(510, 600, 510, 870), L(2865, 870, 2865, 710),
-                                                 L(2765, 870, 2765, 770), L(610, 870, 610, 710), L(710, 870, 710, 770)}
-                               + LoadHeads({2765, 2865, 2965, 710, 610, 510}) + QStringList{"text 3000 550 q"};
-const QStringList kMoment = QStringList{"arc 2475 870 170 170 1.571 4.146", L(2475, 700, 2385, 670), L(2475, 700, 2395, 770),
-                                        L(1738, 1300, 2000, 1300), L(2250, 1300, 2475, 1300), L(2475, 1400, 2475, 1000)}
-                            + DimHead(2475, 1300, -90) + DimHead(1738, 1300, 90)
-                            + QStringList{"arc 1000 870 170 170 5.498 1.571", L(1000, 700, 1090, 670), L(1000, 700, 1080, 770),
-                                          "text 2050 1180 r_o", "text 2500 600 M_o"};
-const QStringList kSlope = kRoB + QStringList{L(2475, 870, 2975, 700) + " dot", L(1000, 870, 510, 700) + " dot",
-                                             "arc 2175 975 617 617 0.322 0.609", "arc 2205 915 571 571 6.044 0.056",
-                                             L(2760, 760, 2760, 690), L(2760, 760, 2690, 720), L(2770, 870, 2830, 940),
-                                             L(2770, 870, 2710, 940), "text 2800 900 \u03b8 Symbol 10"};
-const QStringList kDeformation = kRoC + QStringList{L(2475, 870, 2475, 750) + " dot", L(2475, 750, 2965, 750) + " dot",
-                                                   L(510, 750, 1000, 750) + " dot", L(1000, 750, 1000, 870) + " dot",
-                                                   L(2710, 870, 2675, 940), L(2710, 870, 2745, 940), L(2710, 870, 2710, 1050),
-                                                   L(2710, 750, 2675, 680), L(2710, 750, 2745, 680), L(2710, 750, 2710, 570),
-                                                   "text 2750 900 y_o"};
-const QStringList kCentral = QStringList{L(1600, 950, 1740, 950), L(1790, 950, 1930, 950)} + DimHead(1740, 950, -90)
-                             + DimHead(1790, 950, 90)
-                             + QStringList{L(1790, 900, 1790, 1000), L(1690, 700, 1690, 870), L(1790, 870, 1790, 700),
-                                           L(1690, 700, 1790, 700)}
-                             + LoadHeads({1690, 1790}) + QStringList{"text 1800 950 r_o", "text 1800 550 q"};
-const QStringList kEccentric = QStringList{L(2540, 900, 2540, 1000), L(2240, 950, 2540, 950), L(1740, 950, 2040, 950)}
-                               + DimHead(1740, 950, 90) + DimHead(2540, 950, -90)
-                               + QStringList{L(2590, 950, 2730, 950)} + DimHead(2590, 950, 90)
-                               + QStringList{L(2590, 900, 2590, 1000), L(2490, 700, 2490, 870), L(2590, 870, 2590, 700),
-                                             L(2490, 700, 2590, 700)}
-                               + LoadHeads({2490, 2590})
-                               + QStringList{"text 2600 950 r_o", "text 2700 550 q", "text 2080 850 p"};
+const QStringList kLineLoad = LoadHeads({2475, 1000}) + QStringList{L(2475, 870, 2475, 375), L(1000, 870, 1000, 375)} +
+                              kRoD + QStringList{"text 2500 500 w"};
+const QStringList kUniform = kRoA +
+                             QStringList{"rect 2475 700 2965 870", L(2575, 700, 2575, 870), L(2675, 700, 2675, 870),
+                                         L(2775, 700, 2775, 870), L(2875, 700, 2875, 870)} +
+                             LoadHeads({2575, 2675, 2775, 2875, 2965, 2475}) +
+                             QStringList{"rect 510 700 1000 870", L(600, 700, 600, 870), L(700, 700, 700, 870),
+                                         L(800, 700, 800, 870), L(900, 700, 900, 870)} +
+                             LoadHeads({510, 600, 700, 800, 900, 1000}) + QStringList{"text 3000 550 q"};
+const QStringList kLinear = kRoB +
+                            QStringList{L(2475, 870, 2965, 600), L(2965, 600, 2965, 870), L(2865, 870, 2865, 660),
+                                        L(2765, 870, 2765, 700), L(2665, 870, 2665, 770)} +
+                            LoadHeads({2665, 2765, 2865, 2965}) +
+                            QStringList{L(1000, 870, 510, 600), L(510, 600, 510, 870), L(610, 870, 610, 660),
+                                        L(710, 870, 710, 700), L(810, 870, 810, 770)} +
+                            LoadHeads({810, 710, 610, 510}) + QStringList{"text 3000 550 q"};
+const QStringList kParabolic = kRoB +
+                               QStringList{"arc 2380 500 612 367.2 4.753 6.091",
+                                           "arc 1100 500 612 367.2 3.34 4.753",
+                                           L(2965, 600, 2965, 870),
+                                           L(510, 600, 510, 870),
+                                           L(2865, 870, 2865, 710),
+                                           L(2765, 870, 2765, 770),
+                                           L(610, 870, 610, 710),
+                                           L(710, 870, 710, 770)} +
+                               LoadHeads({2765, 2865, 2965, 710, 610, 510}) + QStringList{"text 3000 550 q"};
+const QStringList kMoment =
+    QStringList{"arc 2475 870 170 170 1.571 4.146", L(2475, 700, 2385, 670),   L(2475, 700, 2395, 770),
+                L(1738, 1300, 2000, 1300),          L(2250, 1300, 2475, 1300), L(2475, 1400, 2475, 1000)} +
+    DimHead(2475, 1300, -90) + DimHead(1738, 1300, 90) +
+    QStringList{"arc 1000 870 170 170 5.498 1.571", L(1000, 700, 1090, 670), L(1000, 700, 1080, 770),
+                "text 2050 1180 r_o", "text 2500 600 M_o"};
+const QStringList kSlope = kRoB + QStringList{L(2475, 870, 2975, 700) + " dot",
+                                              L(1000, 870, 510, 700) + " dot",
+                                              "arc 2175 975 617 617 0.322 0.609",
+                                              "arc 2205 915 571 571 6.044 0.056",
+                                              L(2760, 760, 2760, 690),
+                                              L(2760, 760, 2690, 720),
+                                              L(2770, 870, 2830, 940),
+                                              L(2770, 870, 2710, 940),
+                                              "text 2800 900 \u03b8 Symbol 10"};
+const QStringList kDeformation = kRoC + QStringList{L(2475, 870, 2475, 750) + " dot",
+                                                    L(2475, 750, 2965, 750) + " dot",
+                                                    L(510, 750, 1000, 750) + " dot",
+                                                    L(1000, 750, 1000, 870) + " dot",
+                                                    L(2710, 870, 2675, 940),
+                                                    L(2710, 870, 2745, 940),
+                                                    L(2710, 870, 2710, 1050),
+                                                    L(2710, 750, 2675, 680),
+                                                    L(2710, 750, 2745, 680),
+                                                    L(2710, 750, 2710, 570),
+                                                    "text 2750 900 y_o"};
+const QStringList kCentral =
+    QStringList{L(1600, 950, 1740, 950), L(1790, 950, 1930, 950)} + DimHead(1740, 950, -90) + DimHead(1790, 950, 90) +
+    QStringList{L(1790, 900, 1790, 1000), L(1690, 700, 1690, 870), L(1790, 870, 1790, 700), L(1690, 700, 1790, 700)} +
+    LoadHeads({1690, 1790}) + QStringList{"text 1800 950 r_o", "text 1800 550 q"};
+const QStringList kEccentric =
+    QStringList{L(2540, 900, 2540, 1000), L(2240, 950, 2540, 950), L(1740, 950, 2040, 950)} + DimHead(1740, 950, 90) +
+    DimHead(2540, 950, -90) + QStringList{L(2590, 950, 2730, 950)} + DimHead(2590, 950, 90) +
+    QStringList{L(2590, 900, 2590, 1000), L(2490, 700, 2490, 870), L(2590, 870, 2590, 700), L(2490, 700, 2590, 700)} +
+    LoadHeads({2490, 2590}) + QStringList{"text 2600 950 r_o", "text 2700 550 q", "text 2080 850 p"};
 
 // Recorded ops as the tables above write them: a subscript joins its text as "r_o"; a line that is not
 // solid and a text not in the picture's font carry that in the string.
@@ -118,7 +135,8 @@ QStringList Normalised(const RecordingSurface& box) {
             box.ops[i - 1].kind == DrawOp::Text) {
             // DrawLabel kind 2: right after the main text, a quarter of a line lower.
             const DrawOp& main = box.ops[i - 1];
-            if (op.v[0] <= main.v[0] || op.v[1] <= main.v[1]) s += " misplaced";
+            if (op.v[0] <= main.v[0] || op.v[1] <= main.v[1])
+                s += " misplaced";
             else {
                 out.last() += "_" + op.text;
                 continue;
@@ -161,7 +179,8 @@ void PlateSketchTest::scenarios_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("start: annular, inner free, outer simple, line load")
         << Plate(ANNULAR, FREE, SIMPLE, LINELOAD) << kAnnular + kSimpleOuter + kLineLoad;
-    QTest::newRow("solid, outer fixed, central pressure") << Plate(SOLID, FREE, FIXED, CENTRAL) << kSolid + kFixedOuter + kCentral;
+    QTest::newRow("solid, outer fixed, central pressure")
+        << Plate(SOLID, FREE, FIXED, CENTRAL) << kSolid + kFixedOuter + kCentral;
     QTest::newRow("inner guided, outer simple, uniform")
         << Plate(ANNULAR, GUIDED, SIMPLE, UNIFORM) << kAnnular + kGuidedInner + kSimpleOuter + kUniform;
     QTest::newRow("inner simple, outer guided, linear")

@@ -119,11 +119,21 @@ void DrawingTest::graphBoxDrawsAxisLabelsCurveAndCursor_data() {
     QTest::addColumn<QString>("inner");
     QTest::addColumn<QString>("outer");
     QTest::addColumn<double>("outerX");
-    QTest::newRow("y") << int(Quantity::y) << "y" << "b" << "a" << 3300.0;
-    QTest::newRow("theta") << int(Quantity::theta) << "θ" << "b" << "a" << 3300.0;
-    QTest::newRow("Mr") << int(Quantity::Mr) << "M" << "rb" << "ra" << 3250.0;
-    QTest::newRow("Mt") << int(Quantity::Mt) << "M" << "tb" << "ta" << 3250.0;
-    QTest::newRow("Q") << int(Quantity::Q) << "Q" << "b" << "a" << 3300.0;
+    QTest::newRow("y") << int(Quantity::y) << "y"
+                       << "b"
+                       << "a" << 3300.0;
+    QTest::newRow("theta") << int(Quantity::theta) << "θ"
+                           << "b"
+                           << "a" << 3300.0;
+    QTest::newRow("Mr") << int(Quantity::Mr) << "M"
+                        << "rb"
+                        << "ra" << 3250.0;
+    QTest::newRow("Mt") << int(Quantity::Mt) << "M"
+                        << "tb"
+                        << "ta" << 3250.0;
+    QTest::newRow("Q") << int(Quantity::Q) << "Q"
+                       << "b"
+                       << "a" << 3300.0;
 }
 
 void DrawingTest::graphBoxDrawsAxisLabelsCurveAndCursor() {
@@ -218,29 +228,26 @@ void DrawingTest::loadSymbols_data() {
                                             "line 3250 200 3250 488", "line 1900 200 1900 488",
                                             "line 3200 200 3200 488", "text 3300 100 q"};
     QTest::newRow("linear") << int(LINEAR) << int(ANNULAR) << 12.5f
-                            << QStringList{"line 1800 488 3250 200", "line 3250 200 3250 488",
-                                           "line 3250 488 3215 418", "text 3300 100 q"};
+                            << QStringList{"line 1800 488 3250 200", "line 3250 200 3250 488", "line 3250 488 3215 418",
+                                           "text 3300 100 q"};
     QTest::newRow("parabolic") << int(PARABOLIC) << int(ANNULAR) << 12.5f
                                << QStringList{"line 3250 200 3250 488", "line 3250 488 3285 418", "text 3300 100 q"};
     QTest::newRow("line moment") << int(LINEMOMENT) << int(ANNULAR) << 12.5f
                                  << QStringList{"arc 1800 488 170 170 1.571 4.146", "line 1800 318 1710 288",
                                                 "line 1800 318 1720 388", "text 1900 100 M"};
     QTest::newRow("slope") << int(SLOPE) << int(ANNULAR) << 12.5f
-                           << QStringList{"line 1800 488 3250 200", "line 2525 344 2475 194",
-                                          "line 2525 344 2445 264", "line 2525 344 2535 264",
-                                          "line 2525 488 2525 643", "line 2525 488 2490 558",
+                           << QStringList{"line 1800 488 3250 200", "line 2525 344 2475 194", "line 2525 344 2445 264",
+                                          "line 2525 344 2535 264", "line 2525 488 2525 643", "line 2525 488 2490 558",
                                           "line 2525 488 2560 558", "text 2575 500 θ"};
     QTest::newRow("deformation") << int(DEFORMATION) << int(ANNULAR) << 12.5f
-                                 << QStringList{"line 1800 488 1800 388", "line 1800 388 3250 388",
-                                                "line 2525 238 2525 388", "line 2525 388 2490 318",
-                                                "line 2525 388 2560 318", "line 2525 488 2525 638",
-                                                "line 2525 488 2490 558", "line 2525 488 2560 558",
-                                                "text 2575 500 y"};
+                                 << QStringList{
+                                        "line 1800 488 1800 388", "line 1800 388 3250 388", "line 2525 238 2525 388",
+                                        "line 2525 388 2490 318", "line 2525 388 2560 318", "line 2525 488 2525 638",
+                                        "line 2525 488 2490 558", "line 2525 488 2560 558", "text 2575 500 y"};
     // Solid a = 20: ro = 5 gives X_ro = 1075.
     QTest::newRow("central") << int(CENTRAL) << int(SOLID) << 5.0f
-                             << QStringList{"line 1075 200 1075 488", "line 1075 200 350 200",
-                                            "line 350 200 350 488", "line 450 200 450 488",
-                                            "line 1050 200 1050 488", "text 1175 100 q"};
+                             << QStringList{"line 1075 200 1075 488", "line 1075 200 350 200",  "line 350 200 350 488",
+                                            "line 450 200 450 488",   "line 1050 200 1050 488", "text 1175 100 q"};
 }
 
 void DrawingTest::loadSymbols() {
@@ -338,8 +345,7 @@ void DrawingTest::dottedLinesReturnToSolid_data() {
     QTest::addColumn<int>("load");
     QTest::addColumn<QStringList>("dotted");
     QTest::newRow("slope") << int(SLOPE) << QStringList{"line 1800 488 3250 200"};
-    QTest::newRow("deformation") << int(DEFORMATION)
-                                 << QStringList{"line 1800 488 1800 388", "line 1800 388 3250 388"};
+    QTest::newRow("deformation") << int(DEFORMATION) << QStringList{"line 1800 488 1800 388", "line 1800 388 3250 388"};
 }
 
 void DrawingTest::dottedLinesReturnToSolid() {

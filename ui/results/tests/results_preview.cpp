@@ -46,18 +46,30 @@ int main(int argc, char* argv[]) {
     for (const QString& arg : app.arguments().mid(1)) {
         const QString key = arg.section('=', 0, 0);
         const std::string v = arg.section('=', 1).toStdString();
-        if (arg == "solid") plate.PlateType = orbex::SOLID;
-        else if (key == "a") texts.txtOD = v;
-        else if (key == "b") texts.txtID = v;
-        else if (key == "t") texts.txtThick = v;
-        else if (key == "E") texts.txtE = v;
-        else if (key == "nu") texts.txtv = v;
-        else if (key == "ro") texts.txtro = v;
-        else if (key == "value") texts.txtLoad = v;
-        else if (key == "load") plate.LoadType = Code(arg.section('=', 1), loads, orbex::LINELOAD);
-        else if (key == "inner") plate.InnerEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
-        else if (key == "outer") plate.OuterEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
-        else if (key == "icon") iconFile = arg.section('=', 1);
+        if (arg == "solid")
+            plate.PlateType = orbex::SOLID;
+        else if (key == "a")
+            texts.txtOD = v;
+        else if (key == "b")
+            texts.txtID = v;
+        else if (key == "t")
+            texts.txtThick = v;
+        else if (key == "E")
+            texts.txtE = v;
+        else if (key == "nu")
+            texts.txtv = v;
+        else if (key == "ro")
+            texts.txtro = v;
+        else if (key == "value")
+            texts.txtLoad = v;
+        else if (key == "load")
+            plate.LoadType = Code(arg.section('=', 1), loads, orbex::LINELOAD);
+        else if (key == "inner")
+            plate.InnerEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
+        else if (key == "outer")
+            plate.OuterEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
+        else if (key == "icon")
+            iconFile = arg.section('=', 1);
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;

@@ -89,9 +89,8 @@ struct Opened {
     ResultsWindow window;
 };
 
-const char* const kShearControls[] = {"picQ",       "lblQ",       "lblQVal",     "lblQUnit",
-                                      "lblQmax",    "lblQmin",    "lblQmaxVal",  "lblQminVal",
-                                      "lblQmaxUnit", "lblQminUnit", "lblQDesc"};
+const char* const kShearControls[] = {"picQ",       "lblQ",       "lblQVal",     "lblQUnit",    "lblQmax", "lblQmin",
+                                      "lblQmaxVal", "lblQminVal", "lblQmaxUnit", "lblQminUnit", "lblQDesc"};
 
 }  // namespace
 
@@ -142,14 +141,13 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
 
     PlateState copy = Solved(wanted);
     const Extremes e = ComputeExtremes(SampleGrid(copy));
-    const QStringList expected{Shown(e.y.Max, "0.0###"),        Shown(e.y.Min, "0.0###"),
-                               Shown(e.theta.Max, "#0.0##"),    Shown(e.theta.Min, "#0.0##"),
-                               ShownMagnitude(e.Mr.Max),        ShownMagnitude(e.Mr.Min),
-                               ShownMagnitude(e.Mt.Max),        ShownMagnitude(e.Mt.Min),
-                               ShownMagnitude(e.Q.Max),         ShownMagnitude(e.Q.Min)};
-    const QStringList shown{o.Text("lblymaxVal"),  o.Text("lblyMinVal"),  o.Text("lblThetamaxVal"),
+    const QStringList expected{Shown(e.y.Max, "0.0###"),     Shown(e.y.Min, "0.0###"), Shown(e.theta.Max, "#0.0##"),
+                               Shown(e.theta.Min, "#0.0##"), ShownMagnitude(e.Mr.Max), ShownMagnitude(e.Mr.Min),
+                               ShownMagnitude(e.Mt.Max),     ShownMagnitude(e.Mt.Min), ShownMagnitude(e.Q.Max),
+                               ShownMagnitude(e.Q.Min)};
+    const QStringList shown{o.Text("lblymaxVal"),     o.Text("lblyMinVal"),  o.Text("lblThetamaxVal"),
                             o.Text("lblThetaminVal"), o.Text("lblMrmaxVal"), o.Text("lblMrminval"),
-                            o.Text("lblMtmaxVal"), o.Text("lblMtminVal"), o.Text("lblQmaxVal"),
+                            o.Text("lblMtmaxVal"),    o.Text("lblMtminVal"), o.Text("lblQmaxVal"),
                             o.Text("lblQminVal")};
     QCOMPARE(shown, expected);
 

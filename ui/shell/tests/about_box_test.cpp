@@ -121,12 +121,9 @@ void AboutBoxTest::makerBlockPrintsNameThenContactLines() {
     QCOMPARE(texts[0].v, QList<double>({0, 0}));
 
     // Post-office box, city with state and postal code, web page, e-mail, fax, phone; none of them real.
-    const QStringList patterns{R"(^P\.O\. Box \d+$)",
-                               R"(^[A-Z][a-z]+, [A-Z]{2} \d{5}$)",
-                               R"(^www\.example\.com(/\S*)?$)",
-                               R"(^\S+@example\.com$)",
-                               R"(^Fax: \(555\) 555-01\d\d$)",
-                               R"(^Phone: \(555\) 555-01\d\d$)"};
+    const QStringList patterns{R"(^P\.O\. Box \d+$)",           R"(^[A-Z][a-z]+, [A-Z]{2} \d{5}$)",
+                               R"(^www\.example\.com(/\S*)?$)", R"(^\S+@example\.com$)",
+                               R"(^Fax: \(555\) 555-01\d\d$)",  R"(^Phone: \(555\) 555-01\d\d$)"};
     for (int i = 1; i < texts.size(); ++i) {
         QVERIFY2(QRegularExpression(patterns[i - 1]).match(texts[i].text).hasMatch(), qPrintable(texts[i].text));
         QCOMPARE(texts[i].font, kContact);

@@ -140,29 +140,40 @@ void HelpViewerTest::generalAssumptionsStatesTheChecksLimits() {
     QVERIFY(f);
     const QString text = PlainText(f->TopicHtml(f->FindTopic(QStringLiteral("GENERAL ASSUMPTIONS"))));
     const QString minus = QStringLiteral(" ") + QChar(0x2212) + QStringLiteral(" ");  // plain text has no nbsp
-    for (const QString& needle : {QStringLiteral("half the thickness"), QStringLiteral("(a") + minus + "b)/4",
-                                  QStringLiteral("t > a/4"), QStringLiteral("(a") + minus + "b)/6",
-                                  QStringLiteral("b > a/4"), QStringLiteral("homogeneous, isotropic"),
-                                  QStringLiteral("linear-elastic"), QStringLiteral("constant thickness"),
-                                  QStringLiteral("shear deformation")})
+    for (const QString& needle :
+         {QStringLiteral("half the thickness"), QStringLiteral("(a") + minus + "b)/4", QStringLiteral("t > a/4"),
+          QStringLiteral("(a") + minus + "b)/6", QStringLiteral("b > a/4"), QStringLiteral("homogeneous, isotropic"),
+          QStringLiteral("linear-elastic"), QStringLiteral("constant thickness"), QStringLiteral("shear deformation")})
         QVERIFY2(text.contains(needle), qPrintable(needle));
 }
 
 void HelpViewerTest::shippedKeywordsFindTheirTopics_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("topic");
-    QTest::newRow("thickness") << "thickness" << "GENERAL ASSUMPTIONS";
-    QTest::newRow("fixed-edge caution") << "fixed edge caution" << "GENERAL ASSUMPTIONS";
-    QTest::newRow("guided edge") << "guided" << "EDGE CONDITIONS";
-    QTest::newRow("line moment") << "line moment" << "LOAD TYPES";
-    QTest::newRow("eccentricity") << "eccentricity" << "LOAD TYPES";
-    QTest::newRow("sign convention") << "sign convention" << "SIGN CONVENTION AND UNITS";
-    QTest::newRow("units") << "inch-pound" << "SIGN CONVENTION AND UNITS";
-    QTest::newRow("message") << "thickness violates" << "INPUT CHECKS AND MESSAGES";
-    QTest::newRow("cursor") << "cursor" << "RESULTS WINDOW";
-    QTest::newRow("Enclose") << "Enclose" << "PLATE DISPLAY WINDOW";
-    QTest::newRow("right click") << "right click" << "PLATE DISPLAY WINDOW";
-    QTest::newRow("solid plate") << "solid" << "PLATE TYPES";
+    QTest::newRow("thickness") << "thickness"
+                               << "GENERAL ASSUMPTIONS";
+    QTest::newRow("fixed-edge caution") << "fixed edge caution"
+                                        << "GENERAL ASSUMPTIONS";
+    QTest::newRow("guided edge") << "guided"
+                                 << "EDGE CONDITIONS";
+    QTest::newRow("line moment") << "line moment"
+                                 << "LOAD TYPES";
+    QTest::newRow("eccentricity") << "eccentricity"
+                                  << "LOAD TYPES";
+    QTest::newRow("sign convention") << "sign convention"
+                                     << "SIGN CONVENTION AND UNITS";
+    QTest::newRow("units") << "inch-pound"
+                           << "SIGN CONVENTION AND UNITS";
+    QTest::newRow("message") << "thickness violates"
+                             << "INPUT CHECKS AND MESSAGES";
+    QTest::newRow("cursor") << "cursor"
+                            << "RESULTS WINDOW";
+    QTest::newRow("Enclose") << "Enclose"
+                             << "PLATE DISPLAY WINDOW";
+    QTest::newRow("right click") << "right click"
+                                 << "PLATE DISPLAY WINDOW";
+    QTest::newRow("solid plate") << "solid"
+                                 << "PLATE TYPES";
 }
 
 void HelpViewerTest::shippedKeywordsFindTheirTopics() {
@@ -282,8 +293,9 @@ void HelpViewerTest::missingHelpFileIsReportedAndNothingOpens() {
     HelpViewer viewer([&](const QString& t) { said << t; });
     viewer.Request(command, QStringLiteral("nosuchhelp.hlp"));
     QCOMPARE(said.size(), reports);
-    if (reports > 0) QVERIFY2(said.first().contains(QLatin1String("help file nosuchhelp.hlp could not be found")),
-                              qPrintable(said.first()));
+    if (reports > 0)
+        QVERIFY2(said.first().contains(QLatin1String("help file nosuchhelp.hlp could not be found")),
+                 qPrintable(said.first()));
     QVERIFY(!viewer.window());
 }
 

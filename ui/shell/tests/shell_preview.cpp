@@ -32,10 +32,10 @@ int main(int argc, char* argv[]) {
         return sheet.save(arg) ? 0 : 1;
     }
     orbex::HelpViewer viewer;
-    const QString file = what == QLatin1String("missing") ? QStringLiteral("missing.hlp")
-                                                          : QString::fromLatin1(orbex::kHelpFile);
+    const QString file =
+        what == QLatin1String("missing") ? QStringLiteral("missing.hlp") : QString::fromLatin1(orbex::kHelpFile);
     viewer.Request(what == QLatin1String("contents") || what == QLatin1String("topic") ? orbex::HelpCommand::Contents
-                                                                                    : orbex::HelpCommand::PartialKey,
+                                                                                       : orbex::HelpCommand::PartialKey,
                    file);
     if (!viewer.window()) return 0;
     if (what == QLatin1String("search") && !arg.isEmpty())

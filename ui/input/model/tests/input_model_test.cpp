@@ -15,8 +15,10 @@ namespace orbex {
 
 // Found by argument-dependent lookup, so it lives beside MessageLog.
 void PrintTo(const MessageLog::Entry& e, std::ostream* os) {
-    *os << (e.level == MessageLevel::Error ? "Error" : e.level == MessageLevel::Warning ? "Warning" : "Plain") << " \""
-        << e.text << '"';
+    *os << (e.level == MessageLevel::Error     ? "Error"
+            : e.level == MessageLevel::Warning ? "Warning"
+                                               : "Plain")
+        << " \"" << e.text << '"';
 }
 
 namespace {
@@ -97,13 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
     Order, CheckInputOf,
     ::testing::Values(
         Accepts(Annular("plain_annular")),
-        Rejects(With(With(Annular("load_message_wins_over_a"), a0), noLoad), {Error("The input Load must be non-zero")}),
+        Rejects(With(With(Annular("load_message_wins_over_a"), a0), noLoad),
+                {Error("The input Load must be non-zero")}),
         Rejects(With(Annular("load_of_letters"), [](CheckCase& c) { c.txtLoad = "abc"; }),
                 {Error("The input Load must be non-zero")}),
         Rejects(With(Solid("zero_slope_load", SLOPE), [](CheckCase& c) { c.txtLoad = "0.0"; }),
                 {Error("The input Load must be non-zero")}),
         Accepts(With(Annular("negative_load"), [](CheckCase& c) { c.txtLoad = "-10"; })),
-        Rejects(With(Annular("a_zero_before_thickness"), [](CheckCase& c) { c.a = 0, c.t = 0; }), {Error("a must be > 0")}),
+        Rejects(With(Annular("a_zero_before_thickness"), [](CheckCase& c) { c.a = 0, c.t = 0; }),
+                {Error("a must be > 0")}),
         Rejects(With(Annular("thickness_before_modulus"), [](CheckCase& c) { c.t = 0, c.E = 0; }),
                 {Error("The plate must have a thickness > 0")}),
         Rejects(With(Annular("modulus_negative"), [](CheckCase& c) { c.E = -1; }), {Error("Invalid Young's Modulus")}),
@@ -116,17 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
         Rejects(With(Annular("ro_below_b"), [](CheckCase& c) { c.ro = 4; }), {Error("ro cannot be less than b")}),
         Rejects(With(Annular("b_zero"), [](CheckCase& c) { c.b = 0; }), {Error("b must be >0")}),
         Rejects(With(Annular("annular_too_thick"), [](CheckCase& c) { c.t = 1.3f; }), {Error(kThickness)}),
-        Accepts(With(Annular("annular_quarter_of_width"), [](CheckCase& c) { c.a = 10, c.b = 3, c.t = 1.75f, c.ro = 5; })),
+        Accepts(With(Annular("annular_quarter_of_width"),
+                     [](CheckCase& c) { c.a = 10, c.b = 3, c.t = 1.75f, c.ro = 5; })),
         Accepts(With(With(Annular("caution_outer_fixed"), cautionPlate), [](CheckCase& c) { c.outer = FIXED; }),
                 {Warning(kCaution)}),
         Accepts(With(Annular("no_caution_without_fixed_edge"), cautionPlate)),
-        Accepts(With(With(Annular("no_caution_b_quarter_a"), cautionPlate), [](CheckCase& c) { c.outer = FIXED, c.b = 2.5f; })),
-        Rejects(With(With(Annular("caution_then_too_thick"), cautionPlate), [](CheckCase& c) { c.inner = FIXED, c.outer = SIMPLE, c.t = 2; }),
+        Accepts(With(With(Annular("no_caution_b_quarter_a"), cautionPlate),
+                     [](CheckCase& c) { c.outer = FIXED, c.b = 2.5f; })),
+        Rejects(With(With(Annular("caution_then_too_thick"), cautionPlate),
+                     [](CheckCase& c) { c.inner = FIXED, c.outer = SIMPLE, c.t = 2; }),
                 {Warning(kCaution), Error(kThickness)}),
-        Rejects(With(With(Annular("caution_then_ro_below_b"), cautionPlate), [](CheckCase& c) { c.outer = FIXED, c.ro = 2; }),
+        Rejects(With(With(Annular("caution_then_ro_below_b"), cautionPlate),
+                     [](CheckCase& c) { c.outer = FIXED, c.ro = 2; }),
                 {Warning(kCaution), Error("ro cannot be less than b")}),
-        Accepts(Solid("plain_solid")),
-        Accepts(With(Solid("solid_ignores_b"), [](CheckCase& c) { c.b = -3; })),
+        Accepts(Solid("plain_solid")), Accepts(With(Solid("solid_ignores_b"), [](CheckCase& c) { c.b = -3; })),
         Rejects(With(Solid("solid_too_thick"), [](CheckCase& c) { c.t = 2.6f; }), {Error(kThickness)}),
         Accepts(With(Solid("solid_quarter_of_a"), [](CheckCase& c) { c.t = 2.5f; })),
         Rejects(With(Solid("solid_ro_zero"), [](CheckCase& c) { c.ro = 0; }), {Error("ro must be > 0")}),
@@ -146,17 +153,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Rejects(With(With(Annular("a_before_load"), [](CheckCase& c) { c.a = kInf; }), noLoad),
                 {Error("The outer radius a is out of range")}),
-        Rejects(With(Annular("b_first"), [](CheckCase& c) { c.b = kInf, c.E = kInf; }), {Error("The inner radius b is out of range")}),
+        Rejects(With(Annular("b_first"), [](CheckCase& c) { c.b = kInf, c.E = kInf; }),
+                {Error("The inner radius b is out of range")}),
         Accepts(With(Solid("solid_b_unused"), [](CheckCase& c) { c.b = kInf; })),
         Rejects(With(Annular("modulus_before_thickness"), [](CheckCase& c) { c.E = kInf, c.t = -kInf; }),
                 {Error("Young's Modulus is out of range")}),
         Rejects(With(Annular("thickness"), [](CheckCase& c) { c.t = kInf; }), {Error("The thickness is out of range")}),
-        Rejects(With(Annular("poisson"), [](CheckCase& c) { c.nu = -kInf; }), {Error("Poisson's ratio is out of range")}),
+        Rejects(With(Annular("poisson"), [](CheckCase& c) { c.nu = -kInf; }),
+                {Error("Poisson's ratio is out of range")}),
         Rejects(With(Annular("ro"), [](CheckCase& c) { c.ro = kInf; }), {Error("ro is out of range")}),
-        Rejects(With(Annular("load"), [](CheckCase& c) { c.txtLoad = "-1e39"; }), {Error("The input Load is out of range")}),
+        Rejects(With(Annular("load"), [](CheckCase& c) { c.txtLoad = "-1e39"; }),
+                {Error("The input Load is out of range")}),
         Rejects(With(Solid("eccentric_p", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "1e39"; }),
                 {Error("p is out of range")}),
-        Rejects(With(Solid("p_after_thickness", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.t = 3, c.txtpVal = "1e39"; }),
+        Rejects(With(Solid("p_after_thickness", ECCENTRIC),
+                     [](CheckCase& c) { c.ro = 2, c.t = 3, c.txtpVal = "1e39"; }),
                 {Error(kThickness)}),
         Accepts(With(Solid("p_unused_for_central", CENTRAL), [](CheckCase& c) { c.ro = 0.2f, c.txtpVal = "1e39"; }))),
     [](const auto& info) { return std::string(info.param.name); });
@@ -298,16 +309,17 @@ TEST_P(CalculateLoad, GoesIntoTheVariableOfTheLoadType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CalculateLoad,
-    ::testing::Values(LoadCase{"line_load", ANNULAR, FREE, SIMPLE, LINELOAD, "-10.005", "-10.01", &PlateState::w, -10.005f},
-                      LoadCase{"uniform", ANNULAR, SIMPLE, FIXED, UNIFORM, "3", "3.0", &PlateState::q, 3},
-                      LoadCase{"linear", ANNULAR, SIMPLE, FREE, LINEAR, "4", "4.0", &PlateState::q, 4},
-                      LoadCase{"parabolic", ANNULAR, GUIDED, FIXED, PARABOLIC, "5", "5.0", &PlateState::q, 5},
-                      LoadCase{"line_moment", ANNULAR, FIXED, SIMPLE, LINEMOMENT, "6.5", "6.5", &PlateState::Mo, 6.5f},
-                      LoadCase{"slope", ANNULAR, SIMPLE, SIMPLE, SLOPE, "0.00012", "0.0001", &PlateState::thetao, 0.00012f},
-                      LoadCase{"deformation", ANNULAR, FIXED, FIXED, DEFORMATION, "0.01", "0.01", &PlateState::yo, 0.01f},
-                      LoadCase{"solid_slope", SOLID, FREE, FIXED, SLOPE, "0.001", "0.001", &PlateState::thetao, 0.001f},
-                      LoadCase{"central", SOLID, FREE, SIMPLE, CENTRAL, "20", "20.0", &PlateState::q, 20},
-                      LoadCase{"eccentric", SOLID, FREE, FIXED, ECCENTRIC, "25", "25.0", &PlateState::q, 25}),
+    ::testing::Values(
+        LoadCase{"line_load", ANNULAR, FREE, SIMPLE, LINELOAD, "-10.005", "-10.01", &PlateState::w, -10.005f},
+        LoadCase{"uniform", ANNULAR, SIMPLE, FIXED, UNIFORM, "3", "3.0", &PlateState::q, 3},
+        LoadCase{"linear", ANNULAR, SIMPLE, FREE, LINEAR, "4", "4.0", &PlateState::q, 4},
+        LoadCase{"parabolic", ANNULAR, GUIDED, FIXED, PARABOLIC, "5", "5.0", &PlateState::q, 5},
+        LoadCase{"line_moment", ANNULAR, FIXED, SIMPLE, LINEMOMENT, "6.5", "6.5", &PlateState::Mo, 6.5f},
+        LoadCase{"slope", ANNULAR, SIMPLE, SIMPLE, SLOPE, "0.00012", "0.0001", &PlateState::thetao, 0.00012f},
+        LoadCase{"deformation", ANNULAR, FIXED, FIXED, DEFORMATION, "0.01", "0.01", &PlateState::yo, 0.01f},
+        LoadCase{"solid_slope", SOLID, FREE, FIXED, SLOPE, "0.001", "0.001", &PlateState::thetao, 0.001f},
+        LoadCase{"central", SOLID, FREE, SIMPLE, CENTRAL, "20", "20.0", &PlateState::q, 20},
+        LoadCase{"eccentric", SOLID, FREE, FIXED, ECCENTRIC, "25", "25.0", &PlateState::q, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
