@@ -12,9 +12,9 @@
 namespace {
 
 // Modal over the input window only, so that About and help opened from a result window stay usable.
-template <class Window>
-void ShowOverInput(orbex::PlateState& s, orbex::Desktop& d, QWidget* parent) {
-    Window window(s, d, parent);
+template <class Window, class Results>
+void ShowOverInput(orbex::PlateState& s, const Results& results, orbex::Desktop& d, QWidget* parent) {
+    Window window(s, results, d, parent);
     window.setWindowModality(Qt::WindowModal);
     window.exec();
 }
@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
 
     orbex::PlateState plate;
     orbex::QtDesktop desktop;
-    desktop.SetOpeners(ShowOverInput<orbex::ResultsWindow>, ShowOverInput<orbex::DisplayWindow>);
+    desktop.SetOpeners(ShowOverInput<orbex::ResultsWindow, orbex::RadialResults>,
+                       ShowOverInput<orbex::DisplayWindow, orbex::MeshResults>);
 
     orbex::InputWindow input(plate, desktop);
     desktop.SetMainWindow(&input);

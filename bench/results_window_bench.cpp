@@ -1,18 +1,20 @@
 // What the results window costs from the Calculate click to its first picture: the whole Calculate
-// from the box texts, then the extremes pass and the curves pass over the 100 samples.
+// from the box texts, which now samples the plate once and hands samples and extremes to the window.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/distributions.h"
 #include "bench/bench_support.h"
-#include "ui/input/model/input_model.h"
+#include "model/input_model.h"
 
 namespace orbex {
 namespace {
 
 struct Problem {
-    std::int16_t plateType, innerEdge, outerEdge, loadType;
+    PlateCode plateType;
+    EdgeCode innerEdge, outerEdge;
+    LoadCode loadType;
     const char* load;
 };
 
@@ -36,7 +38,7 @@ void BM_ResultsWindow(benchmark::State& state, Problem problem) {
     {
         PlateState s = start;
         InputTexts texts = startTexts;
-        if (Calculate(s, texts, sink) != CalcOutcome::OpenResults) {
+        if (Calculate(s, texts, sink).outcome != CalcOutcome::OpenResults) {
             state.SkipWithError("the plate is rejected; nothing would be measured");
             return;
         }
@@ -45,13 +47,8 @@ void BM_ResultsWindow(benchmark::State& state, Problem problem) {
     for (auto _ : state) {
         PlateState s = start;
         InputTexts texts = startTexts;
-        const CalcOutcome outcome = Calculate(s, texts, sink);
-        const SampleSet forExtremes = SampleGrid(s);
-        const Extremes extremes = ComputeExtremes(forExtremes);
-        const SampleSet forCurves = SampleGrid(s);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(extremes);
-        benchmark::DoNotOptimize(forCurves);
+        const CalcResult result = Calculate(s, texts, sink);
+        benchmark::DoNotOptimize(result);
     }
 }
 

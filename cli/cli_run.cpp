@@ -9,48 +9,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
-#include <vector>
 
-#include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
-#include "ui/input/model/input_model.h"
+#include "model/plate_words.h"
 
 namespace orbex::cli {
 
 namespace {
-
-struct Word {
-    const char* word;
-    std::int16_t code;
-};
-constexpr std::array kPlateWords{Word{"annular", ANNULAR}, Word{"solid", SOLID}};
-constexpr std::array kEdgeWords{Word{"simple", SIMPLE}, Word{"fixed", FIXED}, Word{"guided", GUIDED},
-                                Word{"free", FREE}};
-constexpr std::array kLoadWords{
-    Word{"lineload", LINELOAD},       Word{"uniform", UNIFORM},       Word{"linear", LINEAR},
-    Word{"parabolic", PARABOLIC},     Word{"linemoment", LINEMOMENT}, Word{"slope", SLOPE},
-    Word{"deformation", DEFORMATION}, Word{"central", CENTRAL},       Word{"eccentric", ECCENTRIC}};
-
-template <std::size_t N>
-std::optional<std::int16_t> CodeOf(const std::array<Word, N>& words, const QString& text) {
-    for (const Word& w : words)
-        if (text == QLatin1String(w.word)) return w.code;
-    return std::nullopt;
-}
-template <std::size_t N>
-QString WordOf(const std::array<Word, N>& words, std::int16_t code) {
-    for (const Word& w : words)
-        if (w.code == code) return QString::fromLatin1(w.word);
-    return QString();
-}
-template <std::size_t N>
-QString WordList(const std::array<Word, N>& words) {
-    QStringList list;
-    for (const Word& w : words) list << QString::fromLatin1(w.word);
-    return list.join(QLatin1Char('|'));
-}
 
 // JSON has no infinity; a value that was read as one (only in a rejected plate) prints as null.
 QJsonValue Number(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
@@ -70,23 +36,14 @@ const char* LevelName(MessageLevel level) {
     return "plain";
 }
 
-// The load value of the selected load type under its own name.
-std::pair<const char*, float> LoadValue(const PlateState& s) {
-    switch (s.LoadType) {
-        case LINELOAD: return {"w", s.w};
-        case LINEMOMENT: return {"Mo", s.Mo};
-        case SLOPE: return {"thetao", s.thetao};
-        case DEFORMATION: return {"yo", s.yo};
-        default: return {"q", s.q};
-    }
-}
+QString Words(const std::string& list) { return QString::fromStdString(list); }
 
 QJsonObject PlateJson(const PlateState& s) {
     QJsonObject plate;
-    plate["type"] = WordOf(kPlateWords, s.PlateType);
-    plate["inner"] = WordOf(kEdgeWords, s.InnerEdge);
-    plate["outer"] = WordOf(kEdgeWords, s.OuterEdge);
-    plate["load"] = WordOf(kLoadWords, s.LoadType);
+    plate["type"] = Word(s.PlateType);
+    plate["inner"] = Word(s.InnerEdge);
+    plate["outer"] = Word(s.OuterEdge);
+    plate["load"] = Word(s.LoadType);
     plate["case"] = QString(QChar::fromLatin1(CurrentCase(s)));
     plate["a"] = Number(s.a);
     plate["b"] = Number(s.b);
@@ -94,13 +51,29 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["E"] = Number(s.E);
     plate["nu"] = Number(s.nu);
     plate["ro"] = Number(s.ro);
-    const auto [name, value] = LoadValue(s);
-    plate[name] = Number(value);
+    plate[LoadValueName(s.LoadType)] = Number(LoadValue(s));
     if (s.LoadType == ECCENTRIC) plate["p"] = Number(s.p);  // read for every solid plate, used by this load only
     plate["D"] = Number(D(s));
     return plate;
 }
 
+struct Box {
+    const char* name;
+    const char* description;
+    std::string InputTexts::*text;
+};
+constexpr std::array kBoxes{
+    Box{"a", "outer radius a, in (box txtOD)", &InputTexts::txtOD},
+    Box{"b", "inner radius b, in (box txtID; annular plates)", &InputTexts::txtID},
+    Box{"t", "thickness, in (box txtThick)", &InputTexts::txtThick},
+    Box{"E", "Young's modulus, psi (box txtE; default 30.0e+06)", &InputTexts::txtE},
+    Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
+    Box{"ro", "load radius, in (box txtro)", &InputTexts::txtro},
+    Box{"value", "load value w, q, Mo, thetao or yo of the load type (box txtLoad)", &InputTexts::txtLoad},
+    Box{"p", "eccentricity of the eccentric pressure, in (box txtpVal)", &InputTexts::txtpVal},
+};
+
+// The boxes under the names the input window gives them.
 QJsonObject TextsJson(const InputTexts& t) {
     QJsonObject texts;
     texts["txtOD"] = QString::fromStdString(t.txtOD);
@@ -135,25 +108,38 @@ CliResult Usage(const QString& text) {
     return result;
 }
 
-struct Box {
-    const char* name;
-    const char* description;
-    std::string InputTexts::*text;
-};
-constexpr std::array kBoxes{
-    Box{"a", "outer radius a, in (box txtOD)", &InputTexts::txtOD},
-    Box{"b", "inner radius b, in (box txtID; annular plates)", &InputTexts::txtID},
-    Box{"t", "thickness, in (box txtThick)", &InputTexts::txtThick},
-    Box{"E", "Young's modulus, psi (box txtE; default 30.0e+06)", &InputTexts::txtE},
-    Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
-    Box{"ro", "load radius, in (box txtro)", &InputTexts::txtro},
-    Box{"value", "load value w, q, Mo, thetao or yo of the load type (box txtLoad)", &InputTexts::txtLoad},
-    Box{"p", "eccentricity of the eccentric pressure, in (box txtpVal)", &InputTexts::txtpVal},
-};
+Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(result)}; }
+
+void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
+    QJsonArray samples;
+    for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
+    QJsonArray atArray;
+    for (const ResultPoint& p : at) atArray.append(PointJson(p));
+    const Extremes& e = results.extremes;
+    json["samples"] = samples;
+    json["extremes"] = QJsonObject{{"y", RangeJson(e.y)},
+                                   {"theta", RangeJson(e.theta)},
+                                   {"Mr", RangeJson(e.Mr)},
+                                   {"Mt", RangeJson(e.Mt)},
+                                   {"Q", RangeJson(e.Q)}};
+    json["at"] = atArray;
+}
+
+QJsonObject MeshJson(const MeshResults& results) {
+    const EccentricMesh& mesh = results.mesh;
+    QJsonArray points;
+    for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
+    QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
+                     {"yp", Number(mesh.Mesh[0].Defl)},
+                     {"Mp", Number(mesh.Mp)},
+                     {"points", points}};
+    if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
+    return json;
+}
 
 }  // namespace
 
-CliResult RunCli(const QStringList& arguments) {
+Parsed ParseArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Solves one circular plate as the Calculate button of the input window does and prints the results as "
@@ -161,13 +147,13 @@ CliResult RunCli(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
-    const QCommandLineOption plateOpt("plate", "Plate type: " + WordList(kPlateWords) + " (default annular).", "type",
+    const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
                                       "annular");
-    const QCommandLineOption innerOpt("inner", "Inner edge: " + WordList(kEdgeWords) + " (default free).", "edge",
+    const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
                                       "free");
-    const QCommandLineOption outerOpt("outer", "Outer edge: " + WordList(kEdgeWords) + " (default simple).", "edge",
+    const QCommandLineOption outerOpt("outer", "Outer edge: " + Words(EdgeWords()) + " (default simple).", "edge",
                                       "simple");
-    const QCommandLineOption loadOpt("load", "Load type: " + WordList(kLoadWords) + " (default lineload).", "type",
+    const QCommandLineOption loadOpt("load", "Load type: " + Words(LoadWords()) + " (default lineload).", "type",
                                      "lineload");
     const QCommandLineOption atOpt("at",
                                    "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
@@ -185,128 +171,135 @@ CliResult RunCli(const QStringList& arguments) {
     parser.addOption(atOpt);
     parser.addOption(csvOpt);
 
-    if (!parser.parse(arguments)) return Usage(parser.errorText());
+    if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
         CliResult result;
         result.exitCode = kSolved;
         result.out = parser.helpText().toStdString();
-        return result;
+        return Immediately(result);
     }
     if (!parser.positionalArguments().isEmpty())
-        return Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'");
+        return Immediately(Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'"));
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt})
-        if (parser.values(*o).size() > 1) return Usage("--" + o->names().constFirst() + " given more than once");
+        if (parser.values(*o).size() > 1)
+            return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
-        if (parser.values(o).size() > 1) return Usage("--" + o.names().constFirst() + " given more than once");
+        if (parser.values(o).size() > 1)
+            return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
-    PlateState s{};
+    Request request;
+    PlateState& s = request.selection;
     FillCaseTable(s);
-    const auto plate = CodeOf(kPlateWords, parser.value(plateOpt));
-    const auto inner = CodeOf(kEdgeWords, parser.value(innerOpt));
-    const auto outer = CodeOf(kEdgeWords, parser.value(outerOpt));
-    const auto load = CodeOf(kLoadWords, parser.value(loadOpt));
-    if (!plate) return Usage("--plate must be one of " + WordList(kPlateWords));
-    if (!inner) return Usage("--inner must be one of " + WordList(kEdgeWords));
-    if (!outer) return Usage("--outer must be one of " + WordList(kEdgeWords));
-    if (!load) return Usage("--load must be one of " + WordList(kLoadWords));
+    const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
+    const auto inner = EdgeFromWord(parser.value(innerOpt).toStdString());
+    const auto outer = EdgeFromWord(parser.value(outerOpt).toStdString());
+    const auto load = LoadFromWord(parser.value(loadOpt).toStdString());
+    if (!plate) return Immediately(Usage("--plate must be one of " + Words(PlateWords())));
+    if (!inner) return Immediately(Usage("--inner must be one of " + Words(EdgeWords())));
+    if (!outer) return Immediately(Usage("--outer must be one of " + Words(EdgeWords())));
+    if (!load) return Immediately(Usage("--load must be one of " + Words(LoadWords())));
     s.PlateType = *plate;
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
     s.LoadType = *load;
     std::string why;
     if (!SelectionReachable(s, &why))
-        return Usage("the input window offers no such combination: " + QString::fromStdString(why));
+        return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
 
-    std::vector<double> radii;
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
         const double r = text.toDouble(&ok);
-        if (!ok || !std::isfinite(r)) return Usage("--at needs a radius in inches, not '" + text + "'");
-        radii.push_back(r);
+        if (!ok || !std::isfinite(r)) return Immediately(Usage("--at needs a radius in inches, not '" + text + "'"));
+        request.radii.push_back(r);
     }
-    if (!radii.empty() && s.LoadType == ECCENTRIC)
-        return Usage("--at reads the radial distributions, which the eccentric pressure does not have");
+    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
+        return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
 
-    InputTexts texts;
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
-        if (parser.isSet(boxOptions[i])) texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
+        if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
+    request.csv = parser.isSet(csvOpt);
+    return Parsed{std::move(request), CliResult{}};
+}
 
-    MessageLog log;
-    const CalcOutcome outcome = Calculate(s, texts, log);
-    const bool csv = parser.isSet(csvOpt);
-
-    QJsonObject json;
-    std::string table;
-    if (outcome == CalcOutcome::OpenResults) {
+Solved Solve(const Request& request) {
+    Solution out;
+    out.plate = request.selection;
+    out.texts = request.texts;
+    out.csv = request.csv;
+    out.calc = Calculate(out.plate, out.texts, out.log);
+    const PlateState& s = out.plate;
+    if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
-        for (double r : radii)
+        for (double r : request.radii)
             if (!(std::fabs(r) <= std::numeric_limits<float>::max() && static_cast<float>(r) > 0 &&
                   static_cast<float>(r) >= s.b && static_cast<float>(r) <= s.a))
-                return Usage("--at " + QString::number(r) + " lies outside the plate: b = " + QString::number(s.b) +
-                             " <= R <= a = " + QString::number(s.a) + ", R > 0");
-        const SampleSet samples = SampleGrid(s);
-        const Extremes extremes = ComputeExtremes(samples);
-        if (ResultsDeflectionWarningDue(extremes, s.t)) log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
-        QJsonArray sampleArray;
-        table = "r,y,theta,Mr,Mt,Q\n";
-        for (const ResultPoint& p : samples) {
-            sampleArray.append(PointJson(p));
-            table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
-                     CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + '\n';
-        }
-        QJsonArray at;
-        for (double r : radii) at.append(PointJson(EvaluateAtRadius(s, static_cast<float>(r))));
-        json["samples"] = sampleArray;
-        json["extremes"] = QJsonObject{{"y", RangeJson(extremes.y)},
-                                       {"theta", RangeJson(extremes.theta)},
-                                       {"Mr", RangeJson(extremes.Mr)},
-                                       {"Mt", RangeJson(extremes.Mt)},
-                                       {"Q", RangeJson(extremes.Q)}};
-        json["at"] = at;
-    } else if (outcome == CalcOutcome::OpenDisplay) {
-        s.ViewScale = 10000;  // as the display window opens
-        EccentricMesh mesh;
-        BuildMesh(s, mesh, log);
-        if (DisplayDeflectionWarningDue(s.DeflMax, s.t)) log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
-        QJsonArray points;
-        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt\n";
-        for (std::size_t k = 0; k < mesh.Mesh.size(); ++k) {
-            const MeshPoint& m = mesh.Mesh[k];
-            points.append(MeshPointJson(m));
-            table += std::to_string(k) + ',' + CsvNumber(m.Xn) + ',' + CsvNumber(m.Yn) + ',' + CsvNumber(m.R) + ',' +
-                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt) + '\n';
-        }
-        QJsonObject meshJson{{"DeflMax", Number(s.DeflMax)},
-                             {"yp", Number(mesh.Mesh[0].Defl)},
-                             {"Mp", Number(mesh.Mp)},
-                             {"points", points}};
-        if (mesh.fixedEdge) meshJson["Mn"] = Number(mesh.Mn);
-        json["mesh"] = meshJson;
+                return Solved{std::nullopt, Usage("--at " + QString::number(r) +
+                                                  " lies outside the plate: b = " + QString::number(s.b) +
+                                                  " <= R <= a = " + QString::number(s.a) + ", R > 0")};
+        if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
+        PlateState readout = s;
+        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, static_cast<float>(r)));
+    } else if (out.calc.mesh) {
+        for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
+        if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
     }
+    return Solved{std::move(out), CliResult{}};
+}
 
-    const bool accepted = outcome != CalcOutcome::Rejected;
-    CliResult result;
-    result.exitCode = accepted ? kSolved : kRejected;
+std::string JsonOutput(const Solution& solution) {
+    const PlateState& s = solution.plate;
+    QJsonObject json;
+    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
+    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
     QJsonArray messages;
-    for (const MessageLog::Entry& e : log.entries) {
+    for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
-        if (!accepted || csv) result.err += std::string(LevelName(e.level)) + ": " + e.text + '\n';
-    }
-    if (csv) {
-        result.out = accepted ? table : std::string();
-        return result;
-    }
-    json["accepted"] = accepted;
+    json["accepted"] = solution.accepted();
     json["messages"] = messages;
     json["plate"] = PlateJson(s);
-    json["texts"] = TextsJson(texts);
-    if (accepted)
+    json["texts"] = TextsJson(solution.texts);
+    if (solution.accepted())
         json["edge"] = QJsonObject{{"yb", Number(s.yb)},
                                    {"thetab", Number(s.thetab)},
                                    {"Mrb", Number(s.Mrb)},
                                    {"Qb", Number(s.Qb)},
                                    {"rpo", Number(s.rpo)}};
-    result.out = QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+    return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string CsvOutput(const Solution& solution) {
+    std::string table;
+    if (solution.calc.radial) {
+        table = "r,y,theta,Mr,Mt,Q\n";
+        for (const ResultPoint& p : solution.calc.radial->samples)
+            table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
+                     CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + '\n';
+    } else if (solution.calc.mesh) {
+        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt\n";
+        const auto& mesh = solution.calc.mesh->mesh.Mesh;
+        for (std::size_t k = 0; k < mesh.size(); ++k) {
+            const MeshPoint& m = mesh[k];
+            table += std::to_string(k) + ',' + CsvNumber(m.Xn) + ',' + CsvNumber(m.Yn) + ',' + CsvNumber(m.R) + ',' +
+                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt) + '\n';
+        }
+    }
+    return table;
+}
+
+CliResult RunCli(const QStringList& arguments) {
+    const Parsed parsed = ParseArguments(arguments);
+    if (!parsed.request) return parsed.immediate;
+    const Solved solved = Solve(*parsed.request);
+    if (!solved.solution) return solved.immediate;
+    const Solution& solution = *solved.solution;
+
+    CliResult result;
+    result.exitCode = solution.accepted() ? kSolved : kRejected;
+    // Messages go to stderr too when the plate was rejected or the table leaves them no room.
+    if (!solution.accepted() || solution.csv)
+        for (const MessageLog::Entry& e : solution.log.entries)
+            result.err += std::string(LevelName(e.level)) + ": " + e.text + '\n';
+    result.out = solution.csv ? CsvOutput(solution) : JsonOutput(solution);
     return result;
 }
 

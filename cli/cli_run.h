@@ -1,9 +1,17 @@
 #pragma once
 // orbex-cli: one Calculate of the input window, from option texts to JSON or CSV, without any window.
+// Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
 
 #include <QStringList>
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/distributions.h"
+#include "engine/messages.h"
+#include "engine/plate_state.h"
+#include "model/input_model.h"
 
 namespace orbex::cli {
 
@@ -15,7 +23,43 @@ struct CliResult {
     std::string err;  // stderr: usage errors and, when the checks reject the plate, their messages
 };
 
+// One plate as the options describe it.
+struct Request {
+    PlateState selection;       // the case table, PlateType, the edges and LoadType
+    InputTexts texts;           // the boxes as typed
+    std::vector<double> radii;  // --at, in the order given
+    bool csv = false;
+};
+
+// A request, or what to print at once instead (the help text, a usage error).
+struct Parsed {
+    std::optional<Request> request;
+    CliResult immediate;
+};
 // arguments[0] is the program name, as in QCoreApplication::arguments().
+Parsed ParseArguments(const QStringList& arguments);
+
+// The plate after Calculate, with every message in the order the windows show them.
+struct Solution {
+    PlateState plate;
+    InputTexts texts;
+    MessageLog log;
+    CalcResult calc;
+    std::vector<ResultPoint> at;  // the read-outs at the requested radii
+    bool csv = false;
+    bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
+};
+// A radius of --at outside the solved plate is a usage error: then the result to print instead.
+struct Solved {
+    std::optional<Solution> solution;
+    CliResult immediate;
+};
+Solved Solve(const Request& request);
+
+std::string JsonOutput(const Solution& solution);
+std::string CsvOutput(const Solution& solution);  // empty when the plate was rejected
+
+// The whole program: parse, solve, print.
 CliResult RunCli(const QStringList& arguments);
 
 }  // namespace orbex::cli

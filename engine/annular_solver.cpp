@@ -61,7 +61,8 @@ LoadTerms LoadTermsAt(const PlateState& s) {
             // A solid plate is never offered this load; should it get there, it does nothing.
             if (s.PlateType != SOLID) lt.y = s.yo * step;
             break;
-        default:  // CENTRAL and ECCENTRIC have closed forms of their own
+        case CENTRAL:
+        case ECCENTRIC:  // closed forms of their own
             break;
     }
     return lt;

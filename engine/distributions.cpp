@@ -10,11 +10,6 @@ namespace orbex {
 
 namespace {
 
-// A solid plate's centre behaves as a free inner edge, whatever InnerEdge holds.
-char SolidCase(const PlateState& s) {
-    return s.OuterEdge >= 1 && s.OuterEdge <= 4 ? s.CaseLetter[FREE][s.OuterEdge] : '\0';
-}
-
 // Total load W = q pi ro^2 on a small central circle, spread over the equivalent radius r'o for the
 // moments; the shear is not computed. Inside the loaded circle the centre values hold.
 ResultPoint CentralPressure(const PlateState& s, ResultPoint p) {
@@ -120,6 +115,15 @@ bool DeflectionWarningDue(double shownMax, double shownMin, float t) {
 bool ResultsDeflectionWarningDue(const Extremes& extremes, float t) {
     return DeflectionWarningDue(ReadNumber(FormatNumber(extremes.y.Max, "0.0###")),
                                 ReadNumber(FormatNumber(extremes.y.Min, "0.0###")), t);
+}
+
+RadialResults SolveDistributions(const PlateState& s) {
+    PlateState plate = s;
+    RadialResults results;
+    results.samples = SampleGrid(plate);
+    results.extremes = ComputeExtremes(results.samples);
+    results.deflectionWarningDue = ResultsDeflectionWarningDue(results.extremes, s.t);
+    return results;
 }
 
 }  // namespace orbex

@@ -35,4 +35,14 @@ bool DeflectionWarningDue(double shownMax, double shownMin, float t);
 // The results window's check: the y extremes as shown in "0.0###" and read back.
 bool ResultsDeflectionWarningDue(const Extremes& extremes, float t);
 
+// Everything the results window computes as it opens, so that Calculate solves the plate once and
+// hands the same figures to the window (and the command line prints them).
+struct RadialResults {
+    SampleSet samples{};
+    Extremes extremes;
+    bool deflectionWarningDue = false;
+};
+// Works on a copy: s.r stays as it is.
+RadialResults SolveDistributions(const PlateState& s);
+
 }  // namespace orbex

@@ -1,24 +1,14 @@
 #include "engine/eccentric_mesh.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
-#include "engine/number_format.h"
 #include "engine/plate_functions.h"
 
 namespace orbex {
 namespace {
 
 constexpr double kPi = PI;  // the single-precision value, widened
-
-// Single precision as stored; a double beyond the float range would be undefined to convert.
-float AsStored(double v) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (v > kMax) return std::numeric_limits<float>::infinity();
-    if (v < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
 
 struct RingPoint {
     int i = 0, j = 0, k = 0;  // angle row, ring, mesh index
@@ -30,7 +20,7 @@ RingPoint MeshPosition(const PlateState& s, int i, int j) {
     RingPoint pt;
     pt.i = i;
     pt.j = j;
-    pt.k = 8 * (i - 1) + j;
+    pt.k = MeshIndex(i, j);
     pt.phi = (i - 1) * 2.0 * kPi / 16.0;
     pt.r = static_cast<double>(s.a) * (j * j) / 64.0;
     pt.x = pt.r * std::cos(pt.phi);
@@ -41,7 +31,7 @@ RingPoint MeshPosition(const PlateState& s, int i, int j) {
 // The point on the load axis (rows 1 and 17 close the rings there) at the load radius: r1 = 0 and the
 // point takes the load point's values. p is known only to single precision, so the radius is too.
 bool AtLoadPoint(const PlateState& s, const RingPoint& pt) {
-    return (pt.i == 1 || pt.i == 17) && AsStored(pt.r) == s.p;
+    return (pt.i == 1 || pt.i == kMeshRows) && AsStored(pt.r) == s.p;
 }
 
 void Place(MeshPoint& mp, const PlateState& s, const RingPoint& pt) {
@@ -62,17 +52,6 @@ void PlaceLoadPoint(MeshPoint& mp, const PlateState& s) {
 // Largest magnitude wins; the magnitudes are compared as stored, so near-equal values keep the earlier.
 void KeepLarger(double& deflMax, double defl) {
     if (std::abs(AsStored(defl)) > std::abs(AsStored(deflMax))) deflMax = defl;
-}
-
-void Finish(PlateState& s, EccentricMesh& m, double deflMax) {
-    s.DeflMax = AsStored(deflMax);
-    m.lblYmaxVal = FormatNumber(s.DeflMax, "0.0###") + " in.";
-    m.lblpVal = FormatNumber(m.Mesh[0].Defl, "0.0###") + " in.";
-    for (int k = 0; k < kMeshPoints; ++k) {
-        m.Model[1][k] = m.Mesh[k].Xn;
-        m.Model[2][k] = m.Mesh[k].Yn;
-        m.Model[3][k] = -m.Mesh[k].Defl * s.ViewScale;
-    }
 }
 
 double TotalLoad(const PlateState& s) {
@@ -124,15 +103,12 @@ std::string FailureText(const char* side, int k) {
 
 }  // namespace
 
-void BuildMesh(PlateState& s, EccentricMesh& m, MessageSink& sink) {
-    if (CurrentCase(s) == 'a')
-        BuildMeshSimple(s, m, sink);
-    else
-        BuildMeshFixed(s, m);
+EccentricMesh BuildMesh(const PlateState& s, MessageSink& sink) {
+    return CurrentCase(s) == 'a' ? BuildMeshSimple(s, sink) : BuildMeshFixed(s);
 }
 
-void BuildMeshFixed(PlateState& s, EccentricMesh& m) {
-    m = EccentricMesh{};
+EccentricMesh BuildMeshFixed(const PlateState& s) {
+    EccentricMesh m;
     m.fixedEdge = true;
     const double a = s.a, p = s.p, nu = s.nu, rpo = s.rpo;
     const double W = TotalLoad(s);
@@ -141,8 +117,6 @@ void BuildMeshFixed(PlateState& s, EccentricMesh& m) {
     const double k2 = (rpo / (a - p)) * (rpo / (a - p));
     m.Mp = W * (1 + nu) / (16 * kPi) * (4 * std::log((a - p) / rpo) + k2);
     m.Mn = -W / (8 * kPi) * (2 - k2);
-    m.lblMrVal = FormatMoment(m.Mp);
-    m.lblMtVal = FormatMoment(m.Mn);
 
     const double pStar = a * a / p;  // image of the load point in the edge circle
 
@@ -151,8 +125,8 @@ void BuildMeshFixed(PlateState& s, EccentricMesh& m) {
     load.Defl = -W * (a * a - p * p) * (a * a - p * p) / (16 * kPi * Dp * a * a);
     double deflMax = load.Defl;
 
-    for (int i = 1; i <= 17; ++i) {
-        for (int j = 1; j <= 8; ++j) {
+    for (int i = 1; i <= kMeshRows; ++i) {
+        for (int j = 1; j <= kMeshRings; ++j) {
             const RingPoint pt = MeshPosition(s, i, j);
             MeshPoint& mp = m.Mesh[pt.k];
             Place(mp, s, pt);
@@ -167,11 +141,12 @@ void BuildMeshFixed(PlateState& s, EccentricMesh& m) {
             KeepLarger(deflMax, mp.Defl);
         }
     }
-    Finish(s, m, deflMax);
+    m.DeflMax = AsStored(deflMax);
+    return m;
 }
 
-void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
-    m = EccentricMesh{};
+EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
+    EccentricMesh m;
     m.fixedEdge = false;
     const double a = s.a, p = s.p, nu = s.nu, rpo = s.rpo;
     const double W = TotalLoad(s);
@@ -202,8 +177,8 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
     double deflMax = load.Defl;
 
     EdgePoint edge;  // the last edge point found; the origin until the first
-    for (int i = 1; i <= 17; ++i) {
-        for (int j = 1; j <= 8; ++j) {
+    for (int i = 1; i <= kMeshRows; ++i) {
+        for (int j = 1; j <= kMeshRings; ++j) {
             const RingPoint pt = MeshPosition(s, i, j);
             MeshPoint& mp = m.Mesh[pt.k];
             Place(mp, s, pt);
@@ -224,18 +199,29 @@ void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink) {
             KeepLarger(deflMax, mp.Defl);
         }
     }
-    Finish(s, m, deflMax);
-}
-
-std::string FormatMoment(double M) {
-    const bool large = std::abs(AsStored(M)) > 999.0f;
-    return FormatNumber(M, large ? "#.00e+0#" : "##0") + " in-lb/in";
+    m.DeflMax = AsStored(deflMax);
+    return m;
 }
 
 bool DisplayDeflectionWarningDue(float DeflMax, float t) { return std::fabs(DeflMax) > static_cast<float>(0.5 * t); }
 
-double FitScale(const EccentricMesh& mesh, float DeflMax) {
-    return std::abs((mesh.Model[1][8] - mesh.Model[1][64]) / DeflMax);
+MeshCoords ModelOf(const EccentricMesh& mesh, float viewScale) {
+    MeshCoords model;
+    for (int k = 0; k < kMeshPoints; ++k) model[k] = {mesh.Mesh[k].Xn, mesh.Mesh[k].Yn, -mesh.Mesh[k].Defl * viewScale};
+    return model;
+}
+
+double FitScale(const EccentricMesh& mesh) {
+    const MeshPoint &nearEdge = mesh.Mesh[kNearEdgePoint], &across = mesh.Mesh[MeshIndex(8, kMeshRings)];
+    return std::abs((nearEdge.Xn - across.Xn) / mesh.DeflMax);
+}
+
+MeshResults SolveMesh(const PlateState& s) {
+    MeshResults results;
+    results.mesh = BuildMesh(s, results.searchMessages);
+    results.fitScale = FitScale(results.mesh);
+    results.deflectionWarningDue = DisplayDeflectionWarningDue(results.mesh.DeflMax, s.t);
+    return results;
 }
 
 }  // namespace orbex

@@ -3,7 +3,6 @@
 // closed-form deflection (and moments for the simply supported edge) on a 137-point polar mesh.
 
 #include <array>
-#include <string>
 
 #include "engine/messages.h"
 #include "engine/plate_state.h"
@@ -12,6 +11,16 @@ namespace orbex {
 
 inline constexpr int LastPoint = 136;
 inline constexpr int kMeshPoints = LastPoint + 1;
+// Index 0 is the load point (p, 0); angle row i = 1..17 (22.5 deg steps, row 17 repeats row 1 so that
+// the rings close) and ring j = 1..8 (radius a j^2 / 64) is point MeshIndex(i, j).
+inline constexpr int kMeshRows = 17;
+inline constexpr int kMeshRings = 8;
+constexpr int MeshIndex(int row, int ring) { return kMeshRings * (row - 1) + ring; }
+// The point on the outer edge nearest the load.
+inline constexpr int kNearEdgePoint = MeshIndex(1, kMeshRings);
+
+// The vertical magnification the display window opens with, before it fits the picture.
+inline constexpr float kOpeningViewScale = 10000;
 
 struct MeshPoint {
     double Xn = 0, Yn = 0;  // coordinates scaled so that the outer edge lies at radius 1000
@@ -22,32 +31,42 @@ struct MeshPoint {
 };
 
 struct EccentricMesh {
-    // Index 0 is the load point (p, 0); index 8 (i - 1) + j is angle row i = 1..17 (22.5 deg steps,
-    // row 17 repeats row 1) and ring j = 1..8 at radius a j^2 / 64.
     std::array<MeshPoint, kMeshPoints> Mesh{};
-    // Rows 1..3 (row 0 unused): Xn, Yn and -Defl * ViewScale of every point.
-    std::array<std::array<double, kMeshPoints>, 4> Model{};
     bool fixedEdge = false;
-    double Mp = 0;  // moment at the load point
-    double Mn = 0;  // radial moment at the edge point nearest the load; fixed edge only
-    // Read-out texts: lblYmaxVal, lblpVal, and for the fixed edge lblMrVal (Mp) and lblMtVal (Mn).
-    std::string lblYmaxVal, lblpVal, lblMrVal, lblMtVal;
+    double Mp = 0;      // moment at the load point
+    double Mn = 0;      // radial moment at the edge point nearest the load; fixed edge only
+    float DeflMax = 0;  // the signed Defl of largest magnitude, as stored
 };
 
-// Dispatches on the case letter: "a" BuildMeshSimple, otherwise BuildMeshFixed. Writes s.DeflMax and
-// uses s.ViewScale for Model. Reports the rounding failures of the edge-point search to sink.
-void BuildMesh(PlateState& s, EccentricMesh& m, MessageSink& sink);
-void BuildMeshSimple(PlateState& s, EccentricMesh& m, MessageSink& sink);
-void BuildMeshFixed(PlateState& s, EccentricMesh& m);
+// Dispatches on the case letter: "a" BuildMeshSimple, otherwise BuildMeshFixed. Reports the rounding
+// failures of the edge-point search to sink.
+EccentricMesh BuildMesh(const PlateState& s, MessageSink& sink);
+EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink);
+EccentricMesh BuildMeshFixed(const PlateState& s);
 
-// Magnification that draws the largest deflection about as high as the plate is wide:
-// |(Model(1, 8) - Model(1, 64)) / DeflMax|. Not finite when DeflMax is 0.
-double FitScale(const EccentricMesh& mesh, float DeflMax);
+// The 3-D model the view turns: (Xn, Yn, -Defl * viewScale) of every point.
+struct ModelPoint {
+    double x = 0, y = 0, z = 0;
+    bool operator==(const ModelPoint&) const = default;
+};
+using MeshCoords = std::array<ModelPoint, kMeshPoints>;
+MeshCoords ModelOf(const EccentricMesh& mesh, float viewScale);
+
+// Magnification that draws the largest deflection about as high as the plate is wide: |(Xn(8) - Xn(64)) /
+// DeflMax|, the edge points at 0 and 157.5 degrees. Not finite when DeflMax is 0.
+double FitScale(const EccentricMesh& mesh);
 
 // The display window's check: |DeflMax| > 0.5 t, both as float.
 bool DisplayDeflectionWarningDue(float DeflMax, float t);
 
-// "#.00e+0#" when |M| (as float) exceeds 999, otherwise "##0"; then " in-lb/in".
-std::string FormatMoment(double M);
+// Everything the display window computes as it opens, so that Calculate solves the plate once and
+// hands the same figures to the window (and the command line prints them).
+struct MeshResults {
+    EccentricMesh mesh;
+    double fitScale = 0;  // the view scale "Calculate Scale" sets
+    bool deflectionWarningDue = false;
+    MessageLog searchMessages;  // the edge-point search's reports, shown each time the mesh is applied
+};
+MeshResults SolveMesh(const PlateState& s);
 
 }  // namespace orbex

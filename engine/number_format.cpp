@@ -1,5 +1,7 @@
 #include "engine/number_format.h"
 
+#include "engine/plate_state.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -207,5 +209,10 @@ std::string FormatNumber(double value, std::string_view pattern) {
 }
 
 std::string FormatMagnitude(double value) { return FormatNumber(value, std::fabs(value) < 999 ? "##0" : "#.#0e+0#"); }
+
+std::string FormatMeshMoment(double M) {
+    const bool large = std::abs(AsStored(M)) > 999.0f;
+    return FormatNumber(M, large ? "#.00e+0#" : "##0");
+}
 
 }  // namespace orbex

@@ -17,5 +17,7 @@ std::string FormatNumber(double value, std::string_view pattern);
 
 // Moments and shears in the results window: "##0" when |v| < 999, otherwise "#.#0e+0#".
 std::string FormatMagnitude(double value);
+// Moments in the display window: "#.00e+0#" when |M|, rounded to float, exceeds 999, otherwise "##0".
+std::string FormatMeshMoment(double M);
 
 }  // namespace orbex

@@ -1,30 +1,36 @@
 #pragma once
-// The one set of plate values that the input window, the solvers and the result windows share.
-// Stored values are single precision; the formulas that produce them run in double.
+// The one set of plate values that the input window, the solvers and the result windows share, and the
+// small vocabulary every layer uses to talk about it. Stored values are single precision; the formulas
+// that produce them run in double.
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace orbex {
 
-// PlateType
-inline constexpr std::int16_t ANNULAR = -2;
-inline constexpr std::int16_t SOLID = -1;
-// InnerEdge / OuterEdge, also the indices of CaseLetter
-inline constexpr std::int16_t SIMPLE = 1;
-inline constexpr std::int16_t FIXED = 2;
-inline constexpr std::int16_t GUIDED = 3;
-inline constexpr std::int16_t FREE = 4;
-// LoadType
-inline constexpr std::int16_t LINELOAD = 1;
-inline constexpr std::int16_t UNIFORM = 2;
-inline constexpr std::int16_t LINEAR = 3;
-inline constexpr std::int16_t PARABOLIC = 4;
-inline constexpr std::int16_t LINEMOMENT = 5;
-inline constexpr std::int16_t SLOPE = 6;
-inline constexpr std::int16_t DEFORMATION = 7;
-inline constexpr std::int16_t CENTRAL = 8;
-inline constexpr std::int16_t ECCENTRIC = 9;
+// Selection codes. The numbers are the case-table indices and never change; `using enum` keeps the
+// upper-case names short at every use while an edge can no longer be compared with a load.
+enum class PlateCode : std::int16_t { ANNULAR = -2, SOLID = -1 };
+enum class EdgeCode : std::int16_t { SIMPLE = 1, FIXED = 2, GUIDED = 3, FREE = 4 };
+enum class LoadCode : std::int16_t {
+    LINELOAD = 1,
+    UNIFORM = 2,
+    LINEAR = 3,
+    PARABOLIC = 4,
+    LINEMOMENT = 5,
+    SLOPE = 6,
+    DEFORMATION = 7,
+    CENTRAL = 8,
+    ECCENTRIC = 9,
+};
+using enum PlateCode;
+using enum EdgeCode;
+using enum LoadCode;
+
+inline constexpr std::array kEdgeCodes{SIMPLE, FIXED, GUIDED, FREE};
+inline constexpr std::array kLoadCodes{LINELOAD, UNIFORM,     LINEAR,  PARABOLIC, LINEMOMENT,
+                                       SLOPE,    DEFORMATION, CENTRAL, ECCENTRIC};
 
 // The single-precision value every formula uses for pi.
 inline constexpr float PI = 3.1415927f;
@@ -43,7 +49,10 @@ struct PlateState {
     // Eccentric-load view: largest signed deflection and the vertical magnification of the 3-D view
     float DeflMax = 0, ViewScale = 0;
 
-    std::int16_t PlateType = 0, InnerEdge = 0, OuterEdge = 0, LoadType = 0;
+    // All start at 0, which is no code: nothing is selected yet.
+    PlateCode PlateType{};
+    EdgeCode InnerEdge{}, OuterEdge{};
+    LoadCode LoadType{};
 
     // [InnerEdge][OuterEdge], indices 1..4; '\0' where the pair has no case
     std::array<std::array<char, 5>, 5> CaseLetter{};
@@ -53,5 +62,31 @@ void FillCaseTable(PlateState& s);
 
 // CaseLetter at (InnerEdge, OuterEdge); '\0' when either code is outside 1..4 or the pair has no case.
 char CurrentCase(const PlateState& s);
+// A solid plate's centre acts as a free inner edge, whatever InnerEdge holds: "a" or "e", or '\0'.
+char SolidCase(const PlateState& s);
+
+// One of the four edge codes (a code read from outside may be anything).
+constexpr bool IsEdgeCode(EdgeCode e) { return e >= SIMPLE && e <= FREE; }
+constexpr bool IsLoadCode(LoadCode l) { return l >= LINELOAD && l <= ECCENTRIC; }
+// The two edges that carry no shear (guided) or nothing at all (free) on their own.
+constexpr bool GuidedOrFree(EdgeCode e) { return e == GUIDED || e == FREE; }
+constexpr int Index(EdgeCode e) { return static_cast<int>(e); }
+
+// The load value of the selected load type: w, q, Mo, thetao or yo.
+float& LoadValue(PlateState& s);
+float LoadValue(const PlateState& s);
+// Its name as the plate quantities are written: "w", "q", "Mo", "thetao", "yo".
+const char* LoadValueName(LoadCode load);
+// The three pressures that rise (or stay) from ro to the outer edge.
+constexpr bool IsPressureToEdge(LoadCode l) { return l == UNIFORM || l == LINEAR || l == PARABOLIC; }
+
+// A computed double as the plate stores it. Converting a double beyond the float range is undefined
+// behaviour, so the overflow is spelled out: such a number is stored as infinity and the checks reject it.
+constexpr float AsStored(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax) return std::numeric_limits<float>::infinity();
+    if (v < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 }  // namespace orbex

@@ -25,7 +25,7 @@ void SolveSolid(PlateState& s) {
     s.r = s.a;
     const LoadTerms lt = LoadTermsAt(s);
     const double a = s.a, d = D(s), nu = s.nu;
-    const char letter = s.CaseLetter[FREE][s.OuterEdge >= 1 && s.OuterEdge <= 4 ? s.OuterEdge : 0];
+    const char letter = SolidCase(s);
     double yc = 0, Mc = 0;
     if (letter == 'a') {
         Mc = -lt.M;

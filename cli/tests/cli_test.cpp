@@ -17,7 +17,8 @@
 
 #include "engine/messages.h"
 #include "engine/number_format.h"
-#include "ui/input/model/input_model.h"
+#include "model/input_model.h"
+#include "model/plate_words.h"
 
 // Readable failures: gtest finds these beside the Qt types, in the global namespace.
 void PrintTo(const QJsonValue& v, std::ostream* os) {
@@ -72,21 +73,17 @@ QJsonObject Message(const char* level, const char* text) { return {{"level", lev
 // Every selection the input window can reach gives a solved plate with finite numbers; every other
 // one is a usage error that says what is allowed.
 TEST(OrbexCli, EveryCombinationOfTheWindowSolvesAndNoOtherRuns) {
-    const char* plates[] = {"", "solid", "annular"};  // index -PlateType
-    const char* edges[] = {"", "simple", "fixed", "guided", "free"};
-    const char* loads[] = {"",           "lineload", "uniform",     "linear",  "parabolic",
-                           "linemoment", "slope",    "deformation", "central", "eccentric"};
     int solved = 0;
-    for (std::int16_t plate : {ANNULAR, SOLID})
-        for (std::int16_t inner = SIMPLE; inner <= FREE; ++inner)
-            for (std::int16_t outer = SIMPLE; outer <= FREE; ++outer)
-                for (std::int16_t load = LINELOAD; load <= ECCENTRIC; ++load) {
+    for (PlateCode plate : {ANNULAR, SOLID})
+        for (EdgeCode inner : kEdgeCodes)
+            for (EdgeCode outer : kEdgeCodes)
+                for (LoadCode load : kLoadCodes) {
                     PlateState s{};
                     s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
                     std::string why;
                     const bool reachable = SelectionReachable(s, &why);
-                    std::vector<std::string> args{"--plate", plates[-plate], "--inner", edges[inner],
-                                                  "--outer", edges[outer],   "--load",  loads[load]};
+                    std::vector<std::string> args{"--plate", Word(plate), "--inner", Word(inner),
+                                                  "--outer", Word(outer), "--load",  Word(load)};
                     const std::string name = args[1] + " " + args[3] + "/" + args[5] + " " + args[7];
                     const bool slope = load == SLOPE || load == DEFORMATION;
                     const bool solid = plate == SOLID;

@@ -15,7 +15,8 @@ using test::ExamplePlate;
 
 struct Worked {
     const char* name;
-    std::int16_t inner, outer, load;
+    EdgeCode inner, outer;
+    LoadCode load;
     float value;
     // shown digits of yb, thetab, Mrb, Qb; nullptr where the example gives none
     const char* yb;
@@ -69,7 +70,7 @@ TEST(LoadTerms, OuterEdgeShearIsTheLoadOverTheCircumference) {
     s.r = s.a;
     const double a = s.a, ro = s.ro;
     struct {
-        std::int16_t load;
+        LoadCode load;
         double Q;
     } const rows[] = {
         {LINELOAD, -10 * ro / a},
@@ -81,7 +82,7 @@ TEST(LoadTerms, OuterEdgeShearIsTheLoadOverTheCircumference) {
         test::SetLoad(s, row.load, 10);
         EXPECT_NEAR(LoadTermsAt(s).Q, row.Q, 1e-12 * std::fabs(row.Q)) << test::LoadName(row.load);
     }
-    for (const std::int16_t load : {CENTRAL, ECCENTRIC}) {
+    for (const LoadCode load : {CENTRAL, ECCENTRIC}) {
         test::SetLoad(s, load, 10);
         const LoadTerms lt = LoadTermsAt(s);
         EXPECT_EQ(lt.y, 0);

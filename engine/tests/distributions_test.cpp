@@ -31,7 +31,11 @@ Sizes NaturalSizes(const PlateState& s) {
         case LINEMOMENT: M = std::fabs(s.Mo); break;
         case SLOPE: M = d * std::fabs(s.thetao) / a; break;
         case DEFORMATION: M = d * std::fabs(s.yo) / (a * a); break;
-        default: M = std::fabs(s.q) * a * a; break;
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case CENTRAL:
+        case ECCENTRIC: M = std::fabs(s.q) * a * a; break;
     }
     return {M * a * a / d, M * a / d, M, M / a};
 }
@@ -137,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(EveryCaseAndLoad, AnnularPlate, ::testing::ValuesIn(tes
                          [](const auto& info) { return test::CombinationName(info.param); });
 
 struct SolidCombination {
-    std::int16_t outer, load;
+    EdgeCode outer;
+    LoadCode load;
 };
 void PrintTo(const SolidCombination& c, std::ostream* os) {
     *os << (c.outer == SIMPLE ? "a_" : "e_") << test::LoadName(c.load);
@@ -163,8 +168,9 @@ TEST_P(SolidPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
 }
 std::vector<SolidCombination> SolidCombinations() {
     std::vector<SolidCombination> all;
-    for (const std::int16_t outer : {SIMPLE, FIXED})
-        for (std::int16_t load = LINELOAD; load <= SLOPE; ++load) all.push_back({outer, load});
+    for (const EdgeCode outer : {SIMPLE, FIXED})
+        for (const LoadCode load : {LINELOAD, UNIFORM, LINEAR, PARABOLIC, LINEMOMENT, SLOPE})
+            all.push_back({outer, load});
     return all;
 }
 INSTANTIATE_TEST_SUITE_P(EveryEdgeAndLoad, SolidPlate, ::testing::ValuesIn(SolidCombinations()), [](const auto& info) {
@@ -185,7 +191,7 @@ TEST(SolidPlate, DeformationCarriesNoLoadTerms) {
 }
 
 // Pressure q on a small central circle, W = q pi ro^2, spread over r'o.
-class CentralPressure : public ::testing::TestWithParam<std::int16_t> {
+class CentralPressure : public ::testing::TestWithParam<EdgeCode> {
 protected:
     PlateState Plate() const {
         PlateState s = ExamplePlate(SOLID);
@@ -291,7 +297,7 @@ TEST(Distributions, DeformationMovesOnlyTheDeflectionBeyondTheLoadCircle) {
 
 struct GridCase {
     const char* name;
-    std::int16_t plateType;
+    PlateCode plateType;
     float b, a;
 };
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/eccentric_mesh.h"
+#include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/tests/test_plates.h"
 
 namespace orbex {
 namespace {
@@ -12,43 +14,29 @@ namespace {
 constexpr double kPi = PI;
 
 // Solid plate a = 10 in, t = 0.1 in, steel, q on a circle of radius 0.5 in centred at p.
-PlateState EccentricPlate(std::int16_t outerEdge, float p, float q = 10000.0f) {
-    PlateState s{};
-    FillCaseTable(s);
-    s.PlateType = SOLID;
-    s.InnerEdge = FREE;
-    s.OuterEdge = outerEdge;
-    s.LoadType = ECCENTRIC;
-    s.a = 10.0f;
-    s.t = 0.1f;
-    s.E = 30.0e6f;
-    s.nu = 0.3f;
-    s.q = q;
-    s.ro = 0.5f;
-    s.rpo = s.ro;  // ro is not below t/2
-    s.p = p;
-    s.ViewScale = 2.0f;
-    return s;
+PlateState EccentricPlate(EdgeCode outerEdge, float p, float q = 10000.0f) {
+    return testing::Solved(
+        {.type = SOLID, .outer = outerEdge, .load = ECCENTRIC, .t = 0.1f, .ro = 0.5f, .value = q, .p = p});
 }
 
-int Index(int row, int ring) { return 8 * (row - 1) + ring; }
+constexpr int Index(int row, int ring) { return MeshIndex(row, ring); }
 
 double TotalLoad(const PlateState& s) { return s.q * kPi * s.ro * s.ro; }
 
-const char* EdgeName(std::int16_t edge) { return edge == FIXED ? "fixed" : "simple"; }
+const char* EdgeName(EdgeCode edge) { return edge == FIXED ? "fixed" : "simple"; }
 
 struct Built {
     EccentricMesh mesh;
     MessageLog log;
 };
 
-Built Build(PlateState& s) {
+Built Build(const PlateState& s) {
     Built b;
-    BuildMesh(s, b.mesh, b.log);
+    b.mesh = BuildMesh(s, b.log);
     return b;
 }
 
-class EdgeCase : public ::testing::TestWithParam<std::int16_t> {};
+class EdgeCase : public ::testing::TestWithParam<EdgeCode> {};
 INSTANTIATE_TEST_SUITE_P(Edges, EdgeCase, ::testing::Values(SIMPLE, FIXED),
                          [](const auto& info) { return std::string(EdgeName(info.param)); });
 
@@ -65,25 +53,26 @@ TEST_P(EdgeCase, MeshLayoutClosesTheRingsAndFillsTheModel) {
     EXPECT_EQ(mesh[8].Yn, 0.0);
     EXPECT_NEAR(mesh[72].Xn, -1000.0, 1e-9);
     EXPECT_NEAR(mesh[72].Yn, 0.0, 1e-3);
-    for (int row = 1; row <= 17; ++row) {
-        for (int ring = 1; ring <= 8; ++ring) {
+    for (int row = 1; row <= kMeshRows; ++row) {
+        for (int ring = 1; ring <= kMeshRings; ++ring) {
             const MeshPoint& pt = mesh[Index(row, ring)];
             EXPECT_DOUBLE_EQ(pt.R, 10.0 * ring * ring / 64) << "row " << row << " ring " << ring;
             EXPECT_DOUBLE_EQ(pt.Phi, (row - 1) * 22.5) << "row " << row << " ring " << ring;
             EXPECT_NEAR(std::hypot(pt.Xn, pt.Yn), 1000.0 * ring * ring / 64, 1e-9);
         }
     }
-    for (int ring = 1; ring <= 8; ++ring) {
+    for (int ring = 1; ring <= kMeshRings; ++ring) {
         const MeshPoint &first = mesh[ring], &last = mesh[128 + ring];
         EXPECT_EQ(last.R, first.R);
         EXPECT_NEAR(last.Xn, first.Xn, 1e-9);
         EXPECT_NEAR(last.Yn, first.Yn, 1e-3);
-        EXPECT_NEAR(last.Defl, first.Defl, 1e-9 * std::abs(s.DeflMax));
+        EXPECT_NEAR(last.Defl, first.Defl, 1e-9 * std::abs(b.mesh.DeflMax));
     }
+    const MeshCoords model = ModelOf(b.mesh, 2.0f);
     for (int k = 0; k < kMeshPoints; ++k) {
-        EXPECT_EQ(b.mesh.Model[1][k], mesh[k].Xn);
-        EXPECT_EQ(b.mesh.Model[2][k], mesh[k].Yn);
-        EXPECT_DOUBLE_EQ(b.mesh.Model[3][k], -2.0 * mesh[k].Defl);
+        EXPECT_EQ(model[k].x, mesh[k].Xn);
+        EXPECT_EQ(model[k].y, mesh[k].Yn);
+        EXPECT_DOUBLE_EQ(model[k].z, -2.0 * mesh[k].Defl);
     }
     EXPECT_TRUE(b.log.entries.empty());
 }
@@ -91,8 +80,8 @@ TEST_P(EdgeCase, MeshLayoutClosesTheRingsAndFillsTheModel) {
 TEST_P(EdgeCase, OuterRingDoesNotDeflect) {
     PlateState s = EccentricPlate(GetParam(), 3.0f);
     const Built b = Build(s);
-    for (int row = 1; row <= 17; ++row)
-        EXPECT_NEAR(b.mesh.Mesh[Index(row, 8)].Defl, 0.0, 1e-12 * std::abs(s.DeflMax)) << "row " << row;
+    for (int row = 1; row <= kMeshRows; ++row)
+        EXPECT_NEAR(b.mesh.Mesh[Index(row, 8)].Defl, 0.0, 1e-12 * std::abs(b.mesh.DeflMax)) << "row " << row;
 }
 
 // The plate is symmetric about the load axis, so rows i and 18 - i mirror each other.
@@ -100,9 +89,9 @@ TEST_P(EdgeCase, DeflectionIsSymmetricAboutTheLoadAxis) {
     PlateState s = EccentricPlate(GetParam(), 6.5f);
     const Built b = Build(s);
     for (int row = 1; row <= 8; ++row)
-        for (int ring = 1; ring <= 8; ++ring)
+        for (int ring = 1; ring <= kMeshRings; ++ring)
             EXPECT_NEAR(b.mesh.Mesh[Index(row, ring)].Defl, b.mesh.Mesh[Index(18 - row, ring)].Defl,
-                        1e-6 * std::abs(s.DeflMax))
+                        1e-6 * std::abs(b.mesh.DeflMax))
                 << "row " << row << " ring " << ring;
 }
 
@@ -143,7 +132,7 @@ TEST_P(EdgeCase, LoadNearTheAxisGivesTheCentralLoadDeflection) {
 // With the load at a mesh radius the load point is also the mesh point on the axis (rows 1 and 17);
 // there r1 = 0 and the point takes the load point's values instead of ln(0).
 struct CoincidingCase {
-    std::int16_t edge;
+    EdgeCode edge;
     int ring;
 };
 void PrintTo(const CoincidingCase& c, std::ostream* os) { *os << EdgeName(c.edge) << " ring " << c.ring; }
@@ -156,7 +145,7 @@ TEST_P(LoadOnMeshPoint, EveryValueIsFinite) {
     const Built b = Build(s);
     for (int k = 0; k < kMeshPoints; ++k) {
         const MeshPoint& pt = b.mesh.Mesh[k];
-        for (double v : {pt.Xn, pt.Yn, pt.R, pt.Phi, pt.Defl, pt.Mr, pt.Mt, b.mesh.Model[3][k]})
+        for (double v : {pt.Xn, pt.Yn, pt.R, pt.Phi, pt.Defl, pt.Mr, pt.Mt})
             ASSERT_TRUE(std::isfinite(v)) << "point " << k;
     }
     const MeshPoint& load = b.mesh.Mesh[0];
@@ -165,13 +154,13 @@ TEST_P(LoadOnMeshPoint, EveryValueIsFinite) {
         EXPECT_EQ(b.mesh.Mesh[k].Mr, load.Mr) << "point " << k;
         EXPECT_EQ(b.mesh.Mesh[k].Mt, load.Mt) << "point " << k;
     }
-    EXPECT_TRUE(std::isfinite(s.DeflMax));
+    EXPECT_TRUE(std::isfinite(b.mesh.DeflMax));
     EXPECT_TRUE(b.log.entries.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rings, LoadOnMeshPoint, ::testing::ValuesIn([] {
                              std::vector<CoincidingCase> cases;
-                             for (std::int16_t edge : {SIMPLE, FIXED})
+                             for (EdgeCode edge : {SIMPLE, FIXED})
                                  for (int ring = 1; ring <= 7; ++ring) cases.push_back({edge, ring});
                              return cases;
                          }()),
@@ -230,7 +219,8 @@ TEST(EccentricMeshSimple, RadialMomentUsesTheEdgePointOnTheRay) {
     const MeshPoint &inside = b.mesh.Mesh[Index(1, 3)], &beyond = b.mesh.Mesh[Index(1, 7)];
     EXPECT_NEAR(inside.Mr, radialMoment(a + p, p - inside.R), 1e-9 * Mp);
     EXPECT_NEAR(beyond.Mr, radialMoment(a - p, beyond.R - p), 1e-9 * Mp);
-    for (int row = 1; row <= 17; ++row) EXPECT_NEAR(b.mesh.Mesh[Index(row, 8)].Mr, 0.0, 1e-9 * Mp) << "row " << row;
+    for (int row = 1; row <= kMeshRows; ++row)
+        EXPECT_NEAR(b.mesh.Mesh[Index(row, 8)].Mr, 0.0, 1e-9 * Mp) << "row " << row;
     EXPECT_TRUE(b.log.entries.empty());
 }
 
@@ -239,7 +229,7 @@ TEST(EccentricMeshSimple, RadialMomentUsesTheEdgePointOnTheRay) {
 // (90 deg on ring 4, 225 deg on ring 6) pin the angular terms.
 struct ReadOutCase {
     const char* name;
-    std::int16_t edge;
+    EdgeCode edge;
     float q;
     float deflMax;
     const char *ymax, *yp, *mp, *mn;
@@ -253,26 +243,27 @@ TEST_P(ReadOuts, ShowTheLargestDeflectionAndTheLoadPointValues) {
     const ReadOutCase c = GetParam();
     PlateState s = EccentricPlate(c.edge, 5.0f, c.q);
     const Built b = Build(s);
-    EXPECT_FLOAT_EQ(s.DeflMax, c.deflMax);
-    EXPECT_EQ(b.mesh.lblYmaxVal, c.ymax);
-    EXPECT_EQ(b.mesh.lblpVal, c.yp);
-    EXPECT_EQ(b.mesh.lblMrVal, c.mp);
-    EXPECT_EQ(b.mesh.lblMtVal, c.mn);
+    EXPECT_FLOAT_EQ(b.mesh.DeflMax, c.deflMax);
+    EXPECT_EQ(FormatNumber(b.mesh.DeflMax, "0.0###"), c.ymax);
+    EXPECT_EQ(FormatNumber(b.mesh.Mesh[0].Defl, "0.0###"), c.yp);
+    if (c.edge == FIXED) {
+        EXPECT_EQ(FormatMeshMoment(b.mesh.Mp), c.mp);
+        EXPECT_EQ(FormatMeshMoment(b.mesh.Mn), c.mn);
+    }
     EXPECT_EQ(b.mesh.fixedEdge, c.edge == FIXED);
     EXPECT_NEAR(b.mesh.Mesh[Index(5, 4)].Defl, c.at90, 1e-8 * std::abs(c.at90));
     EXPECT_NEAR(b.mesh.Mesh[Index(11, 6)].Defl, c.at225, 1e-8 * std::abs(c.at225));
     EXPECT_TRUE(b.log.entries.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlateAtHalfRadius, ReadOuts,
-    ::testing::Values(ReadOutCase{"fixed_down", FIXED, 10000.0f, -3.34317533f, "-3.3432 in.", "-3.1992 in.",
-                                  "1.87e+3 in-lb/in", "-622 in-lb/in", -1.90414822, -0.577653119},
-                      ReadOutCase{"fixed_up", FIXED, -10000.0f, 3.34317533f, "3.3432 in.", "3.1992 in.",
-                                  "-1.87e+3 in-lb/in", "622 in-lb/in", 1.90414822, 0.577653119},
-                      ReadOutCase{"simple_down", SIMPLE, 10000.0f, -9.90164185f, "-9.9016 in.", "-8.5468 in.", "", "",
-                                  -8.08412277, -4.18842683}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PlateAtHalfRadius, ReadOuts,
+                         ::testing::Values(ReadOutCase{"fixed_down", FIXED, 10000.0f, -3.34317533f, "-3.3432",
+                                                       "-3.1992", "1.87e+3", "-622", -1.90414822, -0.577653119},
+                                           ReadOutCase{"fixed_up", FIXED, -10000.0f, 3.34317533f, "3.3432", "3.1992",
+                                                       "-1.87e+3", "622", 1.90414822, 0.577653119},
+                                           ReadOutCase{"simple_down", SIMPLE, 10000.0f, -9.90164185f, "-9.9016",
+                                                       "-8.5468", "", "", -8.08412277, -4.18842683}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MomentCase {
     const char* name;
@@ -283,16 +274,15 @@ void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 
 class MomentText : public ::testing::TestWithParam<MomentCase> {};
 
-TEST_P(MomentText, SwitchesToScientificAbove999) { EXPECT_EQ(FormatMoment(GetParam().M), GetParam().text); }
+TEST_P(MomentText, SwitchesToScientificAbove999) { EXPECT_EQ(FormatMeshMoment(GetParam().M), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Magnitudes, MomentText,
-                         ::testing::Values(MomentCase{"zero", 0.0, "0 in-lb/in"},
-                                           MomentCase{"exactly_999", 999.0, "999 in-lb/in"},
-                                           MomentCase{"minus_999", -999.0, "-999 in-lb/in"},
-                                           MomentCase{"rounds_to_999_as_float", 999.00000001, "999 in-lb/in"},
-                                           MomentCase{"just_above", 999.4, "9.99e+2 in-lb/in"},
-                                           MomentCase{"large_negative", -12345.6, "-1.23e+4 in-lb/in"},
-                                           MomentCase{"small_fraction", 12.5, "13 in-lb/in"}),
+                         ::testing::Values(MomentCase{"zero", 0.0, "0"}, MomentCase{"exactly_999", 999.0, "999"},
+                                           MomentCase{"minus_999", -999.0, "-999"},
+                                           MomentCase{"rounds_to_999_as_float", 999.00000001, "999"},
+                                           MomentCase{"just_above", 999.4, "9.99e+2"},
+                                           MomentCase{"large_negative", -12345.6, "-1.23e+4"},
+                                           MomentCase{"small_fraction", 12.5, "13"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeflectionWarning, DisplayWindowJudgesDeflMax) {

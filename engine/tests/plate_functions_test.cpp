@@ -92,8 +92,8 @@ TEST(PlateFunctions, CaseLetterTableAssignsEveryEdgePair) {
     FillCaseTable(s);
     // rows: inner SIMPLE, FIXED, GUIDED, FREE; columns: outer in the same order
     const char* const expected[4] = {"cgik", "dhjl", "bf  ", "ae  "};
-    for (int inner = SIMPLE; inner <= FREE; ++inner) {
-        for (int outer = SIMPLE; outer <= FREE; ++outer) {
+    for (int inner = Index(SIMPLE); inner <= Index(FREE); ++inner) {
+        for (int outer = Index(SIMPLE); outer <= Index(FREE); ++outer) {
             const char want = expected[inner - 1][outer - 1];
             EXPECT_EQ(s.CaseLetter[inner][outer], want == ' ' ? '\0' : want) << inner << "," << outer;
         }

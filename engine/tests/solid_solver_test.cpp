@@ -11,7 +11,8 @@ namespace {
 
 struct Worked {
     const char* name;
-    std::int16_t outer, load;
+    EdgeCode outer;
+    LoadCode load;
     float value;
     const char* yc;
     const char* Mc;
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Boundary, EquivalentRadiusOf,
 // The small-circle pressures need only the equivalent radius; the centre values of an earlier
 // calculation stay.
 TEST(SolveSolid, SmallCirclePressuresSetOnlyTheEquivalentRadius) {
-    for (const std::int16_t load : {CENTRAL, ECCENTRIC}) {
+    for (const LoadCode load : {CENTRAL, ECCENTRIC}) {
         PlateState s = test::ExamplePlate(SOLID);
         s.ro = 0.2f;
         test::SetLoad(s, load, 10);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/plate_state.h"
+#include "engine/tests/test_plates.h"
 
 namespace orbex::test {
 
@@ -44,73 +45,51 @@ double Derivative(Fn f, float r) {
 }
 
 // The worked plate of the examples: a = 10, b = 5, ro = 7.5, t = 0.5, E = 30e6, nu = 0.3.
-inline PlateState ExamplePlate(std::int16_t plateType = ANNULAR) {
-    PlateState s;
-    FillCaseTable(s);
-    s.PlateType = plateType;
-    s.a = 10;
-    s.b = plateType == SOLID ? 0.0f : 5.0f;
-    s.ro = 7.5f;
-    s.t = 0.5f;
-    s.E = 30.0e+06f;
-    s.nu = 0.3f;
-    s.InnerEdge = FREE;
-    s.OuterEdge = SIMPLE;
-    s.LoadType = LINELOAD;
-    return s;
-}
+inline PlateState ExamplePlate(PlateCode plateType = ANNULAR) { return testing::Described({.type = plateType}); }
 
 // Stores the load value in the variable of the load type.
-inline void SetLoad(PlateState& s, std::int16_t loadType, float value) {
+inline void SetLoad(PlateState& s, LoadCode loadType, float value) {
     s.LoadType = loadType;
-    switch (loadType) {
-        case LINELOAD: s.w = value; break;
-        case LINEMOMENT: s.Mo = value; break;
-        case SLOPE: s.thetao = value; break;
-        case DEFORMATION: s.yo = value; break;
-        default: s.q = value; break;
-    }
+    LoadValue(s) = value;
 }
 
 // A load of a size that gives comparable deflections for every type.
-inline float TypicalLoad(std::int16_t loadType) {
-    switch (loadType) {
-        case SLOPE: return 0.001f;
-        case DEFORMATION: return 0.01f;
-        default: return 10.0f;
-    }
+inline float TypicalLoad(LoadCode loadType) {
+    if (loadType == SLOPE) return 0.001f;
+    if (loadType == DEFORMATION) return 0.01f;
+    return 10.0f;
 }
 
-inline const char* LoadName(std::int16_t loadType) {
+inline const char* LoadName(LoadCode loadType) {
     static const char* const names[] = {"",           "LINELOAD", "UNIFORM",     "LINEAR",  "PARABOLIC",
                                         "LINEMOMENT", "SLOPE",    "DEFORMATION", "CENTRAL", "ECCENTRIC"};
-    return loadType >= 1 && loadType <= 9 ? names[loadType] : "?";
+    return IsLoadCode(loadType) ? names[static_cast<int>(loadType)] : "?";
 }
 
 // Local pressure of the pressure loads (0 for the others), psi.
 inline double PressureAt(const PlateState& s, double r) {
     if (r <= s.ro) return 0;
     const double frac = (r - s.ro) / (s.a - s.ro);
-    switch (s.LoadType) {
-        case UNIFORM: return s.q;
-        case LINEAR: return s.q * frac;
-        case PARABOLIC: return s.q * frac * frac;
-        default: return 0;
-    }
+    if (s.LoadType == UNIFORM) return s.q;
+    if (s.LoadType == LINEAR) return s.q * frac;
+    if (s.LoadType == PARABOLIC) return s.q * frac * frac;
+    return 0;
 }
 
 // Every annular edge pair with a case letter and every load the input window allows with it.
 struct AnnularCombination {
-    std::int16_t inner, outer, load;
+    EdgeCode inner, outer;
+    LoadCode load;
 };
 inline std::vector<AnnularCombination> AllAnnularCombinations() {
     std::vector<AnnularCombination> all;
-    for (std::int16_t inner = SIMPLE; inner <= FREE; ++inner) {
-        for (std::int16_t outer = SIMPLE; outer <= FREE; ++outer) {
+    for (EdgeCode inner : kEdgeCodes) {
+        for (EdgeCode outer : kEdgeCodes) {
             const bool innerHeld = inner == SIMPLE || inner == FIXED;
             const bool outerHeld = outer == SIMPLE || outer == FIXED;
             if (!innerHeld && !outerHeld) continue;  // no case letter
-            for (std::int16_t load = LINELOAD; load <= DEFORMATION; ++load) {
+            for (LoadCode load : kLoadCodes) {
+                if (load == CENTRAL || load == ECCENTRIC) continue;  // solid plates only
                 if ((load == LINEMOMENT || load == SLOPE) && !outerHeld) continue;
                 if (load == DEFORMATION && !(innerHeld && outerHeld)) continue;
                 all.push_back({inner, outer, load});
@@ -122,7 +101,7 @@ inline std::vector<AnnularCombination> AllAnnularCombinations() {
 inline std::string CombinationName(const AnnularCombination& c) {
     PlateState s;
     FillCaseTable(s);
-    return std::string(1, s.CaseLetter[c.inner][c.outer]) + "_" + LoadName(c.load);
+    return std::string(1, s.CaseLetter[Index(c.inner)][Index(c.outer)]) + "_" + LoadName(c.load);
 }
 inline void PrintTo(const AnnularCombination& c, std::ostream* os) { *os << CombinationName(c); }
 

@@ -10,22 +10,20 @@ void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view)
     const double cy = std::cos(rot.RotY), sy = std::sin(rot.RotY);
     const double cz = std::cos(rot.RotZ), sz = std::sin(rot.RotZ);
     for (int k = 0; k < kMeshPoints; ++k) {
-        const double x = model[1][k], y = model[2][k], z = model[3][k];
+        const double x = model[k].x, y = model[k].y, z = model[k].z;
         const double x1 = x, y1 = y * cx + z * sx, z1 = z * cx - y * sx;
         const double x2 = z1 * sy - x1 * cy, y2 = y1, z2 = z1 * cy + x1 * sy;
-        view[1][k] = x2 * cz + y2 * sz;
-        view[2][k] = x2 * sz - y2 * cz;
-        view[3][k] = z2;
+        view[k] = {x2 * cz + y2 * sz, x2 * sz - y2 * cz, z2};
     }
 }
 
 ViewRect FitView(const MeshCoords& view, const ViewRect& current) {
     double xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
     for (int k = 1; k <= LastPoint; ++k) {
-        xmin = std::min(xmin, view[1][k]);
-        xmax = std::max(xmax, view[1][k]);
-        ymin = std::min(ymin, view[2][k]);
-        ymax = std::max(ymax, view[2][k]);
+        xmin = std::min(xmin, view[k].x);
+        xmax = std::max(xmax, view[k].x);
+        ymin = std::min(ymin, view[k].y);
+        ymax = std::max(ymax, view[k].y);
     }
     const double wb = xmax - xmin + 200, hb = ymax - ymin + 200;
     const double f = wb / current.width > hb / current.height ? wb / current.width : hb / current.height;
@@ -36,7 +34,7 @@ int NearestPoint(const MeshCoords& view, double X, double Y) {
     int nearest = 0;
     double best = 0;
     for (int k = 0; k <= LastPoint; ++k) {
-        const double d = std::sqrt((X - view[1][k]) * (X - view[1][k]) + (Y - view[2][k]) * (Y - view[2][k]));
+        const double d = std::sqrt((X - view[k].x) * (X - view[k].x) + (Y - view[k].y) * (Y - view[k].y));
         if (k == 0 || d < best) {
             nearest = k;
             best = d;

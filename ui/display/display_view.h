@@ -10,16 +10,13 @@
 
 namespace orbex {
 
-// Rows 1..3 (row 0 unused), one column per mesh point: the same shape as EccentricMesh::Model.
-using MeshCoords = std::array<std::array<double, kMeshPoints>, 4>;
-
 // View rotations about the x, y and z axes, radians. The opening view looks along the load.
 struct Rotation {
     float RotX = 0, RotY = 0, RotZ = PI;
 };
 
-// Rotates every column of model about x by RotX, then y by RotY, then z by RotZ. Rows 1 and 2 of the
-// result are the drawing coordinates; with (0, 0, pi) they are the model's x and y.
+// Rotates every point of model about x by RotX, then y by RotY, then z by RotZ. x and y of the result
+// are the drawing coordinates; with (0, 0, pi) they are the model's x and y.
 void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view);
 
 // Smallest rectangle of the current one's shape that holds points 1..LastPoint (not the load point)

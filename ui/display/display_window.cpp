@@ -18,15 +18,18 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
+QString Deflection(double v) { return Format(v, "0.0###") + QStringLiteral(" in."); }
+QString Moment(double M) { return Text(FormatMeshMoment(M)) + QStringLiteral(" in-lb/in"); }
 
 }  // namespace
 
-DisplayWindow::DisplayWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
+DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::DisplayWindow>()),
       plate_(plate),
       desktop_(desktop),
-      messages_(desktop) {
+      messages_(desktop),
+      results_(results) {
     BuildForm();
     Wire();
     OpeningSequence();
@@ -101,7 +104,8 @@ void DisplayWindow::OpeningSequence() {
     adjustSize();
     CenterForm(*this);
     ui_->pnlScale->hide();
-    plate_.ViewScale = 10000;
+    plate_.ViewScale = kOpeningViewScale;
+    plate_.DeflMax = results_.mesh.DeflMax;
 
     const bool simple = CurrentCase(plate_) == 'a';
     for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) label->setVisible(!simple);
@@ -116,34 +120,37 @@ void DisplayWindow::OpeningSequence() {
     zoom_ = ZoomTool{};
     for (QLabel* label : {ui_->lblXVal, ui_->lblYVal, ui_->lblZVal}) label->setText(QStringLiteral("0"));
 
-    RebuildMesh();
+    ApplyScale();
     Project();
     CalcScale();
     desktop_.SetBusy(false);
 
-    if (DisplayDeflectionWarningDue(plate_.DeflMax, plate_.t))
+    if (results_.deflectionWarningDue)
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 
-void DisplayWindow::RebuildMesh() {
-    BuildMesh(plate_, mesh_, messages_);
-    ui_->lblYmaxVal->setText(Text(mesh_.lblYmaxVal));
-    ui_->lblpVal->setText(Text(mesh_.lblpVal));
-    if (mesh_.fixedEdge) {
-        ui_->lblMrVal->setText(Text(mesh_.lblMrVal));
-        ui_->lblMtVal->setText(Text(mesh_.lblMtVal));
+// Every application of a scale reports the edge-point search again, as each rebuild of the mesh did.
+void DisplayWindow::ApplyScale() {
+    for (const MessageLog::Entry& e : results_.searchMessages.entries) messages_.Show(e.level, e.text);
+    const EccentricMesh& mesh = results_.mesh;
+    model_ = ModelOf(mesh, plate_.ViewScale);
+    ui_->lblYmaxVal->setText(Deflection(mesh.DeflMax));
+    ui_->lblpVal->setText(Deflection(mesh.Mesh[0].Defl));
+    if (mesh.fixedEdge) {
+        ui_->lblMrVal->setText(Moment(mesh.Mp));
+        ui_->lblMtVal->setText(Moment(mesh.Mn));
     }
 }
 
 void DisplayWindow::Project() {
-    ProjectMesh(mesh_.Model, rot_, View_);
+    ProjectMesh(model_, rot_, View_);
     ui_->Picture1->update();
 }
 
 void DisplayWindow::PaintPicture(DrawingSurface& box) const {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     box.SetForeColor(palette().color(QPalette::WindowText));
-    DrawMesh(box, View_, SelPoint_, mesh_.fixedEdge);
+    DrawMesh(box, View_, SelPoint_, results_.mesh.fixedEdge);
     if (zoom_.Banding() && bandEnd_) box.Rect(zoom_.ZoomX0, zoom_.ZoomY0, bandEnd_->x(), bandEnd_->y());
 }
 
@@ -156,8 +163,8 @@ void DisplayWindow::SetViewScale(double scale) {
 
 void DisplayWindow::CalcScale() {
     desktop_.SetBusy(true);
-    SetViewScale(FitScale(mesh_, plate_.DeflMax));
-    RebuildMesh();
+    SetViewScale(results_.fitScale);
+    ApplyScale();
     Project();
     Fit();
     desktop_.SetBusy(false);
@@ -177,7 +184,7 @@ void DisplayWindow::ScaleChanged(int v) {
 
 void DisplayWindow::CloseScalePanel() {
     ui_->pnlScale->hide();
-    RebuildMesh();
+    ApplyScale();
     Project();
     Fit();
 }
@@ -213,13 +220,13 @@ void DisplayWindow::QueryPoint(double x, double y) {
                           ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal})
         label->show();
     SelPoint_ = NearestPoint(View_, x, y);
-    const MeshPoint& point = mesh_.Mesh[SelPoint_];
+    const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
     ui_->lblRVal->setText(Format(point.R, "#0.0#") + QStringLiteral(" in"));
     ui_->lblphiVal->setText(Format(point.Phi, "#0.0#") + QStringLiteral(" deg"));
     ui_->lblDeflVal->setText(Format(point.Defl, "#0.0###") + QStringLiteral(" in"));
-    if (!mesh_.fixedEdge) {  // a fixed edge keeps Mp and Mn there
-        ui_->lblMrVal->setText(Text(FormatMoment(point.Mr)));
-        ui_->lblMtVal->setText(Text(FormatMoment(point.Mt)));
+    if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
+        ui_->lblMrVal->setText(Moment(point.Mr));
+        ui_->lblMtVal->setText(Moment(point.Mt));
     }
     ui_->Picture1->update();
 }

@@ -17,18 +17,19 @@ class DisplayWindow;
 
 namespace orbex {
 
-// frmDisplay: 3-D wire view of a solid plate under an eccentric pressure. Everything it shows is
-// computed while it is constructed; the opener then runs it modally with exec().
+// frmDisplay: 3-D wire view of a solid plate under an eccentric pressure, from the mesh Calculate
+// computed for it; the opener runs it modally with exec().
 class DisplayWindow : public QDialog {
     Q_OBJECT
 public:
-    DisplayWindow(PlateState& plate, Desktop& desktop, QWidget* parent = nullptr);
+    DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
     // The repaint of Picture1: the wire frame, and the rubber band while a zoom corner is held.
     void PaintPicture(DrawingSurface& box) const;
 
-    const EccentricMesh& mesh() const { return mesh_; }
+    const EccentricMesh& mesh() const { return results_.mesh; }
+    const MeshCoords& model() const { return model_; }
     const MeshCoords& View() const { return View_; }
     const Rotation& rotation() const { return rot_; }
     int SelPoint() const { return SelPoint_; }
@@ -43,10 +44,10 @@ private:
     void Wire();
     void OpeningSequence();
 
-    void RebuildMesh();  // BuildMesh and the read-outs it writes
-    void Project();      // ProjectMesh and a repaint
-    void Fit();          // "Enclose"
-    void CalcScale();    // "Calculate Scale"
+    void ApplyScale();  // the model at the current view scale, and the read-outs
+    void Project();     // ProjectMesh and a repaint
+    void Fit();         // "Enclose"
+    void CalcScale();   // "Calculate Scale"
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
@@ -64,7 +65,8 @@ private:
     Desktop& desktop_;
     DesktopMessages messages_;
 
-    EccentricMesh mesh_;
+    const MeshResults results_;
+    MeshCoords model_{};
     MeshCoords View_{};
     Rotation rot_;
     int SelPoint_ = -1;

@@ -188,12 +188,12 @@ void InputWindow::Calculate() {
     desktop_.SetBusy(true);
     InputTexts texts = Texts();
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
-    const CalcOutcome outcome = orbex::Calculate(plate_, texts, sink);
+    const CalcResult result = orbex::Calculate(plate_, texts, sink);
     SetTexts(texts);
-    switch (outcome) {
+    switch (result.outcome) {
         case CalcOutcome::Rejected: break;
-        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_); break;
-        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_); break;
+        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial); break;
+        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh); break;
     }
     // The result window restores the pointer itself; this covers a window that returned early.
     desktop_.SetBusy(false);

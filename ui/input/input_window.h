@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/plate_state.h"
-#include "ui/input/input_selection.h"
-#include "ui/input/model/input_model.h"
+#include "model/input_selection.h"
+#include "model/input_model.h"
 #include "ui/shell/desktop.h"
 
 class QRadioButton;

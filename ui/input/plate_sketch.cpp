@@ -60,16 +60,16 @@ void RoDimension(DrawingSurface& box, RoVariant variant) {
 }
 
 // The two x positions of an edge, left and right of the axis.
-bool EdgePositions(int edge, double& left, double& right) {
-    if (edge == INNER) {
-        left = 1510;
-        right = 1965;
-        return true;
-    }
-    if (edge == OUTER) {
-        left = 510;
-        right = 2965;
-        return true;
+bool EdgePositions(SketchEdge edge, double& left, double& right) {
+    switch (edge) {
+        case INNER:
+            left = 1510;
+            right = 1965;
+            return true;
+        case OUTER:
+            left = 510;
+            right = 2965;
+            return true;
     }
     return false;
 }
@@ -82,12 +82,12 @@ void DrawSketch(DrawingSurface& box, const PlateState& s) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     DrawPlate(box, s);
 
-    const auto support = [&box](std::int16_t code, int edge) {
+    const auto support = [&box](EdgeCode code, SketchEdge edge) {
         switch (code) {
             case SIMPLE: DrawSimpleSupport(box, edge); break;
             case FIXED: DrawFixedSupport(box, edge); break;
             case GUIDED: DrawGuidedSupport(box, edge); break;
-            default: break;  // FREE has no symbol
+            case FREE: break;  // no symbol
         }
     };
     support(s.InnerEdge, INNER);
@@ -103,7 +103,6 @@ void DrawSketch(DrawingSurface& box, const PlateState& s) {
         case DEFORMATION: DrawDeformation(box); break;
         case CENTRAL: DrawCentralLoad(box); break;
         case ECCENTRIC: DrawEccentricLoad(box); break;
-        default: break;
     }
 }
 
@@ -137,7 +136,7 @@ void DrawPlate(DrawingSurface& box, const PlateState& s) {
     Text(box, 1070, 1400, QStringLiteral("a"));
 }
 
-void DrawSimpleSupport(DrawingSurface& box, int edge) {
+void DrawSimpleSupport(DrawingSurface& box, SketchEdge edge) {
     double left = 0, right = 0;
     if (!EdgePositions(edge, left, right)) return;
     for (double x : {left, right}) {
@@ -146,7 +145,7 @@ void DrawSimpleSupport(DrawingSurface& box, int edge) {
     }
 }
 
-void DrawFixedSupport(DrawingSurface& box, int edge) {
+void DrawFixedSupport(DrawingSurface& box, SketchEdge edge) {
     double left = 0, right = 0;
     if (!EdgePositions(edge, left, right)) return;
     // The hatching lies on the side away from the plate: outwards at the outer edge, into the hole
@@ -159,7 +158,7 @@ void DrawFixedSupport(DrawingSurface& box, int edge) {
     }
 }
 
-void DrawGuidedSupport(DrawingSurface& box, int edge) {
+void DrawGuidedSupport(DrawingSurface& box, SketchEdge edge) {
     if (edge == INNER) {
         box.Rect(1510, 570, 1965, 1170);
     } else if (edge == OUTER) {

@@ -10,17 +10,17 @@
 namespace orbex {
 
 // Which edge a support routine draws.
-inline constexpr int INNER = 5;
-inline constexpr int OUTER = 6;
+enum class SketchEdge { INNER = 5, OUTER = 6 };
+using enum SketchEdge;
 
 // Clears the box and draws everything from PlateType, InnerEdge, OuterEdge and LoadType; codes that
 // match nothing draw nothing.
 void DrawSketch(DrawingSurface& box, const PlateState& s);
 
 void DrawPlate(DrawingSurface& box, const PlateState& s);  // annular unless PlateType is SOLID
-void DrawSimpleSupport(DrawingSurface& box, int edge);
-void DrawFixedSupport(DrawingSurface& box, int edge);
-void DrawGuidedSupport(DrawingSurface& box, int edge);
+void DrawSimpleSupport(DrawingSurface& box, SketchEdge edge);
+void DrawFixedSupport(DrawingSurface& box, SketchEdge edge);
+void DrawGuidedSupport(DrawingSurface& box, SketchEdge edge);
 
 void DrawLineLoad(DrawingSurface& box);
 void DrawUniformLoad(DrawingSurface& box);

@@ -49,8 +49,8 @@ QIcon ResultsIcon() {
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), plate_(plate), desktop_(desktop), ui_(std::make_unique<Ui::ResultsWindow>()) {
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), plate_(plate), desktop_(desktop), ui_(std::make_unique<Ui::ResultsWindow>()), results_(results) {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
@@ -127,10 +127,8 @@ void ResultsWindow::Load() {
     desktop_.SetBusy(true);
     CenterForm(*this);
     // One sample set serves both the extremes and the curves, so the two cannot disagree.
-    const SampleSet samples = SampleGrid(plate_);
-    extremes_ = ComputeExtremes(samples);
     ShowExtremes();
-    curves_ = ComputeCurves(samples, extremes_);
+    curves_ = ComputeCurves(results_.samples, results_.extremes);
     ShowShearGraph(plate_.LoadType != CENTRAL);
     MoveCursor(LoadRadiusX(plate_));
     desktop_.SetBusy(false);
@@ -138,16 +136,17 @@ void ResultsWindow::Load() {
 }
 
 void ResultsWindow::ShowExtremes() {
-    ui_->lblymaxVal->setText(Shown(extremes_.y.Max, "0.0###"));
-    ui_->lblyMinVal->setText(Shown(extremes_.y.Min, "0.0###"));
-    ui_->lblThetamaxVal->setText(Shown(extremes_.theta.Max, "#0.0##"));
-    ui_->lblThetaminVal->setText(Shown(extremes_.theta.Min, "#0.0##"));
-    ui_->lblMrmaxVal->setText(ShownMagnitude(extremes_.Mr.Max));
-    ui_->lblMrminval->setText(ShownMagnitude(extremes_.Mr.Min));
-    ui_->lblMtmaxVal->setText(ShownMagnitude(extremes_.Mt.Max));
-    ui_->lblMtminVal->setText(ShownMagnitude(extremes_.Mt.Min));
-    ui_->lblQmaxVal->setText(ShownMagnitude(extremes_.Q.Max));
-    ui_->lblQminVal->setText(ShownMagnitude(extremes_.Q.Min));
+    const Extremes& e = results_.extremes;
+    ui_->lblymaxVal->setText(Shown(e.y.Max, "0.0###"));
+    ui_->lblyMinVal->setText(Shown(e.y.Min, "0.0###"));
+    ui_->lblThetamaxVal->setText(Shown(e.theta.Max, "#0.0##"));
+    ui_->lblThetaminVal->setText(Shown(e.theta.Min, "#0.0##"));
+    ui_->lblMrmaxVal->setText(ShownMagnitude(e.Mr.Max));
+    ui_->lblMrminval->setText(ShownMagnitude(e.Mr.Min));
+    ui_->lblMtmaxVal->setText(ShownMagnitude(e.Mt.Max));
+    ui_->lblMtminVal->setText(ShownMagnitude(e.Mt.Min));
+    ui_->lblQmaxVal->setText(ShownMagnitude(e.Q.Max));
+    ui_->lblQminVal->setText(ShownMagnitude(e.Q.Min));
 }
 
 void ResultsWindow::ShowShearGraph(bool visible) {
@@ -159,7 +158,7 @@ void ResultsWindow::ShowShearGraph(bool visible) {
 
 // The limit is judged on what the user reads: the extremes as their labels show them.
 void ResultsWindow::CheckDeflection() {
-    if (ResultsDeflectionWarningDue(extremes_, plate_.t))
+    if (results_.deflectionWarningDue)
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 

@@ -18,19 +18,19 @@ namespace orbex {
 
 class PictureBox;
 
-// frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate.
-// Everything is computed while the window is built; opened modally, it writes only plate.r.
+// frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate, from
+// the results Calculate computed for it; opened modally, it writes only plate.r.
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
-    ResultsWindow(PlateState& plate, Desktop& desktop, QWidget* parent = nullptr);
+    ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
     // Moves the read-out cursor of all six boxes to x (twips) and shows the values there.
     void MoveCursor(double x);
     double cursorX() const { return cursorX_; }
     const CurvePoints& curves() const { return curves_; }
-    const Extremes& extremes() const { return extremes_; }
+    const Extremes& extremes() const { return results_.extremes; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,7 +49,7 @@ private:
     PlateState& plate_;
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
-    Extremes extremes_;
+    const RadialResults results_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
 };

@@ -6,6 +6,8 @@
 #include <QString>
 #include <Qt>
 
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 
@@ -28,9 +30,10 @@ public:
     virtual void Help(HelpCommand command) = 0;
     // Modeless, one instance: a second request brings it to the front.
     virtual void ShowAbout() = 0;
-    // Modal over the input window; returns when the window has closed.
-    virtual void OpenResults(PlateState& s) = 0;
-    virtual void OpenDisplay(PlateState& s) = 0;
+    // Modal over the input window; returns when the window has closed. The window shows the results
+    // Calculate computed for s.
+    virtual void OpenResults(PlateState& s, const RadialResults& results) = 0;
+    virtual void OpenDisplay(PlateState& s, const MeshResults& results) = 0;
     // A result window went to this state: the input window follows minimized and normal, not maximized.
     virtual void FollowWindowState(Qt::WindowStates state) = 0;
 };

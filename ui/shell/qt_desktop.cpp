@@ -11,7 +11,7 @@ namespace orbex {
 QtDesktop::QtDesktop() : help_(std::make_unique<HelpViewer>()) {}
 QtDesktop::~QtDesktop() = default;
 
-void QtDesktop::SetOpeners(Opener results, Opener display) {
+void QtDesktop::SetOpeners(ResultsOpener results, DisplayOpener display) {
     results_ = std::move(results);
     display_ = std::move(display);
 }
@@ -52,12 +52,12 @@ void QtDesktop::ShowAbout() {
     about_->activateWindow();
 }
 
-void QtDesktop::OpenResults(PlateState& s) {
-    if (results_) results_(s, *this, main_);
+void QtDesktop::OpenResults(PlateState& s, const RadialResults& results) {
+    if (results_) results_(s, results, *this, main_);
 }
 
-void QtDesktop::OpenDisplay(PlateState& s) {
-    if (display_) display_(s, *this, main_);
+void QtDesktop::OpenDisplay(PlateState& s, const MeshResults& results) {
+    if (display_) display_(s, results, *this, main_);
 }
 
 void QtDesktop::FollowWindowState(Qt::WindowStates state) {

@@ -15,26 +15,28 @@ class HelpViewer;
 
 class QtDesktop final : public Desktop {
 public:
-    using Opener = std::function<void(PlateState&, Desktop&, QWidget* parent)>;
+    using ResultsOpener = std::function<void(PlateState&, const RadialResults&, Desktop&, QWidget* parent)>;
+    using DisplayOpener = std::function<void(PlateState&, const MeshResults&, Desktop&, QWidget* parent)>;
 
     QtDesktop();
     ~QtDesktop() override;
 
     // The input window: parent of the result windows and the one that follows their state.
     void SetMainWindow(QWidget* window) { main_ = window; }
-    void SetOpeners(Opener results, Opener display);
+    void SetOpeners(ResultsOpener results, DisplayOpener display);
 
     void ShowMessage(MessageLevel level, const QString& text) override;
     void SetBusy(bool busy) override;
     void Help(HelpCommand command) override;
     void ShowAbout() override;
-    void OpenResults(PlateState& s) override;
-    void OpenDisplay(PlateState& s) override;
+    void OpenResults(PlateState& s, const RadialResults& results) override;
+    void OpenDisplay(PlateState& s, const MeshResults& results) override;
     void FollowWindowState(Qt::WindowStates state) override;
 
 private:
     QPointer<QWidget> main_;
-    Opener results_, display_;
+    ResultsOpener results_;
+    DisplayOpener display_;
     std::unique_ptr<HelpViewer> help_;
     QPointer<AboutBox> about_;
     bool busy_ = false;

@@ -25,8 +25,14 @@ public:
     }
     void Help(HelpCommand command) override { help.append(command); }
     void ShowAbout() override { ++aboutRequests; }
-    void OpenResults(PlateState& s) override { Open(Window::Results, s); }
-    void OpenDisplay(PlateState& s) override { Open(Window::Display, s); }
+    void OpenResults(PlateState& s, const RadialResults& results) override {
+        radial = results;
+        Open(Window::Results, s);
+    }
+    void OpenDisplay(PlateState& s, const MeshResults& results) override {
+        mesh = results;
+        Open(Window::Display, s);
+    }
     void FollowWindowState(Qt::WindowStates state) override { followed.append(state); }
 
     QList<QString> Texts() const {
@@ -41,6 +47,9 @@ public:
     QList<HelpCommand> help;
     int aboutRequests = 0;
     QList<Opened> opened;
+    // What the last window to open was handed.
+    RadialResults radial;
+    MeshResults mesh;
     QList<Qt::WindowStates> followed;
     // Optional: runs when a window would open, e.g. to build the real window in a test.
     std::function<void(Window, PlateState&)> onOpen;

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
         p.end();
         return sheet.save(args[1]) ? 0 : 1;
     }
-    const std::int16_t edge = !args.isEmpty() && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
+    const EdgeCode edge = !args.isEmpty() && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
     EccentricTexts texts;
     if (args.size() >= 5 && !args[0].startsWith(QLatin1String("--"))) {
         texts = {args[0].toStdString(), args[1].toStdString(), args[2].toStdString(), args[3].toStdString(),
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     PlateState plate;
     if (!SolveEccentric(plate, edge, texts)) return 1;
     QtDesktop desktop;
-    DisplayWindow window(plate, desktop);
+    DisplayWindow window(plate, SolveMesh(plate), desktop);
     auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
 
     for (int i = 0; i < args.size(); ++i) {
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
             ++i;
         } else if (step == QLatin1String("--right") && values.size() == 1) {
             const int k = values[0].toInt();
-            emit picture->MouseDown(2, 0, window.View()[1][k], window.View()[2][k]);
+            emit picture->MouseDown(2, 0, window.View()[k].x, window.View()[k].y);
             ++i;
         } else if (step == QLatin1String("--scale") && values.size() == 1) {
             window.findChild<QAction*>(QStringLiteral("SetScale"))->trigger();

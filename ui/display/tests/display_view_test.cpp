@@ -15,22 +15,19 @@ namespace {
 
 constexpr double kPicW = 2415, kPicH = 2295;  // Picture1's client area in twips
 
-// The mesh as the window has it after "Calculate Scale".
-EccentricMesh ScaledMesh(std::int16_t edge, PlateState& s) {
+// The model as the window has it after "Calculate Scale"; s gets DeflMax and the scale.
+MeshCoords ScaledModel(EdgeCode edge, PlateState& s) {
     if (!SolveEccentric(s, edge)) qFatal("plate rejected");
-    EccentricMesh m;
-    MessageLog log;
-    s.ViewScale = 1;
-    BuildMesh(s, m, log);
-    s.ViewScale = static_cast<float>(FitScale(m, s.DeflMax));
-    BuildMesh(s, m, log);
-    return m;
+    const MeshResults results = SolveMesh(s);
+    s.DeflMax = results.mesh.DeflMax;
+    s.ViewScale = static_cast<float>(results.fitScale);
+    return ModelOf(results.mesh, s.ViewScale);
 }
 
 // Every point far away, so that only the points a test places take part.
 MeshCoords FarAway() {
     MeshCoords v{};
-    for (int k = 0; k < kMeshPoints; ++k) v[1][k] = v[2][k] = 1e6 + k;
+    for (int k = 0; k < kMeshPoints; ++k) v[k].x = v[k].y = 1e6 + k;
     return v;
 }
 
@@ -82,11 +79,11 @@ void DisplayViewTest::projectMesh() {
     QFETCH(double, vx);
     QFETCH(double, vy);
     MeshCoords model{}, view{};
-    for (int k = 0; k < kMeshPoints; ++k) model[1][k] = 300, model[2][k] = -200, model[3][k] = 50;
+    for (int k = 0; k < kMeshPoints; ++k) model[k].x = 300, model[k].y = -200, model[k].z = 50;
     ProjectMesh(model, rot, view);
     for (int k : {0, 77, LastPoint}) {
-        QVERIFY2(std::abs(view[1][k] - vx) < 1e-3, qPrintable(QString::number(view[1][k])));
-        QVERIFY2(std::abs(view[2][k] - vy) < 1e-3, qPrintable(QString::number(view[2][k])));
+        QVERIFY2(std::abs(view[k].x - vx) < 1e-3, qPrintable(QString::number(view[k].x)));
+        QVERIFY2(std::abs(view[k].y - vy) < 1e-3, qPrintable(QString::number(view[k].y)));
     }
 }
 
@@ -104,15 +101,15 @@ void DisplayViewTest::fitViewEnclosesEveryMeshPoint() {
     QFETCH(int, edge);
     QFETCH(Rotation, rot);
     PlateState s;
-    const EccentricMesh m = ScaledMesh(static_cast<std::int16_t>(edge), s);
+    const MeshCoords model = ScaledModel(static_cast<EdgeCode>(edge), s);
     MeshCoords view{};
-    ProjectMesh(m.Model, rot, view);
+    ProjectMesh(model, rot, view);
 
     const ViewRect fit = FitView(view, {0, 0, kPicW, kPicH});
     QCOMPARE(fit.width / fit.height, kPicW / kPicH);
     double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
     for (int k = 1; k <= LastPoint; ++k) {
-        const double x = view[1][k], y = view[2][k];
+        const double x = view[k].x, y = view[k].y;
         QVERIFY2(x >= fit.left + 100 - 1e-9 && x <= fit.left + fit.width - 100 + 1e-9, qPrintable(QString::number(k)));
         QVERIFY2(y >= fit.top + 100 - 1e-9 && y <= fit.top + fit.height - 100 + 1e-9, qPrintable(QString::number(k)));
         xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
@@ -125,9 +122,9 @@ void DisplayViewTest::fitViewEnclosesEveryMeshPoint() {
 
 void DisplayViewTest::fitViewLeavesOutTheLoadPoint() {
     MeshCoords view{};
-    for (int k = 1; k <= LastPoint; ++k) view[1][k] = k % 2 ? -1000 : 1000, view[2][k] = k % 3 ? -500 : 500;
-    view[1][0] = 50000;  // the load point, far outside
-    view[2][0] = -50000;
+    for (int k = 1; k <= LastPoint; ++k) view[k].x = k % 2 ? -1000 : 1000, view[k].y = k % 3 ? -500 : 500;
+    view[0].x = 50000;  // the load point, far outside
+    view[0].y = -50000;
     const ViewRect fit = FitView(view, {0, 0, 2000, 1000});
     QCOMPARE(fit, (ViewRect{-1100, -600, 2400, 1200}));  // the height decides
 }
@@ -153,7 +150,7 @@ void DisplayViewTest::nearestPoint() {
         int k;
         double x, y;
     } placed[] = {{3, 0, 0}, {7, 10, 0}, {40, 0, 10}, {41, 10, 10}};
-    for (const auto& p : placed) view[1][p.k] = p.x, view[2][p.k] = p.y;
+    for (const auto& p : placed) view[p.k].x = p.x, view[p.k].y = p.y;
     QCOMPARE(NearestPoint(view, x, y), expected);
 }
 
@@ -178,13 +175,13 @@ void DisplayViewTest::scrollToRotation() {
 }
 
 void DisplayViewTest::calculatedScaleOpensTheSliderAtAbout96() {
-    for (std::int16_t edge : {SIMPLE, FIXED}) {
+    for (EdgeCode edge : {SIMPLE, FIXED}) {
         PlateState s;
-        const EccentricMesh m = ScaledMesh(edge, s);
-        // Model(1, 8) = 1000 and Model(1, 64) = 1000 cos 157.5 deg.
+        const MeshCoords model = ScaledModel(edge, s);
+        // Xn(8) = 1000 and Xn(64) = 1000 cos 157.5 deg.
         QVERIFY(std::abs(s.ViewScale * std::abs(s.DeflMax) - 1923.88f) < 0.01f);
         QCOMPARE(ScaleSliderPosition(s.ViewScale, s.DeflMax), 96);
-        QVERIFY(m.Model[3][0] != 0);
+        QVERIFY(model[0].z != 0);
     }
 }
 
@@ -299,7 +296,7 @@ void DisplayViewTest::drawMeshDrawsSpokesRingsAndMarkers() {
     QFETCH(bool, fixed);
     QFETCH(QStringList, markers);
     MeshCoords view{};
-    for (int k = 0; k < kMeshPoints; ++k) view[1][k] = k, view[2][k] = 2 * k;
+    for (int k = 0; k < kMeshPoints; ++k) view[k].x = k, view[k].y = 2 * k;
     RecordingSurface box;
     box.SetView({-100, -100, 1000, 800});
     box.SetForeColor(Qt::darkBlue);

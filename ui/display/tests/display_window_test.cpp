@@ -40,7 +40,7 @@ RecordingSurface Record(const DisplayWindow& w) {
     return box;
 }
 
-QPointF PointAt(const DisplayWindow& w, int k) { return {w.View()[1][k], w.View()[2][k]}; }
+QPointF PointAt(const DisplayWindow& w, int k) { return {w.View()[k].x, w.View()[k].y}; }
 
 void RightClick(DisplayWindow& w, QPointF at) { emit Picture(w)->MouseDown(2, 0, at.x(), at.y()); }
 void LeftClick(DisplayWindow& w, QPointF at) { emit Picture(w)->MouseDown(1, 0, at.x(), at.y()); }
@@ -51,9 +51,9 @@ bool CrossHair(const DisplayWindow& w) {
 
 // Opens the window on a solved plate, as the desktop's opener does.
 struct Opened {
-    explicit Opened(std::int16_t edge, const EccentricTexts& texts = {}) {
+    explicit Opened(EdgeCode edge, const EccentricTexts& texts = {}) {
         if (!SolveEccentric(plate, edge, texts)) qFatal("plate rejected");
-        window = std::make_unique<DisplayWindow>(plate, desktop);
+        window = std::make_unique<DisplayWindow>(plate, SolveMesh(plate), desktop);
     }
     PlateState plate;
     RecordingDesktop desktop;
@@ -105,7 +105,7 @@ void DisplayWindowTest::openingSequence() {
     QFETCH(bool, momentsShown);
     QFETCH(QString, mr);
     QFETCH(QString, mt);
-    Opened o(static_cast<std::int16_t>(edge));
+    Opened o(static_cast<EdgeCode>(edge));
     DisplayWindow& w = o.w();
 
     QCOMPARE(w.windowTitle(), QStringLiteral("Orbex Results"));
@@ -123,25 +123,25 @@ void DisplayWindowTest::openingSequence() {
     QVERIFY(Shown(w, "lblRghtClck"));
     for (const char* name : {"lblXVal", "lblYVal", "lblZVal"}) QCOMPARE(Caption(w, name), QStringLiteral("0"));
 
-    // The read-outs the mesh computation wrote.
-    QCOMPARE(Caption(w, "lblYmaxVal"), QString::fromStdString(w.mesh().lblYmaxVal));
+    // The read-outs of the mesh computation.
+    const auto text = [](const std::string& number, const char* unit) { return QString::fromStdString(number) + unit; };
+    QCOMPARE(Caption(w, "lblYmaxVal"), text(FormatNumber(w.mesh().DeflMax, "0.0###"), " in."));
     QVERIFY(Caption(w, "lblYmaxVal").startsWith(QStringLiteral("-0.0")));
-    QCOMPARE(Caption(w, "lblpVal"), QString::fromStdString(w.mesh().lblpVal));
+    QCOMPARE(Caption(w, "lblpVal"), text(FormatNumber(w.mesh().Mesh[0].Defl, "0.0###"), " in."));
     if (momentsShown) {
-        QCOMPARE(Caption(w, "lblMrVal"), QString::fromStdString(w.mesh().lblMrVal));
-        QCOMPARE(Caption(w, "lblMtVal"), QString::fromStdString(w.mesh().lblMtVal));
-        QVERIFY(Caption(w, "lblMtVal").endsWith(QStringLiteral(" in-lb/in")));
+        QCOMPARE(Caption(w, "lblMrVal"), text(FormatMeshMoment(w.mesh().Mp), " in-lb/in"));
+        QCOMPARE(Caption(w, "lblMtVal"), text(FormatMeshMoment(w.mesh().Mn), " in-lb/in"));
     }
 
     // Seen along the load, unrotated; "Calculate Scale" ran: magnified and fitted.
     QCOMPARE(w.SelPoint(), -1);
     QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
     for (int k = 0; k <= LastPoint; ++k) {
-        QVERIFY(std::abs(w.View()[1][k] - w.mesh().Model[1][k]) < 1e-3);
-        QVERIFY(std::abs(w.View()[2][k] - w.mesh().Model[2][k]) < 1e-3);
+        QVERIFY(std::abs(w.View()[k].x - w.model()[k].x) < 1e-3);
+        QVERIFY(std::abs(w.View()[k].y - w.model()[k].y) < 1e-3);
     }
     QVERIFY(std::abs(o.plate.ViewScale * std::abs(o.plate.DeflMax) - 1923.88f) < 0.01f);
-    QCOMPARE(w.mesh().Model[3][0], -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
     QCOMPARE(Picture(w)->view(), FitView(w.View(), {0, 0, kPicW, kPicH}));
 }
 
@@ -159,7 +159,7 @@ void DisplayWindowTest::deflectionWarning() {
     QFETCH(QString, t);
     QFETCH(QString, q);
     QFETCH(bool, warned);
-    for (std::int16_t edge : {SIMPLE, FIXED}) {
+    for (EdgeCode edge : {SIMPLE, FIXED}) {
         EccentricTexts texts;
         texts.t = t.toStdString();
         texts.q = q.toStdString();
@@ -241,7 +241,7 @@ void DisplayWindowTest::rotationBars() {
     QVERIFY(std::abs(o.w().rotation().RotY - rotY) < 1e-6f);
     QVERIFY(std::abs(o.w().rotation().RotZ - rotZ) < 1e-6f);
     MeshCoords expected{};
-    ProjectMesh(o.w().mesh().Model, o.w().rotation(), expected);
+    ProjectMesh(o.w().model(), o.w().rotation(), expected);
     QCOMPARE(o.w().View(), expected);
 }
 
@@ -260,17 +260,17 @@ void DisplayWindowTest::scalePanelAfterCalculateScale() {
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("96"));
 
     // The slider sets the magnification; the mesh follows only on OK.
-    const double zBefore = w.mesh().Model[3][0];
+    const double zBefore = w.model()[0].z;
     Get<QScrollBar>(w, "sclScale")->setValue(50);
     const float smax = 2000 / std::abs(o.plate.DeflMax);
     QVERIFY(std::abs(o.plate.ViewScale - (1 + 50 * (smax - 1) / 100)) < 1e-3f * smax);
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("50"));
-    QCOMPARE(w.mesh().Model[3][0], zBefore);
+    QCOMPARE(w.model()[0].z, zBefore);
 
     const ViewRect viewBefore = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
     QVERIFY(!Shown(w, "pnlScale"));
-    QCOMPARE(w.mesh().Model[3][0], -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
     QCOMPARE(Picture(w)->view(), FitView(w.View(), viewBefore));
 }
 
@@ -352,7 +352,7 @@ void DisplayWindowTest::pointReadOuts() {
     QFETCH(int, k);
     QFETCH(QString, r);
     QFETCH(QString, phi);
-    Opened o(static_cast<std::int16_t>(edge));
+    Opened o(static_cast<EdgeCode>(edge));
     DisplayWindow& w = o.w();
     const QString mp = Caption(w, "lblMrVal"), mn = Caption(w, "lblMtVal");
     RightClick(w, PointAt(w, k) + QPointF(3, -2));
@@ -367,9 +367,9 @@ void DisplayWindowTest::pointReadOuts() {
     const MeshPoint& point = w.mesh().Mesh[k];
     QCOMPARE(Caption(w, "lblDeflVal"), QString::fromStdString(FormatNumber(point.Defl, "#0.0###")) + " in");
     QVERIFY(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d{1,4} in$")).match(Caption(w, "lblDeflVal")).hasMatch());
-    if (edge == SIMPLE) {
-        QCOMPARE(Caption(w, "lblMrVal"), QString::fromStdString(FormatMoment(point.Mr)));
-        QCOMPARE(Caption(w, "lblMtVal"), QString::fromStdString(FormatMoment(point.Mt)));
+    if (edge == Index(SIMPLE)) {
+        QCOMPARE(Caption(w, "lblMrVal"), QString::fromStdString(FormatMeshMoment(point.Mr)) + " in-lb/in");
+        QCOMPARE(Caption(w, "lblMtVal"), QString::fromStdString(FormatMeshMoment(point.Mt)) + " in-lb/in");
     } else {  // Mp and Mn stay
         QCOMPARE(Caption(w, "lblMrVal"), mp);
         QCOMPARE(Caption(w, "lblMtVal"), mn);
@@ -380,7 +380,7 @@ void DisplayWindowTest::pointReadOuts() {
     QCOMPARE(letters[1].text, QStringLiteral("R"));
     QCOMPARE(letters[1].color, QColor(128, 0, 128));
     QVERIFY(std::abs(box.OfKind(DrawOp::FilledCircle)[1].v[0] - PointAt(w, k).x()) < 1e-9);
-    QCOMPARE(letters.last().text, edge == FIXED ? QStringLiteral("n") : QStringLiteral("R"));
+    QCOMPARE(letters.last().text, edge == Index(FIXED) ? QStringLiteral("n") : QStringLiteral("R"));
 }
 
 void DisplayWindowTest::hintsFollowThePointer() {

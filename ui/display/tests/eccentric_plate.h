@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/plate_state.h"
-#include "ui/input/model/input_model.h"
+#include "model/input_model.h"
 
 namespace orbex {
 
@@ -13,7 +13,7 @@ struct EccentricTexts {
 };
 
 // Returns false when Calculate would not open the display window.
-inline bool SolveEccentric(PlateState& s, std::int16_t outerEdge, const EccentricTexts& in = {}) {
+inline bool SolveEccentric(PlateState& s, EdgeCode outerEdge, const EccentricTexts& in = {}) {
     s = PlateState{};
     FillCaseTable(s);
     s.PlateType = SOLID;
@@ -27,7 +27,7 @@ inline bool SolveEccentric(PlateState& s, std::int16_t outerEdge, const Eccentri
     texts.txtLoad = in.q;
     texts.txtpVal = in.p;
     MessageLog log;
-    return Calculate(s, texts, log) == CalcOutcome::OpenDisplay;
+    return Calculate(s, texts, log).outcome == CalcOutcome::OpenDisplay;
 }
 
 }  // namespace orbex

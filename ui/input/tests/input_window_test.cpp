@@ -16,7 +16,7 @@
 #include <cmath>
 #include <set>
 
-#include "ui/input/input_selection.h"
+#include "model/input_selection.h"
 #include "ui/input/input_window.h"
 #include "ui/input/panel_3d.h"
 #include "ui/shell/fonts.h"
@@ -75,13 +75,13 @@ struct Fixture {
         parts << (annular && !solid ? "annular" : solid && !annular ? "solid" : "menu?");
 
         QString codes;
-        const auto side = [&](int first, const char* tag, std::int16_t code) {
+        const auto side = [&](int first, const char* tag, EdgeCode code) {
             const auto button = [&](int i) { return window.optionButton(static_cast<Option>(first + i)); };
             QString selected = QStringLiteral("none");
             for (int i = 0; i < 4; ++i)
                 if (button(i)->isChecked()) {
                     selected = QString::fromLatin1(kShort[first + i]);
-                    if (code != i + 1) codes += QStringLiteral(" %1-code-mismatch").arg(QLatin1String(tag));
+                    if (Index(code) != i + 1) codes += QStringLiteral(" %1-code-mismatch").arg(QLatin1String(tag));
                 }
             const auto en = [&](int i) { return button(i)->isEnabled(); };
             QString line =
@@ -95,7 +95,7 @@ struct Fixture {
         for (int i = static_cast<int>(Option::LineLoad); i < kOptionCount; ++i)
             if (window.optionButton(static_cast<Option>(i))->isChecked()) {
                 load = QString::fromLatin1(kShort[i]);
-                if (plate.LoadType != i - static_cast<int>(Option::LineLoad) + 1)
+                if (static_cast<int>(plate.LoadType) != i - static_cast<int>(Option::LineLoad) + 1)
                     codes += QStringLiteral(" load-mismatch");
             }
         parts << load;
@@ -158,8 +158,8 @@ public:
     void SetBusy(bool) override {}
     void Help(HelpCommand) override {}
     void ShowAbout() override {}
-    void OpenResults(PlateState&) override {}
-    void OpenDisplay(PlateState&) override {}
+    void OpenResults(PlateState&, const RadialResults&) override {}
+    void OpenDisplay(PlateState&, const MeshResults&) override {}
     void FollowWindowState(Qt::WindowStates) override {}
 };
 
@@ -171,7 +171,6 @@ private slots:
     void startsAnnularWithLineLoadOnCaseA();
     void optionSequences_data();
     void optionSequences();
-    void everyReachableSelectionHasACase();
     void calculate_data();
     void calculate();
     void boxesAreRewrittenBeforeTheMessagesShow();
@@ -327,52 +326,6 @@ void InputWindowTest::optionSequences() {
         std::string why;
         QVERIFY2(SelectionReachable(f.plate, &why), why.c_str());
     }
-}
-
-// Every state a user can reach by clicking enabled, visible options and the menu is one the solvers
-// have a case for: a walk over all of them.
-void InputWindowTest::everyReachableSelectionHasACase() {
-    const auto key = [](const PlateState& s) {
-        return s.PlateType * 1000 + s.InnerEdge * 100 + s.OuterEdge * 10 + s.LoadType;
-    };
-    std::set<int> seen;
-    std::set<int> enabledSets;  // distinct (state, enabled flags), so the walk covers every control state
-    QList<QList<QString>> frontier{{}};
-    int visited = 0;
-    while (!frontier.isEmpty()) {
-        const QList<QString> path = frontier.takeFirst();
-        PlateState plate;
-        InputSelection sel(plate);
-        sel.StartUp();
-        for (const QString& step : path) {
-            if (step == "Annular")
-                sel.ChooseAnnular();
-            else if (step == "Solid")
-                sel.ChooseSolid();
-            else
-                sel.Select(static_cast<Option>(step.toInt()));
-        }
-        int flags = key(plate);
-        for (int i = 0; i < kOptionCount; ++i) flags = flags * 2 + (sel.option(static_cast<Option>(i)).enabled ? 1 : 0);
-        if (!enabledSets.insert(flags).second) continue;
-        ++visited;
-        std::string why;
-        QVERIFY2(SelectionReachable(plate, &why), qPrintable(QString::fromStdString(why) + " after " + path.join(',')));
-        QVERIFY(CurrentCase(plate) != '\0');
-        seen.insert(key(plate));
-
-        for (const char* menu : {"Annular", "Solid"}) frontier.append(path + QList<QString>{menu});
-        for (int i = 0; i < kOptionCount; ++i) {
-            const Option o = static_cast<Option>(i);
-            const OptionState& st = sel.option(o);
-            const bool panelShown = GroupOf(o) != OptionGroup::Inner || sel.innerInputsVisible();
-            if (st.enabled && st.visible && panelShown) frontier.append(path + QList<QString>{QString::number(i)});
-        }
-    }
-    // Annular: 12 edge pairs x 4 loads, 8 pairs (outer Simple or Fixed) x moment and slope, 4 pairs for
-    // the deformation; solid: outer Simple or Fixed x 8 loads.
-    QCOMPARE(int(seen.size()), 12 * 4 + 8 * 2 + 4 + 2 * 8);
-    QVERIFY(visited > 0);
 }
 
 void InputWindowTest::calculate_data() {
@@ -651,7 +604,7 @@ void InputWindowTest::everyCaptionFitsItsControl() {
                  qPrintable(panel->objectName()));
     QLabel* load = f.Get<QLabel>("lblLoad");
     QLabel* unit = f.Get<QLabel>("lblLoadUnit");
-    for (std::int16_t type = LINELOAD; type <= ECCENTRIC; ++type) {
+    for (LoadCode type : kLoadCodes) {
         const LoadCaption c = LoadCaptionFor(type);
         const QFontMetrics fm(UiFont(QString::fromStdString(c.fontName), c.fontSize, true));
         QVERIFY(fm.horizontalAdvance(QString::fromStdString(c.caption)) <= load->width());

@@ -154,13 +154,17 @@ QStringList Sorted(QStringList l) {
     return l;
 }
 
-PlateState Plate(std::int16_t type, std::int16_t inner, std::int16_t outer, std::int16_t load) {
+// The sketch reads only the codes; plain numbers let a row give codes outside the tables too.
+PlateState Plate(PlateCode type, int inner, int outer, int load) {
     PlateState s;
     s.PlateType = type;
-    s.InnerEdge = inner;
-    s.OuterEdge = outer;
-    s.LoadType = load;
+    s.InnerEdge = static_cast<EdgeCode>(inner);
+    s.OuterEdge = static_cast<EdgeCode>(outer);
+    s.LoadType = static_cast<LoadCode>(load);
     return s;
+}
+PlateState Plate(PlateCode type, EdgeCode inner, EdgeCode outer, LoadCode load) {
+    return Plate(type, Index(inner), Index(outer), static_cast<int>(load));
 }
 
 }  // namespace
@@ -213,7 +217,7 @@ void PlateSketchTest::scenarios() {
 }
 
 void PlateSketchTest::leavesTheSurfaceSolidInThePictureFont() {
-    for (std::int16_t load = LINELOAD; load <= ECCENTRIC; ++load) {
+    for (LoadCode load : kLoadCodes) {
         RecordingSurface box;
         box.SetLineStyle(LineStyle::Dot);  // a previous picture's leftovers do not leak in
         DrawSketch(box, Plate(ANNULAR, SIMPLE, SIMPLE, load));
@@ -234,7 +238,8 @@ void PlateSketchTest::leavesTheSurfaceSolidInThePictureFont() {
 void PlateSketchTest::supportRoutinesIgnoreAnUnknownEdge() {
     RecordingSurface box;
     for (int edge : {0, 4, 7})
-        for (auto routine : {DrawSimpleSupport, DrawFixedSupport, DrawGuidedSupport}) routine(box, edge);
+        for (auto routine : {DrawSimpleSupport, DrawFixedSupport, DrawGuidedSupport})
+            routine(box, static_cast<SketchEdge>(edge));
     QVERIFY(box.ops.isEmpty());
 }
 

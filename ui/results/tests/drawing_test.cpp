@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/results/graph_box.h"
+#include "engine/tests/test_plates.h"
 #include "ui/results/load_diagram.h"
 #include "ui/shell/recording_surface.h"
 
@@ -35,14 +36,8 @@ int ArrowHeadsAt(const RecordingSurface& box, double x) {
 }
 
 // Plate of a = 20 with the load radius ro; b = 5 unless the plate is solid.
-PlateState Plate(std::int16_t load, float ro, std::int16_t type = ANNULAR) {
-    PlateState s;
-    s.PlateType = type;
-    s.LoadType = load;
-    s.a = 20;
-    s.b = type == SOLID ? 0 : 5;
-    s.ro = ro;
-    return s;
+PlateState Plate(LoadCode load, float ro, PlateCode type = ANNULAR) {
+    return testing::Described({.type = type, .load = load, .a = 20, .ro = ro});
 }
 
 RecordingSurface Diagram(const PlateState& s, double cursorX = 1800) {
@@ -195,7 +190,7 @@ void DrawingTest::diagramFrameMarksTheInnerEnd_data() {
 void DrawingTest::diagramFrameMarksTheInnerEnd() {
     QFETCH(int, type);
     QFETCH(bool, axis);
-    const RecordingSurface box = Diagram(Plate(LINELOAD, 12, static_cast<std::int16_t>(type)), 2000);
+    const RecordingSurface box = Diagram(Plate(LINELOAD, 12, static_cast<PlateCode>(type)), 2000);
 
     QCOMPARE(box.ops[0].kind, DrawOp::Clear);
     QCOMPARE(box.ops[1].ToString(), QStringLiteral("line 350 488 3250 488"));
@@ -255,14 +250,14 @@ void DrawingTest::loadSymbols() {
     QFETCH(int, type);
     QFETCH(float, ro);
     QFETCH(QStringList, expected);
-    const RecordingSurface box = Diagram(Plate(static_cast<std::int16_t>(load), ro, static_cast<std::int16_t>(type)));
+    const RecordingSurface box = Diagram(Plate(static_cast<LoadCode>(load), ro, static_cast<PlateCode>(type)));
     const QStringList drawn = box.Strings();
     for (const QString& op : expected)
         QVERIFY2(drawn.contains(op), qPrintable(op + " missing from\n" + drawn.join('\n')));
 
     // Subscripted labels continue right after their letter, lower and smaller.
     const QList<DrawOp> texts = box.OfKind(DrawOp::Text);
-    if (load == LINEMOMENT || load == DEFORMATION) {
+    if (static_cast<LoadCode>(load) == LINEMOMENT || static_cast<LoadCode>(load) == DEFORMATION) {
         QCOMPARE(texts.last().text, QStringLiteral("o"));
         QCOMPARE(texts.last().font.size, 6.25);
         QVERIFY(texts.last().v[1] > texts[texts.size() - 2].v[1]);
@@ -293,7 +288,7 @@ void DrawingTest::pressureArrowCounts() {
     QFETCH(float, ro);
     QFETCH(double, first);
     QFETCH(int, arrows);
-    const RecordingSurface box = Diagram(Plate(static_cast<std::int16_t>(load), ro, static_cast<std::int16_t>(type)));
+    const RecordingSurface box = Diagram(Plate(static_cast<LoadCode>(load), ro, static_cast<PlateCode>(type)));
     // Outline (3 lines) and two edge heads (4), then shaft and head (3 lines) per arrow.
     QCOMPARE(LoadLines(box).size(), 3 + 4 + 3 * arrows);
     QList<double> shafts;
@@ -351,13 +346,13 @@ void DrawingTest::dottedLinesReturnToSolid_data() {
 void DrawingTest::dottedLinesReturnToSolid() {
     QFETCH(int, load);
     QFETCH(QStringList, dotted);
-    const RecordingSurface box = Diagram(Plate(static_cast<std::int16_t>(load), 12.5));
+    const RecordingSurface box = Diagram(Plate(static_cast<LoadCode>(load), 12.5));
     QStringList drawnDotted;
     for (const DrawOp& op : box.OfKind(DrawOp::Line))
         if (op.style == LineStyle::Dot) drawnDotted << op.ToString();
     QCOMPARE(drawnDotted, dotted);
     QCOMPARE(box.lineStyle(), LineStyle::Solid);
-    if (load == SLOPE) {
+    if (static_cast<LoadCode>(load) == SLOPE) {
         const DrawOp theta = box.OfKind(DrawOp::Text).last();
         QCOMPARE(theta.font.name, QStringLiteral("Symbol"));
         QCOMPARE(theta.font.size, 10.0);

@@ -8,19 +8,21 @@
 
 #include <cstdio>
 
-#include "ui/input/model/input_model.h"
+#include "model/input_model.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/qt_desktop.h"
 
 namespace {
 
-std::int16_t Code(const QString& v, const QStringList& names, int first) {
+// The codes count from 1 in the order the lists give.
+template <class Code>
+Code CodeOf(const QString& v, const QStringList& names) {
     const int i = names.indexOf(v);
     if (i < 0) {
         std::fprintf(stderr, "unknown value %s\n", qPrintable(v));
         std::exit(2);
     }
-    return static_cast<std::int16_t>(first + i);
+    return static_cast<Code>(1 + i);
 }
 
 }  // namespace
@@ -63,11 +65,11 @@ int main(int argc, char* argv[]) {
         else if (key == "value")
             texts.txtLoad = v;
         else if (key == "load")
-            plate.LoadType = Code(arg.section('=', 1), loads, orbex::LINELOAD);
+            plate.LoadType = CodeOf<orbex::LoadCode>(arg.section('=', 1), loads);
         else if (key == "inner")
-            plate.InnerEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
+            plate.InnerEdge = CodeOf<orbex::EdgeCode>(arg.section('=', 1), edges);
         else if (key == "outer")
-            plate.OuterEdge = Code(arg.section('=', 1), edges, orbex::SIMPLE);
+            plate.OuterEdge = CodeOf<orbex::EdgeCode>(arg.section('=', 1), edges);
         else if (key == "icon")
             iconFile = arg.section('=', 1);
         else {
@@ -79,8 +81,9 @@ int main(int argc, char* argv[]) {
 
     orbex::QtDesktop desktop;
     orbex::DesktopMessages messages(desktop);
-    if (orbex::Calculate(plate, texts, messages) != orbex::CalcOutcome::OpenResults) return 1;
-    orbex::ResultsWindow window(plate, desktop);
+    const orbex::CalcResult result = orbex::Calculate(plate, texts, messages);
+    if (result.outcome != orbex::CalcOutcome::OpenResults) return 1;
+    orbex::ResultsWindow window(plate, *result.radial, desktop);
     if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
     window.exec();
     return 0;

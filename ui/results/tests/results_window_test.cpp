@@ -14,45 +14,35 @@
 #include "engine/distributions.h"
 #include "engine/number_format.h"
 #include "ui/results/results_window.h"
-#include "ui/results/tests/solved_plate.h"
+#include "engine/tests/test_plates.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/recording_desktop.h"
 
 using namespace orbex;
-using orbex::testing::PlateCase;
 using orbex::testing::Solved;
+using orbex::testing::TestPlate;
 
-Q_DECLARE_METATYPE(orbex::testing::PlateCase)
+Q_DECLARE_METATYPE(orbex::testing::TestPlate)
 
 namespace {
 
 // The plate of the program's own example: annular a = 10, b = 5, t = 0.5, ro = 7.5, w = 10,
 // inner edge free, outer edge simply supported.
-PlateCase Example() { return PlateCase{}; }
+TestPlate Example() { return TestPlate{}; }
 
-PlateCase Annular(float a, float b, float ro, std::int16_t load = LINELOAD, std::int16_t inner = FREE,
-                  std::int16_t outer = SIMPLE, float value = 10) {
-    PlateCase s;
-    s.a = a;
-    s.b = b;
-    s.ro = ro;
-    s.load = load;
-    s.inner = inner;
-    s.outer = outer;
-    s.value = value;
-    return s;
+TestPlate Annular(float a, float b, float ro, LoadCode load = LINELOAD, EdgeCode inner = FREE, EdgeCode outer = SIMPLE,
+                  float value = 10) {
+    return {.inner = inner, .outer = outer, .load = load, .a = a, .b = b, .ro = ro, .value = value};
 }
 
-PlateCase Solid(float a, float ro, std::int16_t load = LINELOAD, std::int16_t outer = SIMPLE, float value = 10) {
-    PlateCase s = Annular(a, 0, ro, load, FREE, outer, value);
-    s.type = SOLID;
-    return s;
+TestPlate Solid(float a, float ro, LoadCode load = LINELOAD, EdgeCode outer = SIMPLE, float value = 10) {
+    return {.type = SOLID, .outer = outer, .load = load, .a = a, .ro = ro, .value = value};
 }
 
 // The same plate with its load scaled so that the chosen extreme lands on target (results are
 // linear in the load).
-PlateCase ScaledTo(PlateCase wanted, double target, double Range::*extreme, Range Extremes::*quantity) {
+TestPlate ScaledTo(TestPlate wanted, double target, double Range::*extreme, Range Extremes::*quantity) {
     wanted.value = 1;
     PlateState unit = Solved(wanted);
     const Extremes e = ComputeExtremes(SampleGrid(unit));
@@ -75,7 +65,8 @@ QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude
 
 // One opened window over a recording desktop; the window sees `plate` as the program's one state.
 struct Opened {
-    explicit Opened(const PlateCase& wanted) : plate(Solved(wanted)), window(plate, desktop) {}
+    explicit Opened(const TestPlate& wanted)
+        : plate(Solved(wanted)), window(plate, SolveDistributions(plate), desktop) {}
     QString Text(const char* label) const {
         const auto* l = window.findChild<QLabel*>(QString::fromLatin1(label));
         if (!l) qFatal("no label %s", label);
@@ -122,7 +113,7 @@ private slots:
 };
 
 void ResultsWindowTest::openingShowsTheEngineResults_data() {
-    QTest::addColumn<PlateCase>("wanted");
+    QTest::addColumn<TestPlate>("wanted");
     QTest::newRow("example line load") << Example();
     QTest::newRow("uniform, simple both edges") << Annular(20, 5, 5, UNIFORM, SIMPLE, SIMPLE);
     QTest::newRow("linear, fixed inner") << Annular(20, 4, 8, LINEAR, FIXED, SIMPLE);
@@ -136,7 +127,7 @@ void ResultsWindowTest::openingShowsTheEngineResults_data() {
 }
 
 void ResultsWindowTest::openingShowsTheEngineResults() {
-    QFETCH(PlateCase, wanted);
+    QFETCH(TestPlate, wanted);
     Opened o(wanted);
 
     PlateState copy = Solved(wanted);
@@ -181,7 +172,7 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
 }
 
 void ResultsWindowTest::knownValues_data() {
-    QTest::addColumn<PlateCase>("wanted");
+    QTest::addColumn<TestPlate>("wanted");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("texts");
     // Free inner edge, simple outer edge: yb = -0.00404823 is the lowest point, Mr is 0 at both
@@ -200,7 +191,7 @@ void ResultsWindowTest::knownValues_data() {
 }
 
 void ResultsWindowTest::knownValues() {
-    QFETCH(PlateCase, wanted);
+    QFETCH(TestPlate, wanted);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, texts);
     Opened o(wanted);
@@ -210,7 +201,7 @@ void ResultsWindowTest::knownValues() {
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
-    QTest::addColumn<PlateCase>("wanted");
+    QTest::addColumn<TestPlate>("wanted");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("radius");
     QTest::addColumn<double>("r");
@@ -225,7 +216,7 @@ void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar() {
-    QFETCH(PlateCase, wanted);
+    QFETCH(TestPlate, wanted);
     QFETCH(int, bar);
     QFETCH(QString, radius);
     QFETCH(double, r);
@@ -269,7 +260,7 @@ void ResultsWindowTest::deflectionWarningJudgesTheShownValues() {
     QFETCH(double, target);
     QFETCH(QString, shown);
     QFETCH(bool, warned);
-    PlateCase wanted = Example();
+    TestPlate wanted = Example();
     wanted.t = 0.1f;
     Opened o(ScaledTo(wanted, target, &Range::Min, &Extremes::y));  // the example sags: y.Min is the largest
     QCOMPARE(o.Text(target < 0 ? "lblyMinVal" : "lblymaxVal"), shown);
@@ -346,7 +337,7 @@ void ResultsWindowTest::realClickMovesAndPaintsTheCursor() {
 }
 
 void ResultsWindowTest::scrollBar_data() {
-    QTest::addColumn<PlateCase>("wanted");
+    QTest::addColumn<TestPlate>("wanted");
     QTest::addColumn<int>("value");
     QTest::addColumn<double>("cursorX");
     QTest::addColumn<int>("bar");
@@ -360,7 +351,7 @@ void ResultsWindowTest::scrollBar_data() {
 }
 
 void ResultsWindowTest::scrollBar() {
-    QFETCH(PlateCase, wanted);
+    QFETCH(TestPlate, wanted);
     QFETCH(int, value);
     QFETCH(double, cursorX);
     QFETCH(int, bar);

@@ -1,4 +1,4 @@
-#include "ui/input/model/input_model.h"
+#include "model/input_model.h"
 
 #include "engine/number_format.h"
 
@@ -39,7 +39,9 @@ Entry Warning(const char* text) { return {MessageLevel::Warning, text}; }
 // A plate as the window holds it after start-up, with every value CheckInput reads set by the row.
 struct CheckCase {
     const char* name;
-    std::int16_t plate = ANNULAR, inner = FREE, outer = SIMPLE, load = LINELOAD;
+    PlateCode plate = ANNULAR;
+    EdgeCode inner = FREE, outer = SIMPLE;
+    LoadCode load = LINELOAD;
     float a = 10, b = 5, t = 0.5f, E = 3e7f, nu = 0.3f, ro = 7.5f;
     const char* txtLoad = "10";
     const char* txtpVal = "";
@@ -49,7 +51,7 @@ struct CheckCase {
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 CheckCase Annular(const char* name) { return CheckCase{name}; }
-CheckCase Solid(const char* name, std::int16_t load = UNIFORM) {
+CheckCase Solid(const char* name, LoadCode load = UNIFORM) {
     CheckCase c{name};
     c.plate = SOLID;
     c.b = 0;
@@ -219,10 +221,10 @@ protected:
         texts.txtro = "7.5";
         texts.txtLoad = "10";
     }
-    void Select(std::int16_t plate, std::int16_t inner, std::int16_t outer, std::int16_t load) {
+    void Select(PlateCode plate, EdgeCode inner, EdgeCode outer, LoadCode load) {
         s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
     }
-    CalcOutcome Run() { return Calculate(s, texts, log); }
+    CalcOutcome Run() { return Calculate(s, texts, log).outcome; }
 
     PlateState s{};
     InputTexts texts;
@@ -287,7 +289,9 @@ TEST_F(CalculateTest, SolidPlateLeavesTheInnerRadiusBoxAlone) {
 
 struct LoadCase {
     const char* name;
-    std::int16_t plate, inner, outer, load;
+    PlateCode plate;
+    EdgeCode inner, outer;
+    LoadCode load;
     const char* typed;
     const char* shown;
     float PlateState::*value;
@@ -367,7 +371,9 @@ TEST_F(CalculateTest, NumberBeyondTheFloatRangeIsRejectedByName) {
 // Finite input whose results overflow: nothing may open on infinities.
 struct OverflowCase {
     const char* name;
-    std::int16_t plate, outer, load;
+    PlateCode plate;
+    EdgeCode outer;
+    LoadCode load;
     const char *txtOD, *txtThick, *txtE, *txtro, *txtLoad;
 };
 void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
@@ -412,11 +418,12 @@ TEST_F(CalculateTest, UnreachableSelectionIsNeverSolved) {
 TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
     int annular = 0, solid = 0;
     PlateState s{};
-    for (std::int16_t plate : {ANNULAR, SOLID})
-        for (std::int16_t inner = 0; inner <= 5; ++inner)
-            for (std::int16_t outer = 0; outer <= 5; ++outer)
-                for (std::int16_t load = 0; load <= 10; ++load) {
-                    s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
+    for (PlateCode plate : {ANNULAR, SOLID})
+        for (int inner = 0; inner <= 5; ++inner)
+            for (int outer = 0; outer <= 5; ++outer)
+                for (int load = 0; load <= 10; ++load) {
+                    s.PlateType = plate, s.InnerEdge = static_cast<EdgeCode>(inner),
+                    s.OuterEdge = static_cast<EdgeCode>(outer), s.LoadType = static_cast<LoadCode>(load);
                     std::string why;
                     const bool reachable = SelectionReachable(s, &why);
                     EXPECT_EQ(why.empty(), reachable);
@@ -428,7 +435,9 @@ TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
 
 struct ReachCase {
     const char* name;
-    std::int16_t plate, inner, outer, load;
+    PlateCode plate;
+    EdgeCode inner, outer;
+    LoadCode load;
     bool reachable;
 };
 void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
@@ -459,8 +468,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"solid_inner_simple", SOLID, SIMPLE, SIMPLE, UNIFORM, false},
                       ReachCase{"solid_outer_guided", SOLID, FREE, GUIDED, UNIFORM, false},
                       ReachCase{"solid_deformation", SOLID, FREE, SIMPLE, DEFORMATION, false},
-                      ReachCase{"no_plate_type", 0, FREE, SIMPLE, LINELOAD, false},
-                      ReachCase{"no_load_type", ANNULAR, FREE, SIMPLE, 0, false}),
+                      ReachCase{"no_plate_type", PlateCode{}, FREE, SIMPLE, LINELOAD, false},
+                      ReachCase{"no_load_type", ANNULAR, FREE, SIMPLE, LoadCode{}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

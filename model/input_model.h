@@ -2,8 +2,11 @@
 // The plate description as the input window holds it, without any toolkit: the box texts, the
 // checks, and the whole Calculate computation. The window and orbex-cli both call exactly this.
 
+#include <optional>
 #include <string>
 
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 
@@ -20,10 +23,17 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink);
 
 enum class CalcOutcome { Rejected, OpenResults, OpenDisplay };
 
+// What Calculate computed for the window it opens: radial for OpenResults, mesh for OpenDisplay.
+struct CalcResult {
+    CalcOutcome outcome = CalcOutcome::Rejected;
+    std::optional<RadialResults> radial;
+    std::optional<MeshResults> mesh;
+};
+
 // Calculate: read the boxes into s, rewrite them in their display patterns, check, read the load, solve,
 // and verify that every result is finite. On Rejected the reason has been sent to sink and the edge
 // values of the last successful calculation are kept.
-CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink);
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink);
 
 // Whether the input window can reach this combination of plate type, edges and load; when not,
 // *why says what is allowed.

@@ -1,4 +1,4 @@
-#include "ui/input/model/input_model.h"
+#include "model/input_model.h"
 
 #include <cmath>
 #include <limits>
@@ -20,19 +20,10 @@ constexpr const char* kFixedEdgeCaution =
 constexpr const char* kResultsOutOfRange =
     "The results are out of range for this plate (a value does not fit a number); check the input values";
 
-// Converting a double beyond the float range is undefined behaviour, so the overflow is spelled out:
-// such a number reads as infinity and the checks reject it.
-float ToFloat(double v) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (v > kMax) return std::numeric_limits<float>::infinity();
-    if (v < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
-
 // A number too large for the plate values keeps the text as typed, so the user sees what the
 // out-of-range message is about instead of a row of digits or "inf".
 void Rewrite(std::string& text, double value, const char* pattern) {
-    if (std::isfinite(ToFloat(value))) text = FormatNumber(value, pattern);
+    if (std::isfinite(AsStored(value))) text = FormatNumber(value, pattern);
 }
 
 bool Stop(MessageSink& sink, const char* text) {
@@ -40,25 +31,8 @@ bool Stop(MessageSink& sink, const char* text) {
     return false;
 }
 
-bool IsEdgeCode(int code) { return code >= SIMPLE && code <= FREE; }
-bool GuidedOrFree(int code) { return code == GUIDED || code == FREE; }
-
-// Where the load value of the selected load type lives, and the picture its box is rewritten with.
-float* LoadValue(PlateState& s) {
-    switch (s.LoadType) {
-        case LINELOAD: return &s.w;
-        case UNIFORM:
-        case LINEAR:
-        case PARABOLIC:
-        case CENTRAL:
-        case ECCENTRIC: return &s.q;
-        case LINEMOMENT: return &s.Mo;
-        case SLOPE: return &s.thetao;
-        case DEFORMATION: return &s.yo;
-        default: return nullptr;
-    }
-}
-const char* LoadPattern(std::int16_t loadType) {
+// The picture the load box is rewritten with.
+const char* LoadPattern(LoadCode loadType) {
     return loadType == SLOPE || loadType == DEFORMATION ? "0.0###" : "##0.0#";
 }
 
@@ -67,35 +41,30 @@ bool Finite(const ResultPoint& p) {
     return Finite(p.r) && Finite(p.y) && Finite(p.theta) && Finite(p.Mr) && Finite(p.Mt) && Finite(p.Q);
 }
 
-// The window computes the samples or the mesh when it opens; a plate whose numbers do not fit must be
-// stopped here, before a window shows infinities. Works on a copy: r and DeflMax stay as they are.
-bool ResultsFinite(const PlateState& solved) {
-    if (!Finite(solved.yb) || !Finite(solved.thetab) || !Finite(solved.Mrb) || !Finite(solved.Qb) ||
-        !Finite(solved.rpo))
-        return false;
-    PlateState s = solved;
-    if (s.LoadType == ECCENTRIC) {
-        s.ViewScale = 10000;
-        EccentricMesh mesh;
-        MessageLog ignored;  // the window reports the edge-point search itself
-        BuildMesh(s, mesh, ignored);
-        if (!Finite(s.DeflMax) || !Finite(mesh.Mp) || !Finite(mesh.Mn)) return false;
-        for (const MeshPoint& m : mesh.Mesh)
-            if (!Finite(m.Defl) || !Finite(m.Mr) || !Finite(m.Mt)) return false;
-        return true;
-    }
-    for (const ResultPoint& p : SampleGrid(s))
+// A plate whose numbers do not fit must be stopped here, before a window shows infinities.
+bool EdgeValuesFinite(const PlateState& s) {
+    return Finite(s.yb) && Finite(s.thetab) && Finite(s.Mrb) && Finite(s.Qb) && Finite(s.rpo);
+}
+bool ResultsFinite(const RadialResults& results) {
+    for (const ResultPoint& p : results.samples)
         if (!Finite(p)) return false;
+    return true;
+}
+bool ResultsFinite(const MeshResults& results) {
+    const EccentricMesh& mesh = results.mesh;
+    if (!Finite(mesh.DeflMax) || !Finite(mesh.Mp) || !Finite(mesh.Mn)) return false;
+    for (const MeshPoint& m : mesh.Mesh)
+        if (!Finite(m.Defl) || !Finite(m.Mr) || !Finite(m.Mt)) return false;
     return true;
 }
 
 }  // namespace
 
 bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
-    if (s.a == s.ro) s.ro = ToFloat(0.9999 * s.a);
+    if (s.a == s.ro) s.ro = AsStored(0.9999 * s.a);
 
     // Values beyond the float range, in reading order; a finite problem never sees these messages.
-    const float load = ToFloat(ReadNumber(texts.txtLoad));
+    const float load = AsStored(ReadNumber(texts.txtLoad));
     if (s.PlateType == ANNULAR && !Finite(s.b)) return Stop(sink, "The inner radius b is out of range");
     if (!Finite(s.a)) return Stop(sink, "The outer radius a is out of range");
     if (!Finite(s.E)) return Stop(sink, "Young's Modulus is out of range");
@@ -121,7 +90,7 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
         if (t > 0.25 * (a - b)) return Stop(sink, kThicknessViolation);
     }
     if (s.PlateType == SOLID) {
-        s.p = ToFloat(ReadNumber(texts.txtpVal));
+        s.p = AsStored(ReadNumber(texts.txtpVal));
         if (t > 0.25 * a) return Stop(sink, kThicknessViolation);
         if (s.ro <= 0) return Stop(sink, "ro must be > 0");
         if (s.LoadType == ECCENTRIC) {
@@ -133,42 +102,43 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     return true;
 }
 
-CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
+    CalcResult result;
     std::string why;
     if (!SelectionReachable(s, &why)) {
         sink.Show(MessageLevel::Error, why);
-        return CalcOutcome::Rejected;
+        return result;
     }
 
     // The boxes show the numbers as read; this run computes with the unrounded values.
     if (s.PlateType == ANNULAR) {
         const double b = ReadNumber(texts.txtID);
-        s.b = ToFloat(b);
+        s.b = AsStored(b);
         Rewrite(texts.txtID, b, "##0.0#");
     } else {
         s.b = 0;
     }
     const double a = ReadNumber(texts.txtOD), E = ReadNumber(texts.txtE), t = ReadNumber(texts.txtThick),
                  nu = ReadNumber(texts.txtv), ro = ReadNumber(texts.txtro);
-    s.a = ToFloat(a);
-    s.E = ToFloat(E);
-    s.t = ToFloat(t);
-    s.nu = ToFloat(nu);
-    s.ro = ToFloat(ro);
+    s.a = AsStored(a);
+    s.E = AsStored(E);
+    s.t = AsStored(t);
+    s.nu = AsStored(nu);
+    s.ro = AsStored(ro);
     Rewrite(texts.txtOD, a, "##0.0#");
     Rewrite(texts.txtE, E, "#0.0e+0#");
     Rewrite(texts.txtThick, t, "0.0#");
     Rewrite(texts.txtv, nu, "0.0#");
     Rewrite(texts.txtro, ro, "#0.0#");
 
-    if (!CheckInput(s, texts, sink)) return CalcOutcome::Rejected;
+    if (!CheckInput(s, texts, sink)) return result;
 
     const double load = ReadNumber(texts.txtLoad);
-    *LoadValue(s) = ToFloat(load);
+    LoadValue(s) = AsStored(load);
     Rewrite(texts.txtLoad, load, LoadPattern(s.LoadType));
     if (s.LoadType == ECCENTRIC) {
         const double p = ReadNumber(texts.txtpVal);
-        s.p = ToFloat(p);
+        s.p = AsStored(p);
         Rewrite(texts.txtpVal, p, "#0.0#");
     }
 
@@ -177,7 +147,15 @@ CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
         SolveAnnular(s);
     else
         SolveSolid(s);
-    if (!ResultsFinite(s)) {
+    bool finite = EdgeValuesFinite(s);
+    if (finite && s.LoadType == ECCENTRIC) {
+        result.mesh = SolveMesh(s);
+        finite = ResultsFinite(*result.mesh);
+    } else if (finite) {
+        result.radial = SolveDistributions(s);
+        finite = ResultsFinite(*result.radial);
+    }
+    if (!finite) {
         s.yb = before.yb;
         s.thetab = before.thetab;
         s.Mrb = before.Mrb;
@@ -185,9 +163,10 @@ CalcOutcome Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
         s.rpo = before.rpo;
         s.r = before.r;
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
-        return CalcOutcome::Rejected;
+        return CalcResult{};
     }
-    return s.LoadType == ECCENTRIC ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
+    result.outcome = s.LoadType == ECCENTRIC ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
+    return result;
 }
 
 bool SelectionReachable(const PlateState& s, std::string* why) {
@@ -198,7 +177,7 @@ bool SelectionReachable(const PlateState& s, std::string* why) {
     if (s.PlateType != ANNULAR && s.PlateType != SOLID) return refuse("The plate must be annular or solid");
     if (!IsEdgeCode(s.InnerEdge) || !IsEdgeCode(s.OuterEdge))
         return refuse("Each edge must be simple, fixed, guided or free");
-    if (s.LoadType < LINELOAD || s.LoadType > ECCENTRIC) return refuse("Unknown load type");
+    if (!IsLoadCode(s.LoadType)) return refuse("Unknown load type");
 
     if (s.PlateType == SOLID) {
         if (s.InnerEdge != FREE || GuidedOrFree(s.OuterEdge))

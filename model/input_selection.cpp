@@ -1,12 +1,6 @@
-#include "ui/input/input_selection.h"
+#include "model/input_selection.h"
 
 namespace orbex {
-namespace {
-
-bool GuidedOrFree(std::int16_t edge) { return edge == GUIDED || edge == FREE; }
-
-}  // namespace
-
 OptionGroup GroupOf(Option o) {
     if (o <= Option::IFree) return OptionGroup::Inner;
     if (o <= Option::OFree) return OptionGroup::Outer;
@@ -22,14 +16,19 @@ const char* OptionName(Option o) {
     return names[static_cast<int>(o)];
 }
 
-LoadCaption LoadCaptionFor(std::int16_t loadType) {
+LoadCaption LoadCaptionFor(LoadCode loadType) {
     switch (loadType) {
         case LINELOAD: return {"w =", "MS Sans Serif", 8.25, "lb/in"};
         case LINEMOMENT: return {"Mo =", "MS Sans Serif", 8.25, "in-lb/in"};
         case SLOPE: return {"\u03b8 =", "Symbol", 10, "rad."};
         case DEFORMATION: return {"yo =", "MS Sans Serif", 8.25, "in"};
-        default: return {"q =", "MS Sans Serif", 8.25, "psi"};
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case CENTRAL:
+        case ECCENTRIC: break;
     }
+    return {"q =", "MS Sans Serif", 8.25, "psi"};
 }
 
 InputSelection::InputSelection(PlateState& plate) : plate_(plate) {
@@ -82,23 +81,23 @@ void InputSelection::RunHandler(Option o) {
     Redraw();
 }
 
-void InputSelection::InnerSimpleOrFixed(std::int16_t edge) {
+void InputSelection::InnerSimpleOrFixed(EdgeCode edge) {
     plate_.InnerEdge = edge;
-    const std::int16_t load = plate_.LoadType;
+    const LoadCode load = plate_.LoadType;
     if (load != LINEMOMENT && load != SLOPE && load != DEFORMATION) {
         Enable(Option::OGuided, true);
         Enable(Option::OFree, true);
     }
 }
 
-void InputSelection::InnerGuidedOrFree(std::int16_t edge) {
+void InputSelection::InnerGuidedOrFree(EdgeCode edge) {
     plate_.InnerEdge = edge;
     Enable(Option::OGuided, false);
     Enable(Option::OFree, false);
     if (GuidedOrFree(plate_.OuterEdge)) Select(Option::OSimple);
 }
 
-void InputSelection::OuterSimpleOrFixed(std::int16_t edge) {
+void InputSelection::OuterSimpleOrFixed(EdgeCode edge) {
     plate_.OuterEdge = edge;
     if (plate_.LoadType != DEFORMATION) {
         Enable(Option::IGuided, true);
@@ -106,19 +105,19 @@ void InputSelection::OuterSimpleOrFixed(std::int16_t edge) {
     }
 }
 
-void InputSelection::OuterGuidedOrFree(std::int16_t edge) {
+void InputSelection::OuterGuidedOrFree(EdgeCode edge) {
     plate_.OuterEdge = edge;
     Enable(Option::IGuided, false);
     Enable(Option::IFree, false);
     if (GuidedOrFree(plate_.InnerEdge)) Select(Option::ISimple);
 }
 
-void InputSelection::SetLoad(std::int16_t loadType) {
+void InputSelection::SetLoad(LoadCode loadType) {
     plate_.LoadType = loadType;
     loadCaption_ = LoadCaptionFor(loadType);
 }
 
-void InputSelection::PressureOrLineLoad(std::int16_t loadType) {
+void InputSelection::PressureOrLineLoad(LoadCode loadType) {
     SetLoad(loadType);
     eccentricityVisible_ = false;
     if (!GuidedOrFree(plate_.InnerEdge)) {
@@ -131,7 +130,7 @@ void InputSelection::PressureOrLineLoad(std::int16_t loadType) {
     }
 }
 
-void InputSelection::MomentOrSlope(std::int16_t loadType) {
+void InputSelection::MomentOrSlope(LoadCode loadType) {
     SetLoad(loadType);
     Enable(Option::OGuided, false);
     Enable(Option::OFree, false);

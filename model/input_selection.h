@@ -51,7 +51,7 @@ struct LoadCaption {
     std::string unit;
     bool operator==(const LoadCaption&) const = default;
 };
-LoadCaption LoadCaptionFor(std::int16_t loadType);
+LoadCaption LoadCaptionFor(LoadCode loadType);
 
 class InputSelection {
 public:
@@ -87,13 +87,13 @@ private:
     }
 
     void RunHandler(Option o);
-    void InnerSimpleOrFixed(std::int16_t edge);
-    void InnerGuidedOrFree(std::int16_t edge);
-    void OuterSimpleOrFixed(std::int16_t edge);
-    void OuterGuidedOrFree(std::int16_t edge);
-    void SetLoad(std::int16_t loadType);
-    void PressureOrLineLoad(std::int16_t loadType);
-    void MomentOrSlope(std::int16_t loadType);
+    void InnerSimpleOrFixed(EdgeCode edge);
+    void InnerGuidedOrFree(EdgeCode edge);
+    void OuterSimpleOrFixed(EdgeCode edge);
+    void OuterGuidedOrFree(EdgeCode edge);
+    void SetLoad(LoadCode loadType);
+    void PressureOrLineLoad(LoadCode loadType);
+    void MomentOrSlope(LoadCode loadType);
     void Deformation();
 
     PlateState& plate_;

@@ -1,0 +1,54 @@
+#include "model/plate_words.h"
+
+#include <array>
+
+namespace orbex {
+namespace {
+
+template <class Code>
+struct Entry {
+    Code code;
+    const char* word;
+};
+
+constexpr std::array kPlates{Entry<PlateCode>{ANNULAR, "annular"}, Entry<PlateCode>{SOLID, "solid"}};
+constexpr std::array kEdges{Entry<EdgeCode>{SIMPLE, "simple"}, Entry<EdgeCode>{FIXED, "fixed"},
+                            Entry<EdgeCode>{GUIDED, "guided"}, Entry<EdgeCode>{FREE, "free"}};
+constexpr std::array kLoads{Entry<LoadCode>{LINELOAD, "lineload"},       Entry<LoadCode>{UNIFORM, "uniform"},
+                            Entry<LoadCode>{LINEAR, "linear"},           Entry<LoadCode>{PARABOLIC, "parabolic"},
+                            Entry<LoadCode>{LINEMOMENT, "linemoment"},   Entry<LoadCode>{SLOPE, "slope"},
+                            Entry<LoadCode>{DEFORMATION, "deformation"}, Entry<LoadCode>{CENTRAL, "central"},
+                            Entry<LoadCode>{ECCENTRIC, "eccentric"}};
+
+template <class Table, class Code>
+const char* WordIn(const Table& table, Code code) {
+    for (const auto& e : table)
+        if (e.code == code) return e.word;
+    return "";
+}
+template <class Table>
+auto CodeIn(const Table& table, std::string_view word) -> std::optional<decltype(table[0].code)> {
+    for (const auto& e : table)
+        if (word == e.word) return e.code;
+    return std::nullopt;
+}
+template <class Table>
+std::string ListOf(const Table& table) {
+    std::string list;
+    for (const auto& e : table) list += (list.empty() ? "" : "|") + std::string(e.word);
+    return list;
+}
+
+}  // namespace
+
+const char* Word(PlateCode code) { return WordIn(kPlates, code); }
+const char* Word(EdgeCode code) { return WordIn(kEdges, code); }
+const char* Word(LoadCode code) { return WordIn(kLoads, code); }
+std::optional<PlateCode> PlateFromWord(std::string_view word) { return CodeIn(kPlates, word); }
+std::optional<EdgeCode> EdgeFromWord(std::string_view word) { return CodeIn(kEdges, word); }
+std::optional<LoadCode> LoadFromWord(std::string_view word) { return CodeIn(kLoads, word); }
+std::string PlateWords() { return ListOf(kPlates); }
+std::string EdgeWords() { return ListOf(kEdges); }
+std::string LoadWords() { return ListOf(kLoads); }
+
+}  // namespace orbex
