@@ -400,10 +400,12 @@ TEST_P(CalculateOverflow, IsRejectedAndTheEdgeValuesKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, CalculateOverflow,
-    ::testing::Values(OverflowCase{"annular_edge_values", ANNULAR, SIMPLE, LINELOAD, "1e6", "0.5", "3e7", "2", "3e38"},
-                      OverflowCase{"solid_centre_values", SOLID, FIXED, UNIFORM, "1e6", "0.5", "3e7", "2", "3e38"},
-                      OverflowCase{"central_samples", SOLID, SIMPLE, CENTRAL, "3e38", "1e-30", "1e-45", "2e38", "3e38"},
-                      OverflowCase{"eccentric_mesh", SOLID, SIMPLE, ECCENTRIC, "1e6", "0.5", "3e7", "2", "3e38"}),
+    // The solved values are doubles: only a plate near the ends of the float range overflows them.
+    ::testing::Values(
+        OverflowCase{"annular_edge_values", ANNULAR, SIMPLE, LINELOAD, "3e38", "1e-45", "1e-45", "2e38", "3e38"},
+        OverflowCase{"solid_centre_values", SOLID, FIXED, UNIFORM, "3e38", "1e-45", "1e-45", "2e38", "3e38"},
+        OverflowCase{"central_samples", SOLID, SIMPLE, CENTRAL, "3e38", "1e-30", "1e-45", "2e38", "3e38"},
+        OverflowCase{"eccentric_mesh", SOLID, SIMPLE, ECCENTRIC, "3e38", "1e-45", "1e-45", "1e38", "3e38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, UnreachableSelectionIsNeverSolved) {
