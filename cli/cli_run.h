@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 #include "model/input_model.h"
@@ -29,6 +30,7 @@ struct Request {
     InputTexts texts;           // the boxes as typed
     std::vector<double> radii;  // --at, in the order given
     bool csv = false;
+    bool check = false;  // --check: compare with the independent numerical solution
 };
 
 // A request, or what to print at once instead (the help text, a usage error).
@@ -45,7 +47,8 @@ struct Solution {
     InputTexts texts;
     MessageLog log;
     CalcResult calc;
-    std::vector<ResultPoint> at;  // the read-outs at the requested radii
+    std::vector<ResultPoint> at;            // the read-outs at the requested radii
+    std::optional<IndependentCheck> check;  // when asked for
     bool csv = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };

@@ -1,6 +1,10 @@
 #include "engine/distributions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/annular_solver.h"
 #include "engine/number_format.h"
@@ -10,53 +14,65 @@ namespace orbex {
 
 namespace {
 
-// Total load W = q pi ro^2 on a small central circle, spread over the equivalent radius r'o for the
-// moments; the shear is not computed. Inside the loaded circle the centre values hold.
-ResultPoint CentralPressure(const PlateState& s, ResultPoint p) {
+// Total load W = q pi ro^2 on a small central circle; the moments see it spread over the equivalent
+// radius r'o. Within the circle of the moment lines, max(ro, r'o), the moments keep their centre values:
+// beyond ro but within r'o the outside lines would grow with r'o^2 / r^2 into a spike that is not in the
+// plate. The deflection takes its outside line beyond ro. The shear is statics alone: -q r / 2 on the
+// loaded circle, -q ro^2 / (2 r) outside it. fromOutside takes the outside lines where they start.
+ResultPoint CentralPressure(const PlateState& s, ResultPoint p, bool fromOutside) {
     const double r = p.r, a = s.a, ro = s.ro, rpo = s.rpo, nu = s.nu, d = D(s), pi = PI;
     const double W = s.q * pi * ro * ro;
     const double lnar = std::log(a / r);
+    const bool outside = s.r > s.ro || (fromOutside && s.r >= s.ro);
+    const float rc = MomentCircle(s);
+    const bool momentsOutside = s.r > rc || (fromOutside && s.r >= rc);
     switch (SolidCase(s)) {
         case 'a':
             p.theta = W * r / (4 * pi * d) * (1 / (1 + nu) + lnar);
-            if (s.r > s.ro) {
+            if (outside) {
                 p.y = -W / (16 * pi * d) * ((3 + nu) / (1 + nu) * (a * a - r * r) - 2 * r * r * lnar);
+            } else {
+                p.y = -W * a * a / (16 * pi * d) * (3 + nu) / (1 + nu);
+            }
+            if (momentsOutside) {
                 p.Mr =
                     W / (16 * pi) * (4 * (1 + nu) * lnar + (1 - nu) * (a * a - r * r) / (a * a) * rpo * rpo / (r * r));
                 p.Mt = W / (16 * pi) * (4 * (1 + nu) * lnar + (1 - nu) * (4 - rpo * rpo / (r * r)));
             } else {
                 p.Mr = W / (4 * pi) * ((1 + nu) * std::log(a / rpo) + 1);
                 p.Mt = p.Mr;
-                p.y = -W * a * a / (16 * pi * d) * (3 + nu) / (1 + nu);
             }
             break;
         case 'e':
             p.theta = W * r / (4 * pi * d) * lnar;
-            if (s.r > s.ro) {
+            if (outside) {
+                p.y = -W / (16 * pi * d) * (a * a - r * r * (1 + 2 * lnar));
+            } else {
+                p.y = -W * a * a / (16 * pi * d);
+            }
+            if (momentsOutside) {
                 // Equilibrium dMr/dr + (Mr - Mt)/r = -W / (2 pi r) fixes the signs of the r'o terms.
                 const double spread = (1 - nu) * rpo * rpo / (4 * r * r);
-                p.y = -W / (16 * pi * d) * (a * a - r * r * (1 + 2 * lnar));
                 p.Mr = W / (4 * pi) * ((1 + nu) * lnar - 1 + spread);
                 p.Mt = W / (4 * pi) * ((1 + nu) * lnar - nu - spread);
             } else {
                 p.Mr = W / (4 * pi) * (1 + nu) * std::log(a / rpo);
                 p.Mt = p.Mr;
-                p.y = -W * a * a / (16 * pi * d);
             }
             break;
-        default: break;
+        default: return p;  // no other edge pair has a case
     }
+    const double q = s.q;
+    p.Q = outside ? -q * ro * ro / (2 * r) : -q * r / 2;
     return p;
 }
 
-}  // namespace
-
-ResultPoint EvaluateAtRadius(PlateState& s, float r) {
+ResultPoint Evaluate(PlateState& s, float r, bool fromOutside) {
     s.r = r;
     ResultPoint p;
     p.r = r;
     const bool solid = s.PlateType == SOLID;
-    if (solid && s.LoadType == CENTRAL) return CentralPressure(s, p);
+    if (solid && s.LoadType == CENTRAL) return CentralPressure(s, p, fromOutside);
 
     const LoadTerms lt = LoadTermsAt(s);
     const double rr = r, d = D(s), nu = s.nu;
@@ -73,8 +89,113 @@ ResultPoint EvaluateAtRadius(PlateState& s, float r) {
         p.Mr = thetab * d / rr * F7(s) + Mrb * F8(s) + Qb * rr * F9(s) + lt.M;
         p.Q = Qb * s.b / rr + lt.Q;
     }
+    if (fromOutside && r == s.ro) {
+        // The step is still 0 at ro; just beyond it the G functions at ro/r = 1 are 0 but for G4 = G8 = 1,
+        // and the line load's shear term is -w ro / r: each load adds its own jump.
+        switch (s.LoadType) {
+            case LINELOAD: p.Q -= s.w; break;
+            case LINEMOMENT: p.Mr += s.Mo; break;
+            case SLOPE: p.theta += s.thetao; break;
+            case DEFORMATION:
+                if (!solid) p.y += s.yo;
+                break;
+            case UNIFORM:
+            case LINEAR:
+            case PARABOLIC:
+            case CENTRAL:
+            case ECCENTRIC: break;  // continuous at ro
+        }
+    }
     p.Mt = p.theta * d * (1 - nu * nu) / rr + nu * p.Mr;
     return p;
+}
+
+using Member = double ResultPoint::*;
+struct QuantityOf {
+    Member value;
+    TrueRange TrueExtremes::*range;
+};
+constexpr std::array<QuantityOf, 5> kQuantities{{{&ResultPoint::y, &TrueExtremes::y},
+                                                 {&ResultPoint::theta, &TrueExtremes::theta},
+                                                 {&ResultPoint::Mr, &TrueExtremes::Mr},
+                                                 {&ResultPoint::Mt, &TrueExtremes::Mt},
+                                                 {&ResultPoint::Q, &TrueExtremes::Q}}};
+
+// One smooth stretch of the plate between radii where the closed forms jump: its values at both ends
+// (the start seen from outside a jump, the end from inside the next) and at the samples in between.
+using Segment = std::vector<ResultPoint>;
+
+struct Candidate {
+    double value, r;
+};
+
+// Golden-section search for the largest sign * value strictly inside (lo, hi), at the float radii the
+// plate is evaluated at; the best point it saw.
+Candidate GoldenPeak(PlateState& s, Member value, double sign, double lo, double hi) {
+    constexpr double kInvPhi = 0.6180339887498949;
+    Candidate best{-std::numeric_limits<double>::infinity(), lo};
+    const auto f = [&](double x) {
+        const float r = static_cast<float>(x);
+        const double v = sign * (EvaluateAtRadius(s, r).*value);
+        if (v > best.value) best = {v, r};
+        return v;
+    };
+    double x1 = hi - kInvPhi * (hi - lo), x2 = lo + kInvPhi * (hi - lo);
+    double f1 = f(x1), f2 = f(x2);
+    // Down to a few float steps of r, where nothing new can be evaluated.
+    while (hi - lo > 4 * std::numeric_limits<float>::epsilon() * hi) {
+        if (f1 < f2) {
+            lo = x1;
+            x1 = x2, f1 = f2;
+            x2 = lo + kInvPhi * (hi - lo);
+            f2 = f(x2);
+        } else {
+            hi = x2;
+            x2 = x1, f2 = f1;
+            x1 = hi - kInvPhi * (hi - lo);
+            f1 = f(x1);
+        }
+    }
+    return best;
+}
+
+// The largest sign * value over the segments. A node at least as large as both neighbours, and larger
+// than one, may stand next to a peak between them, which the search then finds. Offered in order of
+// radius, so that of equal values the first stays.
+Candidate Largest(PlateState& s, const std::vector<Segment>& segments, Member value, double sign) {
+    Candidate best{-std::numeric_limits<double>::infinity(), 0};
+    const auto offer = [&best](Candidate c) {
+        if (c.value > best.value) best = c;
+    };
+    for (const Segment& n : segments) {
+        const std::size_t last = n.size() - 1;
+        const auto at = [&](std::size_t i) { return sign * (n[i].*value); };
+        for (std::size_t i = 0; i <= last; ++i) {
+            const double v = at(i);
+            const bool leftLower = i > 0 && at(i - 1) < v, rightLower = i < last && at(i + 1) < v;
+            const bool leftHigher = i > 0 && at(i - 1) > v, rightHigher = i < last && at(i + 1) > v;
+            if (!(leftLower || rightLower) || leftHigher || rightHigher) {
+                offer({v, n[i].r});
+                continue;
+            }
+            const Candidate peak = GoldenPeak(s, value, sign, n[i > 0 ? i - 1 : i].r, n[i < last ? i + 1 : i].r);
+            if (peak.value > v && peak.r < n[i].r) offer(peak);
+            offer({v, n[i].r});
+            if (peak.value > v && peak.r > n[i].r) offer(peak);
+        }
+    }
+    return {sign * best.value, best.r};
+}
+
+}  // namespace
+
+ResultPoint EvaluateAtRadius(PlateState& s, float r) { return Evaluate(s, r, false); }
+
+ResultPoint EvaluateFromOutside(PlateState& s, float r) { return Evaluate(s, r, true); }
+
+float MomentCircle(const PlateState& s) {
+    // A radius to compare r with, so at the precision r has.
+    return s.PlateType == SOLID && s.LoadType == CENTRAL ? std::max(s.ro, static_cast<float>(s.rpo)) : s.ro;
 }
 
 float SampleRadius(const PlateState& s, int i) {
@@ -107,12 +228,41 @@ Extremes ComputeExtremes(const SampleSet& samples) {
     return e;
 }
 
+TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
+    // Split where the closed forms jump: at the load circle, and for the central pressure at the circle
+    // of its moment lines as well.
+    const float first = samples.front().r, a = s.a;
+    std::vector<float> breaks;
+    for (const float r : {s.ro, MomentCircle(s)})
+        if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
+    std::sort(breaks.begin(), breaks.end());
+
+    std::vector<Segment> segments;
+    float lo = first;
+    for (std::size_t k = 0; k <= breaks.size(); ++k) {
+        const float hi = k < breaks.size() ? breaks[k] : a;
+        Segment segment{Evaluate(s, lo, k > 0)};
+        for (const ResultPoint& p : samples)
+            if (p.r > lo && p.r < hi) segment.push_back(p);
+        if (hi > lo) segment.push_back(EvaluateAtRadius(s, hi));
+        segments.push_back(std::move(segment));
+        lo = hi;
+    }
+
+    TrueExtremes e;
+    for (const QuantityOf& q : kQuantities) {
+        const Candidate max = Largest(s, segments, q.value, 1), min = Largest(s, segments, q.value, -1);
+        e.*q.range = {max.value, min.value, max.r, min.r};
+    }
+    return e;
+}
+
 bool DeflectionWarningDue(double shownMax, double shownMin, float t) {
     const double limit = 0.5f * t;
     return std::fabs(shownMax) > limit || std::fabs(shownMin) > limit;
 }
 
-bool ResultsDeflectionWarningDue(const Extremes& extremes, float t) {
+bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t) {
     return DeflectionWarningDue(ReadNumber(FormatNumber(extremes.y.Max, "0.0###")),
                                 ReadNumber(FormatNumber(extremes.y.Min, "0.0###")), t);
 }
@@ -122,7 +272,8 @@ RadialResults SolveDistributions(const PlateState& s) {
     RadialResults results;
     results.samples = SampleGrid(plate);
     results.extremes = ComputeExtremes(results.samples);
-    results.deflectionWarningDue = ResultsDeflectionWarningDue(results.extremes, s.t);
+    results.trueExtremes = FindTrueExtremes(plate, results.samples);
+    results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
     return results;
 }
 

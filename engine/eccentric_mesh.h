@@ -33,8 +33,8 @@ struct MeshPoint {
 struct EccentricMesh {
     std::array<MeshPoint, kMeshPoints> Mesh{};
     bool fixedEdge = false;
-    double Mp = 0;      // moment at the load point
-    double Mn = 0;      // radial moment at the edge point nearest the load; fixed edge only
+    double Mp = 0;       // moment at the load point
+    double Mn = 0;       // radial moment at the edge point nearest the load; fixed edge only
     double DeflMax = 0;  // the signed Defl of largest magnitude
 };
 

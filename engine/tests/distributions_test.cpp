@@ -201,7 +201,10 @@ protected:
         SolveSolid(s);
         return s;
     }
-    static double W(const PlateState& s) { return s.q * PI * s.ro * s.ro; }
+    static double W(const PlateState& s) {
+        const double ro = s.ro, pi = PI;
+        return s.q * pi * ro * ro;
+    }
 };
 
 // The closed forms are exact for the point load and neglect terms of order (r'o / r)^2 and
@@ -209,16 +212,16 @@ protected:
 // outside the circle.
 TEST_P(CentralPressure, OutsideTheCircleCarriesTheTotalLoad) {
     PlateState s = Plate();
-    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.rpo / s.a, 2);
+    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.rpo / s.a, 2), pi = PI;
     for (const float r : {0.3f, 0.5f, 1.0f, 2.5f, 5.0f, 7.5f, 9.75f}) {
         const auto [dy, dtheta, dMr, drQ] = SlopesAt(s, r);
         const ResultPoint p = EvaluateAtRadius(s, r);
-        const double shear = -w / (2 * PI * r), pointLoadMoment = w / (4 * PI) * std::pow(s.rpo / r, 2);
+        const double shear = -w / (2 * pi * r), pointLoadMoment = w / (4 * pi) * std::pow(s.rpo / r, 2);
         EXPECT_NEAR(p.theta, dy, 1e-6 * std::fabs(p.theta)) << "r = " << r;
         EXPECT_NEAR(dMr + (p.Mr - p.Mt) / r, shear, spread * std::fabs(shear)) << "r = " << r;
         EXPECT_NEAR(p.Mr, d * (dtheta + nu * p.theta / r), pointLoadMoment) << "r = " << r;
         EXPECT_NEAR(p.Mt, d * (p.theta / r + nu * dtheta), pointLoadMoment) << "r = " << r;
-        EXPECT_EQ(p.Q, 0);
+        EXPECT_NEAR(p.Q, shear, 1e-12 * std::fabs(shear)) << "r = " << r;  // statics: the whole load inside
     }
 }
 
@@ -244,12 +247,43 @@ TEST_P(CentralPressure, InsideTheCircleTheCentreValuesHold) {
         EXPECT_EQ(p.y, centre.y) << "r = " << r;
         EXPECT_EQ(p.Mr, centre.Mr) << "r = " << r;
         EXPECT_EQ(p.Mt, p.Mr) << "r = " << r;
-        EXPECT_EQ(p.Q, 0) << "r = " << r;
+        // statics of the loaded disc of radius r: Q 2 pi r = -q pi r^2
+        const double rr = r, pi = PI;
+        EXPECT_NEAR(p.Q * 2 * pi * rr, -s.q * pi * rr * rr, 1e-12 * s.q * rr * rr) << "r = " << r;
     }
-    const Extremes e = ComputeExtremes(SampleGrid(s));
-    EXPECT_EQ(e.Q.Max, 0);
-    EXPECT_EQ(e.Q.Min, 0);
-    EXPECT_EQ(e.Q.GraphScale, 0);
+    // The shear is largest at the circle's edge, where the whole load has come in.
+    const TrueExtremes e = FindTrueExtremes(s, SampleGrid(s));
+    EXPECT_NEAR(e.Q.Min, -W(s) / (2 * static_cast<double>(PI) * s.ro), 1e-12 * W(s));
+    EXPECT_EQ(e.Q.rMin, s.ro);
+    EXPECT_LE(e.Q.Max, 0);
+}
+
+// A circle smaller than half the thickness spreads the moments over the larger r'o: between ro and r'o
+// they keep the centre value, so nothing on the plate exceeds it, wherever the samples fall.
+TEST_P(CentralPressure, SmallCircleMomentsStayAtTheCentreValue) {
+    PlateState s = ExamplePlate(SOLID);
+    s.OuterEdge = GetParam();
+    s.t = 1;
+    s.ro = 0.1f;
+    test::SetLoad(s, CENTRAL, 1000);
+    SolveSolid(s);
+    ASSERT_GT(s.rpo, 3 * s.ro);
+    const double centre = EvaluateAtRadius(s, 1e-5f).Mr;
+    // a simple edge: W / (4 pi) ((1 + nu) ln(a / r'o) + 1), fixed: W / (4 pi) (1 + nu) ln(a / r'o)
+    const double w = W(s), nu = s.nu, lnarpo = std::log(s.a / s.rpo), pi = PI;
+    EXPECT_NEAR(centre, w / (4 * pi) * ((1 + nu) * lnarpo + (GetParam() == SIMPLE ? 1 : 0)), 1e-12 * w);
+    for (int k = 1; k <= 4000; ++k) {
+        const float r = s.a * k / 4000;
+        const ResultPoint p = EvaluateAtRadius(s, r);
+        EXPECT_LE(p.Mr, centre) << "r = " << r;
+        EXPECT_LE(p.Mt, centre) << "r = " << r;
+        if (r <= s.rpo) {
+            EXPECT_EQ(p.Mr, centre) << "r = " << r;
+        }
+    }
+    const TrueExtremes e = FindTrueExtremes(s, SampleGrid(s));
+    EXPECT_EQ(e.Mr.Max, centre);
+    EXPECT_EQ(e.Mt.Max, centre);
 }
 INSTANTIATE_TEST_SUITE_P(BothEdges, CentralPressure, ::testing::Values(SIMPLE, FIXED),
                          [](const auto& info) { return std::string(info.param == SIMPLE ? "a" : "e"); });
@@ -402,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(ShownValues, DeflectionCheck,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
-    Extremes e;
+    TrueExtremes e;
     e.y.Max = 0;
     e.y.Min = -0.05004;  // shown as -0.05
     EXPECT_FALSE(ResultsDeflectionWarningDue(e, 0.1f));

@@ -129,14 +129,17 @@ void ResultsWindow::Load() {
     // One sample set serves both the extremes and the curves, so the two cannot disagree.
     ShowExtremes();
     curves_ = ComputeCurves(results_.samples, results_.extremes);
-    ShowShearGraph(plate_.LoadType != CENTRAL);
+    ShowShearGraph(true);
     MoveCursor(LoadRadiusX(plate_));
+    check_ = CheckIndependently(plate_, results_);
     desktop_.SetBusy(false);
     CheckDeflection();
+    ShowCheck();
 }
 
+// The largest and smallest values over the whole plate; the graphs keep the samples' scales.
 void ResultsWindow::ShowExtremes() {
-    const Extremes& e = results_.extremes;
+    const TrueExtremes& e = results_.trueExtremes;
     ui_->lblymaxVal->setText(Shown(e.y.Max, "0.0###"));
     ui_->lblyMinVal->setText(Shown(e.y.Min, "0.0###"));
     ui_->lblThetamaxVal->setText(Shown(e.theta.Max, "#0.0##"));
@@ -160,6 +163,16 @@ void ResultsWindow::ShowShearGraph(bool visible) {
 void ResultsWindow::CheckDeflection() {
     if (results_.deflectionWarningDue)
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+}
+
+// One line under the window, and a warning when the closed forms and the numerical solution part.
+void ResultsWindow::ShowCheck() {
+    ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
+    if (!CheckWarningDue(check_)) return;
+    QPalette pal = ui_->lblCheck->palette();
+    pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    ui_->lblCheck->setPalette(pal);
+    desktop_.ShowMessage(MessageLevel::Warning, QString::fromStdString(CheckWarning(check_)));
 }
 
 void ResultsWindow::MoveCursor(double x) {

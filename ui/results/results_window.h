@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "ui/results/graph_box.h"
 #include "ui/shell/desktop.h"
@@ -31,6 +32,7 @@ public:
     double cursorX() const { return cursorX_; }
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
+    const IndependentCheck& check() const { return check_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,6 +44,7 @@ private:
     void ShowExtremes();
     void ShowShearGraph(bool visible);
     void CheckDeflection();
+    void ShowCheck();
     void BoxMouse(int button, double x);
     void ScrollChanged(int value);
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
@@ -50,6 +53,7 @@ private:
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
+    IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
 };

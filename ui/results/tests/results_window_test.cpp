@@ -42,10 +42,9 @@ TestPlate Solid(float a, float ro, LoadCode load = LINELOAD, EdgeCode outer = SI
 
 // The same plate with its load scaled so that the chosen extreme lands on target (results are
 // linear in the load).
-TestPlate ScaledTo(TestPlate wanted, double target, double Range::*extreme, Range Extremes::*quantity) {
+TestPlate ScaledTo(TestPlate wanted, double target, double TrueRange::*extreme, TrueRange TrueExtremes::*quantity) {
     wanted.value = 1;
-    PlateState unit = Solved(wanted);
-    const Extremes e = ComputeExtremes(SampleGrid(unit));
+    const TrueExtremes e = SolveDistributions(Solved(wanted)).trueExtremes;
     wanted.value = static_cast<float>(target / ((e.*quantity).*extreme));
     return wanted;
 }
@@ -98,6 +97,7 @@ private slots:
     void momentsUseTheMagnitudeRule();
     void deflectionWarningJudgesTheShownValues_data();
     void deflectionWarningJudgesTheShownValues();
+    void checkLineWarnsOfResultsThatDisagree();
 
     void mouseInTheBoxes_data();
     void mouseInTheBoxes();
@@ -132,10 +132,12 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
 
     PlateState copy = Solved(wanted);
     const Extremes e = ComputeExtremes(SampleGrid(copy));
-    const QStringList expected{Shown(e.y.Max, "0.0###"),     Shown(e.y.Min, "0.0###"), Shown(e.theta.Max, "#0.0##"),
-                               Shown(e.theta.Min, "#0.0##"), ShownMagnitude(e.Mr.Max), ShownMagnitude(e.Mr.Min),
-                               ShownMagnitude(e.Mt.Max),     ShownMagnitude(e.Mt.Min), ShownMagnitude(e.Q.Max),
-                               ShownMagnitude(e.Q.Min)};
+    // The labels show the extremes over the whole plate, the graphs the samples.
+    const TrueExtremes t = SolveDistributions(copy).trueExtremes;
+    const QStringList expected{Shown(t.y.Max, "0.0###"),     Shown(t.y.Min, "0.0###"), Shown(t.theta.Max, "#0.0##"),
+                               Shown(t.theta.Min, "#0.0##"), ShownMagnitude(t.Mr.Max), ShownMagnitude(t.Mr.Min),
+                               ShownMagnitude(t.Mt.Max),     ShownMagnitude(t.Mt.Min), ShownMagnitude(t.Q.Max),
+                               ShownMagnitude(t.Q.Min)};
     const QStringList shown{o.Text("lblymaxVal"),     o.Text("lblyMinVal"),  o.Text("lblThetamaxVal"),
                             o.Text("lblThetaminVal"), o.Text("lblMrmaxVal"), o.Text("lblMrminval"),
                             o.Text("lblMtmaxVal"),    o.Text("lblMtminVal"), o.Text("lblQmaxVal"),
@@ -165,8 +167,12 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     for (const char* name : kShearControls) {
         auto* w = o.window.findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(w, name);
-        QCOMPARE(w->isHidden(), wanted.load == CENTRAL);
+        QVERIFY2(!w->isHidden(), name);
     }
+    const QString check = wanted.load == CENTRAL ? QString::fromStdString(CheckLine(IndependentCheck{}))
+                                                 : QStringLiteral("checked: largest difference ");
+    QVERIFY2(o.Text("lblCheck").startsWith(check), qPrintable(o.Text("lblCheck")));
+    QVERIFY(o.window.check().maxDifference < kCheckWarningLimit);
     QVERIFY(!o.window.findChild<QWidget*>(QStringLiteral("lblMtDesc"))->isHidden());
     QVERIFY(SameExceptR(o.plate, Solved(wanted)));
 }
@@ -180,14 +186,19 @@ void ResultsWindowTest::knownValues_data() {
     QTest::newRow("example") << Example()
                              << QStringList{"lblymaxVal", "lblyMinVal", "lblMrminval", "lblQmaxVal", "lblQminVal"}
                              << QStringList{"0.0", "-0.004", "0", "0", "-10"};
+    // Just outside the load circle the free inner edge has passed no shear on: Q = -w = -1000, where the
+    // nearest sample outside shows -w ro / r = -997.
+    QTest::newRow("shear just outside the line load")
+        << Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000) << QStringList{"lblQminVal"} << QStringList{"-1.00e+3"};
     // Central pressure q = 100 on ro = 0.5 (r'o = ro for t = 0.5), W = q pi ro^2: inside the circle
     // y = -W a^2 / (16 pi D) (3 + nu) / (1 + nu) and Mr = Mt = W / (4 pi) ((1 + nu) ln(a / r'o) + 1)
     // for the simple edge; y = -W a^2 / (16 pi D) and Mr = Mt = W / (4 pi) (1 + nu) ln(a / r'o) fixed.
+    // The shear carries the whole load at the circle's edge: -W / (2 pi ro) = -25; none at the centre.
     const QStringList centre{"lblyMinVal", "lblMrmaxVal", "lblMtmaxVal", "lblQmaxVal", "lblQminVal"};
     QTest::newRow("central, simple") << Solid(10, 0.5f, CENTRAL, SIMPLE, 100) << centre
-                                     << QStringList{"-0.0012", "31", "31", "0", "0"};
+                                     << QStringList{"-0.0012", "31", "31", "0", "-25"};
     QTest::newRow("central, fixed") << Solid(10, 0.5f, CENTRAL, FIXED, 100) << centre
-                                    << QStringList{"-0.0005", "24", "24", "0", "0"};
+                                    << QStringList{"-0.0005", "24", "24", "0", "-25"};
 }
 
 void ResultsWindowTest::knownValues() {
@@ -242,7 +253,7 @@ void ResultsWindowTest::momentsUseTheMagnitudeRule() {
     QFETCH(double, target);
     QFETCH(QString, text);
     // The example's radial moment is positive: its largest value is the one scaled.
-    Opened o(ScaledTo(Example(), target, &Range::Max, &Extremes::Mr));
+    Opened o(ScaledTo(Example(), target, &TrueRange::Max, &TrueExtremes::Mr));
     QCOMPARE(o.Text(target > 0 ? "lblMrmaxVal" : "lblMrminval"), text);
 }
 
@@ -262,13 +273,36 @@ void ResultsWindowTest::deflectionWarningJudgesTheShownValues() {
     QFETCH(bool, warned);
     TestPlate wanted = Example();
     wanted.t = 0.1f;
-    Opened o(ScaledTo(wanted, target, &Range::Min, &Extremes::y));  // the example sags: y.Min is the largest
+    Opened o(ScaledTo(wanted, target, &TrueRange::Min, &TrueExtremes::y));  // the example sags: y.Min is largest
     QCOMPARE(o.Text(target < 0 ? "lblyMinVal" : "lblymaxVal"), shown);
     using Message = QPair<MessageLevel, QString>;
     const QList<Message> expected =
         warned ? QList<Message>{{MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning)}} : QList<Message>{};
     QCOMPARE(o.desktop.messages, expected);
     QCOMPARE(o.desktop.busy, false);
+}
+
+// Results that part from the plate's own solution (one sample's moment 1 % off) are shown with a
+// warning that names the quantity and where; the line under the window says how far.
+void ResultsWindowTest::checkLineWarnsOfResultsThatDisagree() {
+    RecordingDesktop desktop;
+    PlateState plate = Solved(Example());
+    RadialResults results = SolveDistributions(plate);
+    const double Mr = results.samples[40].Mr;
+    results.samples[40].Mr *= 1.01;
+    // the scale is the plate's largest radial moment, at the load circle
+    const double off = 0.01 * Mr / results.trueExtremes.Mr.Max;
+    ResultsWindow window(plate, results, desktop);
+    QCOMPARE(window.check().quantity, "Mr");
+    QCOMPARE(window.check().r, results.samples[40].r);
+    QVERIFY2(std::abs(window.check().maxDifference - off) < 1e-9 * off, qPrintable(QString::number(off)));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("lblCheck"));
+    QCOMPARE(line->text(), QString::fromStdString(CheckLine(window.check())));
+    QCOMPARE(line->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages[0].first, MessageLevel::Warning);
+    QVERIFY2(desktop.messages[0].second.contains(QStringLiteral("in Mr at r = 7.0202 in")),
+             qPrintable(desktop.messages[0].second));
 }
 
 // From the opening position of a = 20, b = 5, ro = 12.34: cursor at 1780.67, bar 62, r = 12.4.
