@@ -121,67 +121,130 @@ constexpr std::array<QuantityOf, 5> kQuantities{{{&ResultPoint::y, &TrueExtremes
                                                  {&ResultPoint::Mt, &TrueExtremes::Mt},
                                                  {&ResultPoint::Q, &TrueExtremes::Q}}};
 
-// One smooth stretch of the plate between radii where the closed forms jump: its values at both ends
-// (the start seen from outside a jump, the end from inside the next) and at the samples in between.
-using Segment = std::vector<ResultPoint>;
+// The local pressure at r, psi; at ro the side fromOutside says.
+double PressureAt(const PlateState& s, double r, bool fromOutside) {
+    const double ro = s.ro;
+    const bool beyond = r > ro || (r == ro && fromOutside);
+    const double frac = (r - ro) / (static_cast<double>(s.a) - ro);
+    switch (s.LoadType) {
+        case UNIFORM: return beyond ? s.q : 0;
+        case LINEAR: return beyond ? s.q * frac : 0;
+        case PARABOLIC: return beyond ? s.q * frac * frac : 0;
+        case CENTRAL: return beyond ? 0 : s.q;
+        case LINELOAD:
+        case LINEMOMENT:
+        case SLOPE:
+        case DEFORMATION:
+        case ECCENTRIC: break;
+    }
+    return 0;
+}
+
+// The radial derivative of every quantity at p, from the plate equations the closed forms satisfy:
+// y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r, and
+// Mt = D (1 - nu^2) theta / r + nu Mr differentiated.
+ResultPoint SlopesAt(const PlateState& s, const ResultPoint& p, double pressure) {
+    const double d = D(s), nu = s.nu, r = p.r;
+    ResultPoint slope;
+    slope.r = r;
+    slope.y = p.theta;
+    slope.theta = p.Mr / d - nu * p.theta / r;
+    slope.Mr = p.Q - (p.Mr - p.Mt) / r;
+    slope.Q = -pressure - p.Q / r;
+    slope.Mt = d * (1 - nu * nu) * (slope.theta - p.theta / r) / r + nu * slope.Mr;
+    return slope;
+}
+
+// One smooth stretch of the plate between radii where the closed forms jump: its values and slopes at
+// both ends (the start seen from outside a jump, the end from inside the next) and at the samples between.
+struct Node {
+    ResultPoint value, slope;
+};
+using Segment = std::vector<Node>;
 
 struct Candidate {
     double value, r;
 };
 
-// Golden-section search for the largest sign * value strictly inside (lo, hi), at the float radii the
-// plate is evaluated at; the best point it saw.
-Candidate GoldenPeak(PlateState& s, Member value, double sign, double lo, double hi) {
-    constexpr double kInvPhi = 0.6180339887498949;
-    Candidate best{-std::numeric_limits<double>::infinity(), lo};
-    const auto f = [&](double x) {
-        const float r = static_cast<float>(x);
-        const double v = sign * (EvaluateAtRadius(s, r).*value);
-        if (v > best.value) best = {v, r};
-        return v;
+// Brent's search (parabolic steps, golden-section where they fail) for the largest sign * value in
+// (lo, hi), starting from the node x0 with value g0, at the float radii the plate is evaluated at; the
+// best point it saw. A smooth peak takes it a handful of evaluations.
+Candidate PeakBetween(PlateState& s, Member value, double sign, double lo, double hi, double x0, double g0) {
+    constexpr double kGolden = 0.3819660112501051;
+    Candidate best{g0, x0};
+    const auto h = [&](double at) {  // minimised
+        const float r = static_cast<float>(at);
+        const double g = sign * (EvaluateAtRadius(s, r).*value);
+        if (g > best.value) best = {g, r};
+        return -g;
     };
-    double x1 = hi - kInvPhi * (hi - lo), x2 = lo + kInvPhi * (hi - lo);
-    double f1 = f(x1), f2 = f(x2);
-    // Down to a few float steps of r, where nothing new can be evaluated.
-    while (hi - lo > 4 * std::numeric_limits<float>::epsilon() * hi) {
-        if (f1 < f2) {
-            lo = x1;
-            x1 = x2, f1 = f2;
-            x2 = lo + kInvPhi * (hi - lo);
-            f2 = f(x2);
+    double a = lo, b = hi, x = x0, w = x0, v = x0;
+    double fx = -g0, fw = fx, fv = fx, d = 0, e = 0;
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        const double m = 0.5 * (a + b);
+        // a few float steps of r: nothing finer can be evaluated
+        const double tol = 2 * std::numeric_limits<float>::epsilon() * std::fabs(x), tol2 = 2 * tol;
+        if (std::fabs(x - m) <= tol2 - 0.5 * (b - a)) break;
+        bool golden = true;
+        if (std::fabs(e) > tol) {
+            const double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0) {
+                p = -p;
+            } else {
+                q = -q;
+            }
+            const double last = e;
+            e = d;
+            if (std::fabs(p) < std::fabs(0.5 * q * last) && p > q * (a - x) && p < q * (b - x)) {
+                d = p / q;
+                const double u = x + d;
+                if (u - a < tol2 || b - u < tol2) d = std::copysign(tol, m - x);
+                golden = false;
+            }
+        }
+        if (golden) {
+            e = x >= m ? a - x : b - x;
+            d = kGolden * e;
+        }
+        const double u = std::fabs(d) >= tol ? x + d : x + std::copysign(tol, d);
+        const double fu = h(u);
+        if (fu <= fx) {
+            (u >= x ? a : b) = x;
+            v = w, fv = fw;
+            w = x, fw = fx;
+            x = u, fx = fu;
         } else {
-            hi = x2;
-            x2 = x1, f2 = f1;
-            x1 = hi - kInvPhi * (hi - lo);
-            f1 = f(x1);
+            (u < x ? a : b) = u;
+            if (fu <= fw || w == x) {
+                v = w, fv = fw;
+                w = u, fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u, fv = fu;
+            }
         }
     }
     return best;
 }
 
-// The largest sign * value over the segments. A node at least as large as both neighbours, and larger
-// than one, may stand next to a peak between them, which the search then finds. Offered in order of
-// radius, so that of equal values the first stays.
+// The largest sign * value over the segments: the nodes, and between two nodes whose slopes show a
+// peak between them (rising, then falling), the peak. Offered in order of radius, so that of equal
+// values the first stays.
 Candidate Largest(PlateState& s, const std::vector<Segment>& segments, Member value, double sign) {
     Candidate best{-std::numeric_limits<double>::infinity(), 0};
     const auto offer = [&best](Candidate c) {
         if (c.value > best.value) best = c;
     };
     for (const Segment& n : segments) {
-        const std::size_t last = n.size() - 1;
-        const auto at = [&](std::size_t i) { return sign * (n[i].*value); };
-        for (std::size_t i = 0; i <= last; ++i) {
-            const double v = at(i);
-            const bool leftLower = i > 0 && at(i - 1) < v, rightLower = i < last && at(i + 1) < v;
-            const bool leftHigher = i > 0 && at(i - 1) > v, rightHigher = i < last && at(i + 1) > v;
-            if (!(leftLower || rightLower) || leftHigher || rightHigher) {
-                offer({v, n[i].r});
-                continue;
-            }
-            const Candidate peak = GoldenPeak(s, value, sign, n[i > 0 ? i - 1 : i].r, n[i < last ? i + 1 : i].r);
-            if (peak.value > v && peak.r < n[i].r) offer(peak);
-            offer({v, n[i].r});
-            if (peak.value > v && peak.r > n[i].r) offer(peak);
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            offer({sign * (n[i].value.*value), n[i].value.r});
+            if (i + 1 == n.size()) break;
+            const double rising = sign * (n[i].slope.*value), falling = -sign * (n[i + 1].slope.*value);
+            if (!(rising >= 0 && falling >= 0 && (rising > 0 || falling > 0))) continue;
+            const Node& start = sign * (n[i].value.*value) >= sign * (n[i + 1].value.*value) ? n[i] : n[i + 1];
+            offer(PeakBetween(s, value, sign, n[i].value.r, n[i + 1].value.r, start.value.r,
+                              sign * (start.value.*value)));
         }
     }
     return {sign * best.value, best.r};
@@ -241,10 +304,13 @@ TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
     float lo = first;
     for (std::size_t k = 0; k <= breaks.size(); ++k) {
         const float hi = k < breaks.size() ? breaks[k] : a;
-        Segment segment{Evaluate(s, lo, k > 0)};
+        const auto node = [&s](const ResultPoint& p, bool fromOutside) {
+            return Node{p, SlopesAt(s, p, PressureAt(s, p.r, fromOutside))};
+        };
+        Segment segment{node(Evaluate(s, lo, k > 0), k > 0)};
         for (const ResultPoint& p : samples)
-            if (p.r > lo && p.r < hi) segment.push_back(p);
-        if (hi > lo) segment.push_back(EvaluateAtRadius(s, hi));
+            if (p.r > lo && p.r < hi) segment.push_back(node(p, false));
+        if (hi > lo) segment.push_back(node(EvaluateAtRadius(s, hi), false));
         segments.push_back(std::move(segment));
         lo = hi;
     }

@@ -19,8 +19,8 @@ using State = std::array<double, 4>;  // y, theta, Mr, Q
 enum Component { kY, kTheta, kMr, kQ };
 
 // Steps are even in ln r, so that the centre of a solid plate and a small hole get as many as the rest;
-// 0.02 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
-constexpr double kMaxLogStep = 0.02;
+// 0.05 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
+constexpr double kMaxLogStep = 0.05;
 
 // The pressure on the plate at r = ro + beyond, psi; 0 for the loads that act on the circle ro alone.
 double Pressure(const PlateState& s, double beyond) {

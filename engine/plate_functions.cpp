@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace orbex {
 
@@ -36,9 +37,9 @@ struct InT {
     int power = 0;
 };
 
-// Below this t the series (40 terms: 6t / k falls fast) is closer than the closed form; above it the
-// closed form is, to about 1e-14 either way.
-constexpr double kSeriesBelow = 0.7;
+// Within a factor 2 of each other (t < ln 2 = 0.69) the series is closer than the closed form; beyond
+// it the closed form is, to about 1e-14 either way. 40 terms are kept, 36 needed at most.
+constexpr double kSeriesWithin = 2;
 constexpr int kSeriesTerms = 40;
 
 struct Series {
@@ -70,10 +71,24 @@ constexpr Series SeriesOf(const InT<N>& f) {
     return series;
 }
 
-double Sum(const Series& series, const Pair& p) {
-    const double t = p.LogNear();
-    double v = 0;
-    for (int k = kSeriesTerms - 1; k >= 0; --k) v = v * t + (series.a[k] + series.b[k] * p.nu);
+// Terms that reach 1e-17 of the sum for every formula at t (measured up to 60 terms).
+int TermsFor(double t) {
+    constexpr std::array<std::pair<double, int>, 7> kEnough{
+        {{0.05, 16}, {0.1, 19}, {0.2, 23}, {0.3, 26}, {0.4, 28}, {0.5, 31}, {0.6, 33}}};
+    for (const auto& [below, terms] : kEnough)
+        if (t < below) return terms;
+    return 36;
+}
+
+double Sum(const Series& series, double t, double nu) {
+    // Horner in t^2 over the even and the odd terms: two short chains instead of one long one.
+    const double t2 = t * t;
+    double even = 0, odd = 0;
+    for (int k = (TermsFor(std::fabs(t)) + 1) / 2 * 2 - 2; k >= 0; k -= 2) {
+        even = even * t2 + (series.a[k] + series.b[k] * nu);
+        odd = odd * t2 + (series.a[k + 1] + series.b[k + 1] * nu);
+    }
+    double v = even + t * odd;
     if (series.power > 0) {
         const double f = t == 0 ? 1.0 : t / -std::expm1(-t);  // t / (1 - s)
         v *= series.power == 1 ? f : f * f;
@@ -81,7 +96,12 @@ double Sum(const Series& series, const Pair& p) {
     return v;
 }
 
-bool Near(const Pair& p) { return p.x > 0 && std::fabs(p.LogNear()) < kSeriesBelow; }
+// Whether x and y are close enough for the series; t = ln(y/x) then.
+bool Near(const Pair& p, double& t) {
+    if (!(p.x > 0 && p.y < kSeriesWithin * p.x && p.x < kSeriesWithin * p.y)) return false;
+    t = p.LogNear();
+    return true;
+}
 
 // The formulas below, term by term in t.
 constexpr Series kSeries1 = SeriesOf(InT<3>{{{{2, 2, 1, 1}, {1, -1, 0, -1}, {-1, 1, 0, 1}}}, 4});
@@ -113,17 +133,17 @@ constexpr Series kSeries19 = SeriesOf(
            2});
 
 double Ratio1(const Pair& p) {
-    if (Near(p)) return Sum(kSeries1, p);
+    if (double t; Near(p, t)) return Sum(kSeries1, t, p.nu);
     const double s = p.Ratio();
     return (1 + p.nu) / 2 * s * p.Log() + (1 - p.nu) / 4 * (1 / s - s);
 }
 double Ratio2(const Pair& p) {
-    if (Near(p)) return Sum(kSeries2, p);
+    if (double t; Near(p, t)) return Sum(kSeries2, t, p.nu);
     const double s = p.Ratio();
     return 0.25 * (1 - s * s * (1 + 2 * p.Log()));
 }
 double Ratio3(const Pair& p) {
-    if (Near(p)) return Sum(kSeries3, p);
+    if (double t; Near(p, t)) return Sum(kSeries3, t, p.nu);
     const double s = p.Ratio();
     return s / 4 * ((s * s + 1) * p.Log() + s * s - 1);
 }
@@ -132,17 +152,17 @@ double Ratio4(const Pair& p) {
     return 0.5 * ((1 + p.nu) * s + (1 - p.nu) / s);
 }
 double Ratio5(const Pair& p) {
-    if (Near(p)) return Sum(kSeries5, p);
+    if (double t; Near(p, t)) return Sum(kSeries5, t, p.nu);
     const double s = p.Ratio();
     return 0.5 * (1 - s * s);
 }
 double Ratio6(const Pair& p) {
-    if (Near(p)) return Sum(kSeries6, p);
+    if (double t; Near(p, t)) return Sum(kSeries6, t, p.nu);
     const double s = p.Ratio();
     return s / 4 * (s * s - 1 + 2 * p.Log());
 }
 double Ratio7(const Pair& p) {
-    if (Near(p)) return (1 - p.nu * p.nu) * Sum(kSeries7, p);
+    if (double t; Near(p, t)) return (1 - p.nu * p.nu) * Sum(kSeries7, t, p.nu);
     const double s = p.Ratio();
     return 0.5 * (1 - p.nu * p.nu) * (1 / s - s);
 }
@@ -151,55 +171,55 @@ double Ratio8(const Pair& p) {
     return 0.5 * (1 + p.nu + (1 - p.nu) * s * s);
 }
 double Ratio9(const Pair& p) {
-    if (Near(p)) return Sum(kSeries9, p);
+    if (double t; Near(p, t)) return Sum(kSeries9, t, p.nu);
     const double s = p.Ratio();
     return s * ((1 + p.nu) / 2 * p.Log() + (1 - p.nu) / 4 * (1 - s * s));
 }
 
 // Load formulas 11..19: deflection, slope and moment of the three pressure distributions.
 double Load11(const Pair& p) {
-    if (Near(p)) return Sum(kSeries11, p);
+    if (double t; Near(p, t)) return Sum(kSeries11, t, p.nu);
     const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2;
     return (1 + 4 * s2 - 5 * s4 - 4 * s2 * (2 + s2) * p.Log()) / 64;
 }
 double Load12(const Pair& p) {
-    if (Near(p)) return Sum(kSeries12, p);
+    if (double t; Near(p, t)) return Sum(kSeries12, t, p.nu);
     const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s;
     return p.y / (14400 * (p.y - p.x)) * (64 - 225 * s - 100 * s3 + 261 * s5 + 60 * s3 * (3 * s * s + 10) * p.Log());
 }
 double Load13(const Pair& p) {
-    if (Near(p)) return Sum(kSeries13, p);
+    if (double t; Near(p, t)) return Sum(kSeries13, t, p.nu);
     const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
     return p.y * p.y / (14400 * d * d) * (25 - 128 * s + 225 * s2 - 25 * s4 - 97 * s6 - 60 * s4 * (5 + s2) * p.Log());
 }
 double Load14(const Pair& p) {
-    if (Near(p)) return Sum(kSeries14, p);
+    if (double t; Near(p, t)) return Sum(kSeries14, t, p.nu);
     const double s2 = p.Ratio() * p.Ratio();
     return (1 - s2 * s2 - 4 * s2 * p.Log()) / 16;
 }
 double Load15(const Pair& p) {
-    if (Near(p)) return Sum(kSeries15, p);
+    if (double t; Near(p, t)) return Sum(kSeries15, t, p.nu);
     const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s;
     return p.y / (720 * (p.y - p.x)) * (16 - 45 * s + 9 * s5 + 20 * s3 * (1 + 3 * p.Log()));
 }
 double Load16(const Pair& p) {
-    if (Near(p)) return Sum(kSeries16, p);
+    if (double t; Near(p, t)) return Sum(kSeries16, t, p.nu);
     const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
     return p.y * p.y / (1440 * d * d) * (15 - 64 * s + 90 * s2 - 6 * s6 - 5 * s4 * (7 + 12 * p.Log()));
 }
 double Load17(const Pair& p) {
-    if (Near(p)) return Sum(kSeries17, p);
+    if (double t; Near(p, t)) return Sum(kSeries17, t, p.nu);
     const double s2 = p.Ratio() * p.Ratio();
     return 0.25 * (1 - (1 - p.nu) / 4 * (1 - s2 * s2) - s2 * (1 + (1 + p.nu) * p.Log()));
 }
 double Load18(const Pair& p) {
-    if (Near(p)) return Sum(kSeries18, p);
+    if (double t; Near(p, t)) return Sum(kSeries18, t, p.nu);
     const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s, nu = p.nu;
     return p.y / (720 * (p.y - p.x)) *
            ((20 * s3 + 16) * (4 + nu) - 45 * s * (3 + nu) - 9 * s5 * (1 - nu) + 60 * s3 * (1 + nu) * p.Log());
 }
 double Load19(const Pair& p) {
-    if (Near(p)) return Sum(kSeries19, p);
+    if (double t; Near(p, t)) return Sum(kSeries19, t, p.nu);
     const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x, nu = p.nu;
     return p.y * p.y / (1440 * d * d) *
            (15 * (5 + nu) - 64 * s * (4 + nu) + 90 * s2 * (3 + nu) - 5 * s4 * (19 + 7 * nu) + 6 * s6 * (1 - nu) -

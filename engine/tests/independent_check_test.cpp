@@ -267,5 +267,59 @@ TEST(ClosedForms, AgreeWithTheIndependentSolutionOnRandomPlates) {
                 worstAt.c_str());
 }
 
+// The check finds a result that is off, names it, and stays quiet on the same plate solved right.
+TEST(IndependentCheck, NamesTheQuantityAndRadiusThatDisagree) {
+    const PlateState s = testing::Solved({.inner = SIMPLE, .outer = FIXED, .load = UNIFORM, .ro = 6});
+    RadialResults results = SolveDistributions(s);
+    const IndependentCheck right = CheckIndependently(s, results);
+    EXPECT_TRUE(right.done);
+    EXPECT_LT(right.maxDifference, 1e-12);
+    EXPECT_FALSE(CheckWarningDue(right));
+
+    // a deflection 1e-4 of its scale too low at the 31st sample, and a read-out 1 % off in theta
+    const double scale = std::max(std::fabs(results.trueExtremes.y.Max), std::fabs(results.trueExtremes.y.Min));
+    results.samples[30].y -= 1e-4 * scale;
+    IndependentCheck wrong = CheckIndependently(s, results);
+    EXPECT_STREQ(wrong.quantity, "y");
+    EXPECT_EQ(wrong.r, results.samples[30].r);
+    EXPECT_NEAR(wrong.maxDifference, 1e-4, 1e-9);
+    EXPECT_TRUE(CheckWarningDue(wrong));
+
+    PlateState readout = s;
+    ResultPoint at = EvaluateAtRadius(readout, 8.25f);
+    at.theta *= 1.01;
+    wrong = CheckIndependently(s, SolveDistributions(s), std::vector<ResultPoint>{at});
+    EXPECT_STREQ(wrong.quantity, "theta");
+    EXPECT_EQ(wrong.r, 8.25);
+}
+
+TEST(IndependentCheck, LeavesTheSmallCirclesAlone) {
+    PlateState s = testing::Solved({.type = SOLID, .load = CENTRAL, .ro = 0.5f, .value = 100});
+    const IndependentCheck check = CheckIndependently(s, SolveDistributions(s));
+    EXPECT_FALSE(check.done);
+    EXPECT_FALSE(CheckWarningDue(check));
+    EXPECT_EQ(CheckLine(check), "not checked: the central pressure's lines are a small-circle approximation");
+    EXPECT_FALSE(IndependentlyChecked(ECCENTRIC));
+}
+
+struct LineCase {
+    double difference;
+    const char* line;
+};
+TEST(IndependentCheck, LineShowsOneDigitAndTheWarningWhere) {
+    for (const LineCase& c : {LineCase{2.4e-9, "checked: largest difference 2e-9 of scale"},
+                              LineCase{9.6e-16, "checked: largest difference 1e-15 of scale"},
+                              LineCase{0, "checked: largest difference 0 of scale"},
+                              LineCase{0.31, "checked: largest difference 3e-1 of scale"}}) {
+        IndependentCheck check{true, c.difference, "Mr", 7.5};
+        EXPECT_EQ(CheckLine(check), c.line);
+    }
+    const IndependentCheck off{true, 3.2e-4, "Mt", 7.25};
+    EXPECT_EQ(CheckWarning(off),
+              "The results differ by 3e-4 of scale from an independent numerical solution, most in Mt at r = 7.25 in");
+    EXPECT_FALSE(CheckWarningDue({true, kCheckWarningLimit, "y", 1}));
+    EXPECT_TRUE(CheckWarningDue({true, 2 * kCheckWarningLimit, "y", 1}));
+}
+
 }  // namespace
 }  // namespace orbex
