@@ -180,6 +180,9 @@ void ResultsWindow::MoveCursor(double x) {
     for (PictureBox* box : Boxes()) box->update();
     const double a = plate_.a, b = plate_.b;
     plate_.r = static_cast<float>((x - kGraphLeft) / kGraphSpan * (a - b) + b);
+    // A pressure over a whole solid plate opens the cursor at ro = 0: read the centre where the first
+    // sample does, since every formula divides by r.
+    if (plate_.r <= 0) plate_.r = SampleRadius(plate_, 1);
 
     // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
     const double percent = plate_.r / plate_.a * 100;

@@ -188,6 +188,11 @@ void ResultsWindowTest::knownValues_data() {
                              << QStringList{"0.0", "-0.004", "0", "0", "-10"};
     // Just outside the load circle the free inner edge has passed no shear on: Q = -w = -1000, where the
     // nearest sample outside shows -w ro / r = -997.
+    // A uniform pressure over the whole solid plate opens the read-out at the centre: Mr = Mt =
+    // (3 + nu) q a^2 / 16 = 206.25 there, and no shear.
+    QTest::newRow("whole plate, at the centre")
+        << Solid(10, 0, UNIFORM) << QStringList{"lblrval", "lblMrVal", "lblMtVal", "lblQVal", "lblMrmaxVal"}
+        << QStringList{"0.0", "206", "206", "0", "206"};
     QTest::newRow("shear just outside the line load")
         << Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000) << QStringList{"lblQminVal"} << QStringList{"-1.00e+3"};
     // Central pressure q = 100 on ro = 0.5 (r'o = ro for t = 0.5), W = q pi ro^2: inside the circle
