@@ -46,8 +46,9 @@ struct TrueRange {
 struct TrueExtremes {
     TrueRange y, theta, Mr, Mt, Q;
 };
-// From the samples, both sides of the load circle and the peaks between samples, each found by a
-// bracketed search on the closed forms; of equal values the one nearest the centre stays.
+// From the samples, both sides of the load circle and the peaks between samples: wherever the slopes
+// the plate equations give change sign, a bracketed search on the closed forms finds the peak. Of equal
+// values the one nearest the centre stays.
 TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples);
 
 // The largest deflection allowed is half the thickness; the check runs on the values as displayed.

@@ -295,13 +295,14 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
             const Claim& c = claims[i];
             if (c.quantity && c.quantity != &q) continue;
             const double claimed = c.quantity ? c.value : c.point.*q.value;
+            // infinite when the numbers are not (a failed solve shows); 0 of 0 for a field that is 0
             double difference = std::numeric_limits<double>::infinity();
             for (const ResultPoint& p : numericValues(i)) {
                 const double apart = std::fabs(claimed - p.*q.value);
-                difference = std::min(difference, apart == 0 ? 0.0 : apart / scale);  // 0 of 0 for a zero field
+                if (apart == 0) difference = 0;
+                if (apart > 0) difference = std::min(difference, apart / scale);
             }
-            if (std::isnan(check.maxDifference)) continue;  // a failed solve shows as such
-            if (!(difference <= check.maxDifference)) {
+            if (difference > check.maxDifference) {
                 check.maxDifference = difference;
                 check.quantity = q.name;
                 check.r = c.r;

@@ -119,7 +119,9 @@ RandomPlate RandomValidPlate(std::mt19937& rng, int i) {
     static const std::vector<Combination> combinations = EveryCombinationButTheSmallCircles();
     const std::size_t n = combinations.size();
     const Combination c = combinations[static_cast<std::size_t>(i) % n];
-    const Where where = kWheres[(static_cast<std::size_t>(i) / n) % std::size(kWheres)];
+    // every combination with every corner over 5 n plates, and every corner among the first n
+    const Where where =
+        kWheres[(static_cast<std::size_t>(i) / n + static_cast<std::size_t>(i) % n) % std::size(kWheres)];
     const auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     const auto logUniform = [&](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
 
