@@ -1,38 +1,27 @@
-// orbex: the windowed program. Owns the one PlateState and the real desktop seam.
+// orbex: the windowed program. Owns the one PlateState, the real desktop seam and the settings.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
 
-#include "engine/plate_state.h"
-#include "ui/display/display_window.h"
-#include "ui/input/input_window.h"
+#include "app/program.h"
 #include "ui/input/program_icon.h"
-#include "ui/results/results_window.h"
-#include "ui/shell/qt_desktop.h"
-
-namespace {
-
-// Modal over the input window only, so that About and help opened from a result window stay usable.
-template <class Window, class Results>
-void ShowOverInput(orbex::PlateState& s, const Results& results, orbex::Desktop& d, QWidget* parent) {
-    Window window(s, results, d, parent);
-    window.setWindowModality(Qt::WindowModal);
-    window.exec();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbex"));
+    QApplication::setOrganizationName(QStringLiteral("Orbex"));
     QApplication::setWindowIcon(orbex::ProgramIcon());
 
-    orbex::PlateState plate;
-    orbex::QtDesktop desktop;
-    desktop.SetOpeners(ShowOverInput<orbex::ResultsWindow, orbex::RadialResults>,
-                       ShowOverInput<orbex::DisplayWindow, orbex::MeshResults>);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orbex circular plate calculator."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A plate file (.orbex) to open."),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app);
 
-    orbex::InputWindow input(plate, desktop);
-    desktop.SetMainWindow(&input);
-    input.show();
+    QSettings settings;
+    orbex::Program program(settings);
+    program.Start(parser.positionalArguments().value(0));
     return app.exec();
 }
