@@ -68,6 +68,11 @@ std::vector<std::string> Boxes(const InputTexts& t) {
 }
 
 TEST(PlateFile, TheDocumentedExampleReadsAndIsWrittenAsDocumented) {
+    const QByteArray doc = Slurp(QStringLiteral(ORBEX_DOCS_DIR "/plate-file.md"));
+    const qsizetype start = doc.indexOf("```json\n") + 8;
+    ASSERT_GT(start, 8);
+    EXPECT_EQ(doc.mid(start, doc.indexOf("```", start) - start), QByteArray(kExample));
+
     const PlateRead read = PlateFromJson(kExample, QStringLiteral("example.orbex"), PlateJson::File);
     ASSERT_TRUE(read.plate) << read.error.toStdString();
     const PlateFile& plate = *read.plate;
