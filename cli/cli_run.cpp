@@ -13,6 +13,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
 #include "model/plate_words.h"
+#include "orbex_version.h"
 
 namespace orbex::cli {
 
@@ -147,6 +148,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption version("version", "Show the version.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
                                       "annular");
     const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
@@ -162,6 +164,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
     parser.addOption(help);
+    parser.addOption(version);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
@@ -178,6 +181,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         result.out = parser.helpText().toStdString();
         return Immediately(result);
     }
+    if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     if (!parser.positionalArguments().isEmpty())
         return Immediately(Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'"));
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt})
