@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/results/graph_box.h"
+#include "ui/results/graph_geometry.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/window_routines.h"
 
@@ -153,12 +154,6 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
 
 }  // namespace
 
-double LoadRadiusX(const PlateState& s) {
-    const double span = static_cast<double>(s.a) - s.b;
-    if (span == 0) return kGraphLeft;
-    return (static_cast<double>(s.ro) - s.b) / span * kGraphSpan + kGraphLeft;
-}
-
 void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     SetNormalFont(box);
     box.Clear();
@@ -173,7 +168,7 @@ void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     Label(box, 3300, 400, QStringLiteral("a"));
 
     box.SetForeColor(kLoadColor);
-    DrawLoad(box, s, LoadRadiusX(s));
+    DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
     box.SetForeColor(Qt::black);
 
     DrawCursor(box, cursorX, kDiagramHeight);

@@ -130,7 +130,7 @@ void ResultsWindow::Load() {
     ShowExtremes();
     curves_ = ComputeCurves(results_.samples, results_.extremes);
     ShowShearGraph(plate_.LoadType != CENTRAL);
-    MoveCursor(LoadRadiusX(plate_));
+    MoveCursor(XOfRadius(plate_, plate_.ro));
     desktop_.SetBusy(false);
     CheckDeflection();
 }
@@ -165,8 +165,7 @@ void ResultsWindow::CheckDeflection() {
 void ResultsWindow::MoveCursor(double x) {
     cursorX_ = x;
     for (PictureBox* box : Boxes()) box->update();
-    const double a = plate_.a, b = plate_.b;
-    plate_.r = static_cast<float>((x - kGraphLeft) / kGraphSpan * (a - b) + b);
+    plate_.r = AsStored(RadiusOfX(plate_, x));
 
     // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
     const double percent = plate_.r / plate_.a * 100;
@@ -187,15 +186,13 @@ void ResultsWindow::BoxMouse(int button, double x) {
 }
 
 void ResultsWindow::ScrollChanged(int value) {
-    float r = static_cast<float>(value / 100.0 * plate_.a);
+    float r = AsStored(value / 100.0 * plate_.a);
     if (r < plate_.b && plate_.PlateType == ANNULAR) {
         r = plate_.b;
         // Setting the bar runs this handler again, nested; both runs end at r = b.
         ui_->sclr->setValue(static_cast<int>(std::lround(plate_.b / plate_.a * 100)));
     }
-    const double span = static_cast<double>(plate_.a) - plate_.b;
-    const double x = span == 0 ? kGraphLeft : (r - plate_.b) * kGraphSpan / span + kGraphLeft;
-    MoveCursor(x);
+    MoveCursor(XOfRadius(plate_, r));
 }
 
 void ResultsWindow::changeEvent(QEvent* event) {

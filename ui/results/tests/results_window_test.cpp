@@ -104,6 +104,7 @@ private slots:
     void realClickMovesAndPaintsTheCursor();
     void scrollBar_data();
     void scrollBar();
+    void scrollBarLeavesItsOwnRadius();
 
     void commands();
     void windowStateIsPassedOn();
@@ -363,6 +364,20 @@ void ResultsWindowTest::scrollBar() {
     QCOMPARE(o.Text("lblrval"), radius);
     QVERIFY(o.plate.r >= o.plate.b);
     QVERIFY(SameExceptR(o.plate, Solved(wanted)));
+}
+
+// The bar's radius value/100 a goes to x and back through the cursor; the read-out must end on that
+// radius exactly, also where b has more digits than the float difference r - b can keep.
+void ResultsWindowTest::scrollBarLeavesItsOwnRadius() {
+    Opened o(Annular(13.7f, 2.9f, 5.1f));
+    for (int value = 22; value <= 100; ++value) {  // 2.9 / 13.7 is 21 percent: every value lies on the plate
+        o.Bar()->setValue(value);
+        const float expected = static_cast<float>(value / 100.0 * o.plate.a);
+        QVERIFY2(o.plate.r == expected, qPrintable(QStringLiteral("bar %1: r = %2, not %3")
+                                                       .arg(value)
+                                                       .arg(double(o.plate.r), 0, 'g', 9)
+                                                       .arg(double(expected), 0, 'g', 9)));
+    }
 }
 
 void ResultsWindowTest::commands() {
