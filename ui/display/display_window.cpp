@@ -194,12 +194,16 @@ void DisplayWindow::ArmZoom() {
     ui_->Picture1->setCursor(Qt::CrossCursor);
 }
 
-void DisplayWindow::PictureMouseDown(int button, int, double x, double y) {
-    if (button == 2) {
-        QueryPoint(x, y);
-        return;
+void DisplayWindow::PictureMouseDown(MouseButtons button, ShiftKeys, double x, double y) {
+    switch (button) {
+        case MouseButtons::Right: QueryPoint(x, y); break;
+        case MouseButtons::Left: ZoomCorner(x, y); break;
+        case MouseButtons::None:
+        case MouseButtons::Middle: break;
     }
-    if (button != 1) return;
+}
+
+void DisplayWindow::ZoomCorner(double x, double y) {
     ViewRect view = ui_->Picture1->view();
     if (zoom_.LeftDown(x, y, view)) {
         bandEnd_.reset();
@@ -208,7 +212,7 @@ void DisplayWindow::PictureMouseDown(int button, int, double x, double y) {
     }
 }
 
-void DisplayWindow::PictureMouseMove(int, int, double x, double y) {
+void DisplayWindow::PictureMouseMove(MouseButtons, ShiftKeys, double x, double y) {
     if (!zoom_.Banding()) return;
     bandEnd_ = QPointF(x, y);
     ui_->Picture1->update();

@@ -10,6 +10,7 @@
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
 #include "ui/shell/desktop.h"
+#include "ui/shell/picture_box.h"
 
 namespace Ui {
 class DisplayWindow;
@@ -53,8 +54,9 @@ private:
     void ScaleChanged(int v);
     void CloseScalePanel();  // cmdOK
     void ArmZoom();
-    void PictureMouseDown(int button, int shift, double x, double y);
-    void PictureMouseMove(int button, int shift, double x, double y);
+    void PictureMouseDown(MouseButtons button, ShiftKeys shift, double x, double y);
+    void PictureMouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
+    void ZoomCorner(double x, double y);  // a left click: records or completes the zoom rectangle
     void QueryPoint(double x, double y);
     void RotateX(int v);
     void RotateY(int v);

@@ -42,7 +42,7 @@ void PrintEndLabel(DrawingSurface& box, Quantity q, const char* subscript, doubl
     } else {
         box.Print(QString::fromUtf8(LabelsOf(q).letter));
     }
-    DrawLabel(box, QString::fromLatin1(subscript), 2);
+    DrawLabel(box, QString::fromLatin1(subscript), LabelKind::Subscript);
 }
 
 }  // namespace

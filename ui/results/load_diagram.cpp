@@ -55,7 +55,7 @@ void Label(DrawingSurface& box, double x, double y, const QString& text) {
 void LabelWithSubscript(DrawingSurface& box, double x, double y, const QString& text, const QString& sub) {
     box.MoveTo(x, y);
     box.Print(text);
-    DrawLabel(box, sub, 2);
+    DrawLabel(box, sub, LabelKind::Subscript);
 }
 
 // A uniform pressure between the load radius and the other end: its outline, the two edge

@@ -114,8 +114,10 @@ void ResultsWindow::WireControls() {
         bordered(graphs[k],
                  [this, q = static_cast<Quantity>(k)](DrawingSurface& s) { DrawGraphBox(s, q, curves_, cursorX_); });
     for (PictureBox* box : Boxes()) {
-        connect(box, &PictureBox::MouseDown, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
-        connect(box, &PictureBox::MouseMove, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
+        connect(box, &PictureBox::MouseDown, this,
+                [this](MouseButtons button, ShiftKeys, double x, double) { BoxMouse(button, x); });
+        connect(box, &PictureBox::MouseMove, this,
+                [this](MouseButtons buttons, ShiftKeys, double x, double) { BoxMouse(buttons, x); });
     }
     connect(ui_->sclr, &QScrollBar::valueChanged, this, &ResultsWindow::ScrollChanged);
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
@@ -181,8 +183,9 @@ void ResultsWindow::MoveCursor(double x) {
     ui_->lblQVal->setText(ShownMagnitude(p.Q));
 }
 
-void ResultsWindow::BoxMouse(int button, double x) {
-    if (button == 1 && x > kGraphLeft && x < kGraphRight) MoveCursor(x);
+// The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.
+void ResultsWindow::BoxMouse(MouseButtons buttons, double x) {
+    if (buttons == MouseButtons::Left && x > kGraphLeft && x < kGraphRight) MoveCursor(x);
 }
 
 void ResultsWindow::ScrollChanged(int value) {

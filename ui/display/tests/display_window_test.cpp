@@ -42,8 +42,12 @@ RecordingSurface Record(const DisplayWindow& w) {
 
 QPointF PointAt(const DisplayWindow& w, int k) { return {w.View()[k].x, w.View()[k].y}; }
 
-void RightClick(DisplayWindow& w, QPointF at) { emit Picture(w)->MouseDown(2, 0, at.x(), at.y()); }
-void LeftClick(DisplayWindow& w, QPointF at) { emit Picture(w)->MouseDown(1, 0, at.x(), at.y()); }
+void RightClick(DisplayWindow& w, QPointF at) {
+    emit Picture(w)->MouseDown(MouseButtons::Right, ShiftKeys::None, at.x(), at.y());
+}
+void LeftClick(DisplayWindow& w, QPointF at) {
+    emit Picture(w)->MouseDown(MouseButtons::Left, ShiftKeys::None, at.x(), at.y());
+}
 
 bool CrossHair(const DisplayWindow& w) {
     return Picture(w)->testAttribute(Qt::WA_SetCursor) && Picture(w)->cursor().shape() == Qt::CrossCursor;
@@ -285,7 +289,7 @@ void DisplayWindowTest::zoomFromLowerLeftToUpperRight() {
     const QPointF lowerLeft(v.left + 0.2 * v.width, v.top + 0.7 * v.height);
     const QPointF upperRight(v.left + 0.6 * v.width, v.top + 0.3 * v.height);
     LeftClick(w, lowerLeft);
-    emit Picture(w)->MouseMove(0, 0, upperRight.x(), upperRight.y());
+    emit Picture(w)->MouseMove(MouseButtons::None, ShiftKeys::None, upperRight.x(), upperRight.y());
     const QList<DrawOp> band = Record(w).OfKind(DrawOp::Rect);
     QCOMPARE(band.size(), 1);
     QVERIFY(std::abs(band[0].v[0] - lowerLeft.x()) < 1e-3 && std::abs(band[0].v[3] - upperRight.y()) < 1e-9);
