@@ -31,7 +31,7 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
       messages_(desktop),
       results_(results) {
     BuildForm();
-    Wire();
+    WireControls();
     OpeningSequence();
 }
 
@@ -81,7 +81,7 @@ void DisplayWindow::BuildForm() {
     ui_->Picture1->SetDraw([this](DrawingSurface& box) { PaintPicture(box); });
 }
 
-void DisplayWindow::Wire() {
+void DisplayWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->cmdEnclose, &QPushButton::clicked, this, &DisplayWindow::Fit);
     connect(ui_->cmdZoomIn, &QPushButton::clicked, this, &DisplayWindow::ArmZoom);
@@ -116,7 +116,7 @@ void DisplayWindow::OpeningSequence() {
     ui_->lblRghtClck->show();
 
     SelPoint_ = -1;
-    rot_ = Rotation{};
+    rotation_ = Rotation{};
     zoom_ = ZoomTool{};
     for (QLabel* label : {ui_->lblXVal, ui_->lblYVal, ui_->lblZVal}) label->setText(QStringLiteral("0"));
 
@@ -133,7 +133,7 @@ void DisplayWindow::OpeningSequence() {
 void DisplayWindow::ApplyScale() {
     for (const MessageLog::Entry& e : results_.searchMessages.entries) messages_.Show(e.level, e.text);
     const EccentricMesh& mesh = results_.mesh;
-    model_ = ModelOf(mesh, plate_.ViewScale);
+    Model_ = ModelOf(mesh, plate_.ViewScale);
     ui_->lblYmaxVal->setText(Deflection(mesh.DeflMax));
     ui_->lblpVal->setText(Deflection(mesh.Mesh[0].Defl));
     if (mesh.fixedEdge) {
@@ -143,7 +143,7 @@ void DisplayWindow::ApplyScale() {
 }
 
 void DisplayWindow::Project() {
-    ProjectMesh(model_, rot_, View_);
+    ProjectMesh(Model_, rotation_, View_);
     ui_->Picture1->update();
 }
 
@@ -236,19 +236,19 @@ void DisplayWindow::QueryPoint(double x, double y) {
 }
 
 void DisplayWindow::RotateX(int v) {
-    rot_.RotX = RotationFromScroll(v);
+    rotation_.RotX = RotationFromScroll(v);
     ui_->lblXVal->setText(Format(v, "##0"));
     Project();
 }
 
 void DisplayWindow::RotateY(int v) {
-    rot_.RotY = RotationFromScroll(v);
+    rotation_.RotY = RotationFromScroll(v);
     ui_->lblYVal->setText(Format(v, "##0"));
     Project();
 }
 
 void DisplayWindow::RotateZ(int v) {
-    rot_.RotZ = RotZFromScroll(v);
+    rotation_.RotZ = RotZFromScroll(v);
     ui_->lblZVal->setText(Format(v, "##0"));
     Project();
 }

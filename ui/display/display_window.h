@@ -30,9 +30,9 @@ public:
     void PaintPicture(DrawingSurface& box) const;
 
     const EccentricMesh& mesh() const { return results_.mesh; }
-    const MeshCoords& model() const { return model_; }
+    const MeshCoords& Model() const { return Model_; }
     const MeshCoords& View() const { return View_; }
-    const Rotation& rotation() const { return rot_; }
+    const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
 
@@ -42,7 +42,7 @@ protected:
 
 private:
     void BuildForm();
-    void Wire();
+    void WireControls();
     void OpeningSequence();
 
     void ApplyScale();  // the model at the current view scale, and the read-outs
@@ -68,9 +68,9 @@ private:
     DesktopMessages messages_;
 
     const MeshResults results_;
-    MeshCoords model_{};
+    MeshCoords Model_{};
     MeshCoords View_{};
-    Rotation rot_;
+    Rotation rotation_;
     int SelPoint_ = -1;
     ZoomTool zoom_;
     std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units

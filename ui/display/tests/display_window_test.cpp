@@ -141,11 +141,11 @@ void DisplayWindowTest::openingSequence() {
     QCOMPARE(w.SelPoint(), -1);
     QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
     for (int k = 0; k <= LastPoint; ++k) {
-        QVERIFY(std::abs(w.View()[k].x - w.model()[k].x) < 1e-3);
-        QVERIFY(std::abs(w.View()[k].y - w.model()[k].y) < 1e-3);
+        QVERIFY(std::abs(w.View()[k].x - w.Model()[k].x) < 1e-3);
+        QVERIFY(std::abs(w.View()[k].y - w.Model()[k].y) < 1e-3);
     }
     QVERIFY(std::abs(o.plate.ViewScale * std::abs(o.plate.DeflMax) - 1923.88f) < 0.01f);
-    QCOMPARE(w.model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
     QCOMPARE(Picture(w)->view(), FitView(w.View(), {0, 0, kPicW, kPicH}));
 }
 
@@ -245,7 +245,7 @@ void DisplayWindowTest::rotationBars() {
     QVERIFY(std::abs(o.w().rotation().RotY - rotY) < 1e-6f);
     QVERIFY(std::abs(o.w().rotation().RotZ - rotZ) < 1e-6f);
     MeshCoords expected{};
-    ProjectMesh(o.w().model(), o.w().rotation(), expected);
+    ProjectMesh(o.w().Model(), o.w().rotation(), expected);
     QCOMPARE(o.w().View(), expected);
 }
 
@@ -264,17 +264,17 @@ void DisplayWindowTest::scalePanelAfterCalculateScale() {
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("96"));
 
     // The slider sets the magnification; the mesh follows only on OK.
-    const double zBefore = w.model()[0].z;
+    const double zBefore = w.Model()[0].z;
     Get<QScrollBar>(w, "sclScale")->setValue(50);
     const float smax = 2000 / std::abs(o.plate.DeflMax);
     QVERIFY(std::abs(o.plate.ViewScale - (1 + 50 * (smax - 1) / 100)) < 1e-3f * smax);
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("50"));
-    QCOMPARE(w.model()[0].z, zBefore);
+    QCOMPARE(w.Model()[0].z, zBefore);
 
     const ViewRect viewBefore = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
     QVERIFY(!Shown(w, "pnlScale"));
-    QCOMPARE(w.model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
     QCOMPARE(Picture(w)->view(), FitView(w.View(), viewBefore));
 }
 
