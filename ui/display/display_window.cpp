@@ -158,7 +158,7 @@ void DisplayWindow::Fit() { ui_->Picture1->SetView(FitView(View_, ui_->Picture1-
 
 // A magnification that does not fit in a float (no deflection at all) would leave nothing to draw.
 void DisplayWindow::SetViewScale(double scale) {
-    if (std::isfinite(static_cast<float>(scale))) plate_.ViewScale = static_cast<float>(scale);
+    if (const float stored = AsStored(scale); std::isfinite(stored)) plate_.ViewScale = stored;
 }
 
 void DisplayWindow::CalcScale() {
