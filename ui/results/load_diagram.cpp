@@ -148,7 +148,7 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             PressureBlock(box, xro, kGraphLeft);
             Label(box, xro + 100, 100, QStringLiteral("q"));
             break;
-        default: break;
+        case ECCENTRIC: break;  // shown by the plate display window, never here
     }
 }
 
