@@ -199,7 +199,7 @@ ExactField ExactEccentricSolution::At(double X, double Y) const {
 
 namespace {
 
-// Principal moments of the shape, per unit of -D K (so positive where the plate sags for q > 0).
+// Principal moments of the shape, in units of D K (so positive where the plate sags for q > 0).
 struct ShapeMoments {
     double M1, M2;
 };
@@ -209,10 +209,13 @@ ShapeMoments Principal(double wxx, double wyy, double wxy, double nu) {
     return {mean + radius, mean - radius};
 }
 
-// The largest of f on [lo, hi]: the best of `intervals` equal steps, then a golden-section search
-// between its neighbours. Returns the place.
+// The largest of f at lo + i (hi - lo) / intervals, i = 0..intervals; the first of equal values stays.
+struct GridBest {
+    double x, value, left, right;  // the best point and its neighbours (itself at an end)
+    bool inside;                   // not at an end
+};
 template <typename Fn>
-double MaximumOn(Fn f, double lo, double hi, int intervals, double tolerance) {
+GridBest BestOnGrid(Fn f, double lo, double hi, int intervals) {
     const double step = (hi - lo) / intervals;
     int best = 0;
     double bestValue = f(lo);
@@ -223,7 +226,16 @@ double MaximumOn(Fn f, double lo, double hi, int intervals, double tolerance) {
             bestValue = v;
         }
     }
-    double left = lo + std::max(best - 1, 0) * step, right = lo + std::min(best + 1, intervals) * step;
+    return {lo + best * step, bestValue, lo + std::max(best - 1, 0) * step, lo + std::min(best + 1, intervals) * step,
+            best > 0 && best < intervals};
+}
+
+// The largest of f on [lo, hi]: the best grid point, then a golden-section search between its
+// neighbours. Returns the place.
+template <typename Fn>
+double MaximumOn(Fn f, double lo, double hi, int intervals, double tolerance) {
+    const GridBest grid = BestOnGrid(f, lo, hi, intervals);
+    double left = grid.left, right = grid.right;
     constexpr double kGolden = 0.61803398874989484820;
     double x1 = right - kGolden * (right - left), x2 = left + kGolden * (right - left);
     double f1 = f(x1), f2 = f(x2);
@@ -243,7 +255,7 @@ double MaximumOn(Fn f, double lo, double hi, int intervals, double tolerance) {
         }
     }
     const double x = (left + right) / 2;
-    return f(x) >= bestValue ? x : lo + best * step;
+    return f(x) >= grid.value ? x : grid.x;
 }
 
 }  // namespace
@@ -262,33 +274,21 @@ ExactDeflectionAt ExactEccentricSolution::LargestDeflection() const {
     // On the axis, between the centre and the load: the best of a few points, then Newton on w_x = 0
     // kept inside the bracket (bisection where a step would leave it). Should the best point be an end
     // of [0, p], the whole diameter is scanned instead.
-    const auto scan = [&](double lo, double hi, int intervals, double& left, double& right) {
-        const double step = (hi - lo) / intervals;
-        int best = 0;
-        double bestValue = ShapeAt(lo, 0).w;
-        for (int i = 1; i <= intervals; ++i) {
-            const double v = ShapeAt(lo + i * step, 0).w;
-            if (v > bestValue) {
-                best = i;
-                bestValue = v;
-            }
-        }
-        left = lo + std::max(best - 1, 0) * step;
-        right = lo + std::min(best + 1, intervals) * step;
-        return best > 0 && best < intervals;
-    };
-    double left = 0, right = 0;
-    if (!scan(0, p_, 8, left, right)) scan(-a_, a_, 64, left, right);
-
-    double x = (left + right) / 2;
+    const auto w = [&](double x) { return ShapeAt(x, 0).w; };
+    GridBest grid = BestOnGrid(w, 0, p_, 8);
+    if (!grid.inside) grid = BestOnGrid(w, -a_, a_, 64);
+    double left = grid.left, right = grid.right, x = grid.x;
     for (int iteration = 0; iteration < 100; ++iteration) {
-        const Shape w = ShapeAt(x, 0);
-        if (w.wx > 0)
+        const Shape at = ShapeAt(x, 0);
+        if (at.wx > 0)
             left = x;
         else
             right = x;
-        double next = w.wxx < 0 ? x - w.wx / w.wxx : left - 1;
-        if (!(next > left && next < right)) next = (left + right) / 2;
+        double next = (left + right) / 2;
+        if (at.wxx < 0) {
+            const double newton = x - at.wx / at.wxx;
+            if (newton > left && newton < right) next = newton;
+        }
         const bool done = std::abs(next - x) < 1e-13 * a_;
         x = next;
         if (done) break;

@@ -7,8 +7,8 @@
 // term: closed form for the fixed edge, L(omega) below for the simply supported one. Everything runs in
 // double from the stored float values. The solution uses the real load radius ro throughout, never the
 // equivalent radius r'o that the classical figures take when ro < t/2: r'o is a thick-plate correction
-// of the moment under a very small circle, outside thin-plate theory, so the exact moments under such a
-// circle are larger than the classical ones by design.
+// of the moment under a very small circle, outside thin-plate theory. Under such a circle the exact
+// moments are the thin-plate ones and exceed what r'o gives; the deflection hardly depends on it.
 
 #include <array>
 #include <complex>
@@ -33,17 +33,16 @@ public:
     LValues Series(std::complex<double> omega) const;   // |omega| <= 0.5
     LValues NearOne(std::complex<double> omega) const;  // 0.5 <= |omega| < 1
 
-    static constexpr int kTerms = 64;
-
 private:
+    static constexpr int kTerms = 64;
     double alpha_ = 1;
     double c0_ = 0;                               // -gamma - digamma(alpha)
     std::array<double, kTerms> inverse_{};        // 1 / (n + alpha)
     std::array<double, kTerms + 1> bernoulli_{};  // B_k(alpha) / (k k!), k >= 1
 };
 
-// The field at one point. Deflection and its derivatives in the product's sign (negative in the
-// direction of the load for q > 0), lengths in in; moments in in-lb/in, positive when they sag the plate.
+// The field at one point. Deflection and its derivatives in the mesh's sign (negative in the direction
+// of the load for q > 0), lengths in in; moments in in-lb/in, positive when they sag the plate.
 // Mr, Mt and Mrt are about the polar direction from the plate centre; at the centre that direction is
 // undefined and x (towards the load) is taken.
 struct ExactField {
@@ -66,7 +65,7 @@ struct ExactMomentAt {
 inline constexpr const char* kLoadedCircleCrossesEdge = "the loaded circle crosses the edge";
 
 // The solution of one plate, set up once and evaluated at any number of points. Reads a, t, E, nu, q,
-// ro, p and the outer edge (case "a" simply supported, any other solid case fixed, as BuildMesh does).
+// ro > 0, p and the outer edge (case "a" simply supported, any other solid case fixed, as BuildMesh does).
 class ExactEccentricSolution {
 public:
     explicit ExactEccentricSolution(const PlateState& s);
@@ -88,9 +87,8 @@ public:
     ExactMomentAt LargestMoment() const;
     ExactMomentAt SmallestMoment() const;
 
-    struct Shape;  // w / K and its derivatives
-
 private:
+    struct Shape;  // w / K and its derivatives
     Shape ShapeAt(double x, double y) const;
     ExactField FieldOf(const Shape& w, double x, double y, double cosPhi, double sinPhi) const;
     double ShapeM1(double x, double y) const;

@@ -21,7 +21,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 const char* EdgeName(EdgeCode edge) { return edge == FIXED ? "fixed" : "simple"; }
 
-// Solid steel plates, t = 0.25 in unless the row says otherwise.
+// Solid steel plates 0.25 in thick.
 struct PlateCase {
     const char* name;
     EdgeCode edge;
