@@ -105,7 +105,8 @@ private:
     LerchFunction L_;
 };
 
-// The exact field at one point of the plate; nothing when the solution does not apply.
+// The exact field at one point of the plate; nothing when the solution does not apply. Sets the
+// solution up for this one point: for many points build an ExactEccentricSolution once.
 std::optional<ExactField> ExactFieldAt(const PlateState& s, double X, double Y);
 
 // The exact values on the classical mesh, beside its figures.

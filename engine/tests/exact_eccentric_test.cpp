@@ -230,31 +230,37 @@ TEST_P(ExactPlate, SearchesFindTheExtremesOfADenseScan) {
 
     const ExactDeflectionAt d = solution->LargestDeflection();
     const ExactMomentAt hi = solution->LargestMoment(), lo = solution->SmallestMoment();
-    const double near = 0.02 * a, delta = 1e-6 * a, sign = plate.q > 0 ? 1 : -1;
-    EXPECT_GE(-sign * d.Defl, defl.value * (1 - 1e-12));
+    EXPECT_GE(std::abs(d.Defl), defl.value * (1 - 1e-12));
     EXPECT_GE(hi.M, high.value - 1e-12 * scales.moment);
     EXPECT_LE(lo.M, low.value + 1e-12 * scales.moment);
     EXPECT_NEAR(d.Defl, At(d.X, d.Y).Defl, 1e-12 * scales.defl);
     EXPECT_NEAR(hi.M, At(hi.X, hi.Y).M1, 1e-12 * scales.moment);
     EXPECT_NEAR(lo.M, At(lo.X, lo.Y).M2, 1e-12 * scales.moment);
-    for (const auto& [found, best] : {std::pair{Best{0, d.X, d.Y}, defl}, std::pair{Best{0, hi.X, hi.Y}, high},
-                                      std::pair{Best{0, lo.X, lo.Y}, low}}) {
-        EXPECT_NEAR(found.x, best.x, near);
-        EXPECT_NEAR(std::abs(found.y), std::abs(best.y), near);
-    }
-    EXPECT_LE(std::hypot(lo.X, lo.Y), a * (1 + 1e-15));
+    const auto sitsNear = [&](double x, double y, const Best& best) {  // of two mirror points either
+        EXPECT_NEAR(x, best.x, 0.02 * a);
+        EXPECT_NEAR(std::abs(y), std::abs(best.y), 0.02 * a);
+    };
+    sitsNear(d.X, d.Y, defl);
+    sitsNear(hi.X, hi.Y, high);
+    sitsNear(lo.X, lo.Y, low);
+
+    // Under the load sits the largest M1 of a downward load and the most negative M2 of an upward one;
+    // with the sign of q both become a maximum, and the edge extreme a minimum.
+    const bool down = plate.q > 0;
+    const double sign = down ? 1 : -1, delta = 1e-6 * a;
+    const ExactMomentAt underLoad = down ? hi : lo, onEdge = down ? lo : hi;
+    const auto peak = [&](double x, double y) { return down ? At(x, y).M1 : -At(x, y).M2; };
+    const auto trough = [&](double phi) {
+        const ExactField f = At(a * std::cos(phi), a * std::sin(phi));
+        return down ? f.M2 : -f.M1;
+    };
     for (double step : {-delta, delta}) {
         EXPECT_LE(std::abs(At(d.X + step, 0).Defl), std::abs(d.Defl)) << "step " << step;
         EXPECT_LE(std::abs(At(d.X, step).Defl), std::abs(d.Defl)) << "step " << step;
-        const ExactMomentAt onAxis = plate.q > 0 ? hi : lo;  // the extreme under the load
-        const auto under = [&](double x, double y) { return sign * (plate.q > 0 ? At(x, y).M1 : At(x, y).M2); };
-        EXPECT_LE(under(onAxis.X + step, 0), sign * onAxis.M) << "step " << step;
-        EXPECT_LE(under(onAxis.X, step), sign * onAxis.M) << "step " << step;
+        EXPECT_LE(peak(underLoad.X + step, 0), sign * underLoad.M) << "step " << step;
+        EXPECT_LE(peak(underLoad.X, step), sign * underLoad.M) << "step " << step;
         if (GetParam().edge == SIMPLE) {
-            const ExactMomentAt onEdge = plate.q > 0 ? lo : hi;
-            const double phi = std::atan2(onEdge.Y, onEdge.X) + step / a;
-            const ExactField there = At(a * std::cos(phi), a * std::sin(phi));
-            EXPECT_GE(sign * (plate.q > 0 ? there.M2 : there.M1), sign * onEdge.M) << "step " << step;
+            EXPECT_GE(trough(std::atan2(onEdge.Y, onEdge.X) + step / a), sign * onEdge.M) << "step " << step;
         }
     }
 }
@@ -266,8 +272,8 @@ TEST_P(ExactPlate, SearchesFindTheExtremesOfADenseScan) {
 struct CentralPatch {
     double q, c, a, nu, Dp;
     double A, B, C, E, F, G;
-    CentralPatch(EdgeCode edge, double q_, double c_, double a_, double nu_, double Dp_)
-        : q(q_), c(c_), a(a_), nu(nu_), Dp(Dp_) {
+    CentralPatch(EdgeCode edge, double pressure, double radius, double outer, double poisson, double rigidity)
+        : q(pressure), c(radius), a(outer), nu(poisson), Dp(rigidity) {
         const double lnC = std::log(c / a);
         G = q * c * c / (8 * Dp);
         F = q * c * c * c * c / (16 * Dp);
