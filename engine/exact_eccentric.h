@@ -73,7 +73,7 @@ public:
     // The formulas hold only while the whole circle is on the plate, p + ro <= a, judged at the
     // precision the plate values are stored in (a circle typed to touch the edge touches it).
     bool Available() const { return reason_.empty(); }
-    const std::string& Reason() const { return reason_; }  // empty when available
+    const std::string& reason() const { return reason_; }  // empty when available
 
     // Meaningful only when Available(); points past the edge get the formulas' continuation.
     ExactField At(double X, double Y) const;
