@@ -497,10 +497,18 @@ INSTANTIATE_TEST_SUITE_P(
                   SIMPLE,
                   LINELOAD,
                   {"12.346", "2.5625", "0.0625", "29.55e6", "0.2875", "7.3125", "12.3456", ""}},
-        TwiceCase{
-            "annular_slope", ANNULAR, SIMPLE, FIXED, SLOPE, {"10", "5", "0.126", "3e7", "0.3", "6.666", "0.000123"}},
-        TwiceCase{
-            "solid_uniform", SOLID, FREE, FIXED, UNIFORM, {"8.125", "", "0.3125", "3e7", "0.333", "2.005", "1.005"}},
+        TwiceCase{"annular_slope",
+                  ANNULAR,
+                  SIMPLE,
+                  FIXED,
+                  SLOPE,
+                  {"10", "5", "0.126", "3e7", "0.3", "6.666", "0.000123", ""}},
+        TwiceCase{"solid_uniform",
+                  SOLID,
+                  FREE,
+                  FIXED,
+                  UNIFORM,
+                  {"8.125", "", "0.3125", "3e7", "0.333", "2.005", "1.005", ""}},
         TwiceCase{
             "eccentric", SOLID, FREE, SIMPLE, ECCENTRIC, {"10", "", "0.5", "3e7", "0.3", "1.0625", "10", "3.14159"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -545,7 +553,9 @@ TEST_P(CalculateMixedBox, IsRefusedByName) {
     EXPECT_EQ(outcome, CalcOutcome::Rejected);
     EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
     EXPECT_EQ(texts.*c.box, c.typed);
-    if (c.box != &InputTexts::txtOD && c.second != &InputTexts::txtOD) EXPECT_EQ(texts.txtOD, "10.0");
+    if (c.box != &InputTexts::txtOD && c.second != &InputTexts::txtOD) {
+        EXPECT_EQ(texts.txtOD, "10.0");
+    }
 }
 
 using T = InputTexts;
