@@ -36,10 +36,6 @@ long long DecimalOrder(const std::string& mantissa, long long exponent) {
     return order + exponent;
 }
 
-}  // namespace
-
-namespace {
-
 // The text without its ignored blanks, and where its leading number ends in it (0: no number).
 struct Scanned {
     std::string text;

@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"huge_negative", -1e30f, "#0.0#", "-1.0e+30"}, StoredCase{"lowest_fixed", 1e-6f, "0.0#", "0.000001"},
         StoredCase{"tiny", 2.5e-7f, "0.0###", "2.5e-7"},
         StoredCase{"float_max_within_the_stored_range", 3.4028235e38f, "##0.0#", "3.402823466e+38"},
+        // 7.038531e-26, the float's shortest digits, reads as a double on the midpoint of two floats
+        StoredCase{"shortest_digits_round_twice", 0x1.5c87fap-84f, "0.0#", "7.0385307e-26"},
         StoredCase{"smallest_float", 1e-45f, "0.0#", "1.0e-45"}, StoredCase{"modulus", 3e7f, "#0.0e+0#", "3.0e+7"},
         StoredCase{"modulus_two", 2.95e7f, "#0.0e+0#", "2.95e+7"},
         StoredCase{"modulus_more", 2.9549e7f, "#0.0e+0#", "2.9549e+7"}),
