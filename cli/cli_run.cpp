@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
@@ -231,14 +230,14 @@ Solved Solve(const Request& request) {
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
         for (double r : request.radii)
-            if (!(std::fabs(r) <= std::numeric_limits<float>::max() && static_cast<float>(r) > 0 &&
-                  static_cast<float>(r) >= s.b && static_cast<float>(r) <= s.a))
+            if (const float stored = AsStored(r);
+                !(std::isfinite(stored) && stored > 0 && stored >= s.b && stored <= s.a))
                 return Solved{std::nullopt, Usage("--at " + QString::number(r) +
                                                   " lies outside the plate: b = " + QString::number(s.b) +
                                                   " <= R <= a = " + QString::number(s.a) + ", R > 0")};
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
-        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, static_cast<float>(r)));
+        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
     } else if (out.calc.mesh) {
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);

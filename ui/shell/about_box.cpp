@@ -64,10 +64,6 @@ void AboutBox::DrawPicture2(DrawingSurface& box) const {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
-    Image1 = ui_->Image1;
-    Picture1 = ui_->Picture1;
-    Picture2 = ui_->Picture2;
-    Command1 = ui_->Command1;
     setWindowIcon(AboutIcon());
     // The layout's outer size, taken as the client area so that the OK button is not cut off.
     setFixedSize(size());
@@ -76,23 +72,23 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
-    connect(Command1, &QPushButton::clicked, this, &QDialog::close);
-    Form_Load();
+    connect(ui_->Command1, &QPushButton::clicked, this, &QDialog::close);
+    Load();
 }
 
 AboutBox::~AboutBox() = default;
 
 void AboutBox::BuildControls() {
-    Image1->setPixmap(MakerLogo());
-    Picture1->SetBackground(Qt::black);
-    Picture1->SetDraw(&AboutBox::DrawPicture1);
-    Picture2->SetBackground(Qt::black);
-    Picture2->SetDraw([this](DrawingSurface& box) { DrawPicture2(box); });
-    Command1->setFocus();
+    ui_->Image1->setPixmap(MakerLogo());
+    ui_->Picture1->SetBackground(Qt::black);
+    ui_->Picture1->SetDraw(&AboutBox::DrawPicture1);
+    ui_->Picture2->SetBackground(Qt::black);
+    ui_->Picture2->SetDraw([this](DrawingSurface& box) { DrawPicture2(box); });
+    ui_->Command1->setFocus();
 }
 
 // The blocks are printed whenever the pictures paint, so the first activation already shows both.
-void AboutBox::Form_Load() {
+void AboutBox::Load() {
     CenterForm(*this);
     productName_ = QStringLiteral("Orbex");
     subtitle_ = QStringLiteral("Round Plate Design");

@@ -6,9 +6,6 @@
 
 #include <memory>
 
-class QLabel;
-class QPushButton;
-
 namespace Ui {
 class AboutBox;
 }
@@ -16,7 +13,6 @@ class AboutBox;
 namespace orbex {
 
 class DrawingSurface;
-class PictureBox;
 
 // The maker's contact lines under the maker's name, in the order they are printed.
 QStringList MakerContactLines();
@@ -39,15 +35,11 @@ public:
 
 private:
     void BuildControls();
-    void Form_Load();
+    void Load();
 
-    std::unique_ptr<Ui::AboutBox> ui_;
+    std::unique_ptr<Ui::AboutBox> ui_;  // Image1, Picture1, Picture2, Command1
     QString productName_;
     QString subtitle_;
-    QLabel* Image1 = nullptr;
-    PictureBox* Picture1 = nullptr;
-    PictureBox* Picture2 = nullptr;
-    QPushButton* Command1 = nullptr;
 };
 
 }  // namespace orbex
