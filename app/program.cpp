@@ -16,14 +16,14 @@ void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* p
 
 }  // namespace
 
-Program::Program(QSettings& settings) : recent_(&settings), input_(plate_, desktop_, recent_) {
+Program::Program(QSettings& settings) : recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
     desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
-    desktop_.SetMainWindow(&input_);
+    desktop_.SetMainWindow(&inputWindow_);
 }
 
 void Program::Start(const QString& file) {
-    input_.show();
-    if (!file.isEmpty()) input_.OpenFile(file);
+    inputWindow_.show();
+    if (!file.isEmpty()) inputWindow_.OpenFile(file);
 }
 
 }  // namespace orbex

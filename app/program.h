@@ -20,13 +20,13 @@ public:
     // keeps the start plate).
     void Start(const QString& file);
 
-    InputWindow& inputWindow() { return input_; }
+    InputWindow& inputWindow() { return inputWindow_; }
 
 private:
     PlateState plate_;
     QtDesktop desktop_;
     RecentFiles recent_;
-    InputWindow input_;
+    InputWindow inputWindow_;
 };
 
 }  // namespace orbex

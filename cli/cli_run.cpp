@@ -8,12 +8,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
+#include "orbex_version.h"
 
 namespace orbex::cli {
 
@@ -156,6 +156,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption version("version", "Show the version.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
                                       "annular");
     const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
@@ -177,6 +178,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
+    parser.addOption(version);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
@@ -194,6 +196,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         result.out = parser.helpText().toStdString();
         return Immediately(result);
     }
+    if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
@@ -254,7 +257,7 @@ Solved Solve(const Request& request) {
     if (!request.savePath.isEmpty())
         if (const auto error =
                 SavePlateFile(request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys)))
-            return Solved{std::nullopt, FileFailed(kOutputFailed, *error)};
+            return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;
@@ -264,14 +267,14 @@ Solved Solve(const Request& request) {
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
         for (double r : request.radii)
-            if (!(std::fabs(r) <= std::numeric_limits<float>::max() && static_cast<float>(r) > 0 &&
-                  static_cast<float>(r) >= s.b && static_cast<float>(r) <= s.a))
+            if (const float stored = AsStored(r);
+                !(std::isfinite(stored) && stored > 0 && stored >= s.b && stored <= s.a))
                 return Solved{std::nullopt, Usage("--at " + QString::number(r) +
                                                   " lies outside the plate: b = " + QString::number(s.b) +
                                                   " <= R <= a = " + QString::number(s.a) + ", R > 0")};
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
-        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, static_cast<float>(r)));
+        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
     } else if (out.calc.mesh) {
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);

@@ -16,7 +16,7 @@
 
 namespace orbex::cli {
 
-enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kOutputFailed = 3 };
+enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kUnwritable = 3 };
 
 struct CliResult {
     int exitCode = kUsage;

@@ -254,11 +254,11 @@ void InputWindow::MarkModified() {
 }
 
 QString InputWindow::DocumentName() const {
-    return path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
+    return filePath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath_).fileName();
 }
 
 void InputWindow::ShowCaption() {
-    if (path_.isEmpty() && !modified_)
+    if (filePath_.isEmpty() && !modified_)
         setWindowTitle(caption_);
     else
         setWindowTitle(DocumentName() + (modified_ ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
@@ -280,7 +280,7 @@ void InputWindow::ShowRecentFiles() {
 }
 
 QString InputWindow::StartFolder() const {
-    const QString file = path_.isEmpty() ? recent_.Files().value(0) : path_;
+    const QString file = filePath_.isEmpty() ? recent_.Files().value(0) : filePath_;
     return file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
 }
 
@@ -299,7 +299,7 @@ void InputWindow::NewPlate() {
     selection_.StartUp();
     ShowSelection();
     SetTexts(InputTexts{});
-    path_.clear();
+    filePath_.clear();
     kept_ = {};
     modified_ = false;
     ShowCaption();
@@ -329,17 +329,18 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     ShowSelection();
     SetTexts(file.boxes);
     kept_ = file.kept;
-    path_ = QFileInfo(path).absoluteFilePath();
+    filePath_ = QFileInfo(path).absoluteFilePath();
     modified_ = false;
-    recent_.Add(path_);
+    recent_.Add(filePath_);
     ShowRecentFiles();
     ShowCaption();
 }
 
-bool InputWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+bool InputWindow::Save() { return filePath_.isEmpty() ? SaveAs() : SaveTo(filePath_); }
 
 bool InputWindow::SaveAs() {
-    const QString suggested = path_.isEmpty() ? QDir(StartFolder()).filePath(QStringLiteral("plate.orbex")) : path_;
+    const QString suggested =
+        filePath_.isEmpty() ? QDir(StartFolder()).filePath(QStringLiteral("plate.orbex")) : filePath_;
     const QString path = desktop_.AskSavePath(suggested);
     return !path.isEmpty() && SaveTo(path);
 }
@@ -349,9 +350,9 @@ bool InputWindow::SaveTo(const QString& path) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
+    filePath_ = QFileInfo(path).absoluteFilePath();
     modified_ = false;
-    recent_.Add(path_);
+    recent_.Add(filePath_);
     ShowRecentFiles();
     ShowCaption();
     return true;

@@ -46,8 +46,8 @@ public:
     // read is reported and changes nothing. False when nothing was opened.
     bool OpenFile(const QString& path);
     // The plate file the window shows (absolute), or empty for a plate not yet saved.
-    const QString& filePath() const { return path_; }
-    bool isModified() const { return modified_; }
+    const QString& filePath() const { return filePath_; }
+    bool modified() const { return modified_; }
     // A change the plate file would keep: a box typed in, a selection.
     void MarkModified();
 
@@ -101,7 +101,7 @@ private:
     QAction* recentSeparator_ = nullptr;
 
     QString caption_;   // the window's own caption, which the file name goes before
-    QString path_;      // the plate file shown, or empty
+    QString filePath_;  // the plate file shown, or empty
     QJsonObject kept_;  // the file as read, for the keys this version does not know
     bool modified_ = false;
 };

@@ -78,7 +78,7 @@ struct Fixture {
 
     // Everything the window shows of the plate and its file, to see that nothing changed.
     QString Snapshot() {
-        QStringList parts{window.windowTitle(), window.filePath(), window.isModified() ? "modified" : "saved"};
+        QStringList parts{window.windowTitle(), window.filePath(), window.modified() ? "modified" : "saved"};
         parts << QString::fromLatin1(Action("Annular")->isChecked() ? "annular" : "")
               << QString::fromLatin1(Action("Solid")->isChecked() ? "solid" : "");
         for (int i = 0; i < kOptionCount; ++i) {
@@ -166,7 +166,8 @@ void InputFilesTest::fileMenu() {
         QString seen;
         for (QAction* a : actions) {
             const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
-            if (!a->isSeparator() && a->isVisible()) seen += amp < 0 ? QStringLiteral("?") : a->text().mid(amp + 1, 1).toLower();
+            if (!a->isSeparator() && a->isVisible())
+                seen += amp < 0 ? QStringLiteral("?") : a->text().mid(amp + 1, 1).toLower();
         }
         return seen;
     };
@@ -396,7 +397,7 @@ void InputFilesTest::onlyChangesOfThePlateMarkItModified() {
     QCOMPARE(f.Get<QLineEdit>("txtOD")->text(), QStringLiteral("10.0"));
     f.Do(QStringLiteral("optIFree"));
     f.Action("Annular")->trigger();
-    QVERIFY(!f.window.isModified());
+    QVERIFY(!f.window.modified());
     QCOMPARE(f.window.windowTitle(), kCaption);
 
     f.Type("txtLoad", QStringLiteral("5"));
@@ -410,9 +411,9 @@ void InputFilesTest::onlyChangesOfThePlateMarkItModified() {
     QCOMPARE(f.window.windowTitle(), "marked.orbex* - " + kCaption);
     f.Action("FileSave")->trigger();  // to the file it has, without a dialog
     QCOMPARE(f.desktop.saveDialogs.size(), 1);
-    QVERIFY(!f.window.isModified());
+    QVERIFY(!f.window.modified());
     f.Action("Solid")->trigger();
-    QVERIFY(f.window.isModified());
+    QVERIFY(f.window.modified());
     QCOMPARE(ReadPlateFile(path).plate->load, UNIFORM);
 }
 
@@ -551,7 +552,7 @@ void InputFilesTest::theQuestionIsARealMessageBox() {
     QCOMPARE(buttons,
              (QList<QMessageBox::StandardButton>{QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Discard}));
     QVERIFY(window.isVisible());
-    QVERIFY(window.isModified());
+    QVERIFY(window.modified());
 }
 
 QTEST_MAIN(InputFilesTest)
