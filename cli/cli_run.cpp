@@ -8,11 +8,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
+#include "io/plate_file.h"
 #include "model/plate_words.h"
+#include "orbex_version.h"
 
 namespace orbex::cli {
 
@@ -122,6 +123,14 @@ CliResult Usage(const QString& text) {
 
 Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(result)}; }
 
+// A plate file that cannot be read, or a --save that cannot be written: the message names the file.
+CliResult FileFailed(int exitCode, const QString& message) {
+    CliResult result;
+    result.exitCode = exitCode;
+    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    return result;
+}
+
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
     QJsonArray samples;
     for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
@@ -163,6 +172,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         "window's graphs.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption version("version", "Show the version.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
                                       "annular");
     const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
@@ -182,7 +192,14 @@ Parsed ParseArguments(const QStringList& arguments) {
                                       "equation and add 'check' (max_difference of scale, quantity, r) to the "
                                       "JSON; a difference above 1e-5 is also a warning (not for the eccentric "
                                       "pressure; the central pressure is not checked).");
+    const QCommandLineOption saveOpt("save",
+                                     "Write the plate the options (and FILE) describe to PATH as a plate file, the "
+                                     "boxes as typed, then solve it as usual.",
+                                     "PATH");
+    parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
+                                 "[FILE]");
     parser.addOption(help);
+    parser.addOption(version);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
@@ -192,6 +209,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(atOpt);
     parser.addOption(csvOpt);
     parser.addOption(checkOpt);
+    parser.addOption(saveOpt);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -200,9 +218,10 @@ Parsed ParseArguments(const QStringList& arguments) {
         result.out = parser.helpText().toStdString();
         return Immediately(result);
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Immediately(Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt})
+    if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -224,6 +243,18 @@ Parsed ParseArguments(const QStringList& arguments) {
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
     s.LoadType = *load;
+    if (!files.isEmpty()) {
+        const PlateRead read = ReadPlateFile(files[0]);
+        if (!read.plate) return Immediately(FileFailed(kRejected, read.error));
+        // The file's fields, except where an option says otherwise.
+        const PlateFile& file = *read.plate;
+        if (!parser.isSet(plateOpt)) s.PlateType = file.plate;
+        if (!parser.isSet(innerOpt)) s.InnerEdge = file.inner;
+        if (!parser.isSet(outerOpt)) s.OuterEdge = file.outer;
+        if (!parser.isSet(loadOpt)) s.LoadType = file.load;
+        request.texts = file.boxes;
+        request.fileKeys = file.kept;
+    }
     std::string why;
     if (!SelectionReachable(s, &why))
         return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
@@ -244,10 +275,15 @@ Parsed ParseArguments(const QStringList& arguments) {
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
+    request.savePath = parser.value(saveOpt);
     return Parsed{std::move(request), CliResult{}};
 }
 
 Solved Solve(const Request& request) {
+    if (!request.savePath.isEmpty())
+        if (const auto error =
+                SavePlateFile(request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys)))
+            return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;
@@ -257,14 +293,14 @@ Solved Solve(const Request& request) {
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
         for (double r : request.radii)
-            if (!(std::fabs(r) <= std::numeric_limits<float>::max() && static_cast<float>(r) > 0 &&
-                  static_cast<float>(r) >= s.b && static_cast<float>(r) <= s.a))
+            if (const float stored = AsStored(r);
+                !(std::isfinite(stored) && stored > 0 && stored >= s.b && stored <= s.a))
                 return Solved{std::nullopt, Usage("--at " + QString::number(r) +
                                                   " lies outside the plate: b = " + QString::number(s.b) +
                                                   " <= R <= a = " + QString::number(s.a) + ", R > 0")};
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
-        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, static_cast<float>(r)));
+        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
         if (request.check) {
             out.check = CheckIndependently(s, *out.calc.radial, out.at);
             if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));

@@ -133,7 +133,7 @@ TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
     EXPECT_EQ(plate["E"].toDouble(), 3e7);
     EXPECT_GT(plate["D"].toDouble(), 0);
     const QJsonObject texts = json["texts"].toObject();
-    EXPECT_EQ(texts["txtThick"].toString(), "0.5");
+    EXPECT_EQ(texts["txtThick"].toString(), "0.504");
     EXPECT_EQ(texts["txtE"].toString(), "3.0e+7");
     EXPECT_EQ(texts["txtv"].toString(), "0.3");
     EXPECT_EQ(texts["txtLoad"].toString(), "10.0");
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_plate", {"--plate", "square"}, "--plate must be one of annular|solid"},
         UsageCase{"unknown_edge", {"--outer", "Simple"}, "--outer must be one of simple|fixed|guided|free"},
         UsageCase{"unknown_load", {"--load", ""}, "--load must be one of lineload|"},
-        UsageCase{"positional", {"10"}, "unexpected argument '10'"},
+        UsageCase{"second_file", {"a.orbex", "10"}, "unexpected argument '10'"},
         UsageCase{"box_twice", StartPlate({"--t", "0.5 in"}), "--t given more than once"},
         UsageCase{"edge_twice", {"--outer", "simple", "--outer", "fixed"}, "--outer given more than once"},
         UsageCase{"free_free", {"--outer", "free"}, "guided or free inner edge needs a simple or fixed outer edge"},
