@@ -196,7 +196,9 @@ TEST(ClosedForms, AgreeWithTheIndependentSolutionOnRandomPlates) {
     const int plates = PropertyPlates();
     double worst = 0;
     std::string worstAt;
+    std::vector<double> plateWorst;  // for the figures of a run by hand
     for (int i = 0; i < plates; ++i) {
+        double thisPlate = 0;
         const RandomPlate random = RandomValidPlate(rng, i);
         PlateState s = random.plate;
         const RadialResults closed = SolveDistributions(s);
@@ -245,6 +247,7 @@ TEST(ClosedForms, AgreeWithTheIndependentSolutionOnRandomPlates) {
                 // an extreme at ro may be the value on either side
                 if (c.only && c.point.r == s.ro && loadOnPlate)
                     d = std::min(d, difference(claimed, numeric.beyondLoad.*q.value));
+                thisPlate = std::max(thisPlate, d);
                 if (d > worst) worst = d, worstAt = random.command + "  (" + c.what + " " + q.name + ")";
                 ASSERT_LE(d, kAgreement) << random.command << "\n"
                                          << c.what << ": " << q.name << " at r = " << c.point.r << " is " << claimed
@@ -264,9 +267,16 @@ TEST(ClosedForms, AgreeWithTheIndependentSolutionOnRandomPlates) {
                     << range.Min;
             }
         }
+        plateWorst.push_back(thisPlate);
     }
-    std::printf("%d plates, seed %u: largest difference %.2g of scale at %s\n", plates, PropertySeed(), worst,
-                worstAt.c_str());
+    std::sort(plateWorst.begin(), plateWorst.end());
+    const auto quantile = [&plateWorst](double f) {
+        return plateWorst.empty() ? 0.0 : plateWorst[static_cast<std::size_t>(f * (plateWorst.size() - 1))];
+    };
+    std::printf(
+        "%d plates, seed %u: each plate's largest difference, median %.2g, 99th percentile %.2g; largest "
+        "%.2g of scale at %s\n",
+        plates, PropertySeed(), quantile(0.5), quantile(0.99), worst, worstAt.c_str());
 }
 
 // The check finds a result that is off, names it, and stays quiet on the same plate solved right.
