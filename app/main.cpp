@@ -1,6 +1,7 @@
-// orbex: the windowed program. Owns the one PlateState and the real desktop seam.
+// orbex: the windowed program. Owns the one PlateState, the user's settings and the real desktop seam.
 
 #include <QApplication>
+#include <QSettings>
 
 #include "engine/plate_state.h"
 #include "ui/display/display_window.h"
@@ -27,7 +28,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(orbex::ProgramIcon());
 
     orbex::PlateState plate;
-    orbex::QtDesktop desktop;
+    QSettings settings(QStringLiteral("Orbex"), QStringLiteral("Orbex"));  // where the user left the help window
+    orbex::QtDesktop desktop(&settings);
     desktop.SetOpeners(ShowOverInput<orbex::ResultsWindow, orbex::RadialResults>,
                        ShowOverInput<orbex::DisplayWindow, orbex::MeshResults>);
 
