@@ -221,6 +221,7 @@ MeshResults SolveMesh(const PlateState& s) {
     results.mesh = BuildMesh(s, results.searchMessages);
     results.fitScale = FitScale(results.mesh);
     results.deflectionWarningDue = DisplayDeflectionWarningDue(results.mesh.DeflMax, s.t);
+    results.exact = SolveExactMesh(s);
     return results;
 }
 
