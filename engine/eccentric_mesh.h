@@ -45,8 +45,10 @@ using MeshCoords = std::array<ModelPoint, kMeshPoints>;
 MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale);
 
 // Magnification that draws the largest deflection about as high as the plate is wide: |(Xn(8) - Xn(64)) /
-// DeflMax|, the edge points at 0 and 157.5 degrees. Not finite when DeflMax is 0.
+// DeflMax|, the edge points at 0 and 157.5 degrees. Not finite when DeflMax is 0. The second form is for
+// another surface on the same mesh, whose largest deflection is DeflMax.
 double FitScale(const EccentricMesh& mesh);
+double FitScale(const EccentricMesh& mesh, double DeflMax);
 
 // The display window's check: |DeflMax| > 0.5 t, both as float.
 bool DisplayDeflectionWarningDue(float DeflMax, float t);
