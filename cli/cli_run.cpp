@@ -8,10 +8,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
+#include "io/plate_file.h"
 #include "model/plate_words.h"
+#include "orbex_version.h"
 
 namespace orbex::cli {
 
@@ -109,6 +113,14 @@ CliResult Usage(const QString& text) {
 
 Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(result)}; }
 
+// A plate file that cannot be read, or a --save that cannot be written: the message names the file.
+CliResult FileFailed(int exitCode, const QString& message) {
+    CliResult result;
+    result.exitCode = exitCode;
+    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    return result;
+}
+
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
     QJsonArray samples;
     for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
@@ -124,6 +136,33 @@ void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at
     json["at"] = atArray;
 }
 
+QJsonObject MomentAtJson(const ExactMomentAt& m) {
+    return {{"M", Number(m.M)}, {"X", Number(m.X)}, {"Y", Number(m.Y)}};
+}
+
+// The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
+QJsonObject ExactJson(const ExactMeshResults& exact) {
+    QJsonObject json{{"available", exact.available}};
+    if (!exact.available) {
+        json["reason"] = QString::fromStdString(exact.reason);
+        return json;
+    }
+    const ExactField& load = exact.loadPoint;
+    const ExactDeflectionAt& largest = exact.largestDeflection;
+    QJsonArray points;
+    for (const ExactMeshPoint& m : exact.points)
+        points.append(
+            QJsonObject{{"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+    json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
+    json["largest_deflection"] =
+        QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
+    json["largest_moment"] = MomentAtJson(exact.largestMoment);
+    json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
+    json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
+    json["points"] = points;
+    return json;
+}
+
 QJsonObject MeshJson(const MeshResults& results) {
     const EccentricMesh& mesh = results.mesh;
     QJsonArray points;
@@ -131,9 +170,36 @@ QJsonObject MeshJson(const MeshResults& results) {
     QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
                      {"yp", Number(mesh.Mesh[0].Defl)},
                      {"Mp", Number(mesh.Mp)},
-                     {"points", points}};
+                     {"points", points},
+                     {"exact", ExactJson(results.exact)}};
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
+}
+
+// The --xy points, with the exact field when the solution applies (mesh.exact says why not otherwise).
+QJsonArray ExactAtJson(const Solution& solution) {
+    QJsonArray at;
+    for (std::size_t i = 0; i < solution.points.size(); ++i) {
+        QJsonObject point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
+        if (i < solution.exactAt.size()) {
+            const ExactField& f = solution.exactAt[i];
+            for (const auto& [key, value] : {std::pair{"Defl", f.Defl}, std::pair{"Mr", f.Mr}, std::pair{"Mt", f.Mt},
+                                             std::pair{"Mrt", f.Mrt}, std::pair{"M1", f.M1}, std::pair{"M2", f.M2}})
+                point[QLatin1String(key)] = Number(value);
+        }
+        at.append(point);
+    }
+    return at;
+}
+
+// "X,Y": two finite numbers and nothing else.
+std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) return std::nullopt;
+    bool okX = false, okY = false;
+    const PlatePoint point{parts[0].toDouble(&okX), parts[1].toDouble(&okY)};
+    if (!okX || !okY || !std::isfinite(point.X) || !std::isfinite(point.Y)) return std::nullopt;
+    return point;
 }
 
 }  // namespace
@@ -146,6 +212,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption version("version", "Show the version.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
                                       "annular");
     const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
@@ -158,9 +225,20 @@ Parsed ParseArguments(const QStringList& arguments) {
                                    "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
                                    "pressure).",
                                    "R");
+    const QCommandLineOption xyOpt("xy",
+                                   "Exact thin-plate values at the point X,Y of the plate, in, centre at 0,0 and X "
+                                   "towards the load (repeatable; eccentric pressure only).",
+                                   "X,Y");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
+    const QCommandLineOption saveOpt("save",
+                                     "Write the plate the options (and FILE) describe to PATH as a plate file, the "
+                                     "boxes as typed, then solve it as usual.",
+                                     "PATH");
+    parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
+                                 "[FILE]");
     parser.addOption(help);
+    parser.addOption(version);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
@@ -168,7 +246,9 @@ Parsed ParseArguments(const QStringList& arguments) {
         parser.addOption(boxOptions.back());
     }
     parser.addOption(atOpt);
+    parser.addOption(xyOpt);
     parser.addOption(csvOpt);
+    parser.addOption(saveOpt);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -177,9 +257,10 @@ Parsed ParseArguments(const QStringList& arguments) {
         result.out = parser.helpText().toStdString();
         return Immediately(result);
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Immediately(Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt})
+    if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -201,6 +282,18 @@ Parsed ParseArguments(const QStringList& arguments) {
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
     s.LoadType = *load;
+    if (!files.isEmpty()) {
+        const PlateRead read = ReadPlateFile(files[0]);
+        if (!read.plate) return Immediately(FileFailed(kRejected, read.error));
+        // The file's fields, except where an option says otherwise.
+        const PlateFile& file = *read.plate;
+        if (!parser.isSet(plateOpt)) s.PlateType = file.plate;
+        if (!parser.isSet(innerOpt)) s.InnerEdge = file.inner;
+        if (!parser.isSet(outerOpt)) s.OuterEdge = file.outer;
+        if (!parser.isSet(loadOpt)) s.LoadType = file.load;
+        request.texts = file.boxes;
+        request.fileKeys = file.kept;
+    }
     std::string why;
     if (!SelectionReachable(s, &why))
         return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
@@ -213,17 +306,31 @@ Parsed ParseArguments(const QStringList& arguments) {
     }
     if (!request.radii.empty() && s.LoadType == ECCENTRIC)
         return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
+    for (const QString& text : parser.values(xyOpt)) {
+        const std::optional<PlatePoint> point = ReadPlatePoint(text);
+        if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
+        request.points.push_back(*point);
+    }
+    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+        return Immediately(
+            Usage("--xy reads the exact solution of the eccentric pressure, which this load does not have"));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
+    request.savePath = parser.value(saveOpt);
     return Parsed{std::move(request), CliResult{}};
 }
 
 Solved Solve(const Request& request) {
+    if (!request.savePath.isEmpty())
+        if (const auto error =
+                SavePlateFile(request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys)))
+            return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;
+    out.points = request.points;
     out.csv = request.csv;
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
@@ -239,8 +346,18 @@ Solved Solve(const Request& request) {
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
     } else if (out.calc.mesh) {
+        // On the edge counts as on the plate when the radius rounds to the stored a.
+        for (const PlatePoint& point : request.points)
+            if (!(AsStored(std::hypot(point.X, point.Y)) <= s.a))
+                return Solved{std::nullopt,
+                              Usage("--xy " + QString::number(point.X) + "," + QString::number(point.Y) +
+                                    " lies outside the plate: X^2 + Y^2 <= a^2, a = " + QString::number(s.a))};
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
+        if (out.calc.mesh->exact.available && !request.points.empty()) {
+            const ExactEccentricSolution exact(s);
+            for (const PlatePoint& point : request.points) out.exactAt.push_back(exact.At(point.X, point.Y));
+        }
     }
     return Solved{std::move(out), CliResult{}};
 }
@@ -250,6 +367,7 @@ std::string JsonOutput(const Solution& solution) {
     QJsonObject json;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
@@ -274,12 +392,18 @@ std::string CsvOutput(const Solution& solution) {
             table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
                      CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + '\n';
     } else if (solution.calc.mesh) {
-        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt\n";
+        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact\n";
         const auto& mesh = solution.calc.mesh->mesh.Mesh;
+        const ExactMeshResults& exact = solution.calc.mesh->exact;
         for (std::size_t k = 0; k < mesh.size(); ++k) {
             const MeshPoint& m = mesh[k];
             table += std::to_string(k) + ',' + CsvNumber(m.Xn) + ',' + CsvNumber(m.Yn) + ',' + CsvNumber(m.R) + ',' +
-                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt) + '\n';
+                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt);
+            // Empty cells where the exact solution does not apply.
+            const ExactMeshPoint& e = exact.points[k];
+            table += exact.available ? ',' + CsvNumber(e.Defl) + ',' + CsvNumber(e.Mr) + ',' + CsvNumber(e.Mt) + ',' +
+                                           CsvNumber(e.Mrt) + '\n'
+                                     : std::string(",,,,\n");
         }
     }
     return table;

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "orbex_version.h"
 #include "ui/shell/about_pictures.h"
 #include "ui_about_box.h"
 #include "ui/shell/drawing_surface.h"
@@ -37,7 +38,8 @@ void PrintMakerBlock(DrawingSurface& box) {
     for (const QString& line : MakerContactLines()) box.PrintLine(line);
 }
 
-void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle) {
+void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle,
+                       const QString& version) {
     box.SetFontBold(true);
     box.SetFontItalic(true);
     box.SetForeColor(kPureRed);
@@ -47,6 +49,8 @@ void PrintProductBlock(DrawingSurface& box, const QString& productName, const QS
     box.SetFontBold(false);
     box.SetForeColor(kYellow);
     box.PrintLine(subtitle);
+    box.SetFontSize(10);
+    box.PrintLine(QStringLiteral("Version ") + version);
 }
 
 void AboutBox::DrawPicture1(DrawingSurface& box) {
@@ -58,7 +62,7 @@ void AboutBox::DrawPicture1(DrawingSurface& box) {
 void AboutBox::DrawPicture2(DrawingSurface& box) const {
     box.SetFont(FontSpec{kTimes, 12, true, false});
     box.SetForeColor(kCyan);
-    PrintProductBlock(box, productName_, subtitle_);
+    PrintProductBlock(box, productName_, subtitle_, version_);
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
@@ -92,6 +96,7 @@ void AboutBox::Load() {
     CenterForm(*this);
     productName_ = QStringLiteral("Orbex");
     subtitle_ = QStringLiteral("Round Plate Design");
+    version_ = QString::fromLatin1(kVersion);
 }
 
 }  // namespace orbex

@@ -19,8 +19,9 @@ QStringList MakerContactLines();
 
 // The maker block, printed from the box's print position in the box's current colour.
 void PrintMakerBlock(DrawingSurface& box);
-// The product block: the name in bold italic red, then the subtitle in plain yellow.
-void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle);
+// The product block: the name in bold italic red, then the subtitle and, smaller, the version in plain yellow.
+void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle,
+                       const QString& version);
 
 // The About window: the maker and product blocks; modeless, one instance (kept by the desktop).
 class AboutBox : public QDialog {
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Ui::AboutBox> ui_;  // Image1, Picture1, Picture2, Command1
     QString productName_;
     QString subtitle_;
+    QString version_;
 };
 
 }  // namespace orbex
