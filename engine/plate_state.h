@@ -77,6 +77,10 @@ constexpr int Index(EdgeCode e) { return static_cast<int>(e); }
 // The load value of the selected load type: w, q, Mo, thetao or yo.
 float& LoadValue(PlateState& s);
 float LoadValue(const PlateState& s);
+// Which way the load acts: a negative value pushes up, turns the moment or the slope the other way round,
+// or lifts the other way.
+enum class LoadSense { Positive, Negative };
+inline LoadSense SenseOf(const PlateState& s) { return LoadValue(s) < 0 ? LoadSense::Negative : LoadSense::Positive; }
 // Its name as the plate quantities are written: "w", "q", "Mo", "thetao", "yo".
 const char* LoadValueName(LoadCode load);
 // The three pressures that rise (or stay) from ro to the outer edge.

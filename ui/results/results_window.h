@@ -46,6 +46,10 @@ private:
     void ShowCheck();
     void BoxMouse(MouseButtons buttons, double x);
     void ScrollChanged(int value);
+    int BarValue(float r) const;       // the whole percent of a that the bar shows for r
+    void ShowReadOut();                // the values at plate.r, and r in its box
+    void RadiusTyped();                // Enter in the "r =" box
+    void ShowRadiusText();             // the box back on the cursor's radius
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
