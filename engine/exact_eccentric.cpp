@@ -168,6 +168,45 @@ ExactEccentricSolution::Shape ExactEccentricSolution::ShapeAt(double x, double y
     return w;
 }
 
+std::array<double, 2> ExactEccentricSolution::LaplacianGradient(double x, double y) const {
+    // The laplacian of the shape is lap(Phi) + 4 Lambda + 4 (xi Lx + eta Ly) - 4 u / a^2 + 2 (mx ux + my uy);
+    // Lambda and u are harmonic, so their second derivatives are Lxx = -Lyy and uxx = -uyy.
+    const double xi = x - p_, eta = y, rho2 = xi * xi + eta * eta;
+    // lap(Phi) = 4 ln(rho^2 / a^2) + 8 outside the loaded circle, 4 rho^2 / c^2 + 4 ln(c^2 / a^2) + 4 inside.
+    const double phiScale = rho2 >= c2_ ? 8 / rho2 : 8 / c2_;
+    const Complex omega(tau_ * x, tau_ * y), oneMinus = 1.0 - omega;
+    const Complex inverse = Inverse(oneMinus), inverse2 = Mul(inverse, inverse);
+    const Complex dF = 2 * tau_ * inverse, d2F = 2 * tau_ * tau_ * inverse2;
+    Complex dV, d2V;
+    if (simple_) {
+        const LValues l = L_(omega);
+        dV = v1_ * l.dL;
+        d2V = v1_ * l.d2L;
+    } else {
+        dV = v1_ * inverse2;
+        d2V = 2 * v1_ * Mul(inverse2, inverse);
+    }
+    const Complex dU = tau_ * dV, d2U = tau_ * tau_ * d2V;
+    const double ux = dU.real(), uy = -dU.imag(), uxx = d2U.real(), uxy = -d2U.imag();
+    const double Lx = dF.real(), Ly = -dF.imag(), Lxx = d2F.real(), Lxy = -d2F.imag();
+    const double mx = -2 * x / a2_, my = -2 * y / a2_;
+    const double gx =
+        phiScale * xi + 8 * Lx + 4 * xi * Lxx + 4 * eta * Lxy - 8 * ux / a2_ + 2 * mx * uxx + 2 * my * uxy;
+    const double gy =
+        phiScale * eta + 8 * Ly + 4 * xi * Lxy - 4 * eta * Lxx - 8 * uy / a2_ + 2 * mx * uxy - 2 * my * uxx;
+    return {gx, gy};
+}
+
+ExactShear ExactEccentricSolution::ShearAt(double X, double Y) const {
+    const auto [gx, gy] = LaplacianGradient(X, Y);
+    ExactShear q;
+    q.Qx = -MK_ * gx;
+    q.Qy = -MK_ * gy;
+    const double r = std::hypot(X, Y);
+    q.Qr = r > 0 ? (q.Qx * X + q.Qy * Y) / r : q.Qx;
+    return q;
+}
+
 ExactField ExactEccentricSolution::FieldOf(const Shape& w, double x, double y, double cosPhi, double sinPhi) const {
     ExactField f;
     f.X = x;

@@ -55,6 +55,12 @@ struct ExactField {
     double M1 = 0, M2 = 0;  // principal moments, M1 >= M2
 };
 
+// The transverse shear forces at one point, lb/in: Q = -D grad(laplacian of the deflection downwards),
+// Qr along the polar direction from the plate centre (x at the centre).
+struct ExactShear {
+    double Qx = 0, Qy = 0, Qr = 0;
+};
+
 struct ExactDeflectionAt {
     double Defl = 0, X = 0, Y = 0;
 };
@@ -77,6 +83,7 @@ public:
 
     // Meaningful only when Available(); points past the edge get the formulas' continuation.
     ExactField At(double X, double Y) const;
+    ExactShear ShearAt(double X, double Y) const;
 
     // The largest deflection (on the load axis between the centre and the load), the largest principal
     // moment M1 (on the axis inside the loaded circle) and the most negative principal moment M2 (fixed
@@ -90,6 +97,7 @@ public:
 private:
     struct Shape;  // w / K and its derivatives
     Shape ShapeAt(double x, double y) const;
+    std::array<double, 2> LaplacianGradient(double x, double y) const;  // of w / K
     ExactField FieldOf(const Shape& w, double x, double y, double cosPhi, double sinPhi) const;
     double ShapeM1(double x, double y) const;
     double ShapeM2(double x, double y) const;

@@ -36,6 +36,22 @@ inline constexpr std::array kLoadCodes{LINELOAD, UNIFORM,     LINEAR,  PARABOLIC
 // The single-precision value every formula uses for pi.
 inline constexpr float PI = 3.1415927f;
 
+// What a design is checked against. It travels with the plate, so that the material the input window
+// chooses, the design window that edits it and the plate file that keeps it all see the same figures.
+enum class DeflectionLimit : std::int16_t {
+    HalfThickness,  // t / 2, the small-deflection theory's own limit
+    Absolute,       // deflectionValue, in
+    DiameterRatio,  // the diameter over deflectionValue: 2 a / N
+};
+struct DesignInputs {
+    double strength = 0;      // psi: a yield (0.2 % proof) strength, or an allowable with a factor of 1; 0: none
+    double safetyFactor = 1;  // the allowable stress is strength / safetyFactor
+    DeflectionLimit deflectionLimit = DeflectionLimit::HalfThickness;
+    double deflectionValue = 0;  // in for Absolute, N for DiameterRatio, unused for HalfThickness
+    double density = 0;          // lb/in^3, for the plate's weight; 0: unknown
+    bool operator==(const DesignInputs&) const = default;
+};
+
 struct PlateState {
     // Plate description, in, psi
     float a = 0, b = 0, t = 0, E = 0, nu = 0, ro = 0, p = 0;
@@ -50,6 +66,8 @@ struct PlateState {
     // Eccentric-load view: largest signed deflection (from the mesh) and the vertical magnification
     double DeflMax = 0;
     float ViewScale = 0;
+    // The design check's inputs; no solver reads them
+    DesignInputs design;
 
     // All start at 0, which is no code: nothing is selected yet.
     PlateCode PlateType{};

@@ -76,6 +76,24 @@ inline double PressureAt(const PlateState& s, double r) {
     return 0;
 }
 
+// The shear a load of this size gives spread over the plate, lb/in: the yardstick of a force that should
+// come out as 0.
+inline double NaturalShear(const PlateState& s) {
+    const double a = s.a, t = s.t, load = std::fabs(LoadValue(s)), d = s.E * t * t * t / (12 * (1 - s.nu * s.nu));
+    switch (s.LoadType) {
+        case LINELOAD: return load;
+        case LINEMOMENT: return load / a;
+        case SLOPE: return d * load / (a * a);
+        case DEFORMATION: return d * load / (a * a * a);
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return load * a;
+}
+
 // Every annular edge pair with a case letter and every load the input window allows with it.
 struct AnnularCombination {
     EdgeCode inner, outer;
