@@ -14,7 +14,9 @@
 namespace orbex {
 namespace {
 
-constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer", "load", "boxes"};
+constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer", "load", "boxes", "design"};
+constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_factor",
+                                       "density",  "deflection_limit", "deflection_value"};
 
 QString ReadError(const QString& source, const QString& what) {
     return QStringLiteral("Cannot read %1: %2").arg(source, what);
@@ -118,6 +120,42 @@ public:
         return true;
     }
 
+    // The design inputs: every key may be left out, and then keeps its default.
+    bool Design(DesignInputs& design, std::string& material) {
+        const QJsonValue value = object_.value(QStringLiteral("design"));
+        if (value.isUndefined()) return true;
+        if (!value.isObject()) return Fail(QStringLiteral("\"design\" must be an object, not ") + KindOf(value));
+        const QJsonObject object = value.toObject();
+        const auto what = [](const QJsonValue& v) { return v.isDouble() ? QString::number(v.toDouble()) : KindOf(v); };
+        const auto number = [&](const char* key, double& into, bool zeroAllowed) {
+            const QJsonValue v = object.value(QLatin1String(key));
+            if (v.isUndefined()) return true;
+            const double x = v.toDouble();
+            if (v.isDouble() && std::isfinite(x) && (x > 0 || (zeroAllowed && x == 0))) {
+                into = x;
+                return true;
+            }
+            return Fail(QStringLiteral("\"design\": \"%1\" must be a number%2, not %3")
+                            .arg(QLatin1String(key),
+                                 zeroAllowed ? QStringLiteral(", 0 or more") : QStringLiteral(" > 0"), what(v)));
+        };
+        const QJsonValue id = object.value(QStringLiteral("material"));
+        if (!id.isUndefined() && !id.isString())
+            return Fail(QStringLiteral("\"design\": \"material\" must be text in quotes, not ") + KindOf(id));
+        material = id.toString().toStdString();
+        const QJsonValue limit = object.value(QStringLiteral("deflection_limit"));
+        if (!limit.isUndefined()) {
+            const auto code = DeflectionLimitFromWord(limit.toString().toStdString());
+            if (!limit.isString() || !code)
+                return Fail(QStringLiteral("\"design\": \"deflection_limit\" must be one of %1, not %2")
+                                .arg(QString::fromStdString(DeflectionLimitWords()),
+                                     limit.isString() ? Quote(limit.toString()) : KindOf(limit)));
+            design.deflectionLimit = *code;
+        }
+        return number("strength", design.strength, true) && number("safety_factor", design.safetyFactor, false) &&
+               number("density", design.density, true) && number("deflection_value", design.deflectionValue, true);
+    }
+
 private:
     const QJsonObject& object_;
     const QString& source_;
@@ -161,8 +199,11 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
 
 }  // namespace
 
-PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept) {
+PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept,
+                        const std::string& material) {
     PlateFile file;
+    file.design = s.design;
+    file.material = material;
     file.plate = s.PlateType;
     file.inner = s.InnerEdge;
     file.outer = s.OuterEdge;
@@ -192,7 +233,7 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
         read.Fail(QStringLiteral("the input window offers no such combination: ") + QString::fromStdString(why));
         return {std::nullopt, read.error()};
     }
-    if (!read.Boxes(file.boxes)) return {std::nullopt, read.error()};
+    if (!read.Boxes(file.boxes) || !read.Design(file.design, file.material)) return {std::nullopt, read.error()};
     file.plate = *plate;
     file.inner = *inner;
     file.outer = *outer;
@@ -264,7 +305,36 @@ QByteArray PlateToJson(const PlateFile& plate) {
     QStringList known;
     for (const char* key : kKnownKeys) known << QString::fromLatin1(key);
     const QStringList others = UnknownKeys(plate.kept, known);
-    out += one + (others.isEmpty() ? "}\n" : "},\n");
+    // The design inputs that were in the file or differ from their defaults, then the design keys this
+    // version does not know; no design object at all for a plate without any.
+    const QJsonObject keptDesign = plate.kept.value(QStringLiteral("design")).toObject();
+    const DesignInputs none;
+    const DesignInputs& d = plate.design;
+    const auto wanted = [&keptDesign](const char* key, bool changed) {
+        return changed || keptDesign.contains(QLatin1String(key));
+    };
+    QList<QPair<QString, QJsonValue>> design;
+    if (wanted("material", !plate.material.empty()))
+        design.append({QStringLiteral("material"), QString::fromStdString(plate.material)});
+    if (wanted("strength", d.strength != none.strength)) design.append({QStringLiteral("strength"), d.strength});
+    if (wanted("safety_factor", d.safetyFactor != none.safetyFactor))
+        design.append({QStringLiteral("safety_factor"), d.safetyFactor});
+    if (wanted("density", d.density != none.density)) design.append({QStringLiteral("density"), d.density});
+    if (wanted("deflection_limit", d.deflectionLimit != none.deflectionLimit))
+        design.append({QStringLiteral("deflection_limit"), QLatin1String(Word(d.deflectionLimit))});
+    if (wanted("deflection_value", d.deflectionValue != none.deflectionValue))
+        design.append({QStringLiteral("deflection_value"), d.deflectionValue});
+    QStringList designKeys;
+    for (const char* key : kDesignKeys) designKeys << QString::fromLatin1(key);
+    for (const QString& key : UnknownKeys(keptDesign, designKeys)) design.append({key, keptDesign.value(key)});
+
+    out += one + (others.isEmpty() && design.isEmpty() ? "}\n" : "},\n");
+    if (!design.isEmpty()) {
+        out += one + "\"design\": {\n";
+        for (qsizetype i = 0; i < design.size(); ++i)
+            Member(out, two, design[i].first, design[i].second, i + 1 == design.size());
+        out += one + (others.isEmpty() ? "}\n" : "},\n");
+    }
     for (const QString& key : others) Member(out, one, key, plate.kept.value(key), key == others.back());
     return out + "}\n";
 }

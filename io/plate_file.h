@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 #include "engine/plate_state.h"
 #include "model/input_model.h"
@@ -28,12 +29,16 @@ struct PlateFile {
     EdgeCode inner = FREE, outer = SIMPLE;
     LoadCode load = LINELOAD;
     InputTexts boxes;  // exactly as the boxes hold them
+    // The design check's inputs and the id of the material chosen for them (empty: none).
+    DesignInputs design;
+    std::string material;
     // The object as read: keys this version does not know go back out unchanged when the plate is written.
     QJsonObject kept;
 };
 
-// The selection of s and the box texts, with kept's unknown keys.
-PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {});
+// The selection and design inputs of s and the box texts, with kept's unknown keys.
+PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {},
+                        const std::string& material = {});
 
 // A plate file holds "format" and "version"; a batch line may leave them out.
 enum class PlateJson { File, BatchLine };

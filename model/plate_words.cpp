@@ -20,6 +20,10 @@ constexpr std::array kLoads{Entry<LoadCode>{LINELOAD, "lineload"},       Entry<L
                             Entry<LoadCode>{DEFORMATION, "deformation"}, Entry<LoadCode>{CENTRAL, "central"},
                             Entry<LoadCode>{ECCENTRIC, "eccentric"}};
 
+constexpr std::array kDeflectionLimits{Entry<DeflectionLimit>{DeflectionLimit::HalfThickness, "half-thickness"},
+                                       Entry<DeflectionLimit>{DeflectionLimit::Absolute, "absolute"},
+                                       Entry<DeflectionLimit>{DeflectionLimit::DiameterRatio, "diameter-ratio"}};
+
 template <class Table, class Code>
 const char* WordIn(const Table& table, Code code) {
     for (const auto& e : table)
@@ -44,9 +48,14 @@ std::string ListOf(const Table& table) {
 const char* Word(PlateCode code) { return WordIn(kPlates, code); }
 const char* Word(EdgeCode code) { return WordIn(kEdges, code); }
 const char* Word(LoadCode code) { return WordIn(kLoads, code); }
+const char* Word(DeflectionLimit limit) { return WordIn(kDeflectionLimits, limit); }
 std::optional<PlateCode> PlateFromWord(std::string_view word) { return CodeIn(kPlates, word); }
 std::optional<EdgeCode> EdgeFromWord(std::string_view word) { return CodeIn(kEdges, word); }
 std::optional<LoadCode> LoadFromWord(std::string_view word) { return CodeIn(kLoads, word); }
+std::optional<DeflectionLimit> DeflectionLimitFromWord(std::string_view word) {
+    return CodeIn(kDeflectionLimits, word);
+}
+std::string DeflectionLimitWords() { return ListOf(kDeflectionLimits); }
 std::string PlateWords() { return ListOf(kPlates); }
 std::string EdgeWords() { return ListOf(kEdges); }
 std::string LoadWords() { return ListOf(kLoads); }

@@ -15,9 +15,12 @@ const char* Word(PlateCode code);  // "annular", "solid"
 const char* Word(EdgeCode code);   // "simple", "fixed", "guided", "free"
 const char* Word(LoadCode code);   // "lineload", "uniform", ... "eccentric"; "" for a code outside the table
 
+const char* Word(DeflectionLimit limit);  // "half-thickness", "absolute", "diameter-ratio"
+
 std::optional<PlateCode> PlateFromWord(std::string_view word);
 std::optional<EdgeCode> EdgeFromWord(std::string_view word);
 std::optional<LoadCode> LoadFromWord(std::string_view word);
+std::optional<DeflectionLimit> DeflectionLimitFromWord(std::string_view word);
 
 // The boxes under the names the command line's options and plate files give them, in the window's order.
 struct BoxWord {
@@ -34,5 +37,6 @@ inline constexpr std::array kBoxWords{
 std::string PlateWords();
 std::string EdgeWords();
 std::string LoadWords();
+std::string DeflectionLimitWords();
 
 }  // namespace orbex

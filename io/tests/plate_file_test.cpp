@@ -24,7 +24,7 @@
 
 #include "model/plate_words.h"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace orbex {
 namespace {
@@ -118,8 +118,8 @@ TEST(PlateFile, EveryLoadTypeReadsBackExactly) {
     }
 }
 
-// Later versions add keys ("units", "design", more boxes): this version ignores them on reading and
-// writes them back unchanged.
+// Later versions add keys ("units", more boxes, more design inputs): this version ignores them on reading
+// and writes them back unchanged; of the design object it reads the inputs it knows.
 TEST(PlateFile, UnknownKeysAreKeptWhenTheFileIsRewritten) {
     QJsonObject object = QJsonDocument::fromJson(kExample).object();
     object["units"] = "si";
@@ -141,6 +141,41 @@ TEST(PlateFile, UnknownKeysAreKeptWhenTheFileIsRewritten) {
     boxes["t"] = "0.75";
     expected["boxes"] = boxes;
     EXPECT_EQ(written, expected) << PlateToJson(changed).toStdString();
+}
+
+// The design inputs go out and come back exactly, under the keys of docs/plate-file.md; a plate without
+// any is written without a design object.
+TEST(PlateFile, DesignInputsReadBackExactly) {
+    PlateState s;
+    s.PlateType = SOLID;
+    s.InnerEdge = FREE;
+    s.OuterEdge = FIXED;
+    s.LoadType = UNIFORM;
+    s.design = {.strength = 35000.1,
+                .safetyFactor = 1.0 / 3,
+                .deflectionLimit = DeflectionLimit::DiameterRatio,
+                .deflectionValue = 500,
+                .density = 0.0975};
+    const PlateFile written = DescribePlate(s, InputTexts{}, {}, "aluminium-6061-t6");
+    const QByteArray json = PlateToJson(written);
+    EXPECT_TRUE(json.contains("    \"design\": {\n        \"material\": \"aluminium-6061-t6\",\n"))
+        << json.toStdString();
+    EXPECT_TRUE(json.contains("\"deflection_limit\": \"diameter-ratio\"")) << json.toStdString();
+    const PlateRead read = PlateFromJson(json, QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(read.plate) << read.error.toStdString();
+    EXPECT_EQ(read.plate->design, s.design);
+    EXPECT_EQ(read.plate->material, "aluminium-6061-t6");
+
+    // Keys left out keep their defaults.
+    QJsonObject partial = QJsonDocument::fromJson(kExample).object();
+    partial["design"] = QJsonObject{{"strength", 36000}};
+    const PlateRead some = PlateFromObject(partial, QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(some.plate) << some.error.toStdString();
+    EXPECT_EQ(some.plate->design, (DesignInputs{.strength = 36000}));
+    EXPECT_EQ(some.plate->material, "");
+
+    s.design = {};
+    EXPECT_FALSE(PlateToJson(DescribePlate(s, InputTexts{})).contains("design"));
 }
 
 struct Broken {
@@ -212,7 +247,24 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"box_number", Example("\"0.5\"", "0.5"), "box \"t\" must be text in quotes, not a number"},
         Broken{"box_object", Example("\"\"", "{}"), "box \"p\" must be text in quotes, not an object"},
         Broken{"box_too_long", Example("\"7.5\"", "\"" + QByteArray(kMaxBoxTextLength + 1, '7') + "\""),
-               "box \"ro\" holds more than 32767 characters"}),
+               "box \"ro\" holds more than 32767 characters"},
+        Broken{"design_list", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": []"),
+               "\"design\" must be an object, not a list"},
+        Broken{"design_strength_text",
+               Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": {\"strength\": \"36 ksi\"}"),
+               "\"design\": \"strength\" must be a number, 0 or more, not text"},
+        Broken{"design_negative_density",
+               Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": {\"density\": -0.3}"),
+               "\"design\": \"density\" must be a number, 0 or more, not -0.3"},
+        Broken{"design_factor_zero",
+               Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": {\"safety_factor\": 0}"),
+               "\"design\": \"safety_factor\" must be a number > 0, not 0"},
+        Broken{"design_limit_word",
+               Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": {\"deflection_limit\": \"L/500\"}"),
+               "\"design\": \"deflection_limit\" must be one of half-thickness|absolute|diameter-ratio, not \"L/500\""},
+        Broken{"design_material_number",
+               Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": {\"material\": 36}"),
+               "\"design\": \"material\" must be text in quotes, not a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlateFile, WhatIsNoFileIsRefusedWithoutReadingIt) {

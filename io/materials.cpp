@@ -1,0 +1,166 @@
+#include "io/materials.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbex {
+namespace {
+
+// The file holds a few dozen materials; anything much larger is not one.
+constexpr qint64 kMaxMaterialsBytes = 4 * 1024 * 1024;
+
+// SI files give E and the strength in MPa and the density in kg/m^3.
+constexpr double kPsiPerMPa = 145.03773773020923;
+constexpr double kPoundsPerCubicInchPerKgPerCubicMetre = 3.6127292000084196e-5;
+
+QString Quote(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+bool IsId(const QString& id) {
+    if (id.isEmpty()) return false;
+    for (const QChar c : id)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-')) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string StrengthName(const Material& m) {
+    if (m.strengthKind == "proof") return "0.2 % proof strength";
+    if (m.strengthKind == "tensile") return "tensile strength";
+    return "yield strength";
+}
+
+MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
+    const auto fail = [&source](const QString& what) {
+        return MaterialsRead{std::nullopt, QStringLiteral("Cannot read %1: %2").arg(source, what)};
+    };
+    QJsonParseError parsed{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &parsed);
+    if (parsed.error != QJsonParseError::NoError) {
+        const QByteArray before = json.toByteArray().left(parsed.offset);
+        return fail(QStringLiteral("it is not valid JSON (%1 at line %2)")
+                        .arg(parsed.errorString())
+                        .arg(before.count('\n') + 1));
+    }
+    if (!doc.isObject()) return fail(QStringLiteral("it is not a materials file (an object in braces { })"));
+    const QJsonObject file = doc.object();
+    if (file.value(QStringLiteral("format")).toString() != QLatin1String(kMaterialsFormat))
+        return fail(QStringLiteral("\"format\" must be \"%1\"").arg(QLatin1String(kMaterialsFormat)));
+    const QJsonValue version = file.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
+        return fail(QStringLiteral("\"version\" must be a whole number, 1 or more"));
+    if (version.toDouble() > kMaterialsVersion)
+        return fail(QStringLiteral("it was written for a newer version of Orbex (materials file version %1)")
+                        .arg(version.toDouble()));
+    const QString units = file.value(QStringLiteral("units")).toString();
+    if (units != QLatin1String("in-lb") && units != QLatin1String("si"))
+        return fail(QStringLiteral("\"units\" must be \"in-lb\" (psi, lb/in^3) or \"si\" (MPa, kg/m^3)"));
+    const bool si = units == QLatin1String("si");
+    const QJsonValue list = file.value(QStringLiteral("materials"));
+    if (!list.isArray()) return fail(QStringLiteral("\"materials\" must be a list of materials in brackets [ ]"));
+
+    std::vector<Material> materials;
+    const QJsonArray entries = list.toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries[i].toObject();
+        const QString id = entry.value(QStringLiteral("id")).toString();
+        const QString where = QStringLiteral("material %1").arg(i + 1) + (id.isEmpty() ? QString() : " " + Quote(id));
+        if (!entries[i].isObject()) return fail(where + QStringLiteral(" is not an object in braces { }"));
+        if (!IsId(id)) return fail(where + QStringLiteral(": \"id\" must be text of lower-case letters, digits and -"));
+        for (const Material& m : materials)
+            if (m.id == id.toStdString()) return fail(where + QStringLiteral(" is listed twice"));
+        const QString name = entry.value(QStringLiteral("name")).toString().trimmed();
+        if (name.isEmpty()) return fail(where + QStringLiteral(": \"name\" must be text"));
+        Material m;
+        m.id = id.toStdString();
+        m.name = name.toStdString();
+        m.group = entry.value(QStringLiteral("group")).toString().toStdString();
+        m.source = entry.value(QStringLiteral("source")).toString().toStdString();
+        m.strengthKind = entry.value(QStringLiteral("strength_kind")).toString(QStringLiteral("yield")).toStdString();
+        if (m.strengthKind != "yield" && m.strengthKind != "proof" && m.strengthKind != "tensile")
+            return fail(where + QStringLiteral(": \"strength_kind\" must be \"yield\", \"proof\" or \"tensile\""));
+        // Each figure a number in its range, converted to psi and lb/in^3.
+        struct Field {
+            const char* key;
+            double Material::*value;
+            double factor;
+            bool belowOne;
+            const char* rule;
+        };
+        const Field fields[] = {
+            {"E", &Material::E, si ? kPsiPerMPa : 1, false, "a number > 0"},
+            {"nu", &Material::nu, 1, true, "a number between 0 and 1"},
+            {"strength", &Material::strength, si ? kPsiPerMPa : 1, false, "a number > 0"},
+            {"density", &Material::density, si ? kPoundsPerCubicInchPerKgPerCubicMetre : 1, false, "a number > 0"},
+        };
+        for (const Field& f : fields) {
+            const QJsonValue v = entry.value(QLatin1String(f.key));
+            const double x = v.toDouble();
+            if (!v.isDouble() || !std::isfinite(x) || x <= 0 || (f.belowOne && x >= 1))
+                return fail(where +
+                            QStringLiteral(": \"%1\" must be %2").arg(QLatin1String(f.key), QLatin1String(f.rule)));
+            m.*f.value = x * f.factor;
+        }
+        materials.push_back(m);
+    }
+    return {materials, QString()};
+}
+
+const std::vector<Material>& BuiltInMaterials() {
+    static const std::vector<Material> table = [] {
+        QFile file(QStringLiteral(":/data/materials.json"));
+        if (!file.open(QIODevice::ReadOnly)) qFatal("the built-in materials table is missing");
+        const MaterialsRead read = ParseMaterials(file.readAll(), QStringLiteral("the built-in materials"));
+        if (!read.materials) qFatal("%s", qPrintable(read.error));
+        return *read.materials;
+    }();
+    return table;
+}
+
+QString UserMaterialsPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QLatin1String(kMaterialsFileName));
+}
+
+MaterialTable LoadMaterials(const QString& userPath) {
+    MaterialTable table{BuiltInMaterials(), {}};
+    if (userPath.isEmpty() || !QFileInfo::exists(userPath)) return table;
+    const auto failed = [&](const QString& what) {
+        table.userFileError = QStringLiteral("Cannot read %1: %2").arg(userPath, what);
+        return table;
+    };
+    if (QFileInfo(userPath).isDir()) return failed(QStringLiteral("it is a folder, not a materials file"));
+    QFile file(userPath);
+    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
+    if (file.size() > kMaxMaterialsBytes) return failed(QStringLiteral("it is larger than 4 MiB"));
+    const MaterialsRead read = ParseMaterials(file.read(kMaxMaterialsBytes + 1), userPath);
+    if (!read.materials) {
+        table.userFileError = read.error;
+        return table;
+    }
+    for (const Material& m : *read.materials) {
+        auto same = std::find_if(table.materials.begin(), table.materials.end(),
+                                 [&m](const Material& built) { return built.id == m.id; });
+        if (same != table.materials.end())
+            *same = m;
+        else
+            table.materials.push_back(m);
+    }
+    return table;
+}
+
+const Material* FindMaterial(const MaterialTable& table, std::string_view id) {
+    for (const Material& m : table.materials)
+        if (m.id == id) return &m;
+    return nullptr;
+}
+
+}  // namespace orbex
