@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/eccentric_mesh.h"
+#include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
@@ -90,9 +91,98 @@ QJsonObject TextsJson(const InputTexts& t) {
     return texts;
 }
 
-QJsonObject PointJson(const ResultPoint& p) {
-    return {{"r", Number(p.r)},   {"y", Number(p.y)},   {"theta", Number(p.theta)},
-            {"Mr", Number(p.Mr)}, {"Mt", Number(p.Mt)}, {"Q", Number(p.Q)}};
+// A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
+QJsonObject PointJson(const ResultPoint& p, const StressPoint& stress) {
+    return {{"r", Number(p.r)},         {"y", Number(p.y)},        {"theta", Number(p.theta)},
+            {"Mr", Number(p.Mr)},       {"Mt", Number(p.Mt)},      {"Q", Number(p.Q)},
+            {"sr", Number(stress.sr)},  {"st", Number(stress.st)}, {"svm", Number(stress.svm)},
+            {"tau", Number(stress.tau)}};
+}
+
+const char* FaceWord(Face face) {
+    switch (face) {
+        case Face::Lower: return "lower";
+        case Face::Upper: return "upper";
+        case Face::Both: return "both";
+        case Face::Middle: return "middle";
+    }
+    return "both";
+}
+
+// The largest value of a stress and where it is; for a bending stress also the face it stretches.
+QJsonObject RadialPeakJson(const StressPeak& peak, bool bending) {
+    QJsonObject json{{"peak", Number(peak.value)}, {"r", Number(peak.r)}};
+    if (bending) json["tension_face"] = FaceWord(peak.face);
+    return json;
+}
+QJsonObject PlatePeakJson(const StressPeak& peak, bool bending) {
+    QJsonObject json{{"peak", Number(peak.value)}, {"X", Number(peak.X)}, {"Y", Number(peak.Y)}};
+    if (bending) json["tension_face"] = FaceWord(peak.face);
+    return json;
+}
+
+QJsonObject StressJson(const RadialStresses& s) {
+    return {{"sr", RadialPeakJson(s.sr, true)},
+            {"st", RadialPeakJson(s.st, true)},
+            {"svm", RadialPeakJson(s.svm, false)},
+            {"tau", RadialPeakJson(s.tau, false)},
+            {"stresca", RadialPeakJson(s.tresca, false)}};
+}
+
+// From the exact solution; without figures when it does not apply.
+QJsonObject StressJson(const EccentricStresses& s) {
+    if (!s.available) return {{"available", false}, {"reason", QString::fromStdString(s.reason)}};
+    return {{"available", true},
+            {"sr", PlatePeakJson(s.sr, true)},
+            {"st", PlatePeakJson(s.st, true)},
+            {"trt", PlatePeakJson(s.trt, false)},
+            {"s1", PlatePeakJson(s.s1, true)},
+            {"s2", PlatePeakJson(s.s2, true)},
+            {"svm", PlatePeakJson(s.svm, false)},
+            {"stresca", PlatePeakJson(s.tresca, false)}};
+}
+
+QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric) {
+    QJsonObject json{{"r", Number(e.r)}, {"Q", Number(e.Q)}, {"Mr", Number(e.Mr)}, {"total", Number(e.total)}};
+    if (eccentric) {
+        json["X"] = Number(e.X);
+        json["Y"] = Number(e.Y);
+    }
+    return json;
+}
+
+QJsonObject ReactionsJson(const Reactions& r, bool eccentric) {
+    if (!r.available) return {{"available", false}, {"reason", QString::fromStdString(r.reason)}};
+    QJsonObject json{
+        {"outer", EdgeJson(r.outer, eccentric)}, {"applied", Number(r.applied)}, {"balance", Number(r.balance)}};
+    if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric);
+    return json;
+}
+
+QJsonValue Optional(const std::optional<double>& v) { return v ? Number(*v) : QJsonValue(); }
+
+QJsonObject DesignJson(const Solution::Design& d, const PlateState& s) {
+    const DesignCheck& c = d.check;
+    QJsonObject json{{"strength", Number(s.design.strength)},
+                     {"safety_factor", Number(s.design.safetyFactor)},
+                     {"allowable", Number(AllowableStress(s.design))},
+                     {"deflection_limit", Number(DeflectionLimitOf(s))},
+                     {"material", d.material.empty() ? QJsonValue() : QString::fromStdString(d.material)},
+                     {"t_stress", Optional(d.thickness.tStress)},
+                     {"t_deflection", Optional(d.thickness.tDeflection)},
+                     {"t_required", Optional(d.thickness.tRequired)},
+                     {"t_governs", d.thickness.tRequired ? QJsonValue(LimitName(d.thickness.governs)) : QJsonValue()},
+                     {"weight", s.design.density > 0 ? Number(d.weight) : QJsonValue()}};
+    const bool judged = d.figures.available;
+    json["utilisation_stress"] = judged ? Number(c.utilisationStress) : QJsonValue();
+    json["utilisation_deflection"] = judged ? Number(c.utilisationDeflection) : QJsonValue();
+    json["governs"] = judged ? QJsonValue(LimitName(c.governs)) : QJsonValue();
+    json["pass"] = judged ? QJsonValue(c.pass) : QJsonValue();
+    QJsonArray notes;
+    if (!judged) notes.append(QStringLiteral("no design check: ") + QString::fromStdString(d.figures.reason));
+    for (const std::string& note : d.thickness.notes) notes.append(QString::fromStdString(note));
+    json["notes"] = notes;
+    return json;
 }
 
 // The true extremes and where they occur, with the samples' scale that the graphs use.
@@ -133,11 +223,14 @@ CliResult FileFailed(int exitCode, const QString& message) {
     return result;
 }
 
-void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
+void RadialJson(const Solution& solution, QJsonObject& json) {
+    const RadialResults& results = *solution.calc.radial;
     QJsonArray samples;
-    for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
+    for (int i = 0; i < kSampleCount; ++i)
+        samples.append(PointJson(results.samples[i], solution.radialStresses->samples[i]));
     QJsonArray atArray;
-    for (const ResultPoint& p : at) atArray.append(PointJson(p));
+    for (std::size_t i = 0; i < solution.at.size(); ++i)
+        atArray.append(PointJson(solution.at[i], solution.atStresses[i]));
     const Extremes& e = results.extremes;
     const TrueExtremes& t = results.trueExtremes;
     json["samples"] = samples;
@@ -196,13 +289,65 @@ QJsonArray ExactAtJson(const Solution& solution) {
         QJsonObject point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
         if (i < solution.exactAt.size()) {
             const ExactField& f = solution.exactAt[i];
-            for (const auto& [key, value] : {std::pair{"Defl", f.Defl}, std::pair{"Mr", f.Mr}, std::pair{"Mt", f.Mt},
-                                             std::pair{"Mrt", f.Mrt}, std::pair{"M1", f.M1}, std::pair{"M2", f.M2}})
+            const double t = solution.plate.t, bending = 6 / (t * t);
+            for (const auto& [key, value] :
+                 {std::pair{"Defl", f.Defl}, std::pair{"Mr", f.Mr}, std::pair{"Mt", f.Mt}, std::pair{"Mrt", f.Mrt},
+                  std::pair{"M1", f.M1}, std::pair{"M2", f.M2}, std::pair{"sr", bending * f.Mr},
+                  std::pair{"st", bending * f.Mt}, std::pair{"trt", bending * f.Mrt},
+                  std::pair{"svm", bending * VonMises(f.M1, f.M2)}})
                 point[QLatin1String(key)] = Number(value);
         }
         at.append(point);
     }
     return at;
+}
+
+// A finite number > 0 and nothing else.
+std::optional<double> ReadPositive(const QString& text) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v <= 0) return std::nullopt;
+    return v;
+}
+
+// A CSV cell, quoted where it holds a comma or a quote.
+std::string CsvText(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+// --list-materials: the table with the user's file, as JSON or CSV; a user file that cannot be read is
+// a warning, and the built-in materials are listed all the same.
+CliResult ListMaterials(const MaterialTable& table, bool csv) {
+    CliResult result;
+    result.exitCode = kSolved;
+    if (!table.userFileError.isEmpty()) result.err = "warning: " + table.userFileError.toStdString() + '\n';
+    if (csv) {
+        result.out = "id,name,E,nu,strength,density\n";
+        for (const Material& m : table.materials)
+            result.out += CsvText(m.id) + ',' + CsvText(m.name) + ',' + CsvNumber(m.E) + ',' + CsvNumber(m.nu) + ',' +
+                          CsvNumber(m.strength) + ',' + CsvNumber(m.density) + '\n';
+        return result;
+    }
+    QJsonArray materials;
+    for (const Material& m : table.materials)
+        materials.append(QJsonObject{{"id", QString::fromStdString(m.id)},
+                                     {"name", QString::fromStdString(m.name)},
+                                     {"group", QString::fromStdString(m.group)},
+                                     {"E", m.E},
+                                     {"nu", m.nu},
+                                     {"strength", m.strength},
+                                     {"strength_kind", QString::fromStdString(StrengthName(m))},
+                                     {"density", m.density},
+                                     {"source", QString::fromStdString(m.source)}});
+    QJsonArray messages;
+    if (!table.userFileError.isEmpty())
+        messages.append(QJsonObject{{"level", "warning"}, {"text", table.userFileError}});
+    const QJsonObject json{{"schema", 2}, {"materials", materials}, {"messages", messages}};
+    result.out = QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+    return result;
 }
 
 // "X,Y": two finite numbers and nothing else.
@@ -217,7 +362,7 @@ std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
 
 }  // namespace
 
-Parsed ParseArguments(const QStringList& arguments) {
+Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Solves one circular plate as the Calculate button of the input window does and prints the results as "
@@ -256,6 +401,30 @@ Parsed ParseArguments(const QStringList& arguments) {
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
                                      "PATH");
+    const QCommandLineOption allowableOpt("allowable",
+                                          "Check the design against the allowable stress S, psi: adds 'design' "
+                                          "(utilisation, pass, the thickness needed, notes).",
+                                          "S");
+    const QCommandLineOption yieldOpt("yield",
+                                      "Check the design against the yield strength S, psi, divided by "
+                                      "--safety-factor.",
+                                      "S");
+    const QCommandLineOption factorOpt("safety-factor",
+                                       "The factor the yield strength (of --yield or --material) is divided by "
+                                       "(default 1).",
+                                       "F");
+    const QCommandLineOption deflectionOpt(
+        "deflection-limit", "The largest deflection allowed, in (default t/2, the thin-plate limit).", "Y");
+    const QCommandLineOption ratioOpt("deflection-ratio",
+                                      "The largest deflection allowed as the diameter / N, e.g. 500.", "N");
+    const QCommandLineOption materialOpt("material",
+                                         "The plate's material: its E, nu (unless --E or --nu are given), yield "
+                                         "strength and density (see --list-materials).",
+                                         "ID");
+    const QCommandLineOption listOpt("list-materials",
+                                     "List the materials (id, name, E, nu, strength, density) and exit; the user's "
+                                     "own come from materials.json in the per-user configuration folder "
+                                     "(~/.config/Orbex/Orbex unless XDG_CONFIG_HOME moves it).");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -271,6 +440,8 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(csvOpt);
     parser.addOption(checkOpt);
     parser.addOption(saveOpt);
+    for (const auto* o : {&allowableOpt, &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt, &listOpt})
+        parser.addOption(*o);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -282,12 +453,18 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt, &allowableOpt, &yieldOpt, &factorOpt,
+                          &deflectionOpt, &ratioOpt, &materialOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
         if (parser.values(o).size() > 1)
             return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
+
+    // The materials are read only when asked for, so that a broken user file troubles no other run.
+    std::optional<MaterialTable> materials;
+    if (parser.isSet(listOpt) || parser.isSet(materialOpt)) materials = LoadMaterials(materialsFile);
+    if (parser.isSet(listOpt)) return Immediately(ListMaterials(*materials, parser.isSet(csvOpt)));
 
     Request request;
     PlateState& s = request.selection;
@@ -315,6 +492,8 @@ Parsed ParseArguments(const QStringList& arguments) {
         if (!parser.isSet(loadOpt)) s.LoadType = file.load;
         request.texts = file.boxes;
         request.fileKeys = file.kept;
+        s.design = file.design;
+        request.material = file.material;
     }
     std::string why;
     if (!SelectionReachable(s, &why))
@@ -343,6 +522,67 @@ Parsed ParseArguments(const QStringList& arguments) {
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
+
+    // The design inputs: a material's figures first, then each option given over them.
+    if (materials && !materials->userFileError.isEmpty())
+        request.warnings.push_back(materials->userFileError.toStdString());
+    if (parser.isSet(materialOpt)) {
+        const QString id = parser.value(materialOpt);
+        const Material* m = FindMaterial(*materials, id.toStdString());
+        if (!m)
+            return Immediately(Usage("--material: no material '" + id + "'; orbex-cli --list-materials lists them"));
+        const auto boxSet = [&](const char* name) {
+            for (std::size_t i = 0; i < kBoxes.size(); ++i)
+                if (std::string(kBoxes[i].name) == name) return parser.isSet(boxOptions[i]);
+            return false;
+        };
+        if (!boxSet("E")) request.texts.txtE = FormatStored(AsStored(m->E), "#0.0e+0#");
+        if (!boxSet("nu")) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
+        s.design.strength = m->strength;
+        s.design.density = m->density;
+        request.material = m->id;
+    }
+    const auto positive = [&parser](const QCommandLineOption& o) -> std::optional<double> {
+        if (!parser.isSet(o)) return std::nullopt;
+        return ReadPositive(parser.value(o));
+    };
+    if (parser.isSet(allowableOpt) && parser.isSet(yieldOpt))
+        return Immediately(
+            Usage("--allowable and --yield exclude each other: the allowable is the yield "
+                  "strength / --safety-factor"));
+    if (parser.isSet(allowableOpt) && parser.isSet(factorOpt))
+        return Immediately(Usage("--safety-factor divides a yield strength (--yield or --material), not --allowable"));
+    if (parser.isSet(deflectionOpt) && parser.isSet(ratioOpt))
+        return Immediately(Usage("--deflection-limit and --deflection-ratio exclude each other"));
+    struct NumberOption {
+        const QCommandLineOption& option;
+        const char* needs;
+    };
+    for (const NumberOption& n :
+         {NumberOption{allowableOpt, "a stress > 0 in psi"}, NumberOption{yieldOpt, "a strength > 0 in psi"},
+          NumberOption{factorOpt, "a number > 0"}, NumberOption{deflectionOpt, "a length > 0 in inches"},
+          NumberOption{ratioOpt, "a number N > 0 (the limit is the diameter / N)"}})
+        if (parser.isSet(n.option) && !positive(n.option))
+            return Immediately(Usage("--" + n.option.names().constFirst() + " needs " + QLatin1String(n.needs) +
+                                     ", not '" + parser.value(n.option) + "'"));
+    if (const auto v = positive(allowableOpt)) {
+        s.design.strength = *v;
+        s.design.safetyFactor = 1;
+    }
+    if (const auto v = positive(yieldOpt)) s.design.strength = *v;
+    if (const auto v = positive(factorOpt)) s.design.safetyFactor = *v;
+    if (const auto v = positive(deflectionOpt)) {
+        s.design.deflectionLimit = DeflectionLimit::Absolute;
+        s.design.deflectionValue = *v;
+    }
+    if (const auto v = positive(ratioOpt)) {
+        s.design.deflectionLimit = DeflectionLimit::DiameterRatio;
+        s.design.deflectionValue = *v;
+    }
+    request.designGiven = s.design.strength > 0;
+    if (request.designGiven)
+        if (const std::string problem = DesignInputProblem(s.design); !problem.empty())
+            return Immediately(Usage(QString::fromStdString(problem)));
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
     return Parsed{std::move(request), CliResult{}};
@@ -350,14 +590,15 @@ Parsed ParseArguments(const QStringList& arguments) {
 
 Solved Solve(const Request& request) {
     if (!request.savePath.isEmpty())
-        if (const auto error =
-                SavePlateFile(request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys)))
+        if (const auto error = SavePlateFile(
+                request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys, request.material)))
             return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;
     out.points = request.points;
     out.csv = request.csv;
+    for (const std::string& warning : request.warnings) out.log.Show(MessageLevel::Warning, warning);
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
@@ -371,6 +612,8 @@ Solved Solve(const Request& request) {
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
+        out.radialStresses = SolveRadialStresses(s, *out.calc.radial);
+        for (const ResultPoint& p : out.at) out.atStresses.push_back(StressesAt(p, s.t));
         if (request.check) {
             out.check = CheckIndependently(s, *out.calc.radial, out.at);
             if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
@@ -388,6 +631,20 @@ Solved Solve(const Request& request) {
             const ExactEccentricSolution exact(s);
             for (const PlatePoint& point : request.points) out.exactAt.push_back(exact.At(point.X, point.Y));
         }
+        out.eccentricStresses = SolveEccentricStresses(s);
+    }
+    if (out.accepted()) {
+        out.reactions = SolveReactions(s);
+        if (request.designGiven) {
+            Solution::Design design;
+            design.figures = out.calc.radial ? FiguresOf(*out.calc.radial, *out.radialStresses)
+                                             : FiguresOf(*out.calc.mesh, *out.eccentricStresses);
+            design.check = CheckDesign(s, design.figures);
+            design.thickness = RequiredThickness(s);
+            design.weight = PlateWeight(s);
+            design.material = request.material;
+            out.design = design;
+        }
     }
     return Solved{std::move(out), CliResult{}};
 }
@@ -397,7 +654,11 @@ std::string JsonOutput(const Solution& solution) {
     QJsonObject json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
-    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
+    if (solution.calc.radial) RadialJson(solution, json);
+    if (solution.radialStresses) json["stress"] = StressJson(*solution.radialStresses);
+    if (solution.eccentricStresses) json["stress"] = StressJson(*solution.eccentricStresses);
+    if (solution.reactions) json["reactions"] = ReactionsJson(*solution.reactions, s.LoadType == ECCENTRIC);
+    if (solution.design) json["design"] = DesignJson(*solution.design, s);
     if (solution.check) json["check"] = CheckJson(*solution.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
@@ -420,12 +681,18 @@ std::string JsonOutput(const Solution& solution) {
 std::string CsvOutput(const Solution& solution) {
     std::string table;
     if (solution.calc.radial) {
-        table = "r,y,theta,Mr,Mt,Q\n";
-        for (const ResultPoint& p : solution.calc.radial->samples)
+        table = "r,y,theta,Mr,Mt,Q,sr,st,svm,tau\n";
+        for (int i = 0; i < kSampleCount; ++i) {
+            const ResultPoint& p = solution.calc.radial->samples[i];
+            const StressPoint& stress = solution.radialStresses->samples[i];
             table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
-                     CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + '\n';
+                     CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + ',' + CsvNumber(stress.sr) + ',' + CsvNumber(stress.st) +
+                     ',' + CsvNumber(stress.svm) + ',' + CsvNumber(stress.tau) + '\n';
+        }
     } else if (solution.calc.mesh) {
-        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact\n";
+        table =
+            "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact,sr_exact,st_exact,trt_exact,svm_exact\n";
+        const double t = solution.plate.t, bending = 6 / (t * t);
         const auto& mesh = solution.calc.mesh->mesh.Mesh;
         const ExactMeshResults& exact = solution.calc.mesh->exact;
         for (std::size_t k = 0; k < mesh.size(); ++k) {
@@ -434,16 +701,20 @@ std::string CsvOutput(const Solution& solution) {
                      CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt);
             // Empty cells where the exact solution does not apply.
             const ExactMeshPoint& e = exact.points[k];
+            // The stresses on the lower face; von Mises from the polar components, sr^2 - sr st + st^2 + 3 trt^2.
+            const double sr = bending * e.Mr, st = bending * e.Mt, trt = bending * e.Mrt;
+            const Principal principal = PrincipalStresses(sr, st, trt);
             table += exact.available ? ',' + CsvNumber(e.Defl) + ',' + CsvNumber(e.Mr) + ',' + CsvNumber(e.Mt) + ',' +
-                                           CsvNumber(e.Mrt) + '\n'
-                                     : std::string(",,,,\n");
+                                           CsvNumber(e.Mrt) + ',' + CsvNumber(sr) + ',' + CsvNumber(st) + ',' +
+                                           CsvNumber(trt) + ',' + CsvNumber(VonMises(principal.s1, principal.s2)) + '\n'
+                                     : std::string(",,,,,,,,\n");
         }
     }
     return table;
 }
 
-CliResult RunCli(const QStringList& arguments) {
-    const Parsed parsed = ParseArguments(arguments);
+CliResult RunCli(const QStringList& arguments, const QString& materialsFile) {
+    const Parsed parsed = ParseArguments(arguments, materialsFile);
     if (!parsed.request) return parsed.immediate;
     const Solved solved = Solve(*parsed.request);
     if (!solved.solution) return solved.immediate;

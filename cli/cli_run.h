@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/design.h"
 #include "engine/distributions.h"
-#include "engine/independent_check.h"
 #include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
+#include "engine/stresses.h"
+#include "io/materials.h"
 #include "model/input_model.h"
 
 namespace orbex::cli {
@@ -34,14 +37,17 @@ struct PlatePoint {
 
 // One plate as the options (over a plate file, when one is given) describe it.
 struct Request {
-    PlateState selection;            // the case table, PlateType, the edges and LoadType
+    PlateState selection;            // the case table, PlateType, the edges, LoadType and the design inputs
     InputTexts texts;                // the boxes as typed
     std::vector<double> radii;       // --at, in the order given
     std::vector<PlatePoint> points;  // --xy, in the order given
     bool csv = false;
-    bool check = false;    // --check: compare with the independent numerical solution
-    QString savePath;      // --save: where to write the plate before it is solved
-    QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
+    bool check = false;                 // --check: compare with the independent numerical solution
+    QString savePath;                   // --save: where to write the plate before it is solved
+    QJsonObject fileKeys;               // the plate file as read, so that --save keeps the keys it does not know
+    std::string material;               // the material's id (--material, or the plate file's)
+    bool designGiven = false;           // a strength to check against: --allowable, --yield, --material or the file's
+    std::vector<std::string> warnings;  // a materials file that could not be read, before the plate's messages
 };
 
 // A request, or what to print at once instead (the help text, a usage error).
@@ -49,8 +55,9 @@ struct Parsed {
     std::optional<Request> request;
     CliResult immediate;
 };
-// arguments[0] is the program name, as in QCoreApplication::arguments().
-Parsed ParseArguments(const QStringList& arguments);
+// arguments[0] is the program name, as in QCoreApplication::arguments(). The user's materials file adds to
+// the built-in materials (none when the path is empty).
+Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile = UserMaterialsPath());
 
 // The plate after Calculate, with every message in the order the windows show them.
 struct Solution {
@@ -62,6 +69,21 @@ struct Solution {
     std::vector<PlatePoint> points;         // the points of --xy
     std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
     std::optional<IndependentCheck> check;  // when asked for
+    // Stresses, on the lower face (the one away from a positive load): of the samples and the plate, or
+    // of the exact field, and at each --at radius or --xy point.
+    std::optional<RadialStresses> radialStresses;
+    std::optional<EccentricStresses> eccentricStresses;
+    std::vector<StressPoint> atStresses;
+    std::optional<Reactions> reactions;
+    // The design check, when a strength was given.
+    struct Design {
+        DesignFigures figures;
+        DesignCheck check;
+        ThicknessNeeded thickness;
+        double weight = 0;
+        std::string material;
+    };
+    std::optional<Design> design;
     bool csv = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
@@ -77,6 +99,6 @@ std::string JsonOutput(const Solution& solution);
 std::string CsvOutput(const Solution& solution);  // empty when the plate was rejected
 
 // The whole program: parse, solve, print.
-CliResult RunCli(const QStringList& arguments);
+CliResult RunCli(const QStringList& arguments, const QString& materialsFile = UserMaterialsPath());
 
 }  // namespace orbex::cli

@@ -8,6 +8,9 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // The names the windowed program keeps its configuration under, so that both read the user's materials.
+    QCoreApplication::setOrganizationName(QStringLiteral("Orbex"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orbex"));
     const orbex::cli::CliResult result = orbex::cli::RunCli(QCoreApplication::arguments());
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);

@@ -29,20 +29,33 @@ DesignFigures FiguresOf(const MeshResults& results, const EccentricStresses& str
     return {true, {}, stresses.svm.value, std::fabs(results.exact.largestDeflection.Defl)};
 }
 
-DesignFigures SolveDesignFigures(const PlateState& s) {
+namespace {
+
+// The stress search costs most; a search for the deflection's thickness leaves it out.
+enum class Figures { Both, DeflectionOnly };
+
+DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
     PlateState plate = s;
     if (plate.PlateType == SOLID)
         SolveSolid(plate);
     else
         SolveAnnular(plate);
+    const bool stress = wanted == Figures::Both;
     if (plate.LoadType == ECCENTRIC) {
         const ExactEccentricSolution solution(plate);
         if (!solution.Available()) return {false, solution.reason(), 0, 0};
-        return {true, {}, EccentricVonMisesPeak(plate, solution).value, std::fabs(solution.LargestDeflection().Defl)};
+        return {true,
+                {},
+                stress ? EccentricVonMisesPeak(plate, solution).value : 0,
+                std::fabs(solution.LargestDeflection().Defl)};
     }
     const RadialResults results = SolveDistributions(plate);
-    return {true, {}, RadialVonMisesPeak(plate, results).value, LargestMagnitude(results.trueExtremes.y)};
+    return {true, {}, stress ? RadialVonMisesPeak(plate, results).value : 0, LargestMagnitude(results.trueExtremes.y)};
 }
+
+}  // namespace
+
+DesignFigures SolveDesignFigures(const PlateState& s) { return SolveFigures(s, Figures::Both); }
 
 double AllowableStress(const DesignInputs& d) { return d.strength / d.safetyFactor; }
 
@@ -100,10 +113,10 @@ struct Trial {
     double stress = 0, deflection = 0;  // utilisations
     double largestDeflection = 0;       // in
 };
-Trial TryThickness(const PlateState& s, float t) {
+Trial TryThickness(const PlateState& s, float t, Figures wanted = Figures::Both) {
     PlateState plate = s;
     plate.t = t;
-    const DesignFigures figures = SolveDesignFigures(plate);
+    const DesignFigures figures = SolveFigures(plate, wanted);
     if (!figures.available) return {};
     const DesignCheck check = CheckDesign(plate, figures);
     const bool finite = std::isfinite(check.utilisationStress) && std::isfinite(check.utilisationDeflection);
@@ -158,8 +171,11 @@ Boundary FindBoundary(const std::function<double(float)>& utilisation, float sta
         const double xPass = std::log(pass), xFail = std::log(fail);
         double x = fFail == fPass ? 0.5 * (xPass + xFail) : xPass - fPass * (xFail - xPass) / (fFail - fPass);
         float trial = static_cast<float>(std::exp(x));
-        if (!(trial > lo && trial < hi) || iteration % 8 == 7)
-            trial = static_cast<float>(std::sqrt(static_cast<double>(lo) * hi));
+        // A line that meets 1 next to an end tries the float beside it; now and then a halving, so that
+        // the bracket shrinks whatever the line does.
+        if (!(trial > lo)) trial = std::nextafter(lo, hi);
+        if (!(trial < hi)) trial = std::nextafter(hi, lo);
+        if (iteration % 8 == 7) trial = static_cast<float>(std::sqrt(static_cast<double>(lo) * hi));
         if (!(trial > lo && trial < hi)) trial = std::nextafter(lo, hi);
         const double ut = utilisation(trial);
         if (!std::isfinite(ut)) return {};
@@ -183,21 +199,25 @@ const char* LoadPhrase(LoadCode load) {
     return load == SLOPE ? "an applied change in slope" : "an applied vertical deformation";
 }
 
-// The theory's own limits at the thickness t: the thin-plate rule of the input check and t/2.
-void NoteTheoryLimits(const PlateState& s, float t, double largestDeflection, std::vector<std::string>& notes) {
-    const double a = s.a, b = s.b, th = t;
+// The thin-plate rule of the input check: t <= (a - b)/4, or a/4 for a solid plate; what is said when the
+// thickness called what breaks it.
+void NoteThinPlateRule(const PlateState& s, const std::string& what, double t, std::vector<std::string>& notes) {
+    const double a = s.a, b = s.b;
     const bool annular = s.PlateType == ANNULAR;
     const double rule = annular ? (a - b) / 4 : a / 4;
     constexpr double kSlack = 4 * static_cast<double>(std::numeric_limits<float>::epsilon());
-    if (th > rule * (1 + kSlack))
-        notes.push_back("t = " + Shown(th) + " in is more than " + (annular ? "(a - b)/4" : "a/4") + " = " +
-                        Shown(rule) +
-                        " in: the plate is too thick for thin-plate theory, which no longer holds there (the "
-                        "input check refuses it)");
-    if (largestDeflection > 0.5 * th)
-        notes.push_back("at t = " + Shown(th) + " in the largest deflection, " + Shown(largestDeflection) +
-                        " in, is more than t/2: the plate deflects too far for small-deflection theory, which "
-                        "no longer holds there");
+    if (t > rule * (1 + kSlack))
+        notes.push_back(what + Shown(t) + " in is more than " + (annular ? "(a - b)/4" : "a/4") + " = " + Shown(rule) +
+                        " in: the plate is too thick for thin-plate theory, which no longer holds there (the input "
+                        "check refuses it)");
+}
+
+// The large-deflection limit at the thickness t: the largest deflection must stay within t/2.
+void NoteLargeDeflection(double t, double largestDeflection, std::vector<std::string>& notes) {
+    if (largestDeflection > 0.5 * t)
+        notes.push_back("at t = " + Shown(t) + " in the largest deflection, " + Shown(largestDeflection) +
+                        " in, is more than t/2: the plate deflects too far for small-deflection theory, which no "
+                        "longer holds there");
 }
 
 }  // namespace
@@ -219,7 +239,7 @@ ThicknessNeeded RequiredThickness(const PlateState& s) {
         return trial.solved ? trial.stress : std::numeric_limits<double>::infinity();
     };
     const auto deflection = [&s](float t) {
-        const Trial trial = TryThickness(s, t);
+        const Trial trial = TryThickness(s, t, Figures::DeflectionOnly);
         return trial.solved ? trial.deflection : std::numeric_limits<double>::infinity();
     };
 
@@ -248,19 +268,25 @@ ThicknessNeeded RequiredThickness(const PlateState& s) {
     }
 
     using Kind = Boundary::Kind;
-    if (byStress.kind == Kind::NonePass || byDeflection.kind == Kind::NonePass) return out;
+    // Where no thickness passes both, each limit's own thickness is still said to lie beyond the theory.
+    const auto limitThicknessesBeyondTheory = [&] {
+        if (out.tStress) NoteThinPlateRule(s, "the stress limit's thickness, ", *out.tStress, out.notes);
+        if (out.tDeflection) NoteThinPlateRule(s, "the deflection limit's thickness, ", *out.tDeflection, out.notes);
+        return out;
+    };
+    if (byStress.kind == Kind::NonePass || byDeflection.kind == Kind::NonePass) return limitThicknessesBeyondTheory();
     if (geometric) {
         // Thicker plates are stressed more: the largest thickness that passes the stress limit, if the
         // deflection limit (t/2: a smallest thickness) leaves any.
         if (!out.tStress) {
             out.notes.push_back("the stress limit sets no largest thickness");
-            return out;
+            return limitThicknessesBeyondTheory();
         }
         if (out.tDeflection && *out.tDeflection > *out.tStress) {
             out.notes.push_back("no thickness passes both limits: the deflection limit needs at least " +
                                 Shown(*out.tDeflection) + " in, the stress limit allows at most " +
                                 Shown(*out.tStress) + " in");
-            return out;
+            return limitThicknessesBeyondTheory();
         }
         out.tRequired = out.tStress;
         out.governs = Limit::Stress;
@@ -271,7 +297,8 @@ ThicknessNeeded RequiredThickness(const PlateState& s) {
         out.tRequired = std::max(ts, td);
     }
     const float t = static_cast<float>(*out.tRequired);
-    NoteTheoryLimits(s, t, TryThickness(s, t).largestDeflection, out.notes);
+    NoteThinPlateRule(s, "t = ", t, out.notes);
+    NoteLargeDeflection(t, TryThickness(s, t, Figures::DeflectionOnly).largestDeflection, out.notes);
     return out;
 }
 

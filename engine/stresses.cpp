@@ -157,12 +157,39 @@ struct PlatePeak {
     double X = 0, Y = 0, value = -std::numeric_limits<double>::infinity();
 };
 
-// The largest of f (a function of X and Y >= 0, mirror-symmetric about the load axis) over the plate of
-// outer radius a. The grid: rings about the centre, and about the load centre (p, 0) rings that widen
-// from a tenth of the load radius outwards, so that a small loaded circle is resolved; then a simplex
-// (Nelder-Mead) search from the best point of each grid, kept on the plate.
+// The plate's search grid with the exact field at each point: rings about the centre, and about the load
+// centre (p, 0) rings that widen from an eighth of the load radius outwards, so that a small loaded
+// circle is resolved. The field is symmetric about the load axis: Y >= 0 only.
+struct GridPoint {
+    double X, Y;
+    bool aboutLoad;
+    ExactField field;
+};
+std::vector<GridPoint> PlateGrid(const ExactEccentricSolution& solution, double a, double p, double ro) {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kRings = 16, kRays = 16;
+    std::vector<GridPoint> grid;
+    const auto add = [&](double X, double Y, bool aboutLoad) { grid.push_back({X, Y, aboutLoad, solution.At(X, Y)}); };
+    add(0, 0, false);
+    for (int j = 1; j <= kRings; ++j)
+        for (int k = 0; k <= kRays; ++k) {
+            const double r = a * j / kRings, phi = kPi * k / kRays;
+            add(r * std::cos(phi), r * std::sin(phi), false);
+        }
+    add(p, 0, true);
+    for (double rho = ro / 8; rho < 2 * a; rho *= std::sqrt(2.0))
+        for (int k = 0; k <= 12; ++k) {
+            const double phi = kPi * k / 12, X = p + rho * std::cos(phi), Y = rho * std::sin(phi);
+            if (std::hypot(X, Y) <= a) add(X, Y, true);
+        }
+    return grid;
+}
+
+// The largest of f (of the exact field) over the plate of outer radius a: the best grid point of each
+// of the two grids, then a simplex (Nelder-Mead) search from each, kept on the plate.
 template <typename Fn>
-PlatePeak LargestOnPlate(Fn f, double a, double p, double ro) {
+PlatePeak LargestOnPlate(const ExactEccentricSolution& solution, const std::vector<GridPoint>& grid, Fn f, double a,
+                         double ro) {
     const auto onPlate = [a](double X, double Y) {
         Y = std::fabs(Y);
         const double r = std::hypot(X, Y);
@@ -174,27 +201,14 @@ PlatePeak LargestOnPlate(Fn f, double a, double p, double ro) {
     };
     const auto value = [&](double X, double Y) {
         const auto [x, y] = onPlate(X, Y);
-        return PlatePeak{x, y, f(x, y)};
+        return PlatePeak{x, y, f(solution.At(x, y))};
     };
-    constexpr double kPi = 3.14159265358979323846;
     PlatePeak bestCentre, bestLoad;
     const auto offer = [](PlatePeak& best, const PlatePeak& c) {
         if (c.value > best.value) best = c;
     };
-    constexpr int kRings = 16, kRays = 16;
-    offer(bestCentre, value(0, 0));
-    for (int j = 1; j <= kRings; ++j)
-        for (int k = 0; k <= kRays; ++k) {
-            const double r = a * j / kRings, phi = kPi * k / kRays;
-            offer(bestCentre, value(r * std::cos(phi), r * std::sin(phi)));
-        }
-    offer(bestLoad, value(p, 0));
-    for (double rho = ro / 8; rho < 2 * a; rho *= std::sqrt(2.0))
-        for (int k = 0; k <= 12; ++k) {
-            const double phi = kPi * k / 12;
-            const double X = p + rho * std::cos(phi), Y = rho * std::sin(phi);
-            if (std::hypot(X, Y) <= a) offer(bestLoad, value(X, Y));
-        }
+    for (const GridPoint& g : grid) offer(g.aboutLoad ? bestLoad : bestCentre, {g.X, g.Y, f(g.field)});
+    constexpr int kRings = 16;
 
     const auto simplex = [&](PlatePeak start, double size) {
         std::array<PlatePeak, 3> v{start, value(start.X + size, start.Y), value(start.X, start.Y + size)};
@@ -227,6 +241,11 @@ PlatePeak LargestOnPlate(Fn f, double a, double p, double ro) {
     offer(best, simplex(bestLoad, std::max(ro / 8, 1e-6 * a)));
     offer(best, bestCentre);
     offer(best, bestLoad);
+    // A peak the simplex left a hair off the load axis lies on it.
+    if (best.Y < 1e-6 * a) {
+        const PlatePeak onAxis = value(best.X, 0);
+        if (onAxis.value >= best.value) best = onAxis;
+    }
     return best;
 }
 
@@ -241,21 +260,17 @@ StressPeak AtPlatePeak(const PlatePeak& peak, double value, Face face) {
 
 // The largest of an equivalent stress of the principal moments over the plate.
 StressPeak EquivalentPeak(const PlateState& s, const ExactEccentricSolution& solution,
-                          double (*equivalent)(double, double)) {
+                          const std::vector<GridPoint>& grid, double (*equivalent)(double, double)) {
     const double t = s.t, bending = 6 / (t * t);
     const PlatePeak peak = LargestOnPlate(
-        [&](double X, double Y) {
-            const ExactField f = solution.At(X, Y);
-            return equivalent(f.M1, f.M2);
-        },
-        s.a, s.p, s.ro);
+        solution, grid, [equivalent](const ExactField& f) { return equivalent(f.M1, f.M2); }, s.a, s.ro);
     return AtPlatePeak(peak, bending * peak.value, Face::Both);
 }
 
 }  // namespace
 
 StressPeak EccentricVonMisesPeak(const PlateState& s, const ExactEccentricSolution& solution) {
-    return EquivalentPeak(s, solution, VonMises);
+    return EquivalentPeak(s, solution, PlateGrid(solution, s.a, s.p, s.ro), VonMises);
 }
 
 EccentricStresses SolveEccentricStresses(const PlateState& s) {
@@ -266,11 +281,12 @@ EccentricStresses SolveEccentricStresses(const PlateState& s) {
         return out;
     }
     out.available = true;
-    const double t = s.t, bending = 6 / (t * t), a = s.a, p = s.p, ro = s.ro;
+    const double t = s.t, bending = 6 / (t * t), a = s.a, ro = s.ro;
+    const std::vector<GridPoint> grid = PlateGrid(solution, a, s.p, ro);
     // The moments about the polar directions, their signed value at the peak of their magnitude.
     const auto magnitudePeak = [&](double ExactField::*moment) {
-        const PlatePeak peak =
-            LargestOnPlate([&](double X, double Y) { return std::fabs(solution.At(X, Y).*moment); }, a, p, ro);
+        const PlatePeak peak = LargestOnPlate(
+            solution, grid, [moment](const ExactField& f) { return std::fabs(f.*moment); }, a, ro);
         const double value = bending * (solution.At(peak.X, peak.Y).*moment);
         return AtPlatePeak(peak, value, TensionFace(value));
     };
@@ -281,8 +297,8 @@ EccentricStresses SolveEccentricStresses(const PlateState& s) {
     const ExactMomentAt largest = solution.LargestMoment(), smallest = solution.SmallestMoment();
     out.s1 = AtPlatePeak({largest.X, largest.Y, 0}, bending * largest.M, TensionFace(largest.M));
     out.s2 = AtPlatePeak({smallest.X, smallest.Y, 0}, bending * smallest.M, TensionFace(smallest.M));
-    out.svm = EquivalentPeak(s, solution, VonMises);
-    out.tresca = EquivalentPeak(s, solution, Tresca);
+    out.svm = EquivalentPeak(s, solution, grid, VonMises);
+    out.tresca = EquivalentPeak(s, solution, grid, Tresca);
     return out;
 }
 

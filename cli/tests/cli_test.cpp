@@ -36,7 +36,7 @@ using ::testing::HasSubstr;
 CliResult Cli(const std::vector<std::string>& args) {
     QStringList list{"orbex-cli"};
     for (const std::string& a : args) list << QString::fromStdString(a);
-    return RunCli(list);
+    return RunCli(list, QString());  // the built-in materials alone
 }
 
 QJsonObject Json(const CliResult& r) {
@@ -388,9 +388,15 @@ TEST(OrbexCli, XyGivesTheExactFieldAtEachPointInOrder) {
         ASSERT_EQ(at.size(), 3);
         const QJsonValue load = json["mesh"]["exact"]["load_point"];
         const double scale = std::fabs(Key(load, "Defl"));
-        const QStringList keys{"Defl", "M1", "M2", "Mr", "Mrt", "Mt", "X", "Y"};
+        const QStringList keys{"Defl", "M1", "M2", "Mr", "Mrt", "Mt", "X", "Y", "sr", "st", "svm", "trt"};
         for (const QJsonValue& point : at) {
             EXPECT_EQ(point.toObject().keys(), keys);
+            // The lower face's stresses: 6 M / t^2 (t = 0.25), von Mises of the principal moments.
+            EXPECT_NEAR(Key(point, "sr"), 96 * Key(point, "Mr"), 1e-12 * std::fabs(96 * Key(point, "Mr")));
+            EXPECT_NEAR(Key(point, "svm"),
+                        96 * std::sqrt(Key(point, "M1") * Key(point, "M1") - Key(point, "M1") * Key(point, "M2") +
+                                       Key(point, "M2") * Key(point, "M2")),
+                        1e-9 * Key(point, "svm"));
             // M1 and M2 are the principal moments of Mr, Mt and Mrt.
             const auto [M1, M2] = Principal(Key(point, "Mr"), Key(point, "Mt"), Key(point, "Mrt"));
             EXPECT_NEAR(Key(point, "M1"), M1, 1e-9 * std::fabs(M1));
@@ -443,14 +449,14 @@ TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
     std::istringstream lines(csv.out);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "r,y,theta,Mr,Mt,Q");
+    EXPECT_EQ(line, "r,y,theta,Mr,Mt,Q,sr,st,svm,tau");
     const QJsonArray samples = Json(json)["samples"].toArray();
     int row = 0;
     while (std::getline(lines, line)) {
         ASSERT_LT(row, 100);
         std::istringstream cells(line);
         std::string cell;
-        for (const char* key : {"r", "y", "theta", "Mr", "Mt", "Q"}) {
+        for (const char* key : {"r", "y", "theta", "Mr", "Mt", "Q", "sr", "st", "svm", "tau"}) {
             std::getline(cells, cell, ',');
             EXPECT_EQ(std::stod(cell), samples[row][QString::fromLatin1(key)].toDouble()) << row << key;
         }
@@ -466,7 +472,8 @@ TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
     ASSERT_EQ(mesh.exitCode, kSolved) << mesh.err;
     std::istringstream meshLines(mesh.out);
     std::getline(meshLines, line);
-    EXPECT_EQ(line, "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact");
+    EXPECT_EQ(line,
+              "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact,sr_exact,st_exact,trt_exact,svm_exact");
     const QJsonObject meshJson = Json(Cli(eccentric))["mesh"].toObject();
     const QJsonArray classical = meshJson["points"].toArray(), exact = meshJson["exact"]["points"].toArray();
     row = 0;
@@ -484,6 +491,19 @@ TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
             std::getline(cells, cell, ',');
             EXPECT_EQ(std::stod(cell), exact[row][QString::fromLatin1(key)].toDouble()) << row << key << "_exact";
         }
+        // The stresses of the lower face from the same moments, 6 M / t^2.
+        double sr = 0, st = 0, trt = 0, svm = 0;
+        for (double* stress : {&sr, &st, &trt, &svm}) {
+            std::getline(cells, cell, ',');
+            *stress = std::stod(cell);
+        }
+        const double k = 6 / (0.5 * 0.5);
+        EXPECT_DOUBLE_EQ(sr, k * exact[row]["Mr"].toDouble()) << row;
+        EXPECT_DOUBLE_EQ(st, k * exact[row]["Mt"].toDouble()) << row;
+        EXPECT_DOUBLE_EQ(trt, k * exact[row]["Mrt"].toDouble()) << row;
+        EXPECT_NEAR(svm, std::sqrt(sr * sr - sr * st + st * st + 3 * trt * trt),
+                    1e-9 * (std::fabs(sr) + std::fabs(st) + 1))
+            << row;
         ++row;
     }
     EXPECT_EQ(row, 137);
@@ -546,7 +566,29 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"xy_beyond_the_edge", EccentricPlate("fixed", "5", {"--xy", "-10.001,0"}), "lies outside the plate"},
         UsageCase{"xy_beyond_the_edge_off_the_axes", EccentricPlate("fixed", "5", {"--xy", "0,0", "--xy", "7.1,7.1"}),
                   "--xy 7.1,7.1 lies outside the plate"},
-        UsageCase{"xy_not_eccentric", StartPlate({"--xy", "6,0"}), "which this load does not have"}),
+        UsageCase{"xy_not_eccentric", StartPlate({"--xy", "6,0"}), "which this load does not have"},
+        UsageCase{"allowable_negative", StartPlate({"--allowable", "-5"}),
+                  "--allowable needs a stress > 0 in psi, not '-5'"},
+        UsageCase{"allowable_zero", StartPlate({"--allowable", "0"}), "--allowable needs a stress > 0 in psi, not '0'"},
+        UsageCase{"allowable_with_unit", StartPlate({"--allowable", "20ksi"}),
+                  "--allowable needs a stress > 0 in psi, not '20ksi'"},
+        UsageCase{"yield_nan", StartPlate({"--yield", "nan"}), "--yield needs a strength > 0 in psi, not 'nan'"},
+        UsageCase{"factor_zero", StartPlate({"--yield", "36000", "--safety-factor", "0"}),
+                  "--safety-factor needs a number > 0, not '0'"},
+        UsageCase{"deflection_negative", StartPlate({"--yield", "36000", "--deflection-limit", "-0.1"}),
+                  "--deflection-limit needs a length > 0 in inches, not '-0.1'"},
+        UsageCase{"ratio_infinite", StartPlate({"--yield", "36000", "--deflection-ratio", "inf"}),
+                  "--deflection-ratio needs a number N > 0 (the limit is the diameter / N), not 'inf'"},
+        UsageCase{"two_deflection_limits", StartPlate({"--deflection-limit", "0.1", "--deflection-ratio", "500"}),
+                  "--deflection-limit and --deflection-ratio exclude each other"},
+        UsageCase{"allowable_and_yield", StartPlate({"--allowable", "1", "--yield", "2"}),
+                  "--allowable and --yield exclude each other"},
+        UsageCase{"allowable_and_factor", StartPlate({"--allowable", "1", "--safety-factor", "2"}),
+                  "--safety-factor divides a yield strength (--yield or --material), not --allowable"},
+        UsageCase{"unknown_material", StartPlate({"--material", "unobtainium"}),
+                  "--material: no material 'unobtainium'; orbex-cli --list-materials lists them"},
+        UsageCase{"material_twice", StartPlate({"--material", "steel-a36", "--material", "steel-a36"}),
+                  "--material given more than once"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbexCli, ReadOutOnTheEdgeOfAFloatPlate) {
@@ -567,8 +609,29 @@ TEST(OrbexCli, OptionsTakeOneDashOrTwoAndNegativeValues) {
 TEST(OrbexCli, HelpNamesEveryOption) {
     const CliResult r = Cli({"--help"});
     EXPECT_EQ(r.exitCode, kSolved);
-    for (const char* option : {"--plate", "--inner", "--outer", "--load", "-a <", "-b <", "-t <", "-E <", "--nu",
-                               "--ro", "--value", "-p <", "--at", "--xy", "--csv", "--check"})
+    for (const char* option : {"--plate",
+                               "--inner",
+                               "--outer",
+                               "--load",
+                               "-a <",
+                               "-b <",
+                               "-t <",
+                               "-E <",
+                               "--nu",
+                               "--ro",
+                               "--value",
+                               "-p <",
+                               "--at",
+                               "--xy",
+                               "--csv",
+                               "--check",
+                               "--allowable",
+                               "--yield",
+                               "--safety-factor",
+                               "--deflection-limit",
+                               "--deflection-ratio",
+                               "--material",
+                               "--list-materials"})
         EXPECT_THAT(r.out, HasSubstr(option));
     EXPECT_THAT(r.out, HasSubstr("scale is the larger magnitude of the 100 samples"));
 }

@@ -58,13 +58,14 @@ void Expect(const std::string& file, const std::string& printed) {
 
 TEST(GoldenOutput, EveryPlatePrintsAsRecorded) {
     const std::vector<GoldenCase> cases = Cases();
-    ASSERT_GE(cases.size(), 11u);
+    ASSERT_GE(cases.size(), 15u);
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult json = RunCli(c.args);
+        // The built-in materials alone, whatever the user running the tests keeps in his own file.
+        const CliResult json = RunCli(c.args, QString());
         Expect(kDir + "/" + c.name + ".json", json.out);
         Expect(kDir + "/" + c.name + ".err", json.err);
-        const CliResult csv = RunCli(QStringList(c.args) << "--csv");
+        const CliResult csv = RunCli(QStringList(c.args) << "--csv", QString());
         Expect(kDir + "/" + c.name + ".csv", csv.out);
     }
 }

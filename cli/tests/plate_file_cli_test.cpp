@@ -29,7 +29,7 @@ std::string Slurp(const QString& path) {
     return text.str();
 }
 
-CliResult Cli(const QStringList& args) { return RunCli(QStringList{"orbex-cli"} + args); }
+CliResult Cli(const QStringList& args) { return RunCli(QStringList{"orbex-cli"} + args, QString()); }
 
 // The recorded output of the plates in cases.txt was made from options alone.
 TEST(PlateFileCli, TheReadmeFileSolvesToTheRecordedOutput) {

@@ -1,0 +1,50 @@
+// What the "Stresses and Design" window computes as it opens and again for every change of a design
+// input: the stresses with their searches, the reactions, and the thickness search, which solves the
+// whole plate again for every thickness it tries.
+#include <benchmark/benchmark.h>
+
+#include "engine/design.h"
+#include "engine/distributions.h"
+#include "engine/stresses.h"
+#include "engine/tests/test_plates.h"
+
+namespace orbex {
+namespace {
+
+PlateState Radial() { return testing::Solved({.inner = FREE, .outer = FIXED, .load = UNIFORM, .ro = 6, .value = 10}); }
+PlateState Eccentric(EdgeCode outer) {
+    return testing::Solved(
+        {.type = SOLID, .outer = outer, .load = ECCENTRIC, .t = 0.25f, .ro = 0.5f, .value = 100, .p = 6});
+}
+
+void BM_RadialStresses(benchmark::State& state) {
+    const PlateState s = Radial();
+    const RadialResults results = SolveDistributions(s);
+    for (auto _ : state) benchmark::DoNotOptimize(SolveRadialStresses(s, results));
+}
+BENCHMARK(BM_RadialStresses);
+
+void BM_EccentricStresses(benchmark::State& state, EdgeCode outer) {
+    const PlateState s = Eccentric(outer);
+    for (auto _ : state) benchmark::DoNotOptimize(SolveEccentricStresses(s));
+}
+BENCHMARK_CAPTURE(BM_EccentricStresses, Simple, SIMPLE);
+BENCHMARK_CAPTURE(BM_EccentricStresses, Fixed, FIXED);
+
+void BM_Reactions(benchmark::State& state, bool eccentric) {
+    const PlateState s = eccentric ? Eccentric(SIMPLE) : Radial();
+    for (auto _ : state) benchmark::DoNotOptimize(SolveReactions(s));
+}
+BENCHMARK_CAPTURE(BM_Reactions, Radial, false);
+BENCHMARK_CAPTURE(BM_Reactions, EccentricSimple, true);
+
+void BM_RequiredThickness(benchmark::State& state, bool eccentric) {
+    PlateState s = eccentric ? Eccentric(SIMPLE) : Radial();
+    s.design = {.strength = 20000, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 500};
+    for (auto _ : state) benchmark::DoNotOptimize(RequiredThickness(s));
+}
+BENCHMARK_CAPTURE(BM_RequiredThickness, Radial, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RequiredThickness, EccentricSimple, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbex
