@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
 #include "ui/results/results_window.h"
 
@@ -16,14 +17,27 @@ void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* p
 
 }  // namespace
 
-Program::Program(QSettings& settings)
+Program::Program(QSettings& settings, const QString& materialsFile)
     : desktop_(&settings), recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
     desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
+    // Beside the result window it is opened from, which stays usable; it goes when that one closes.
+    desktop_.SetDesignOpener([this](PlateState& s, const DesignSource& source, Desktop& d, QWidget* parent) {
+        auto* window = new DesignWindow(s, source, d, inputWindow_.MaterialName(), parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return QtDesktop::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
+    });
+    desktop_.SetThicknessReceiver([this](float t) { inputWindow_.UseThickness(t); });
     desktop_.SetMainWindow(&inputWindow_);
+    inputWindow_.SetMaterials(LoadMaterials(materialsFile));
 }
 
 void Program::Start(const QString& file) {
     inputWindow_.show();
+    if (const QString& problem = inputWindow_.materials().userFileError; !problem.isEmpty())
+        desktop_.ShowMessage(MessageLevel::Warning,
+                             problem + QStringLiteral("\n\nThe built-in materials are used; your own come back once "
+                                                      "the file is mended."));
     if (!file.isEmpty()) inputWindow_.OpenFile(file);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "engine/plate_state.h"
+#include "io/materials.h"
 #include "io/recent_files.h"
 #include "ui/input/input_window.h"
 #include "ui/shell/qt_desktop.h"
@@ -15,10 +16,11 @@ namespace orbex {
 
 class Program {
 public:
-    explicit Program(QSettings& settings);
+    // materialsFile: the user's own materials (UserMaterialsPath(); none when empty).
+    explicit Program(QSettings& settings, const QString& materialsFile = UserMaterialsPath());
 
     // Shows the input window, then opens file when one is named (a broken one is reported and the window
-    // keeps the start plate).
+    // keeps the start plate); a materials file of the user's that cannot be read is reported first.
     void Start(const QString& file);
 
     InputWindow& inputWindow() { return inputWindow_; }

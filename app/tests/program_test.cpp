@@ -10,7 +10,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
 #include "app/program.h"
+#include "engine/number_format.h"
+#include "ui/design/design_window.h"
 
 using namespace orbex;
 
@@ -19,6 +27,8 @@ class ProgramTest : public QObject {
 private slots:
     void opensTheFileNamedAtStart();
     void aBrokenFileAtStartIsReported();
+    void aBrokenMaterialsFileIsReportedAtStart();
+    void designWindowSendsItsThicknessToTheInputWindow();
 };
 
 void ProgramTest::opensTheFileNamedAtStart() {
@@ -68,6 +78,77 @@ void ProgramTest::aBrokenFileAtStartIsReported() {
     QCOMPARE(text, "Cannot read " + missing + ": No such file or directory");
     QVERIFY(program.inputWindow().isVisible());
     QCOMPARE(program.inputWindow().windowTitle(), QStringLiteral("Orbex Circular Plate Calculator"));
+}
+
+// The user's materials file cannot be read: one message names it, and the built-in materials are there.
+void ProgramTest::aBrokenMaterialsFileIsReportedAtStart() {
+    QTemporaryDir dir;
+    const QString materials = dir.filePath(QStringLiteral("materials.json"));
+    QFile file(materials);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"orbex-materials\"");
+    file.close();
+    QSettings settings(dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat);
+    Program program(settings, materials);
+    QStringList texts;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    program.Start(QString());
+    answer.stop();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith("Cannot read " + materials + ": it is not valid JSON"), qPrintable(texts[0]));
+    QVERIFY(program.inputWindow().findChild<QAction*>(QStringLiteral("Material_steel-a36")));
+}
+
+// The whole way, as the user goes it: Calculate opens the results window, Design > Stresses and Design...
+// opens the design window beside it, its button puts the thickness into the input window's box.
+void ProgramTest::designWindowSendsItsThicknessToTheInputWindow() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat);
+    Program program(settings, QString());
+    program.Start(QString());
+    InputWindow& input = program.inputWindow();
+    for (const auto& [box, text] : {std::pair{"txtOD", "10"}, std::pair{"txtID", "5"}, std::pair{"txtThick", "0.5"},
+                                    std::pair{"txtro", "7.5"}, std::pair{"txtLoad", "10"}})
+        input.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+    input.findChild<QAction*>(QStringLiteral("Material_steel-a36"))->trigger();
+
+    std::optional<double> sent;
+    QString material;
+    QTimer step, watchdog;
+    step.setInterval(20);
+    connect(&step, &QTimer::timeout, this, [&] {
+        auto* results = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!results) return;
+        if (auto* design = results->findChild<DesignWindow*>()) {
+            sent = design->thickness().tRequired;
+            material = design->findChild<QLabel*>(QStringLiteral("lblMaterialVal"))->text();
+            design->findChild<QPushButton*>(QStringLiteral("cmdUseThickness"))->click();
+            step.stop();
+            results->close();
+            return;
+        }
+        results->findChild<QAction*>(QStringLiteral("StressesAndDesign"))->trigger();
+    });
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    step.start();
+    watchdog.start(10000);
+    QTest::mouseClick(input.findChild<QPushButton*>(QStringLiteral("cmdCalc")), Qt::LeftButton);
+    QVERIFY(sent);
+    QCOMPARE(material, QStringLiteral("Structural steel ASTM A36"));
+    const QString thickness = input.findChild<QLineEdit*>(QStringLiteral("txtThick"))->text();
+    QCOMPARE(AsStored(ReadNumber(thickness.toStdString())), static_cast<float>(*sent));
+    QVERIFY(input.modified());
 }
 
 QTEST_MAIN(ProgramTest)

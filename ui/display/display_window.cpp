@@ -123,6 +123,9 @@ void DisplayWindow::WireControls() {
     connect(ui_->sclYAxis, &QScrollBar::valueChanged, this, &DisplayWindow::RotateY);
     connect(ui_->ExactSurface, &QAction::toggled, this, &DisplayWindow::ShowSurface);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
+    connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
+        desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_});
+    });
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
     connect(ui_->Picture1, &PictureBox::MouseDown, this, &DisplayWindow::PictureMouseDown);

@@ -55,7 +55,8 @@ InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recen
       ownRecent_(recent ? nullptr : std::make_unique<RecentFiles>()),
       recent_(recent ? *recent : *ownRecent_),
       ui_(std::make_unique<Ui::frmInputData>()),
-      selection_(plate) {
+      selection_(plate),
+      materials_{BuiltInMaterials(), {}} {
     BuildControls();
     WireOptions();
     WireCommands();
@@ -71,8 +72,9 @@ void InputWindow::BuildControls() {
     setFont(DefaultUiFont());
     // Menus keep the regular face of the desktop's menus.
     const QFont menuFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->File),
-                       static_cast<QWidget*>(ui_->PlateType), static_cast<QWidget*>(ui_->Help)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->File), static_cast<QWidget*>(ui_->PlateType),
+          static_cast<QWidget*>(ui_->Material), static_cast<QWidget*>(ui_->Help)})
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
 
@@ -143,6 +145,12 @@ void InputWindow::WireCommands() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
 
+    // E or nu typed over a material's no longer describe it: the check mark goes, the design inputs stay.
+    for (QLineEdit* box : {ui_->txtE, ui_->txtv})
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            materialId_.clear();
+            ShowMaterialCheck();
+        });
     connect(ui_->Hlpcontents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(ui_->SearchHelp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
@@ -178,6 +186,7 @@ void InputWindow::WireFile() {
 }
 
 void InputWindow::StartUp() {
+    ShowMaterials();
     selection_.StartUp();
     ShowSelection();
     ui_->txtE->setText(QStringLiteral("30.0e+06"));
@@ -248,13 +257,83 @@ void InputWindow::Calculate() {
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
     const CalcResult result = orbex::Calculate(plate_, texts, sink);
     SetTexts(texts);
+    const DesignInputs design = plate_.design;
     switch (result.outcome) {
         case CalcOutcome::Rejected: break;
         case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial); break;
         case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh); break;
     }
+    // The design window edits the design inputs, which the plate file keeps.
+    if (plate_.design != design) MarkModified();
     // The result window restores the pointer itself; this covers a window that returned early.
     desktop_.SetBusy(false);
+}
+
+void InputWindow::SetMaterials(MaterialTable table) {
+    materials_ = std::move(table);
+    ShowMaterials();
+}
+
+void InputWindow::ShowMaterials() {
+    ui_->Material->clear();
+    delete materialActions_;
+    materialActions_ = new QActionGroup(this);
+    std::string group;
+    for (const Material& m : materials_.materials) {
+        if (m.group != group && !ui_->Material->isEmpty()) ui_->Material->addSeparator();
+        group = m.group;
+        QAction* action = ui_->Material->addAction(QString::fromStdString(m.name).replace('&', QStringLiteral("&&")));
+        action->setObjectName(QStringLiteral("Material_") + QString::fromStdString(m.id));
+        action->setCheckable(true);
+        action->setToolTip(QStringLiteral("E %1 psi, ν %2, %3 %4 psi, %5 lb/in³")
+                               .arg(FormatNumber(m.E, "#0.0e+0#").c_str(), FormatStored(AsStored(m.nu), "0.0#").c_str(),
+                                    StrengthName(m).c_str())
+                               .arg(m.strength)
+                               .arg(m.density));
+        action->setStatusTip(action->toolTip());
+        materialActions_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, id = m.id] {
+            if (const Material* chosen = FindMaterial(materials_, id)) ChooseMaterial(*chosen);
+        });
+    }
+    ui_->Material->setToolTipsVisible(true);
+    if (!materials_.userFileError.isEmpty()) {
+        ui_->Material->addSeparator();
+        QAction* problem = ui_->Material->addAction(QStringLiteral("Your materials file could not be read"));
+        problem->setObjectName(QStringLiteral("MaterialsFileProblem"));
+        problem->setEnabled(false);
+        problem->setToolTip(materials_.userFileError);
+    }
+    ShowMaterialCheck();
+}
+
+void InputWindow::ShowMaterialCheck() {
+    if (!materialActions_) return;
+    // An exclusive group keeps one check; none is checked when no material (or an unknown one) is chosen.
+    materialActions_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* action : materialActions_->actions())
+        action->setChecked(action->objectName() == QStringLiteral("Material_") + QString::fromStdString(materialId_));
+}
+
+void InputWindow::ChooseMaterial(const Material& material) {
+    // As Calculate would rewrite them, so that the boxes show what is computed with.
+    ui_->txtE->setText(QString::fromStdString(FormatStored(AsStored(material.E), "#0.0e+0#")));
+    ui_->txtv->setText(QString::fromStdString(FormatStored(AsStored(material.nu), "0.0#")));
+    plate_.design.strength = material.strength;
+    plate_.design.density = material.density;
+    materialId_ = material.id;
+    ShowMaterialCheck();
+    MarkModified();
+}
+
+QString InputWindow::MaterialName() const {
+    const Material* m = FindMaterial(materials_, materialId_);
+    return m ? QString::fromStdString(m->name) : QString();
+}
+
+void InputWindow::UseThickness(float t) {
+    ui_->txtThick->setText(QString::fromStdString(FormatStored(t, "0.0#")));
+    MarkModified();
 }
 
 void InputWindow::MarkModified() {
@@ -309,6 +388,9 @@ void InputWindow::NewPlate() {
     selection_.StartUp();
     ShowSelection();
     SetTexts(InputTexts{});
+    plate_.design = {};
+    materialId_.clear();
+    ShowMaterialCheck();
     filePath_.clear();
     kept_ = {};
     modified_ = false;
@@ -338,6 +420,9 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     selection_.Restore(file.plate, file.inner, file.outer, file.load);
     ShowSelection();
     SetTexts(file.boxes);
+    plate_.design = file.design;
+    materialId_ = file.material;
+    ShowMaterialCheck();
     kept_ = file.kept;
     filePath_ = QFileInfo(path).absoluteFilePath();
     modified_ = false;
@@ -356,7 +441,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
-    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_))) {
+    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_, materialId_))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;
     }

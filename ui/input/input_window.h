@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/plate_state.h"
+#include "io/materials.h"
 #include "io/plate_file.h"
 #include "io/recent_files.h"
 #include "model/input_selection.h"
@@ -15,6 +16,7 @@
 #include "ui/shell/desktop.h"
 
 class QAction;
+class QActionGroup;
 class QLineEdit;
 class QMimeData;
 class QRadioButton;
@@ -51,6 +53,17 @@ public:
     // A change the plate file would keep: a box typed in, a selection.
     void MarkModified();
 
+    // The materials of the Material menu: the built-in ones until the program hands its table over.
+    void SetMaterials(MaterialTable table);
+    const MaterialTable& materials() const { return materials_; }
+    // Fills E and nu from the material, and the strength and density of the design check.
+    void ChooseMaterial(const Material& material);
+    // The material chosen for the plate: its id, and its name as the menu shows it (empty: none).
+    const std::string& materialId() const { return materialId_; }
+    QString MaterialName() const;
+    // A thickness the design window found: into the thickness box, as a change to the plate.
+    void UseThickness(float t);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -84,6 +97,8 @@ private:
     void Show(const PlateFile& file, const QString& path);
     void ShowCaption();
     void ShowRecentFiles();
+    void ShowMaterials();      // the menu from the table
+    void ShowMaterialCheck();  // the check mark on the chosen material
     QString DocumentName() const;
     QString StartFolder() const;
     // The one local file of a drag, or empty.
@@ -99,6 +114,9 @@ private:
     std::array<QLineEdit*, 8> boxes_{};
     std::array<QAction*, RecentFiles::kCount> recentActions_{};
     QAction* recentSeparator_ = nullptr;
+    MaterialTable materials_;
+    std::string materialId_;  // the chosen material, kept with the plate file
+    QActionGroup* materialActions_ = nullptr;
 
     QString caption_;   // the window's own caption, which the file name goes before
     QString filePath_;  // the plate file shown, or empty

@@ -98,6 +98,13 @@ ResultsWindow::~ResultsWindow() { disconnect(ui_->lblrval, nullptr, this, nullpt
 void ResultsWindow::BuildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setFont(QFont());  // the menu keeps the desktop's menu font
+    QMenu* design = bar->addMenu(QStringLiteral("&Design"));
+    design->setObjectName(QStringLiteral("Designmenu"));
+    QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
+    stresses->setObjectName(QStringLiteral("StressesAndDesign"));
+    connect(stresses, &QAction::triggered, this, [this] {
+        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr});
+    });
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
     QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
@@ -214,6 +221,7 @@ void ResultsWindow::MoveCursor(double x) {
     const int value = BarValue(plate_.r);
     if (value != ui_->sclr->value()) ui_->sclr->setValue(value);
     ShowReadOut();
+    desktop_.FollowCursor(plate_.r);
 }
 
 int ResultsWindow::BarValue(float r) const {
@@ -255,6 +263,7 @@ void ResultsWindow::RadiusTyped() {
         ui_->sclr->setValue(BarValue(r));
     }
     ShowReadOut();
+    desktop_.FollowCursor(plate_.r);
 }
 
 // The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.

@@ -17,6 +17,12 @@ namespace orbex {
 // Commands of the help viewer on the help file "orbhlpsw.hlp".
 enum class HelpCommand { Contents = 3, PartialKey = 0x105, Quit = 2 };
 
+// What the "Stresses and Design" window is opened on: the results of the result window it is opened from.
+struct DesignSource {
+    const RadialResults* radial = nullptr;  // the results window's
+    const MeshResults* mesh = nullptr;      // the display window's
+};
+
 // The answer to whether unsaved changes are to be saved before they would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -40,6 +46,17 @@ public:
     virtual void OpenDisplay(PlateState& s, const MeshResults& results) = 0;
     // A result window went to this state: the input window follows minimized and normal, not maximized.
     virtual void FollowWindowState(Qt::WindowStates state) = 0;
+
+    // The "Stresses and Design" window over the result window the user works in, which stays usable
+    // beside it; one at a time: a second request brings it to the front. A desktop without it does nothing.
+    virtual void OpenDesign(PlateState& s, const DesignSource& source) {
+        static_cast<void>(s);
+        static_cast<void>(source);
+    }
+    // The results window's cursor moved to radius r (s.r); an open design window mirrors it.
+    virtual void FollowCursor(float r) { static_cast<void>(r); }
+    // The thickness the design window found, for the input window's thickness box.
+    virtual void UseThickness(float t) { static_cast<void>(t); }
 
     // Save, Discard or Cancel for the unsaved changes of the plate called name. A desktop that cannot
     // ask answers Cancel, and the file dialogs below answer as cancelled, so that nothing is lost.

@@ -71,6 +71,31 @@ void QtDesktop::OpenDisplay(PlateState& s, const MeshResults& results) {
     if (display_) display_(s, results, *this, main_);
 }
 
+void QtDesktop::OpenDesign(PlateState& s, const DesignSource& source) {
+    if (!design_) return;
+    QWidget* opener =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    // The one open already, if it belongs to the same result window; one for another plate goes.
+    if (designWindow_ && designWindow_->parentWidget() == opener) {
+        designWindow_->show();
+        designWindow_->raise();
+        designWindow_->activateWindow();
+        return;
+    }
+    if (designWindow_) designWindow_->close();
+    const DesignWindow opened = design_(s, source, *this, opener ? opener : main_.data());
+    designWindow_ = opened.window;
+    followCursor_ = opened.follow;
+}
+
+void QtDesktop::FollowCursor(float r) {
+    if (designWindow_ && followCursor_) followCursor_(r);
+}
+
+void QtDesktop::UseThickness(float t) {
+    if (thickness_) thickness_(t);
+}
+
 void QtDesktop::FollowWindowState(Qt::WindowStates state) {
     if (!main_) return;
     if (state & Qt::WindowMinimized)

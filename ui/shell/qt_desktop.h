@@ -19,6 +19,13 @@ class QtDesktop final : public Desktop {
 public:
     using ResultsOpener = std::function<void(PlateState&, const RadialResults&, Desktop&, QWidget* parent)>;
     using DisplayOpener = std::function<void(PlateState&, const MeshResults&, Desktop&, QWidget* parent)>;
+    // Opens the design window without waiting for it; it lives as long as its parent does. follow mirrors
+    // the results window's cursor in it.
+    struct DesignWindow {
+        QWidget* window = nullptr;
+        std::function<void(float r)> follow;
+    };
+    using DesignOpener = std::function<DesignWindow(PlateState&, const DesignSource&, Desktop&, QWidget* parent)>;
 
     // The settings, if any, keep the help window's size and place between runs; they must outlive this.
     explicit QtDesktop(QSettings* settings = nullptr);
@@ -27,6 +34,9 @@ public:
     // The input window: parent of the result windows and the one that follows their state.
     void SetMainWindow(QWidget* window) { main_ = window; }
     void SetOpeners(ResultsOpener results, DisplayOpener display);
+    void SetDesignOpener(DesignOpener design) { design_ = std::move(design); }
+    // Where a thickness the design window found goes: the input window's box.
+    void SetThicknessReceiver(std::function<void(float)> receiver) { thickness_ = std::move(receiver); }
 
     void ShowMessage(MessageLevel level, const QString& text) override;
     void SetBusy(bool busy) override;
@@ -35,6 +45,9 @@ public:
     void OpenResults(PlateState& s, const RadialResults& results) override;
     void OpenDisplay(PlateState& s, const MeshResults& results) override;
     void FollowWindowState(Qt::WindowStates state) override;
+    void OpenDesign(PlateState& s, const DesignSource& source) override;
+    void FollowCursor(float r) override;
+    void UseThickness(float t) override;
     SaveChoice AskSaveChanges(const QString& name) override;
     QString AskOpenPath(const QString& folder) override;
     QString AskSavePath(const QString& suggested) override;
@@ -43,6 +56,10 @@ private:
     QPointer<QWidget> main_;
     ResultsOpener results_;
     DisplayOpener display_;
+    DesignOpener design_;
+    QPointer<QWidget> designWindow_;
+    std::function<void(float)> followCursor_;
+    std::function<void(float)> thickness_;
     std::unique_ptr<HelpViewer> help_;
     QPointer<AboutBox> about_;
     bool busy_ = false;

@@ -13,7 +13,7 @@ namespace orbex {
 
 class RecordingDesktop final : public Desktop {
 public:
-    enum class Window { Results, Display };
+    enum class Window { Results, Display, Design };
     struct Opened {
         Window window;
         PlateState state;  // what the window would see as it opens
@@ -35,6 +35,12 @@ public:
         Open(Window::Display, s);
     }
     void FollowWindowState(Qt::WindowStates state) override { followed.append(state); }
+    void OpenDesign(PlateState& s, const DesignSource& source) override {
+        design = source;
+        Open(Window::Design, s);
+    }
+    void FollowCursor(float r) override { cursors.append(r); }
+    void UseThickness(float t) override { thicknesses.append(t); }
     // The scripted answers are used in order; once they run out, the question is cancelled.
     SaveChoice AskSaveChanges(const QString& name) override {
         questions.append(name);
@@ -65,6 +71,9 @@ public:
     RadialResults radial;
     MeshResults mesh;
     QList<Qt::WindowStates> followed;
+    DesignSource design;       // what the last design window was opened on
+    QList<float> cursors;      // the results window's cursor, each time it moved
+    QList<float> thicknesses;  // the thicknesses the design window sent on
     // Answers for the plate-file questions and dialogs, and what they were asked with.
     QList<SaveChoice> saveChoices;
     QStringList openPaths, savePaths;

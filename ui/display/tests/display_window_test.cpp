@@ -598,8 +598,16 @@ void DisplayWindowTest::menus() {
     DisplayWindow& w = o.w();
     QStringList bar;
     for (QAction* a : Get<QMenuBar>(w, "menuBar")->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&View", "&Set Scale", "&Help"}));
-    QVERIFY(Get<QAction>(w, "SetScale")->menu() == nullptr);  // a command on the bar itself
+    QCOMPARE(bar, (QStringList{"&View", "&Design", "&Set Scale", "&Help"}));
+    QStringList design;
+    for (QAction* a : Get<QMenu>(w, "Designmenu")->actions()) design << a->text();
+    QCOMPARE(design, (QStringList{"&Stresses and Design..."}));
+    Get<QAction>(w, "StressesAndDesign")->trigger();
+    QCOMPARE(o.desktop.opened.size(), 1);
+    QCOMPARE(o.desktop.opened.last().window, RecordingDesktop::Window::Design);
+    QVERIFY(o.desktop.design.mesh && !o.desktop.design.radial);
+    QCOMPARE(o.desktop.design.mesh->mesh.DeflMax, w.mesh().DeflMax);  // the window's own results
+    QVERIFY(Get<QAction>(w, "SetScale")->menu() == nullptr);          // a command on the bar itself
     QStringList view;
     for (QAction* a : Get<QMenu>(w, "Viewmenu")->actions()) view << a->text();
     QCOMPARE(view, (QStringList{"&Exact surface"}));

@@ -170,7 +170,7 @@ void InputFilesTest::fileMenu() {
         }
         return seen;
     };
-    QCOMPARE(keys(f.window.menuBar()->actions()), QStringLiteral("fph"));
+    QCOMPARE(keys(f.window.menuBar()->actions()), QStringLiteral("fpmh"));
     const QString fileKeys = keys(file->actions());
     for (QChar k : fileKeys) QVERIFY2(fileKeys.count(k) == 1, qPrintable(fileKeys));
 }

@@ -182,6 +182,10 @@ private slots:
     void keyboardOrderFollowsTheLayout();
     void everyCaptionFitsItsControl();
     void clientAreaHoldsThePanelsBelowTheMenu();
+    void materialMenuFillsTheBoxesAndTheDesign();
+    void aBrokenMaterialsFileIsNamedInTheMenu();
+    void thicknessFromTheDesignWindowGoesIntoItsBox();
+    void designInputsChangedInAResultWindowAreAChange();
     void sketchFollowsThePlateType();
     void sketchShowsANegativeLoadActingUpwards();
     void enterInABoxRunsCalculate_data();
@@ -523,14 +527,15 @@ void InputWindowTest::calculateShowsTheRealMessageBox() {
 void InputWindowTest::menusAndHelp() {
     Fixture f;
     const QList<QAction*> bar = f.window.menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));  // its items: input_files_test
     QCOMPARE(bar[1]->text(), QStringLiteral("&Plate Type"));
-    QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Material"));  // its items: materialMenu
+    QCOMPARE(bar[3]->text(), QStringLiteral("&Help"));
     QStringList plateItems, helpItems;
     for (QAction* a : bar[1]->menu()->actions())
         plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
-    for (QAction* a : bar[2]->menu()->actions())
+    for (QAction* a : bar[3]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
     QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
@@ -736,6 +741,87 @@ void InputWindowTest::enterInABoxRunsCalculate() {
     QTest::keyClick(f.Get<QPushButton>("cmdCalc"), Qt::Key_Space);
     QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f.desktop.opened.size(), 3);
+}
+
+// Choosing a material fills E and nu as Calculate would show them, and the strength and density of the
+// design check; typing over E takes the check mark off and leaves the design inputs.
+void InputWindowTest::materialMenuFillsTheBoxesAndTheDesign() {
+    Fixture f;
+    QMenu* menu = f.window.menuBar()->actions()[2]->menu();
+    QStringList names;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) names << a->text();
+    QCOMPARE(names.size(), static_cast<qsizetype>(BuiltInMaterials().size()));
+    QCOMPARE(names.front(), QStringLiteral("Structural steel ASTM A36"));
+    QAction* aluminium = f.Action("Material_aluminium-6061-t6");
+    QVERIFY(aluminium->isCheckable() && !aluminium->isChecked());
+    QVERIFY(aluminium->toolTip().contains("0.2 % proof strength 35000 psi"));
+
+    aluminium->trigger();
+    QCOMPARE(f.Get<QLineEdit>("txtE")->text(), QStringLiteral("1.0e+7"));
+    QCOMPARE(f.Get<QLineEdit>("txtv")->text(), QStringLiteral("0.33"));
+    QCOMPARE(f.plate.design.strength, 35000.0);
+    QCOMPARE(f.plate.design.density, 0.0975);
+    QCOMPARE(f.window.MaterialName(), QStringLiteral("Aluminium alloy 6061-T6/T651"));
+    QVERIFY(aluminium->isChecked());
+    QVERIFY(f.window.modified());
+    // The boxes compute what they show: E and nu as stored.
+    QTest::mouseClick(f.Get<QPushButton>("cmdCalc"), Qt::LeftButton);
+    QCOMPARE(f.plate.E, 1.0e7f);
+    QCOMPARE(f.plate.nu, 0.33f);
+
+    f.Action("Material_steel-a36")->trigger();
+    QVERIFY(!aluminium->isChecked());
+    QCOMPARE(f.plate.design.strength, 36000.0);
+    QTest::keyClicks(f.Get<QLineEdit>("txtE"), QStringLiteral("5"));
+    QVERIFY(!f.Action("Material_steel-a36")->isChecked());
+    QCOMPARE(f.window.materialId(), std::string());
+    QCOMPARE(f.plate.design.strength, 36000.0);
+}
+
+void InputWindowTest::aBrokenMaterialsFileIsNamedInTheMenu() {
+    Fixture f;
+    MaterialTable table{BuiltInMaterials(), QStringLiteral("Cannot read materials.json: it is not valid JSON")};
+    table.materials.push_back({"mine", "My steel", "Mine", 29e6, 0.3, 50000, 0.28, "yield", "test"});
+    f.window.SetMaterials(table);
+    QAction* problem = f.Action("MaterialsFileProblem");
+    QVERIFY(!problem->isEnabled());
+    QCOMPARE(problem->toolTip(), table.userFileError);
+    f.Action("Material_mine")->trigger();
+    QCOMPARE(f.plate.design.strength, 50000.0);
+    QCOMPARE(f.Get<QLineEdit>("txtE")->text(), QStringLiteral("2.9e+7"));
+}
+
+void InputWindowTest::thicknessFromTheDesignWindowGoesIntoItsBox() {
+    Fixture f;
+    f.window.UseThickness(0.23565663f);
+    QCOMPARE(f.Get<QLineEdit>("txtThick")->text(), QStringLiteral("0.23565663"));
+    QVERIFY(f.window.modified());
+    // Calculate reads back the same float.
+    for (const char* box : {"txtOD", "txtID", "txtro", "txtLoad"}) f.Get<QLineEdit>(box)->clear();
+    QTest::keyClicks(f.Get<QLineEdit>("txtOD"), QStringLiteral("10"));
+    QTest::keyClicks(f.Get<QLineEdit>("txtID"), QStringLiteral("5"));
+    QTest::keyClicks(f.Get<QLineEdit>("txtro"), QStringLiteral("7.5"));
+    QTest::keyClicks(f.Get<QLineEdit>("txtLoad"), QStringLiteral("10"));
+    QTest::mouseClick(f.Get<QPushButton>("cmdCalc"), Qt::LeftButton);
+    QCOMPARE(f.plate.t, 0.23565663f);
+}
+
+// The design window writes plate.design while the results window is open; back in the input window the
+// plate counts as changed, so that the file keeps it.
+void InputWindowTest::designInputsChangedInAResultWindowAreAChange() {
+    Fixture f;
+    for (const auto& [box, text] : {std::pair{"txtOD", "10"}, std::pair{"txtID", "5"}, std::pair{"txtThick", "0.5"},
+                                    std::pair{"txtro", "7.5"}, std::pair{"txtLoad", "10"}})
+        f.Get<QLineEdit>(box)->setText(QString::fromLatin1(text));
+    QVERIFY(!f.window.modified());
+    f.desktop.onOpen = [](RecordingDesktop::Window, PlateState&) {};
+    QTest::mouseClick(f.Get<QPushButton>("cmdCalc"), Qt::LeftButton);
+    QVERIFY(!f.window.modified());  // nothing changed in the results window
+    f.desktop.onOpen = [](RecordingDesktop::Window, PlateState& s) { s.design.strength = 42000; };
+    QTest::mouseClick(f.Get<QPushButton>("cmdCalc"), Qt::LeftButton);
+    QVERIFY(f.window.modified());
+    QCOMPARE(f.plate.design.strength, 42000.0);
 }
 
 QTEST_MAIN(InputWindowTest)

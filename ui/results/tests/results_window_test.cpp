@@ -1,6 +1,7 @@
 // The results window on solved plates: what it shows when it opens, the cursor, the commands.
 
 #include <QAction>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +143,7 @@ private slots:
     void opensBesideTheInputWindow();
 
     void commands();
+    void designMenuOpensTheDesignWindowAndFeedsItTheCursor();
     void windowStateIsPassedOn();
     void layout_data();
     void layout();
@@ -669,6 +671,30 @@ void ResultsWindowTest::commands() {
     QVERIFY(QTest::qWaitForWindowExposed(&o.window));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!o.window.isVisible());
+}
+
+// Design > Stresses and Design... asks the desktop for the design window on this window's results; every
+// move of the cursor goes to the desktop too, so that an open design window mirrors it.
+void ResultsWindowTest::designMenuOpensTheDesignWindowAndFeedsItTheCursor() {
+    Opened o(Example());
+    QStringList bar;
+    for (QAction* a : o.window.findChild<QMenuBar*>()->actions()) bar << a->text();
+    QCOMPARE(bar, (QStringList{"&Design", "&Help"}));
+    QAction* design = o.window.findChild<QAction*>(QStringLiteral("StressesAndDesign"));
+    QCOMPARE(design->text(), QStringLiteral("&Stresses and Design..."));
+    design->trigger();
+    QCOMPARE(o.desktop.opened.last().window, RecordingDesktop::Window::Design);
+    QVERIFY(o.desktop.design.radial && !o.desktop.design.mesh);
+    QCOMPARE(o.desktop.design.radial->samples[40].Mt, SolveDistributions(o.plate).samples[40].Mt);
+
+    o.desktop.cursors.clear();
+    o.window.MoveCursor(GraphX(0.5));
+    QCOMPARE(o.desktop.cursors, (QList<float>{o.plate.r}));
+    auto* radius = o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"));
+    radius->selectAll();
+    QTest::keyClicks(radius, QStringLiteral("9.25"));
+    QTest::keyClick(radius, Qt::Key_Return);
+    QCOMPARE(o.desktop.cursors.last(), 9.25f);
 }
 
 void ResultsWindowTest::windowStateIsPassedOn() {

@@ -57,6 +57,7 @@ private slots:
     void shippedFileHoldsWellFormedTopics();
     void generalAssumptionsStatesTheChecksLimits();
     void shippedKeywordsFindTheirTopics_data();
+    void stressTopicStatesItsConventionAndLimits();
     void shippedKeywordsFindTheirTopics();
     void contentsRequestShowsTheContentsPage();
     void partialKeyRequestOpensAnEmptySearchThatFilters();
@@ -154,6 +155,18 @@ void HelpViewerTest::generalAssumptionsStatesTheChecksLimits() {
         QVERIFY2(text.contains(needle), qPrintable(needle));
 }
 
+// The design window sends the user here: the formulas, which face, and what the check leaves out.
+void HelpViewerTest::stressTopicStatesItsConventionAndLimits() {
+    const std::optional<HelpFile> f = LoadHelpFile(QString::fromLatin1(kHelpFile));
+    QVERIFY(f);
+    const QString text = PlainText(f->TopicHtml(f->FindTopic(QStringLiteral("STRESSES AND DESIGN"))));
+    for (const QString& needle :
+         {QStringLiteral("σr = 6 Mr/t²"), QStringLiteral("τ = 1.5 Q/t"), QStringLiteral("lower face is the face away"),
+          QStringLiteral("No membrane stress"), QStringLiteral("No stress concentrations"),
+          QStringLiteral("No fatigue"), QStringLiteral("safety factor"), QStringLiteral("materials.json")})
+        QVERIFY2(text.contains(needle), qPrintable(needle));
+}
+
 void HelpViewerTest::shippedKeywordsFindTheirTopics_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("topic");
@@ -181,6 +194,14 @@ void HelpViewerTest::shippedKeywordsFindTheirTopics_data() {
                                  << "PLATE DISPLAY WINDOW";
     QTest::newRow("solid plate") << "solid"
                                  << "PLATE TYPES";
+    QTest::newRow("von Mises") << "von Mises"
+                               << "STRESSES AND DESIGN";
+    QTest::newRow("safety factor") << "safety"
+                                   << "STRESSES AND DESIGN";
+    QTest::newRow("materials file") << "materials.json"
+                                    << "STRESSES AND DESIGN";
+    QTest::newRow("reactions") << "reactions"
+                               << "STRESSES AND DESIGN";
 }
 
 void HelpViewerTest::shippedKeywordsFindTheirTopics() {

@@ -1,0 +1,442 @@
+#include "ui/design/design_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/number_format.h"
+#include "ui/shell/drawing_surface.h"
+#include "ui/shell/fonts.h"
+#include "ui/shell/picture_box.h"
+#include "ui/shell/window_routines.h"
+#include "ui_design_window.h"
+
+namespace orbex {
+namespace {
+
+const QColor kGrey(192, 192, 192), kNavy(0, 0, 128), kFailed(176, 0, 0), kPassed(0, 112, 0);
+
+// Four significant digits, as every figure of the window; stresses of tens of thousands of psi are
+// written out (36000, not 3.600e+04), up to a million.
+QString Sig(double v) {
+    std::string text = FormatSignificant(v);
+    const auto e = text.find('e');
+    if (e != std::string::npos) {
+        const int exponent = std::stoi(text.substr(e + 1));
+        if (exponent >= 4 && exponent <= 6) {
+            std::string digits = text[0] == '-' ? "-" : "";
+            for (std::size_t i = 0; i < e; ++i)
+                if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+            text = digits + std::string(exponent - 3, '0');
+        }
+    }
+    return QString::fromStdString(text);
+}
+QString Psi(double v) { return Sig(v) + QStringLiteral(" psi"); }
+QString Inches(double v) { return Sig(v) + QStringLiteral(" in"); }
+
+// A stored value as a box shows it: the shortest text that reads back to it, empty for none.
+QString BoxText(double v) {
+    if (v == 0) return {};
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+void SetColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+const char* FaceText(Face face) {
+    switch (face) {
+        case Face::Lower: return "lower face in tension";
+        case Face::Upper: return "upper face in tension";
+        case Face::Both: return "either face";
+        case Face::Middle: return "mid-thickness";
+    }
+    return "";
+}
+
+// A sheet with a design's check mark, in the window's corner.
+QIcon DesignIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(2, 2, 27, 27);
+    p.setPen(QPen(QColor(128, 0, 128), 1.5));
+    QPainterPath curve;
+    curve.moveTo(4, 8);
+    curve.cubicTo(12, 26, 20, 26, 28, 8);
+    p.drawPath(curve);
+    p.setPen(QPen(QColor(192, 0, 0), 1, Qt::DotLine));
+    p.drawLine(QPointF(4, 6), QPointF(28, 6));
+    p.setPen(QPen(QColor(0, 112, 0), 2.5));
+    p.drawLine(QPointF(9, 17), QPointF(14, 23));
+    p.drawLine(QPointF(14, 23), QPointF(24, 11));
+    return QIcon(pm);
+}
+
+}  // namespace
+
+DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Desktop& desktop, const QString& material,
+                           QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::DesignWindow>()), plate_(plate), desktop_(desktop) {
+    if (source.radial) radial_ = *source.radial;
+    if (source.mesh) mesh_ = *source.mesh;
+    BuildForm();
+    BuildMenu();
+    ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
+                                                    : material);
+    desktop_.SetBusy(true);
+    ShowStresses();
+    ShowReactions();
+    ShowInputs();
+    ReadInputs();
+    Recompute();
+    desktop_.SetBusy(false);
+    WireControls();
+    if (parentWidget() && parentWidget()->isVisible())
+        PlaceBeside(*this, *parentWidget());
+    else
+        CenterForm(*this);
+}
+
+DesignWindow::~DesignWindow() = default;
+
+void DesignWindow::BuildForm() {
+    setFont(DefaultUiFont());
+    ui_->setupUi(this);
+    setWindowIcon(DesignIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlStresses), static_cast<QWidget*>(ui_->pnlDesign),
+                           static_cast<QWidget*>(ui_->pnlThickness), static_cast<QWidget*>(ui_->pnlGraph),
+                           static_cast<QWidget*>(ui_->pnlButtons)}) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, kGrey);
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+    }
+    for (QLabel* head : {ui_->lblStressHead, ui_->lblStressName, ui_->lblStressValue, ui_->lblStressWhere,
+                         ui_->lblStressFace, ui_->lblDesignHead, ui_->lblThicknessHead, ui_->lblReactionsHead,
+                         ui_->lblReactQHead, ui_->lblReactMrHead, ui_->lblReactTotalHead})
+        SetColour(head, kNavy);
+    SetColour(ui_->lblNotes, kFailed);
+    ui_->lblVerdict->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui_->picStress->SetDraw([this](DrawingSurface& box) {
+        PaintGraph(box);
+        box.SetForeColor(Qt::black);
+        box.Rect(0, 0, (ui_->picStress->width() - 1) * kTwipsPerPixel, (ui_->picStress->height() - 1) * kTwipsPerPixel);
+    });
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DesignWindow::BuildMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setFont(QFont());
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Helpmenu"));
+    QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
+    contents->setObjectName(QStringLiteral("HlpContents"));
+    QAction* search = help->addAction(QStringLiteral("&Search Help"));
+    search->setObjectName(QStringLiteral("SearchHlp"));
+    QAction* about = help->addAction(QStringLiteral("&About ..."));
+    about->setObjectName(QStringLiteral("abt"));
+    connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
+    connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
+    connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+    layout()->setMenuBar(bar);
+}
+
+void DesignWindow::WireControls() {
+    for (QLineEdit* box : {ui_->txtStrength, ui_->txtSafety, ui_->txtDeflLimit, ui_->txtDeflRatio, ui_->txtDensity})
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            ReadInputs();
+            Recompute();
+        });
+    for (QRadioButton* option : {ui_->optHalf, ui_->optAbsolute, ui_->optRatio})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
+            ReadInputs();
+            Recompute();
+        });
+    connect(ui_->cmdUseThickness, &QPushButton::clicked, this, &DesignWindow::UseThickness);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
+}
+
+void DesignWindow::ShowStresses() {
+    struct Row {
+        const char* name;
+        const StressPeak* peak;
+    };
+    std::vector<Row> rows;
+    const std::array<std::array<QLabel*, 4>, 7> cells{{
+        {ui_->lblS0Name, ui_->lblS0Val, ui_->lblS0At, ui_->lblS0Face},
+        {ui_->lblS1Name, ui_->lblS1Val, ui_->lblS1At, ui_->lblS1Face},
+        {ui_->lblS2Name, ui_->lblS2Val, ui_->lblS2At, ui_->lblS2Face},
+        {ui_->lblS3Name, ui_->lblS3Val, ui_->lblS3At, ui_->lblS3Face},
+        {ui_->lblS4Name, ui_->lblS4Val, ui_->lblS4At, ui_->lblS4Face},
+        {ui_->lblS5Name, ui_->lblS5Val, ui_->lblS5At, ui_->lblS5Face},
+        {ui_->lblS6Name, ui_->lblS6Val, ui_->lblS6At, ui_->lblS6Face},
+    }};
+    QString head =
+        QStringLiteral("Largest stresses over the plate (the lower face is the one away from a positive load)");
+    if (radial_) {
+        radialStresses_ = SolveRadialStresses(plate_, *radial_);
+        const RadialStresses& s = *radialStresses_;
+        rows = {{"σr   radial bending", &s.sr},
+                {"σt   tangential bending", &s.st},
+                {"σvm  von Mises", &s.svm},
+                {"σT   Tresca", &s.tresca},
+                {"τ    transverse shear", &s.tau}};
+        figures_ = FiguresOf(*radial_, s);
+        curves_ = CurvesOf(s);
+        cursor_ = plate_.r;
+    } else if (mesh_) {
+        eccentricStresses_ = SolveEccentricStresses(plate_);
+        const EccentricStresses& s = *eccentricStresses_;
+        figures_ = FiguresOf(*mesh_, s);
+        if (s.available) {
+            head = QStringLiteral(
+                "Largest stresses over the plate, exact thin-plate solution (X towards the load, "
+                "centre at 0)");
+            rows = {{"σr   radial bending", &s.sr},    {"σt   tangential bending", &s.st}, {"τrt  twisting", &s.trt},
+                    {"σ1   largest principal", &s.s1}, {"σ2   smallest principal", &s.s2}, {"σvm  von Mises", &s.svm},
+                    {"σT   Tresca", &s.tresca}};
+            curves_ = CurvesOf(StressesAlongLoadAxis(plate_, 201));
+        } else {
+            head = QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(s.reason) +
+                   QStringLiteral(" (the exact solution does not apply)");
+        }
+    }
+    ui_->lblStressHead->setText(head);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool shown = i < rows.size();
+        for (QLabel* cell : cells[i]) cell->setVisible(shown);
+        if (!shown) continue;
+        const StressPeak& p = *rows[i].peak;
+        cells[i][0]->setText(QString::fromUtf8(rows[i].name));
+        cells[i][1]->setText(Psi(p.value));
+        // A solid plate's centre is read at its first sample, 1e-5 in out.
+        const bool centre = plate_.PlateType == SOLID && p.r <= SampleRadius(plate_, 1);
+        cells[i][2]->setText(!radial_ ? QStringLiteral("X = %1, Y = %2 in").arg(Sig(p.X), Sig(p.Y))
+                             : centre ? QStringLiteral("the centre")
+                                      : QStringLiteral("r = ") + Inches(p.r));
+        QString face = QString::fromLatin1(FaceText(p.face));
+        if (rows[i].peak == (eccentricStresses_ ? &eccentricStresses_->trt : nullptr))
+            face = QStringLiteral("either face, opposite senses");
+        cells[i][3]->setText(face);
+    }
+    for (QLabel* head : {ui_->lblStressName, ui_->lblStressValue, ui_->lblStressWhere, ui_->lblStressFace})
+        head->setVisible(!rows.empty());
+}
+
+void DesignWindow::ShowReactions() {
+    reactions_ = SolveReactions(plate_);
+    const Reactions& r = reactions_;
+    const bool eccentric = plate_.LoadType == ECCENTRIC;
+    for (QLabel* label : {ui_->lblInner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal})
+        label->setVisible(r.available && r.inner.present);
+    for (QLabel* label : {ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal, ui_->lblReactQHead,
+                          ui_->lblReactMrHead, ui_->lblReactTotalHead})
+        label->setVisible(r.available);
+    if (!r.available) {
+        ui_->lblBalance->setText(QStringLiteral("not available: ") + QString::fromStdString(r.reason));
+        return;
+    }
+    const auto row = [](const EdgeReaction& e, QLabel* q, QLabel* m, QLabel* total) {
+        q->setText(Sig(e.Q));
+        m->setText(Sig(e.Mr));
+        total->setText(Sig(e.total));
+    };
+    ui_->lblInner->setText(QStringLiteral("inner edge, r = ") + Inches(r.inner.r));
+    row(r.inner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
+    ui_->lblOuter->setText(eccentric ? QStringLiteral("outer edge, largest")
+                                     : QStringLiteral("outer edge, r = ") + Inches(r.outer.r));
+    row(r.outer, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
+    ui_->lblBalance->setText(QStringLiteral("load %1 lb, reactions %2 lb: balance %3 lb")
+                                 .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance)));
+    if (eccentric)
+        ui_->lblOuter->setToolTip(QStringLiteral("The largest edge reaction per inch lies at X = %1, Y = %2 in; the "
+                                                 "total is taken round the whole edge")
+                                      .arg(Sig(r.outer.X), Sig(r.outer.Y)));
+}
+
+void DesignWindow::ShowInputs() {
+    const DesignInputs& d = plate_.design;
+    ui_->txtStrength->setText(BoxText(d.strength));
+    ui_->txtSafety->setText(BoxText(d.safetyFactor));
+    ui_->txtDensity->setText(BoxText(d.density));
+    ui_->optHalf->setChecked(d.deflectionLimit == DeflectionLimit::HalfThickness);
+    ui_->optAbsolute->setChecked(d.deflectionLimit == DeflectionLimit::Absolute);
+    ui_->optRatio->setChecked(d.deflectionLimit == DeflectionLimit::DiameterRatio);
+    ui_->txtDeflLimit->setText(d.deflectionLimit == DeflectionLimit::Absolute ? BoxText(d.deflectionValue) : QString());
+    ui_->txtDeflRatio->setText(d.deflectionLimit == DeflectionLimit::DiameterRatio ? BoxText(d.deflectionValue)
+                                                                                   : QString());
+}
+
+void DesignWindow::ReadInputs() {
+    // Each box is read as the input window reads its boxes; a value the design may not keep (a negative
+    // one, a box with two numbers) stays out of plate.design, which keeps the last good one, and is named.
+    QString problem;
+    const auto read = [&problem](const QLineEdit* box, const char* name) -> std::optional<double> {
+        const std::string text = box->text().toStdString();
+        if (!HoldsOneNumber(text)) {
+            if (problem.isEmpty())
+                problem = QStringLiteral("The %1 box holds \"%2\": use a decimal point, and one number per box")
+                              .arg(QLatin1String(name), box->text());
+            return std::nullopt;
+        }
+        return ReadNumber(text);
+    };
+    DesignInputs& d = plate_.design;
+    const auto keep = [&problem](std::optional<double> v, double& into, bool zeroAllowed, const char* rule) {
+        if (!v) return;
+        if (std::isfinite(*v) && (*v > 0 || (zeroAllowed && *v == 0))) {
+            into = *v;
+        } else if (problem.isEmpty()) {
+            problem = QString::fromLatin1(rule);
+        }
+    };
+    keep(read(ui_->txtStrength, "strength"), d.strength, true, "The strength must be a number > 0 (psi)");
+    keep(read(ui_->txtSafety, "safety factor"), d.safetyFactor, false, "The safety factor must be a number > 0");
+    d.deflectionLimit = ui_->optAbsolute->isChecked() ? DeflectionLimit::Absolute
+                        : ui_->optRatio->isChecked()  ? DeflectionLimit::DiameterRatio
+                                                      : DeflectionLimit::HalfThickness;
+    ui_->txtDeflLimit->setEnabled(d.deflectionLimit == DeflectionLimit::Absolute);
+    ui_->txtDeflRatio->setEnabled(d.deflectionLimit == DeflectionLimit::DiameterRatio);
+    if (d.deflectionLimit == DeflectionLimit::Absolute)
+        keep(read(ui_->txtDeflLimit, "deflection limit"), d.deflectionValue, true,
+             "The deflection limit must be a length > 0 (in)");
+    if (d.deflectionLimit == DeflectionLimit::DiameterRatio)
+        keep(read(ui_->txtDeflRatio, "deflection ratio"), d.deflectionValue, true,
+             "The deflection ratio N must be a number > 0 (the limit is the diameter / N)");
+    keep(read(ui_->txtDensity, "density"), d.density, true, "The density must be a number, 0 when unknown (lb/in^3)");
+    if (problem.isEmpty() && d.strength == 0)
+        problem = QStringLiteral(
+            "Type a strength to check the design against: a yield (0.2 % proof) strength, or an "
+            "allowable stress with a safety factor of 1");
+    if (problem.isEmpty()) problem = QString::fromStdString(DesignInputProblem(d));
+    inputProblem_ = problem;
+}
+
+void DesignWindow::Recompute() {
+    checked_ = inputProblem_.isEmpty() && figures_.available;
+    if (checked_) {
+        check_ = CheckDesign(plate_, figures_);
+        thickness_ = RequiredThickness(plate_);
+    } else {
+        check_ = {};
+        thickness_ = {};
+    }
+    curves_.allowable = inputProblem_.isEmpty() ? AllowableStress(plate_.design) : 0;
+    ShowCheck();
+    ShowThickness();
+    ui_->picStress->update();
+}
+
+void DesignWindow::ShowCheck() {
+    const DesignInputs& d = plate_.design;
+    const bool inputsFine = inputProblem_.isEmpty();
+    ui_->lblAllowableVal->setText(
+        inputsFine ? QStringLiteral("%1 / %2 = %3").arg(Sig(d.strength), Sig(d.safetyFactor), Psi(AllowableStress(d)))
+                   : QStringLiteral("\u2014"));
+    const double limit = DeflectionLimitOf(plate_);
+    ui_->lblDeflLimitVal->setText(std::isfinite(limit) && limit > 0 ? QStringLiteral("= ") + Inches(limit)
+                                                                    : QStringLiteral("\u2014"));
+    if (!checked_) {
+        ui_->lblUtilStressVal->setText(QStringLiteral("\u2014"));
+        ui_->lblUtilDeflVal->setText(QStringLiteral("\u2014"));
+        ui_->lblVerdict->setText(!figures_.available
+                                     ? QStringLiteral("No check: ") + QString::fromStdString(figures_.reason)
+                                     : inputProblem_);
+        ui_->lblVerdict->setWordWrap(true);
+        ui_->lblVerdict->setFont(DefaultUiFont());
+        SetColour(ui_->lblVerdict, kFailed);
+        return;
+    }
+    const DesignCheck& c = check_;
+    ui_->lblUtilStressVal->setText(
+        QStringLiteral("%1  (σvm %2 of %3 psi)").arg(Sig(c.utilisationStress), Sig(figures_.stress), Sig(c.allowable)));
+    ui_->lblUtilDeflVal->setText(
+        QStringLiteral("%1  (|y| %2 of %3 in)")
+            .arg(Sig(c.utilisationDeflection), Sig(figures_.deflection), Sig(c.deflectionLimit)));
+    const QString governs = QString::fromLatin1(LimitName(c.governs));
+    // In words and with a mark, not by its colour alone.
+    ui_->lblVerdict->setWordWrap(false);
+    ui_->lblVerdict->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui_->lblVerdict->setText(c.pass
+                                 ? QStringLiteral("\u2714 PASS: both within their limits, the %1 governs").arg(governs)
+                                 : QStringLiteral("\u2718 FAIL: the %1 exceeds its limit").arg(governs));
+    SetColour(ui_->lblVerdict, c.pass ? kPassed : kFailed);
+}
+
+void DesignWindow::ShowThickness() {
+    const ThicknessNeeded& t = thickness_;
+    const bool largest = t.largestThatPasses;
+    const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
+        if (!checked_) return QStringLiteral("\u2014");
+        if (!v) return QStringLiteral("none (see the notes)");
+        return (upperBound ? QStringLiteral("at most ") : QString()) + Inches(*v);
+    };
+    ui_->lblTStressVal->setText(thickness(t.tStress, largest));
+    ui_->lblTDeflVal->setText(thickness(t.tDeflection, false));
+    if (checked_ && t.tRequired)
+        ui_->lblTRequiredVal->setText(
+            Inches(*t.tRequired) +
+            (largest ? QStringLiteral(" (the largest that passes)")
+                     : QStringLiteral(" (the %1 limit governs)").arg(QLatin1String(LimitName(t.governs)))));
+    else
+        ui_->lblTRequiredVal->setText(thickness(t.tRequired, false));
+    ui_->cmdUseThickness->setEnabled(checked_ && t.tRequired.has_value());
+    ui_->cmdUseThickness->setText(checked_ && t.tRequired
+                                      ? QStringLiteral("Put t = %1 into the input window").arg(Inches(*t.tRequired))
+                                      : QStringLiteral("Use this thickness"));
+    QStringList notes;
+    for (const std::string& note : t.notes) notes << QString::fromStdString(note);
+    ui_->lblNotes->setText(notes.join(QStringLiteral("; ")));
+    SetColour(ui_->lblNotes, kFailed);
+    const double density = plate_.design.density;
+    ui_->lblWeightVal->setText(density > 0 ? Sig(PlateWeight(plate_)) + QStringLiteral(" lb")
+                                           : QStringLiteral("\u2014 (no density)"));
+}
+
+void DesignWindow::UseThickness() {
+    if (!thickness_.tRequired) return;
+    const float t = static_cast<float>(*thickness_.tRequired);
+    desktop_.UseThickness(t);
+    ui_->lblNotes->setText(
+        QStringLiteral("The input window's thickness box now holds %1: press Calculate there to see the plate with it.")
+            .arg(Inches(t)));
+    SetColour(ui_->lblNotes, kNavy);
+}
+
+void DesignWindow::FollowCursor(float r) {
+    if (!radial_) return;
+    cursor_ = r;
+    ui_->picStress->update();
+}
+
+void DesignWindow::PaintGraph(DrawingSurface& box) const {
+    DrawStressGraph(box, curves_, cursor_, ui_->picStress->width() * kTwipsPerPixel,
+                    ui_->picStress->height() * kTwipsPerPixel);
+}
+
+}  // namespace orbex

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+#include "engine/design.h"
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
+#include "engine/plate_state.h"
+#include "engine/stresses.h"
+#include "ui/design/stress_graph.h"
+#include "ui/shell/desktop.h"
+
+class QLabel;
+class QLineEdit;
+namespace Ui {
+class DesignWindow;
+}
+
+namespace orbex {
+
+class DrawingSurface;
+
+// frmDesign, "Stresses and Design": the largest stresses of the plate a result window shows, a graph of
+// them, the design check against the inputs of plate.design (which it edits), the thickness needed,
+// the weight and the support reactions. Opened beside its result window, which stays usable; it writes
+// only plate.design and sends the thickness it found through the desktop.
+class DesignWindow : public QDialog {
+    Q_OBJECT
+public:
+    // material: the name of the material the input window chose, or empty.
+    DesignWindow(PlateState& plate, const DesignSource& source, Desktop& desktop, const QString& material,
+                 QWidget* parent = nullptr);
+    ~DesignWindow() override;
+
+    // The results window's cursor moved to radius r: the graph's cursor follows.
+    void FollowCursor(float r);
+
+    void PaintGraph(DrawingSurface& box) const;
+    const StressCurves& curves() const { return curves_; }
+    std::optional<double> cursor() const { return cursor_; }
+    const DesignCheck& check() const { return check_; }
+    const ThicknessNeeded& thickness() const { return thickness_; }
+    const Reactions& reactions() const { return reactions_; }
+    // What keeps the design from being checked, as the window says it; empty when it is checked.
+    const QString& inputProblem() const { return inputProblem_; }
+
+private:
+    void BuildForm();
+    void BuildMenu();
+    void WireControls();
+    void ShowStresses();
+    void ShowReactions();
+    void ShowInputs();  // the boxes from plate.design
+    void ReadInputs();  // the boxes into plate.design, where they hold a value it may keep
+    void Recompute();   // the check and the thickness, and all they show
+    void ShowCheck();
+    void ShowThickness();
+    void UseThickness();  // cmdUseThickness
+
+    std::unique_ptr<Ui::DesignWindow> ui_;
+    PlateState& plate_;
+    Desktop& desktop_;
+    std::optional<RadialResults> radial_;
+    std::optional<MeshResults> mesh_;
+    std::optional<RadialStresses> radialStresses_;
+    std::optional<EccentricStresses> eccentricStresses_;
+    Reactions reactions_;
+    DesignFigures figures_;
+    DesignCheck check_;
+    ThicknessNeeded thickness_;
+    StressCurves curves_;
+    std::optional<double> cursor_;
+    QString inputProblem_;
+    bool checked_ = false;  // check_ and thickness_ belong to the inputs shown
+};
+
+}  // namespace orbex
