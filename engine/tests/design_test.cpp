@@ -62,8 +62,12 @@ TEST(LoadBalance, HoldsForEveryCaseAndLoad) {
             EXPECT_NEAR(r.balance, 0, 1e-9 * std::max(scale, 1e-3 * spread)) << Name(s) << " applied " << r.applied;
             EXPECT_EQ(r.inner.present, s.PlateType == ANNULAR) << Name(s);
             // A free edge carries nothing, a guided one no shear.
-            if (s.PlateType == ANNULAR && GuidedOrFree(s.InnerEdge)) EXPECT_EQ(r.inner.Q, 0) << Name(s);
-            if (s.PlateType == ANNULAR && s.InnerEdge == FREE) EXPECT_EQ(r.inner.Mr, 0) << Name(s);
+            if (s.PlateType == ANNULAR && GuidedOrFree(s.InnerEdge)) {
+                EXPECT_EQ(r.inner.Q, 0) << Name(s);
+            }
+            if (s.PlateType == ANNULAR && s.InnerEdge == FREE) {
+                EXPECT_EQ(r.inner.Mr, 0) << Name(s);
+            }
         }
 }
 
@@ -114,7 +118,9 @@ TEST(EccentricReactions, KeepThePlateInMomentBalance) {
             edgeMoments *= 2 * kPi / n;
             const std::string where = std::string(edge == FIXED ? "fixed" : "simple") + " p " + std::to_string(p);
             EXPECT_NEAR(reactions + edgeMoments, W * p, 1e-9 * W * a) << where;
-            if (edge == SIMPLE) EXPECT_NEAR(edgeMoments, 0, 1e-9 * W * a) << where;
+            if (edge == SIMPLE) {
+                EXPECT_NEAR(edgeMoments, 0, 1e-9 * W * a) << where;
+            }
             // The largest reaction is on the edge nearest the load, and above the mean.
             EXPECT_NEAR(r.outer.X, a, 1e-6 * a) << where;
             EXPECT_GT(r.outer.Q, W / (2 * kPi * a)) << where;
@@ -242,7 +248,9 @@ TEST(RequiredThickness, PutBackGivesUtilisationOne) {
             if (needed.tStress && needed.tDeflection) {
                 EXPECT_EQ(*needed.tRequired, needed.governs == Limit::Stress ? *needed.tStress : *needed.tDeflection)
                     << where;
-                if (!geometric) EXPECT_EQ(*needed.tRequired, std::max(*needed.tStress, *needed.tDeflection)) << where;
+                if (!geometric) {
+                    EXPECT_EQ(*needed.tRequired, std::max(*needed.tStress, *needed.tDeflection)) << where;
+                }
             }
         }
 }

@@ -59,7 +59,8 @@ TEST(BuiltInMaterials, EveryClassWithHandbookFigures) {
         EXPECT_TRUE(std::any_of(std::begin(kClasses), std::end(kClasses),
                                 [&m](const ClassRange& c) { return m.id.rfind(c.idStart, 0) == 0; }))
             << m.id << " belongs to no class this test knows";
-    const Material* a36 = FindMaterial(MaterialTable{table, {}}, "steel-a36");
+    const MaterialTable builtIn{table, {}};
+    const Material* a36 = FindMaterial(builtIn, "steel-a36");
     ASSERT_TRUE(a36);
     EXPECT_EQ(a36->strength, 36000);  // the standard's minimum
     EXPECT_EQ(StrengthName(*a36), "yield strength");
