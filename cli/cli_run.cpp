@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
@@ -105,7 +106,8 @@ QJsonObject MeshPointJson(const MeshPoint& m) {
 CliResult Usage(const QString& text) {
     CliResult result;
     result.exitCode = kUsage;
-    result.err = "orbex-cli: " + text.toStdString() + "\nTry 'orbex-cli --help' for more information.\n";
+    result.reason = text.toStdString();
+    result.err = "orbex-cli: " + result.reason + "\nTry 'orbex-cli --help' for more information.\n";
     return result;
 }
 
@@ -115,33 +117,36 @@ Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(res
 CliResult FileFailed(int exitCode, const QString& message) {
     CliResult result;
     result.exitCode = exitCode;
-    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    result.reason = message.toStdString();
+    result.err = "orbex-cli: " + result.reason + '\n';
     return result;
 }
 
-void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
-    QJsonArray samples;
-    for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
-    QJsonArray atArray;
-    for (const ResultPoint& p : at) atArray.append(PointJson(p));
+void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, QJsonObject& json) {
     const Extremes& e = results.extremes;
-    json["samples"] = samples;
+    if (!summary) {
+        QJsonArray samples;
+        for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
+        QJsonArray atArray;
+        for (const ResultPoint& p : at) atArray.append(PointJson(p));
+        json["samples"] = samples;
+        json["at"] = atArray;
+    }
     json["extremes"] = QJsonObject{{"y", RangeJson(e.y)},
                                    {"theta", RangeJson(e.theta)},
                                    {"Mr", RangeJson(e.Mr)},
                                    {"Mt", RangeJson(e.Mt)},
                                    {"Q", RangeJson(e.Q)}};
-    json["at"] = atArray;
 }
 
-QJsonObject MeshJson(const MeshResults& results) {
+QJsonObject MeshJson(const MeshResults& results, bool summary) {
     const EccentricMesh& mesh = results.mesh;
-    QJsonArray points;
-    for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
-    QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
-                     {"yp", Number(mesh.Mesh[0].Defl)},
-                     {"Mp", Number(mesh.Mp)},
-                     {"points", points}};
+    QJsonObject json{{"DeflMax", Number(mesh.DeflMax)}, {"yp", Number(mesh.Mesh[0].Defl)}, {"Mp", Number(mesh.Mp)}};
+    if (!summary) {
+        QJsonArray points;
+        for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
+        json["points"] = points;
+    }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
 }
@@ -153,7 +158,8 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.setApplicationDescription(
         "Solves one circular plate as the Calculate button of the input window does and prints the results as "
         "JSON (or CSV). Box texts are read exactly as the window reads what is typed into its boxes.\n"
-        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
+        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.\n"
+        "--batch and --sweep solve many plates in one run.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
@@ -188,6 +194,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(atOpt);
     parser.addOption(csvOpt);
     parser.addOption(saveOpt);
+    AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -196,7 +203,8 @@ Parsed ParseArguments(const QStringList& arguments) {
         result.out = parser.helpText().toStdString();
         return Immediately(result);
     }
-    if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
+    if (parser.isSet(version))
+        return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}, {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
@@ -207,6 +215,7 @@ Parsed ParseArguments(const QStringList& arguments) {
             return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
     Request request;
+    if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
     PlateState& s = request.selection;
     FillCaseTable(s);
     const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
@@ -233,9 +242,9 @@ Parsed ParseArguments(const QStringList& arguments) {
         request.texts = file.boxes;
         request.fileKeys = file.kept;
     }
-    std::string why;
-    if (!SelectionReachable(s, &why))
-        return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
+    // A batch line may change the selection: each line is checked when it is read.
+    const bool batch = !request.batchPath.isEmpty();
+    if (const auto fault = RequestFault(request); fault && !batch) return Immediately(Usage(*fault));
 
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
@@ -243,14 +252,23 @@ Parsed ParseArguments(const QStringList& arguments) {
         if (!ok || !std::isfinite(r)) return Immediately(Usage("--at needs a radius in inches, not '" + text + "'"));
         request.radii.push_back(r);
     }
-    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
-        return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
+    // Again, now that the read-outs are known.
+    if (const auto fault = RequestFault(request); fault && !batch) return Immediately(Usage(*fault));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
     return Parsed{std::move(request), CliResult{}};
+}
+
+std::optional<QString> RequestFault(const Request& request) {
+    std::string why;
+    if (!SelectionReachable(request.selection, &why))
+        return "the input window offers no such combination: " + QString::fromStdString(why);
+    if (!request.radii.empty() && request.selection.LoadType == ECCENTRIC)
+        return "--at reads the radial distributions, which the eccentric pressure does not have";
+    return std::nullopt;
 }
 
 Solved Solve(const Request& request) {
@@ -262,6 +280,7 @@ Solved Solve(const Request& request) {
     out.plate = request.selection;
     out.texts = request.texts;
     out.csv = request.csv;
+    out.summary = request.summary;
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
@@ -282,11 +301,11 @@ Solved Solve(const Request& request) {
     return Solved{std::move(out), CliResult{}};
 }
 
-std::string JsonOutput(const Solution& solution) {
+QJsonObject JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
     QJsonObject json;
-    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
-    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, solution.summary, json);
+    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
@@ -300,7 +319,11 @@ std::string JsonOutput(const Solution& solution) {
                                    {"Mrb", Number(s.Mrb)},
                                    {"Qb", Number(s.Qb)},
                                    {"rpo", Number(s.rpo)}};
-    return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+    return json;
+}
+
+std::string JsonOutput(const Solution& solution) {
+    return QJsonDocument(JsonObject(solution)).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::string CsvOutput(const Solution& solution) {
@@ -322,9 +345,20 @@ std::string CsvOutput(const Solution& solution) {
     return table;
 }
 
-CliResult RunCli(const QStringList& arguments) {
-    const Parsed parsed = ParseArguments(arguments);
+CliResult RunCli(const QStringList& arguments) { return RunCli(ParseArguments(arguments)); }
+
+CliResult RunCli(const Parsed& parsed) {
     if (!parsed.request) return parsed.immediate;
+    if (IsManyPlates(*parsed.request)) {
+        CliResult result;
+        const ManyOutput collect{[&result](std::string_view text) -> std::optional<std::string> {
+                                     result.out += text;
+                                     return std::nullopt;
+                                 },
+                                 [&result](std::string_view text) { result.err += text; }, false};
+        result.exitCode = RunMany(*parsed.request, collect);
+        return result;
+    }
     const Solved solved = Solve(*parsed.request);
     if (!solved.solution) return solved.immediate;
     const Solution& solution = *solved.solution;

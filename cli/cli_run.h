@@ -1,6 +1,7 @@
 #pragma once
 // orbex-cli: one Calculate of the input window, from option texts to JSON or CSV, without any window.
 // Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
+// --batch and --sweep (cli/many_plates.h) run the same steps for every plate they describe.
 
 #include <QJsonObject>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/sweep.h"
 #include "engine/distributions.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
@@ -20,9 +22,10 @@ enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kUnwritable = 3 };
 
 struct CliResult {
     int exitCode = kUsage;
-    std::string out;  // stdout: the JSON object, the CSV table or the help text
-    std::string err;  // stderr: usage errors, a file that cannot be read or written and, when the checks
-                      // reject the plate, their messages
+    std::string out;     // stdout: the JSON object, the CSV table or the help text
+    std::string err;     // stderr: usage errors, a file that cannot be read or written and, when the checks
+                         // reject the plate, their messages
+    std::string reason;  // a usage error or a file that failed, without the program's name: a batch line's error
 };
 
 // One plate as the options (over a plate file, when one is given) describe it.
@@ -31,8 +34,12 @@ struct Request {
     InputTexts texts;           // the boxes as typed
     std::vector<double> radii;  // --at, in the order given
     bool csv = false;
-    QString savePath;      // --save: where to write the plate before it is solved
-    QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
+    QString savePath;               // --save: where to write the plate before it is solved
+    QJsonObject fileKeys;           // the plate file as read, so that --save keeps the keys it does not know
+    bool summary = false;           // --summary: no samples, read-outs or mesh points
+    QString batchPath;              // --batch: plates one per line, "-" for standard input
+    std::vector<SweepAxis> sweeps;  // --sweep, the one varying slowest first
+    int jobs = 0;                   // --jobs: plates solved at once by a batch or a sweep; 0 for one per core
 };
 
 // A request, or what to print at once instead (the help text, a usage error).
@@ -43,6 +50,11 @@ struct Parsed {
 // arguments[0] is the program name, as in QCoreApplication::arguments().
 Parsed ParseArguments(const QStringList& arguments);
 
+// Why the request cannot be solved as it stands (a selection the input window does not offer, --at on the
+// eccentric pressure): a usage error on the command line, a bad line in a batch, whose plate is known only
+// once its line is read.
+std::optional<QString> RequestFault(const Request& request);
+
 // The plate after Calculate, with every message in the order the windows show them.
 struct Solution {
     PlateState plate;
@@ -51,6 +63,7 @@ struct Solution {
     CalcResult calc;
     std::vector<ResultPoint> at;  // the read-outs at the requested radii
     bool csv = false;
+    bool summary = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
 // A radius of --at outside the solved plate is a usage error, a failed --save exit code 3: then the result
@@ -61,10 +74,13 @@ struct Solved {
 };
 Solved Solve(const Request& request);
 
-std::string JsonOutput(const Solution& solution);
-std::string CsvOutput(const Solution& solution);  // empty when the plate was rejected
+QJsonObject JsonObject(const Solution& solution);
+std::string JsonOutput(const Solution& solution);  // the object, indented
+std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
 
-// The whole program: parse, solve, print.
+// The whole program: parse, solve, print. A batch or a sweep is collected into out here; the program
+// itself streams it (RunMany).
 CliResult RunCli(const QStringList& arguments);
+CliResult RunCli(const Parsed& parsed);
 
 }  // namespace orbex::cli
