@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -23,17 +22,66 @@ namespace orbex::cli {
 
 namespace {
 
-// What the reader, the workers and the writer share. The reader keeps it alive on its own: after a failed
-// write it may still wait for input that never comes, and is left to end with the program.
+using WriteRecord = std::function<std::optional<std::string>(const Done&)>;
+
+// What the threads of a run share. Every thread asks for a task, runs it and writes the records that are
+// next in order, unless another thread is writing them; so one job needs no thread of its own and no
+// thread waits for another's wake-up in the common case. Threads left behind by a failed write (one may
+// wait for input that never comes) keep it alive on their own.
 struct Pipeline {
-    std::mutex mutex;
-    std::condition_variable work, ready, space;
-    std::deque<std::pair<std::uint64_t, Task>> queue;
-    std::vector<std::optional<Done>> records;  // task i's record in slot i % size
+    std::mutex mutex;                          // guards all but next
+    std::condition_variable space;             // a record was written, the input ended or the run stopped
+    std::vector<std::optional<Done>> records;  // task i's record in records[i % size] until it is written
     std::uint64_t read = 0, written = 0;
-    bool inputDone = false, stop = false;
+    bool inputDone = false, stop = false, writing = false, allSolved = true;
+    std::optional<std::string> writeFailed;
+    std::mutex reading;  // one thread at a time asks next
     std::function<std::optional<Task>()> next;
 };
+
+void Work(const std::shared_ptr<Pipeline>& p, std::size_t window, const WriteRecord& write) {
+    for (;;) {
+        std::uint64_t index = 0;
+        std::optional<Task> task;
+        {
+            const std::lock_guard reading(p->reading);
+            {
+                std::unique_lock lock(p->mutex);
+                p->space.wait(lock, [&] { return p->stop || p->inputDone || p->read - p->written < window; });
+                if (p->stop || p->inputDone) return;
+            }
+            task = p->next();
+            const std::lock_guard lock(p->mutex);
+            if (!task) {
+                p->inputDone = true;
+                p->space.notify_all();
+                return;
+            }
+            index = p->read++;
+        }
+        Done done = (*task)();
+        std::unique_lock lock(p->mutex);
+        p->records[index % window] = std::move(done);
+        if (p->writing) continue;  // the writing thread finds it
+        p->writing = true;
+        while (!p->stop && p->records[p->written % window]) {
+            std::optional<Done>& slot = p->records[p->written % window];
+            const Done record = std::move(*slot);
+            slot.reset();
+            ++p->written;
+            p->allSolved = p->allSolved && record.solved;
+            lock.unlock();
+            auto error = write(record);
+            lock.lock();
+            if (error) {
+                p->writeFailed = std::move(error);
+                p->stop = true;
+            }
+        }
+        p->writing = false;
+        p->space.notify_all();
+    }
+}
 
 std::string Clock(double seconds) {
     const long long total = std::llround(seconds);
@@ -146,77 +194,29 @@ int RunMany(const Request& request, const ManyOutput& output) {
     return request.batchPath.isEmpty() ? RunSweep(request, output) : RunBatch(request, output);
 }
 
-InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next,
-                   const std::function<std::optional<std::string>(const Done&)>& write) {
+InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, const WriteRecord& write) {
     auto p = std::make_shared<Pipeline>();
     // Enough tasks in flight that a slow plate does not idle the other threads, few enough to stay small.
     const std::size_t window = std::max<std::size_t>(64, 16 * static_cast<std::size_t>(jobs));
     p->records.resize(window);
     p->next = std::move(next);
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < jobs; ++i) helpers.emplace_back([p, window, &write] { Work(p, window, write); });
+    Work(p, window, write);
 
-    std::thread reader([p, window] {
-        for (;;) {
-            {
-                std::unique_lock lock(p->mutex);
-                p->space.wait(lock, [&] { return p->stop || p->read - p->written < window; });
-                if (p->stop) return;
-            }
-            std::optional<Task> task = p->next();
-            const std::lock_guard lock(p->mutex);
-            if (!task) {
-                p->inputDone = true;
-                p->work.notify_all();
-                p->ready.notify_all();
-                return;
-            }
-            p->queue.emplace_back(p->read++, std::move(*task));
-            p->work.notify_one();
-        }
-    });
-    std::vector<std::thread> workers;
-    for (int i = 0; i < jobs; ++i)
-        workers.emplace_back([p, window] {
-            for (;;) {
-                std::unique_lock lock(p->mutex);
-                p->work.wait(lock, [&] { return p->stop || p->inputDone || !p->queue.empty(); });
-                if (p->stop || p->queue.empty()) return;
-                auto [index, task] = std::move(p->queue.front());
-                p->queue.pop_front();
-                lock.unlock();
-                Done done = task();
-                lock.lock();
-                p->records[index % window] = std::move(done);
-                if (index == p->written) p->ready.notify_one();
-            }
-        });
-
-    InOrder result;
-    for (;;) {
-        std::unique_lock lock(p->mutex);
-        std::optional<Done>& slot = p->records[p->written % window];
-        p->ready.wait(lock, [&] { return slot.has_value() || (p->inputDone && p->written == p->read); });
-        if (!slot) break;
-        const Done done = std::move(*slot);
-        slot.reset();
-        ++p->written;
-        p->space.notify_one();
-        lock.unlock();
-        result.allSolved = result.allSolved && done.solved;
-        if (auto error = write(done)) {
-            result.writeFailed = std::move(error);
-            lock.lock();
-            p->stop = true;
-            p->work.notify_all();
-            p->space.notify_all();
-            break;
-        }
+    const bool stopped = [&] {
+        const std::lock_guard lock(p->mutex);
+        return p->stop;
+    }();
+    for (std::thread& helper : helpers) {
+        // After a failed write nothing more is written; a helper may be waiting for input.
+        if (stopped)
+            helper.detach();
+        else
+            helper.join();
     }
-    for (std::thread& worker : workers) worker.join();
-    if (result.writeFailed)
-        reader.detach();
-    else
-        reader.join();
-    return result;
+    const std::lock_guard lock(p->mutex);
+    return InOrder{p->allSolved, p->writeFailed};
 }
 
 InOrder WriteInOrder(const Request& request, std::function<std::optional<Task>()> next, const ManyOutput& output) {
@@ -260,7 +260,10 @@ void Progress::Written(const Done& done) {
     shown_ = now;
     showing_ = true;
     const double seconds = std::chrono::duration<double>(now - start_).count();
-    output_.error("\r" + ProgressText(done_, seconds, done.fraction) + "\033[K");
+    std::string line = "\r";  // appended, not added: GCC 12 warns wrongly about "\r" + a string
+    line += ProgressText(done_, seconds, done.fraction);
+    line += "\033[K";
+    output_.error(line);
 }
 
 std::string BoxText(double value) {

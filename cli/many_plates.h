@@ -48,9 +48,9 @@ struct InOrder {
     bool allSolved = true;
     std::optional<std::string> writeFailed;  // why; nothing is written after it
 };
-// Runs the tasks next hands out (nullopt: no more) on jobs threads and writes each one's record as soon as
-// it and all before it are done. Memory stays bounded: at most a fixed window of tasks is between next and
-// write. next runs on a thread of its own, so that it may wait for input while records are written.
+// Runs the tasks next hands out (nullopt: no more) on jobs threads, the calling one among them, and writes
+// each one's record as soon as it and all before it are done. Memory stays bounded: at most a fixed window
+// of tasks is between next and write. While one thread waits in next for input, the others go on writing.
 InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next,
                    const std::function<std::optional<std::string>(const Done&)>& write);
 
