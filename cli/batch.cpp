@@ -237,23 +237,25 @@ int RunBatch(const Request& request, const ManyOutput& output) {
         if (got == LineReader::Got::End || got == LineReader::Got::Failed) return std::nullopt;
         const std::uint64_t line = reader->lines();
         const double fraction = size > 0 ? static_cast<double>(reader->position()) / size : -1;
+        // The task does all it can itself: the others wait while this thread reads.
         if (got == LineReader::Got::TooLong)
-            return [line, fraction, where = Where(source, line)] {
+            return [source, line, fraction] {
                 Done done = ErrorRecord(line, QStringLiteral("Cannot read %1: it is longer than %2 MiB, the most a "
                                                              "batch line holds")
-                                                  .arg(where)
+                                                  .arg(Where(source, line))
                                                   .arg(kMaxBatchLineBytes >> 20));
                 done.fraction = fraction;
                 return done;
             };
-        return [base, line, fraction, where = Where(source, line), text = std::move(text)] {
-            Done done = BatchRecord(*base, where, line, text);
+        return [base, source, line, fraction, text = std::move(text)] {
+            Done done = BatchRecord(*base, Where(source, line), line, text);
             done.fraction = fraction;
             return done;
         };
     };
 
-    const InOrder result = WriteInOrder(request, next, output);
+    const InOrder result = WriteInOrder(
+        request, next, [reader] { return reader->Ready(); }, output);
     if (result.writeFailed) {
         output.error("orbex-cli: cannot write the output: " + *result.writeFailed + '\n');
         return kUnwritable;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     // TooLong: the line had more than kMaxBatchLineBytes; line is then empty and the next call reads the
     // line after it. Failed: error() says why.
     Got Next(std::string& line);
+    // Whether Next would return without reading: a whole line is in the buffer.
+    bool Ready() const { return std::memchr(buffer_.data() + begin_, '\n', end_ - begin_) != nullptr; }
     std::uint64_t lines() const { return lines_; }        // lines returned so far
     std::uint64_t position() const { return position_; }  // bytes up to the end of the last line returned
     int error() const { return error_; }                  // errno of the failed read

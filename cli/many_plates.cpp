@@ -24,12 +24,12 @@ namespace {
 
 using WriteRecord = std::function<std::optional<std::string>(const Done&)>;
 
-// What the threads of a run share. Every thread asks for a task, runs it and writes the records that are
-// next in order, unless another thread is writing them; so one job needs no thread of its own and no
-// thread waits for another's wake-up in the common case. Threads left behind by a failed write (one may
-// wait for input that never comes) keep it alive on their own.
+// What the threads of a run share. Every thread takes a turn at reading, runs the tasks it took and writes
+// the records that are next in order, unless another thread is writing them; so one job needs no thread of
+// its own and no thread waits for another's wake-up in the common case. Threads left behind by a failed
+// write (one may wait for input that never comes) keep it alive on their own.
 struct Pipeline {
-    std::mutex mutex;                          // guards all but next
+    std::mutex mutex;                          // guards all but next and ready
     std::condition_variable space;             // a record was written, the input ended or the run stopped
     std::vector<std::optional<Done>> records;  // task i's record in records[i % size] until it is written
     std::uint64_t read = 0, written = 0;
@@ -37,49 +37,67 @@ struct Pipeline {
     std::optional<std::string> writeFailed;
     std::mutex reading;  // one thread at a time asks next
     std::function<std::optional<Task>()> next;
+    std::function<bool()> ready;
 };
 
-void Work(const std::shared_ptr<Pipeline>& p, std::size_t window, const WriteRecord& write) {
-    for (;;) {
-        std::uint64_t index = 0;
-        std::optional<Task> task;
+// Tasks taken in one turn at reading, when they are there without waiting: fewer turns, fewer threads
+// that wait for one.
+constexpr std::size_t kTasksPerTurn = 8;
+
+// Takes the next tasks, up to kTasksPerTurn; none at the end of the input or when the run stopped.
+void TakeTasks(Pipeline& p, std::size_t window, std::vector<std::pair<std::uint64_t, Task>>& tasks) {
+    const std::lock_guard reading(p.reading);
+    while (tasks.size() < kTasksPerTurn) {
         {
-            const std::lock_guard reading(p->reading);
-            {
-                std::unique_lock lock(p->mutex);
-                p->space.wait(lock, [&] { return p->stop || p->inputDone || p->read - p->written < window; });
-                if (p->stop || p->inputDone) return;
-            }
-            task = p->next();
-            const std::lock_guard lock(p->mutex);
-            if (!task) {
-                p->inputDone = true;
-                p->space.notify_all();
+            std::unique_lock lock(p.mutex);
+            const auto free = [&] { return p.read - p.written < window; };
+            if (tasks.empty())
+                p.space.wait(lock, [&] { return p.stop || p.inputDone || free(); });
+            else if (!free())
                 return;
-            }
-            index = p->read++;
+            if (p.stop || p.inputDone) return;
         }
-        Done done = (*task)();
-        std::unique_lock lock(p->mutex);
-        p->records[index % window] = std::move(done);
-        if (p->writing) continue;  // the writing thread finds it
-        p->writing = true;
-        while (!p->stop && p->records[p->written % window]) {
-            std::optional<Done>& slot = p->records[p->written % window];
-            const Done record = std::move(*slot);
-            slot.reset();
-            ++p->written;
-            p->allSolved = p->allSolved && record.solved;
-            lock.unlock();
-            auto error = write(record);
-            lock.lock();
-            if (error) {
-                p->writeFailed = std::move(error);
-                p->stop = true;
-            }
+        if (!tasks.empty() && !(p.ready && p.ready())) return;
+        std::optional<Task> task = p.next();
+        const std::lock_guard lock(p.mutex);
+        if (!task) {
+            p.inputDone = true;
+            p.space.notify_all();
+            return;
         }
-        p->writing = false;
-        p->space.notify_all();
+        tasks.emplace_back(p.read++, std::move(*task));
+    }
+}
+
+void Work(const std::shared_ptr<Pipeline>& p, std::size_t window, const WriteRecord& write) {
+    std::vector<std::pair<std::uint64_t, Task>> tasks;
+    for (;;) {
+        tasks.clear();
+        TakeTasks(*p, window, tasks);
+        if (tasks.empty()) return;
+        for (auto& [index, task] : tasks) {
+            Done done = task();
+            std::unique_lock lock(p->mutex);
+            p->records[index % window] = std::move(done);
+            if (p->writing) continue;  // the writing thread finds it
+            p->writing = true;
+            while (!p->stop && p->records[p->written % window]) {
+                std::optional<Done>& slot = p->records[p->written % window];
+                const Done record = std::move(*slot);
+                slot.reset();
+                ++p->written;
+                p->allSolved = p->allSolved && record.solved;
+                lock.unlock();
+                auto error = write(record);
+                lock.lock();
+                if (error) {
+                    p->writeFailed = std::move(error);
+                    p->stop = true;
+                }
+            }
+            p->writing = false;
+            p->space.notify_all();
+        }
     }
 }
 
@@ -194,12 +212,14 @@ int RunMany(const Request& request, const ManyOutput& output) {
     return request.batchPath.isEmpty() ? RunSweep(request, output) : RunBatch(request, output);
 }
 
-InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, const WriteRecord& write) {
+InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, std::function<bool()> ready,
+                   const WriteRecord& write) {
     auto p = std::make_shared<Pipeline>();
     // Enough tasks in flight that a slow plate does not idle the other threads, few enough to stay small.
     const std::size_t window = std::max<std::size_t>(64, 16 * static_cast<std::size_t>(jobs));
     p->records.resize(window);
     p->next = std::move(next);
+    p->ready = std::move(ready);
     std::vector<std::thread> helpers;
     for (int i = 1; i < jobs; ++i) helpers.emplace_back([p, window, &write] { Work(p, window, write); });
     Work(p, window, write);
@@ -219,9 +239,10 @@ InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, const Wr
     return InOrder{p->allSolved, p->writeFailed};
 }
 
-InOrder WriteInOrder(const Request& request, std::function<std::optional<Task>()> next, const ManyOutput& output) {
+InOrder WriteInOrder(const Request& request, std::function<std::optional<Task>()> next, std::function<bool()> ready,
+                     const ManyOutput& output) {
     Progress progress(output);
-    return RunInOrder(request.jobs > 0 ? request.jobs : CoreCount(), std::move(next),
+    return RunInOrder(request.jobs > 0 ? request.jobs : CoreCount(), std::move(next), std::move(ready),
                       [&](const Done& done) -> std::optional<std::string> {
                           auto error = output.write(done.text);
                           if (!error) progress.Written(done);

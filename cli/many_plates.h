@@ -51,11 +51,13 @@ struct InOrder {
 // Runs the tasks next hands out (nullopt: no more) on jobs threads, the calling one among them, and writes
 // each one's record as soon as it and all before it are done. Memory stays bounded: at most a fixed window
 // of tasks is between next and write. While one thread waits in next for input, the others go on writing.
-InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next,
+// ready (may be empty) says whether next would hand out a task without waiting; a thread then takes a few.
+InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, std::function<bool()> ready,
                    const std::function<std::optional<std::string>(const Done&)>& write);
 
 // RunInOrder on the threads of --jobs, writing to output with the progress line.
-InOrder WriteInOrder(const Request& request, std::function<std::optional<Task>()> next, const ManyOutput& output);
+InOrder WriteInOrder(const Request& request, std::function<std::optional<Task>()> next, std::function<bool()> ready,
+                     const ManyOutput& output);
 
 // The processors this program may run on.
 int CoreCount();

@@ -161,7 +161,8 @@ int RunSweep(const Request& request, const ManyOutput& output) {
         };
     };
 
-    const InOrder result = WriteInOrder(request, next, output);
+    const InOrder result = WriteInOrder(
+        request, next, [] { return true; }, output);
     if (result.writeFailed) return unwritable(*result.writeFailed);
     return result.allSolved ? kSolved : kRejected;
 }

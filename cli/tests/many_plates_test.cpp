@@ -144,6 +144,7 @@ TEST(RunInOrder, WritesInInputOrderWithABoundedWindow) {
                     return Done{std::to_string(i), i % 5 != 0};
                 };
             },
+            [] { return true; },
             [&](const Done& done) -> std::optional<std::string> {
                 order.push_back(std::stoi(done.text));
                 ++written;
