@@ -12,6 +12,8 @@
 
 #include "cli/sweep.h"
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
+#include "engine/exact_eccentric.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 #include "model/input_model.h"
@@ -28,12 +30,19 @@ struct CliResult {
     std::string reason;  // a usage error or a file that failed, without the program's name: a batch line's error
 };
 
+// A point of the plate: in, centre at (0, 0), X towards the load.
+struct PlatePoint {
+    double X = 0, Y = 0;
+};
+
 // One plate as the options (over a plate file, when one is given) describe it.
 struct Request {
-    PlateState selection;       // the case table, PlateType, the edges and LoadType
-    InputTexts texts;           // the boxes as typed
-    std::vector<double> radii;  // --at, in the order given
+    PlateState selection;            // the case table, PlateType, the edges and LoadType
+    InputTexts texts;                // the boxes as typed
+    std::vector<double> radii;       // --at, in the order given
+    std::vector<PlatePoint> points;  // --xy, in the order given
     bool csv = false;
+    bool check = false;             // --check: compare with the independent numerical solution
     QString savePath;               // --save: where to write the plate before it is solved
     QJsonObject fileKeys;           // the plate file as read, so that --save keeps the keys it does not know
     bool summary = false;           // --summary: no samples, read-outs or mesh points
@@ -50,9 +59,9 @@ struct Parsed {
 // arguments[0] is the program name, as in QCoreApplication::arguments().
 Parsed ParseArguments(const QStringList& arguments);
 
-// Why the request cannot be solved as it stands (a selection the input window does not offer, --at on the
-// eccentric pressure): a usage error on the command line, a bad line in a batch, whose plate is known only
-// once its line is read.
+// Why the request cannot be solved as it stands (a selection the input window does not offer, a read-out or
+// a check the load does not have): a usage error on the command line, a bad line in a batch, whose plate is
+// known only once its line is read.
 std::optional<QString> RequestFault(const Request& request);
 
 // The plate after Calculate, with every message in the order the windows show them.
@@ -61,13 +70,16 @@ struct Solution {
     InputTexts texts;
     MessageLog log;
     CalcResult calc;
-    std::vector<ResultPoint> at;  // the read-outs at the requested radii
+    std::vector<ResultPoint> at;            // the read-outs at the requested radii
+    std::vector<PlatePoint> points;         // the points of --xy
+    std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
+    std::optional<IndependentCheck> check;  // when asked for
     bool csv = false;
     bool summary = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
-// A radius of --at outside the solved plate is a usage error, a failed --save exit code 3: then the result
-// to print instead.
+// A radius of --at or a point of --xy outside the solved plate is a usage error, a failed --save exit
+// code 3: then the result to print instead.
 struct Solved {
     std::optional<Solution> solution;
     CliResult immediate;

@@ -190,8 +190,12 @@ std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bo
                          : QStringLiteral("--sweep prints a CSV table of its own; --csv is for one plate");
         if (parser.isSet("save")) return QStringLiteral("--save writes one plate; it does not go with ") + many;
     }
-    if (sweep && parser.isSet("at")) return QStringLiteral("--at has no column in the table of --sweep");
-    if (request.summary && parser.isSet("at")) return QStringLiteral("--summary leaves out the read-outs of --at");
+    for (const char* readOut : {"at", "xy"}) {
+        if (sweep && parser.isSet(readOut))
+            return QStringLiteral("--%1 has no column in the table of --sweep").arg(readOut);
+        if (request.summary && parser.isSet(readOut))
+            return QStringLiteral("--summary leaves out the read-outs of --%1").arg(readOut);
+    }
     if (request.summary && parser.isSet("csv")) return QStringLiteral("--summary is for the JSON output, not --csv");
     if (parser.isSet("jobs")) {
         if (!batch && !sweep) return QStringLiteral("--jobs is for --batch and --sweep");

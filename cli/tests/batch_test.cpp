@@ -105,7 +105,9 @@ TEST_P(BatchOfRecordedPlates, EachLineIsTheSingleCallOfItsPlate) {
         }
         EXPECT_EQ(records[i], RecordOf(single, line));
     }
-    EXPECT_EQ(errors, GetParam().beside.contains("--at") ? 8 : 0);
+    int eccentric = 0;
+    for (const testing::RecordedPlate& plate : RecordedPlates()) eccentric += plate.options.contains("eccentric");
+    EXPECT_EQ(errors, GetParam().beside.contains("--at") ? 4 * eccentric : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, BatchOfRecordedPlates,

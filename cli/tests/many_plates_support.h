@@ -44,7 +44,8 @@ inline std::string Compact(const QJsonObject& json) {
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
 }
 
-// The plates of the golden outputs (cli/tests/golden/cases.txt): each one's options without its read-outs.
+// The plates of the golden outputs (cli/tests/golden/cases.txt): each one's options without its read-outs
+// (--at, --xy).
 struct RecordedPlate {
     std::string name;
     QStringList options;
@@ -57,7 +58,7 @@ inline std::vector<RecordedPlate> RecordedPlates() {
         RecordedPlate plate;
         if (!(words >> plate.name)) continue;
         for (std::string w; words >> w;) {
-            if (w == "--at") {
+            if (w == "--at" || w == "--xy") {
                 words >> w;
                 continue;
             }

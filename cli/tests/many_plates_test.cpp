@@ -96,10 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"jobs_not_a_number", {"--batch", "x.jsonl", "--jobs", "all"}, "not 'all'"},
         UsageCase{"jobs_for_one_plate", {"--jobs", "2"}, "--jobs is for --batch and --sweep"},
         UsageCase{"summary_with_read_outs", {"--summary", "--at", "6"}, "--summary leaves out the read-outs of --at"},
+        UsageCase{"summary_with_exact_read_outs",
+                  {"--plate", "solid", "--load", "eccentric", "--summary", "--xy", "1,1"},
+                  "--summary leaves out the read-outs of --xy"},
+        UsageCase{"sweep_with_exact_read_outs",
+                  {"--plate", "solid", "--load", "eccentric", "--sweep", "p=1:2:2", "--xy", "1,1"},
+                  "--xy has no column in the table of --sweep"},
         UsageCase{"summary_with_csv", {"--summary", "--csv"}, "--summary is for the JSON output, not --csv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// --summary of one plate is its whole object without the long lists; everything else stays as it is.
+// --summary of one plate is its whole object without the long lists (samples, read-outs, the mesh's points
+// and the exact solution's); everything else stays as it is.
 TEST(Summary, IsTheSingleCallWithoutSamplesReadOutsOrMeshPoints) {
     const QStringList radial{"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10"};
     const QStringList mesh{"--plate", "solid", "--outer", "fixed", "--load",  "eccentric", "--a", "10",
@@ -114,8 +121,11 @@ TEST(Summary, IsTheSingleCallWithoutSamplesReadOutsOrMeshPoints) {
         expected.remove("samples");
         expected.remove("at");
         if (expected.contains("mesh")) {
-            QJsonObject m = expected["mesh"].toObject();
+            QJsonObject m = expected["mesh"].toObject(), exact = m["exact"].toObject();
+            EXPECT_TRUE(exact.contains("points"));
             m.remove("points");
+            exact.remove("points");
+            m["exact"] = exact;
             expected["mesh"] = m;
         }
         EXPECT_EQ(ParseObject(summary.out), expected);
