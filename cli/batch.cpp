@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -151,13 +151,20 @@ QString Where(const QString& source, std::uint64_t line) { return QStringLiteral
 
 }  // namespace
 
-LineReader::LineReader(int fd, bool owned) : fd_(fd), owned_(owned), buffer_(64 * 1024, '\0') {}
+LineReader::LineReader(int fd, bool owned, const std::atomic<bool>* cancelled)
+    : fd_(fd), owned_(owned), cancelled_(cancelled), buffer_(64 * 1024, '\0') {}
 
 LineReader::~LineReader() {
     if (owned_) ::close(fd_);
 }
 
 bool LineReader::Fill() {
+    if (cancelled_)
+        for (pollfd wait{fd_, POLLIN, 0}; ::poll(&wait, 1, 250) <= 0;)
+            if (cancelled_->load()) {
+                error_ = ECANCELED;
+                return false;
+            }
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
         if (n < 0 && errno == EINTR) continue;
@@ -224,22 +231,23 @@ int RunBatch(const Request& request, const ManyOutput& output) {
         fd = ::open(QFile::encodeName(request.batchPath).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return failed(QString::fromLocal8Bit(std::strerror(errno)));
     }
-    auto reader = std::make_shared<LineReader>(fd, !standardInput);
+    // A failed write ends the run even while the input stays open and silent.
+    std::atomic<bool> cancelled{false};
+    LineReader reader(fd, !standardInput, &cancelled);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return failed(QStringLiteral("it is a folder, not a batch"));
     // How far the batch is, for the progress line: known for a file, not for a pipe.
     const double size = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<double>(info.st_size) : 0;
 
-    auto base = std::make_shared<const Request>(request);
-    auto next = [reader, base, source, size]() -> std::optional<Task> {
+    const auto next = [&]() -> std::optional<Task> {
         std::string text;
-        const LineReader::Got got = reader->Next(text);
+        const LineReader::Got got = reader.Next(text);
         if (got == LineReader::Got::End || got == LineReader::Got::Failed) return std::nullopt;
-        const std::uint64_t line = reader->lines();
-        const double fraction = size > 0 ? static_cast<double>(reader->position()) / size : -1;
+        const std::uint64_t line = reader.lines();
+        const double fraction = size > 0 ? static_cast<double>(reader.position()) / size : -1;
         // The task does all it can itself: the others wait while this thread reads.
         if (got == LineReader::Got::TooLong)
-            return [source, line, fraction] {
+            return [&source, line, fraction] {
                 Done done = ErrorRecord(line, QStringLiteral("Cannot read %1: it is longer than %2 MiB, the most a "
                                                              "batch line holds")
                                                   .arg(Where(source, line))
@@ -247,23 +255,28 @@ int RunBatch(const Request& request, const ManyOutput& output) {
                 done.fraction = fraction;
                 return done;
             };
-        return [base, source, line, fraction, text = std::move(text)] {
-            Done done = BatchRecord(*base, Where(source, line), line, text);
+        return [&request, &source, line, fraction, text = std::move(text)] {
+            Done done = BatchRecord(request, Where(source, line), line, text);
             done.fraction = fraction;
             return done;
         };
     };
-
+    const ManyOutput cancelling{[&](std::string_view text) {
+                                    auto error = output.write(text);
+                                    if (error) cancelled = true;
+                                    return error;
+                                },
+                                output.error, output.progress};
     const InOrder result = WriteInOrder(
-        request, next, [reader] { return reader->Ready(); }, output);
+        request, next, [&reader] { return reader.Ready(); }, cancelling);
     if (result.writeFailed) {
         output.error("orbex-cli: cannot write the output: " + *result.writeFailed + '\n');
         return kUnwritable;
     }
-    if (reader->error() != 0)
+    if (reader.error() != 0)
         return failed(QStringLiteral("%1 (after line %2)")
-                          .arg(QString::fromLocal8Bit(std::strerror(reader->error())))
-                          .arg(reader->lines()));
+                          .arg(QString::fromLocal8Bit(std::strerror(reader.error())))
+                          .arg(reader.lines()));
     return result.allSolved ? kSolved : kRejected;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +23,9 @@ inline constexpr std::size_t kMaxBatchLineBytes = 1 << 20;
 class LineReader {
 public:
     enum class Got { Line, TooLong, End, Failed };
-    LineReader(int fd, bool owned);  // owned: closed by the reader
+    // owned: closed by the reader. Once *cancelled, waiting for input ends within a quarter of a second with
+    // Failed (ECANCELED).
+    LineReader(int fd, bool owned, const std::atomic<bool>* cancelled = nullptr);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -41,6 +44,7 @@ private:
 
     int fd_;
     bool owned_;
+    const std::atomic<bool>* cancelled_;
     std::string buffer_;
     std::size_t begin_ = 0, end_ = 0;
     std::uint64_t lines_ = 0, position_ = 0;

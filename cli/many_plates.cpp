@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <condition_variable>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -26,8 +26,7 @@ using WriteRecord = std::function<std::optional<std::string>(const Done&)>;
 
 // What the threads of a run share. Every thread takes a turn at reading, runs the tasks it took and writes
 // the records that are next in order, unless another thread is writing them; so one job needs no thread of
-// its own and no thread waits for another's wake-up in the common case. Threads left behind by a failed
-// write (one may wait for input that never comes) keep it alive on their own.
+// its own and no thread waits for another's wake-up in the common case.
 struct Pipeline {
     std::mutex mutex;                          // guards all but next and ready
     std::condition_variable space;             // a record was written, the input ended or the run stopped
@@ -69,7 +68,7 @@ void TakeTasks(Pipeline& p, std::size_t window, std::vector<std::pair<std::uint6
     }
 }
 
-void Work(const std::shared_ptr<Pipeline>& p, std::size_t window, const WriteRecord& write) {
+void Work(Pipeline* p, std::size_t window, const WriteRecord& write) {
     std::vector<std::pair<std::uint64_t, Task>> tasks;
     for (;;) {
         tasks.clear();
@@ -78,6 +77,7 @@ void Work(const std::shared_ptr<Pipeline>& p, std::size_t window, const WriteRec
         for (auto& [index, task] : tasks) {
             Done done = task();
             std::unique_lock lock(p->mutex);
+            if (p->stop) return;
             p->records[index % window] = std::move(done);
             if (p->writing) continue;  // the writing thread finds it
             p->writing = true;
@@ -218,29 +218,17 @@ int RunMany(const Request& request, const ManyOutput& output) {
 
 InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, std::function<bool()> ready,
                    const WriteRecord& write) {
-    auto p = std::make_shared<Pipeline>();
+    Pipeline p;
     // Enough tasks in flight that a slow plate does not idle the other threads, few enough to stay small.
     const std::size_t window = std::max<std::size_t>(64, 16 * static_cast<std::size_t>(jobs));
-    p->records.resize(window);
-    p->next = std::move(next);
-    p->ready = std::move(ready);
+    p.records.resize(window);
+    p.next = std::move(next);
+    p.ready = std::move(ready);
     std::vector<std::thread> helpers;
-    for (int i = 1; i < jobs; ++i) helpers.emplace_back([p, window, &write] { Work(p, window, write); });
-    Work(p, window, write);
-
-    const bool stopped = [&] {
-        const std::lock_guard lock(p->mutex);
-        return p->stop;
-    }();
-    for (std::thread& helper : helpers) {
-        // After a failed write nothing more is written; a helper may be waiting for input.
-        if (stopped)
-            helper.detach();
-        else
-            helper.join();
-    }
-    const std::lock_guard lock(p->mutex);
-    return InOrder{p->allSolved, p->writeFailed};
+    for (int i = 1; i < jobs; ++i) helpers.emplace_back(Work, &p, window, std::cref(write));
+    Work(&p, window, write);
+    for (std::thread& helper : helpers) helper.join();
+    return InOrder{p.allSolved, p.writeFailed};
 }
 
 InOrder WriteInOrder(const Request& request, std::function<std::optional<Task>()> next, std::function<bool()> ready,

@@ -52,6 +52,7 @@ struct InOrder {
 // each one's record as soon as it and all before it are done. Memory stays bounded: at most a fixed window
 // of tasks is between next and write. While one thread waits in next for input, the others go on writing.
 // ready (may be empty) says whether next would hand out a task without waiting; a thread then takes a few.
+// After a failed write nothing more is written, and the run ends when next returns: it must not wait long.
 InOrder RunInOrder(int jobs, std::function<std::optional<Task>()> next, std::function<bool()> ready,
                    const std::function<std::optional<std::string>(const Done&)>& write);
 

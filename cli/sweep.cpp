@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "cli/cli_run.h"
@@ -135,32 +134,32 @@ int RunSweep(const Request& request, const ManyOutput& output) {
     };
     if (const auto error = output.write(SweepHeader(request))) return unwritable(*error);
 
-    auto base = std::make_shared<const Request>(request);
     double total = 1;
     for (const SweepAxis& axis : request.sweeps) total *= static_cast<double>(axis.count);
     // The grid in order, the last sweep varying fastest.
-    auto next = [base, total, index = std::vector<std::uint64_t>(request.sweeps.size(), 0), done = false,
-                 row = 0.0]() mutable -> std::optional<Task> {
+    std::vector<std::uint64_t> index(request.sweeps.size(), 0);
+    bool done = false;
+    double row = 0;
+    const auto next = [&]() -> std::optional<Task> {
         if (done) return std::nullopt;
         std::vector<std::string> texts;
-        for (std::size_t k = 0; k < index.size(); ++k) texts.push_back(BoxText(base->sweeps[k].Value(index[k])));
+        for (std::size_t k = 0; k < index.size(); ++k) texts.push_back(BoxText(request.sweeps[k].Value(index[k])));
         for (std::size_t k = index.size();;) {
             if (k == 0) {
                 done = true;
                 break;
             }
             --k;
-            if (++index[k] < base->sweeps[k].count) break;
+            if (++index[k] < request.sweeps[k].count) break;
             index[k] = 0;
         }
         const double fraction = ++row / total;
-        return [base, fraction, texts = std::move(texts)] {
-            Done row = SweepRow(*base, texts);
-            row.fraction = fraction;
-            return row;
+        return [&request, fraction, texts = std::move(texts)] {
+            Done record = SweepRow(request, texts);
+            record.fraction = fraction;
+            return record;
         };
     };
-
     const InOrder result = WriteInOrder(
         request, next, [] { return true; }, output);
     if (result.writeFailed) return unwritable(*result.writeFailed);

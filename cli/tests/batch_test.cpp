@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <ostream>
 #include <thread>
@@ -280,6 +281,28 @@ TEST(Batch, AFailedWriteStopsTheBatch) {
     EXPECT_EQ(writes, 3);
     EXPECT_EQ(Lines(out).size(), 2u);
     EXPECT_EQ(err, "orbex-cli: cannot write the output: No space left on device\n");
+}
+
+// Output that fails while the input stays open and says nothing more: the run still ends, at once.
+TEST(Batch, AFailedWriteEndsTheRunWhileTheInputWaits) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const Parsed parsed =
+        ParseArguments({"orbex-cli", "--batch", QStringLiteral("/dev/fd/%1").arg(fds[0]), "--jobs", "4"});
+    ASSERT_TRUE(parsed.request);
+    const ManyOutput full{[](std::string_view) -> std::optional<std::string> { return "No space left on device"; },
+                          [](std::string_view) {}, false};
+    std::promise<int> exitCode;
+    std::thread run([&] { exitCode.set_value(RunMany(*parsed.request, full)); });
+    const std::string line = std::string(kGood) + '\n';
+    ASSERT_EQ(write(fds[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    std::future<int> ended = exitCode.get_future();
+    const bool endedAlone = ended.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    close(fds[1]);  // a run that still waits for input ends now, and the test with it
+    run.join();
+    close(fds[0]);
+    EXPECT_TRUE(endedAlone) << "the run waited for input after the output had failed";
+    EXPECT_EQ(ended.get(), kUnwritable);
 }
 
 TEST(Batch, AFileThatCannotBeReadIsNamed) {
