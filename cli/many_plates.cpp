@@ -137,8 +137,8 @@ std::string Shorter(const std::string& scientific) {
 
 void AddManyPlateOptions(QCommandLineParser& parser) {
     parser.addOption({"summary",
-                      "Leave out samples, at and the mesh's points, keeping the extremes, the edge values and the "
-                      "mesh's DeflMax, yp, Mp and Mn."});
+                      "Leave out samples, at and the mesh's points (the exact solution's too), keeping the "
+                      "extremes with their places, the edge values and the mesh's largest values."});
     parser.addOption(
         {"batch",
          "Solve the plates of FILE (- for standard input), one per line: a plate file's object (format and version "
@@ -149,9 +149,10 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
          "{\"line\": N, \"accepted\": false, \"error\": ...} and the batch goes on. A line holds at most 1 MiB.",
          "FILE"});
     parser.addOption({"sweep",
-                      "Vary box NAME (a, b, t, E, nu, ro, value or p) over N values from FROM to TO, in equal steps "
-                      "or, with log:, in equal ratios, and print a CSV table: the values, accepted, message and the "
-                      "summary's extremes, one row per plate. Repeat it for a grid; the first sweep varies slowest.",
+                      "Vary box NAME (a, b, t, E, nu, ro, value or p) over N values from FROM to TO in equal steps "
+                      "(or in equal ratios: NAME=log:FROM:TO:N) and print a CSV table: the values, accepted, message "
+                      "and the summary's extremes, one row per plate. Repeat it for a grid; the first sweep varies "
+                      "slowest.",
                       "NAME=FROM:TO:N"});
     parser.addOption(
         {"jobs",
