@@ -1,11 +1,9 @@
 #include "ui/shell/help_viewer.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -30,7 +28,8 @@ QString HelpFileMissingText(const QString& helpFile) {
     return QStringLiteral("The help file %1 could not be found or read, so help is not available.").arg(helpFile);
 }
 
-HelpWindow::HelpWindow(HelpFile file, QWidget* parent) : QWidget(parent, Qt::Window), file_(std::move(file)) {
+HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
+    : QWidget(parent, Qt::Window), file_(std::move(file)), index_(file_.topics) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(file_.title.isEmpty() ? QStringLiteral("Orbex Help") : file_.title);
 
@@ -110,7 +109,7 @@ void HelpWindow::BuildIndex() {
 
 void HelpWindow::FilterKeywords(const QString& key) {
     helpKeywords->clear();
-    helpKeywords->addItems(file_.MatchKeywords(key));
+    helpKeywords->addItems(index_.Match(key));
     if (helpKeywords->count() > 0) helpKeywords->setCurrentRow(0);
 }
 
@@ -138,7 +137,7 @@ void HelpWindow::ShowTopic(int index) {
 
 void HelpWindow::ChooseKeyword(const QString& keyword) {
     helpKeywordTopics->clear();
-    const QList<int> topics = file_.TopicsFor(keyword);
+    const QList<int> topics = index_.TopicsFor(keyword);
     for (int i : topics) {
         auto* item = new QListWidgetItem(file_.topics[i].title, helpKeywordTopics);
         item->setData(kTopicRole, i);
@@ -153,14 +152,7 @@ void HelpWindow::OpenLink(const QUrl& url) {
     if (index >= 0) ShowTopic(index);
 }
 
-HelpViewer::HelpViewer(Report report) : report_(std::move(report)) {
-    if (!report_)
-        report_ = [](const QString& text) {
-            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text, QMessageBox::Ok,
-                            QApplication::activeWindow());
-            box.exec();
-        };
-}
+HelpViewer::HelpViewer(Desktop& desktop) : desktop_(desktop) {}
 
 HelpViewer::~HelpViewer() { delete window_; }
 
@@ -168,7 +160,7 @@ HelpWindow* HelpViewer::Open(const QString& helpFile) {
     if (window_ && loadedName_ == helpFile) return window_;
     std::optional<HelpFile> file = LoadHelpFile(helpFile);
     if (!file) {
-        report_(HelpFileMissingText(helpFile));
+        desktop_.ShowMessage(MessageLevel::Warning, HelpFileMissingText(helpFile));
         return nullptr;
     }
     delete window_;

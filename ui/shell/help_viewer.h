@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 #include "ui/shell/desktop.h"
@@ -32,6 +31,7 @@ public:
     void ChooseKeyword(const QString& keyword);
 
     const HelpFile& file() const { return file_; }
+    const KeywordIndex& index() const { return index_; }
     int currentTopic() const { return current_; }  // -1 while the contents page shows
 
 private:
@@ -41,6 +41,7 @@ private:
     void OpenLink(const QUrl& url);
 
     HelpFile file_;
+    KeywordIndex index_;  // built once; every keystroke in helpSearch filters it
     int current_ = -1;
     QTabWidget* helpTabs = nullptr;
     QListWidget* helpContents = nullptr;
@@ -52,13 +53,11 @@ private:
 };
 
 // The program's own help viewer. Serves the three requests of the windows on the help file they
-// name; when the file cannot be had it says so and the program goes on without help.
+// name; when the file cannot be had it says so (a warning through the desktop) and the program goes
+// on without help.
 class HelpViewer {
 public:
-    using Report = std::function<void(const QString& text)>;
-
-    // The default report is a message box titled "Orbex" with the exclamation icon.
-    explicit HelpViewer(Report report = {});
+    explicit HelpViewer(Desktop& desktop);
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
@@ -70,7 +69,7 @@ public:
 private:
     HelpWindow* Open(const QString& helpFile);
 
-    Report report_;
+    Desktop& desktop_;
     QString loadedName_;
     QPointer<HelpWindow> window_;
 };

@@ -8,7 +8,7 @@
 
 namespace orbex {
 
-QtDesktop::QtDesktop() : help_(std::make_unique<HelpViewer>()) {}
+QtDesktop::QtDesktop() : help_(std::make_unique<HelpViewer>(*this)) {}
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::SetOpeners(ResultsOpener results, DisplayOpener display) {
