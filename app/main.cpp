@@ -2,7 +2,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
 #include "engine/plate_state.h"
+#include "orbex_version.h"
 #include "ui/display/display_window.h"
 #include "ui/input/input_window.h"
 #include "ui/input/program_icon.h"
@@ -22,8 +26,16 @@ void ShowOverInput(orbex::PlateState& s, const Results& results, orbex::Desktop&
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before QApplication, which would need a display.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("orbex %s\n", orbex::kVersion);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbex"));
+    QApplication::setApplicationVersion(QString::fromLatin1(orbex::kVersion));
     QApplication::setWindowIcon(orbex::ProgramIcon());
 
     orbex::PlateState plate;

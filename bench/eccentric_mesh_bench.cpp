@@ -54,7 +54,7 @@ void BM_DisplayWindowOpening(benchmark::State& state, EdgeCode outerEdge) {
         const CalcResult result = Calculate(s, texts, sink);
         // The window applies the opening scale, then the fitted one.
         MeshCoords opening = ModelOf(result.mesh->mesh, kOpeningViewScale);
-        MeshCoords fitted = ModelOf(result.mesh->mesh, static_cast<float>(result.mesh->fitScale));
+        MeshCoords fitted = ModelOf(result.mesh->mesh, AsStored(result.mesh->fitScale));
         benchmark::DoNotOptimize(opening);
         benchmark::DoNotOptimize(fitted);
         benchmark::ClobberMemory();

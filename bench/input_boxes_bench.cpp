@@ -1,10 +1,12 @@
-// Reading the seven boxes of a Calculate and writing them back in their display patterns.
+// Reading the seven boxes of a Calculate, checking that each holds one number, and writing them back
+// in their display patterns with every digit the stored float needs.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
 #include "engine/number_format.h"
+#include "engine/plate_state.h"
 
 namespace orbex {
 namespace {
@@ -24,11 +26,30 @@ void BM_ReadAndRewriteBoxes(benchmark::State& state) {
                                     {"10", "##0.0#"}}};        // txtLoad
     for (auto _ : state) {
         std::array<Box, 7> boxes = start;
-        for (Box& box : boxes) box.text = FormatNumber(ReadNumber(box.text), box.pattern);
+        for (Box& box : boxes)
+            if (HoldsOneNumber(box.text)) box.text = FormatStored(AsStored(ReadNumber(box.text)), box.pattern);
         benchmark::DoNotOptimize(boxes);
     }
 }
 BENCHMARK(BM_ReadAndRewriteBoxes);
+
+// Typed values with more digits than the patterns show, so that each box needs the longer search.
+void BM_RewriteBoxesWithMoreDigits(benchmark::State& state) {
+    const std::array<Box, 7> start{{{"2.5625", "##0.0#"},
+                                    {"12.346", "##0.0#"},
+                                    {"29.55e6", "#0.0e+0#"},
+                                    {"0.0625", "0.0#"},
+                                    {"0.2875", "0.0#"},
+                                    {"7.3125", "#0.0#"},
+                                    {"12.3456", "##0.0#"}}};
+    for (auto _ : state) {
+        std::array<Box, 7> boxes = start;
+        for (Box& box : boxes)
+            if (HoldsOneNumber(box.text)) box.text = FormatStored(AsStored(ReadNumber(box.text)), box.pattern);
+        benchmark::DoNotOptimize(boxes);
+    }
+}
+BENCHMARK(BM_RewriteBoxesWithMoreDigits);
 
 }  // namespace
 }  // namespace orbex

@@ -10,11 +10,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
 #include "model/plate_words.h"
+#include "orbex_version.h"
 
 namespace orbex::cli {
 
@@ -149,6 +149,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption version("version", "Show the version.");
     const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
                                       "annular");
     const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
@@ -164,6 +165,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
     parser.addOption(help);
+    parser.addOption(version);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
@@ -180,6 +182,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         result.out = parser.helpText().toStdString();
         return Immediately(result);
     }
+    if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     if (!parser.positionalArguments().isEmpty())
         return Immediately(Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'"));
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt})
@@ -233,14 +236,14 @@ Solved Solve(const Request& request) {
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
         for (double r : request.radii)
-            if (!(std::fabs(r) <= std::numeric_limits<float>::max() && static_cast<float>(r) > 0 &&
-                  static_cast<float>(r) >= s.b && static_cast<float>(r) <= s.a))
+            if (const float stored = AsStored(r);
+                !(std::isfinite(stored) && stored > 0 && stored >= s.b && stored <= s.a))
                 return Solved{std::nullopt, Usage("--at " + QString::number(r) +
                                                   " lies outside the plate: b = " + QString::number(s.b) +
                                                   " <= R <= a = " + QString::number(s.a) + ", R > 0")};
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
-        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, static_cast<float>(r)));
+        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
     } else if (out.calc.mesh) {
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
@@ -318,19 +321,20 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 
 int WriteResult(const CliResult& result, Streams streams) {
     // Nothing to print is no failure, even on a stream that is closed or full.
-    const auto write = [](std::FILE* stream, const std::string& text, const char* name, std::string& why) {
+    std::string why;
+    const auto write = [&why](std::FILE* stream, const std::string& text) {
         if (text.empty() || WriteAll(stream, text)) return true;
         const int error = errno;
-        why += std::string("orbex-cli: the output could not be written to ") + name + ": " +
-               (error != 0 ? std::strerror(error) : "short write") + '\n';
+        if (why.empty())
+            why = std::string("orbex-cli: cannot write the output: ") +
+                  (error != 0 ? std::strerror(error) : "short write") + '\n';
         return false;
     };
-    std::string why;
-    const bool outWritten = write(streams.out, result.out, "standard output", why);
-    const bool errWritten = write(streams.err, result.err, "standard error", why);
+    const bool outWritten = write(streams.out, result.out);
+    const bool errWritten = write(streams.err, result.err);
     if (outWritten && errWritten) return result.exitCode;
     if (streams.err) WriteAll(streams.err, why);
-    return kNotWritten;
+    return kUnwritable;
 }
 
 }  // namespace orbex::cli

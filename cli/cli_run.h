@@ -16,7 +16,7 @@
 
 namespace orbex::cli {
 
-enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kNotWritten = 3 };
+enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kUnwritable = 3 };
 
 struct CliResult {
     int exitCode = kUsage;
@@ -72,7 +72,7 @@ struct Streams {
     std::FILE* out = nullptr;
     std::FILE* err = nullptr;
 };
-// Prints the result and returns the exit status: the result's own, or kNotWritten (with the reason on
+// Prints the result and returns the exit status: the result's own, or kUnwritable (with the reason on
 // err, if err can still take it) when either stream could not take all of its text.
 int WriteResult(const CliResult& result, Streams streams);
 

@@ -138,10 +138,10 @@ void SolveAnnular(PlateState& s) {
         default:  // the input window offers no other edge pair
             return;
     }
-    s.yb = static_cast<float>(yb);
-    s.thetab = static_cast<float>(thetab);
-    s.Mrb = static_cast<float>(Mrb);
-    s.Qb = static_cast<float>(Qb);
+    s.yb = AsStored(yb);
+    s.thetab = AsStored(thetab);
+    s.Mrb = AsStored(Mrb);
+    s.Qb = AsStored(Qb);
 }
 
 }  // namespace orbex

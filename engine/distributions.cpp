@@ -79,7 +79,7 @@ ResultPoint EvaluateAtRadius(PlateState& s, float r) {
 
 float SampleRadius(const PlateState& s, int i) {
     const double a = s.a, b = s.b;
-    const auto r = static_cast<float>(b + (i - 1) / 99.0 * (a - b));
+    const float r = AsStored(b + (i - 1) / 99.0 * (a - b));
     return r == 0 ? 1e-5f : r;
 }
 

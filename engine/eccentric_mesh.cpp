@@ -205,10 +205,10 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
 
 bool DisplayDeflectionWarningDue(float DeflMax, float t) { return std::fabs(DeflMax) > static_cast<float>(0.5 * t); }
 
-MeshCoords ModelOf(const EccentricMesh& mesh, float viewScale) {
-    MeshCoords model;
-    for (int k = 0; k < kMeshPoints; ++k) model[k] = {mesh.Mesh[k].Xn, mesh.Mesh[k].Yn, -mesh.Mesh[k].Defl * viewScale};
-    return model;
+MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale) {
+    MeshCoords Model;
+    for (int k = 0; k < kMeshPoints; ++k) Model[k] = {mesh.Mesh[k].Xn, mesh.Mesh[k].Yn, -mesh.Mesh[k].Defl * ViewScale};
+    return Model;
 }
 
 double FitScale(const EccentricMesh& mesh) {

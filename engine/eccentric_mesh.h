@@ -44,13 +44,13 @@ EccentricMesh BuildMesh(const PlateState& s, MessageSink& sink);
 EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink);
 EccentricMesh BuildMeshFixed(const PlateState& s);
 
-// The 3-D model the view turns: (Xn, Yn, -Defl * viewScale) of every point.
+// Model, the 3-D points the view turns: (Xn, Yn, -Defl * ViewScale) of every point.
 struct ModelPoint {
     double x = 0, y = 0, z = 0;
     bool operator==(const ModelPoint&) const = default;
 };
 using MeshCoords = std::array<ModelPoint, kMeshPoints>;
-MeshCoords ModelOf(const EccentricMesh& mesh, float viewScale);
+MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale);
 
 // Magnification that draws the largest deflection about as high as the plate is wide: |(Xn(8) - Xn(64)) /
 // DeflMax|, the edge points at 0 and 157.5 degrees. Not finite when DeflMax is 0.

@@ -36,52 +36,74 @@ long long DecimalOrder(const std::string& mantissa, long long exponent) {
     return order + exponent;
 }
 
-}  // namespace
+// The text without its ignored blanks, and where its leading number ends in it (0: no number).
+struct Scanned {
+    std::string text;
+    std::size_t end = 0;
+    bool negative = false;
+    std::string mantissa;  // digits and at most one point, in the form from_chars accepts
+    std::string exponentText;
+    long long exponent = 0;
+};
 
-double ReadNumber(std::string_view text) {
-    std::string s;
+Scanned Scan(std::string_view text) {
+    Scanned n;
+    std::string& s = n.text;
     s.reserve(text.size());
     for (char c : text)
         if (!IsIgnoredBlank(c)) s.push_back(c);
 
     std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) n.negative = s[i++] == '-';
 
-    std::string mantissa;  // digits and at most one point, in the form from_chars accepts
     std::size_t digits = 0;
-    while (i < s.size() && IsDigit(s[i])) mantissa.push_back(s[i++]), ++digits;
+    while (i < s.size() && IsDigit(s[i])) n.mantissa.push_back(s[i++]), ++digits;
     if (i < s.size() && s[i] == '.') {
-        mantissa.push_back(s[i++]);
-        while (i < s.size() && IsDigit(s[i])) mantissa.push_back(s[i++]), ++digits;
+        n.mantissa.push_back(s[i++]);
+        while (i < s.size() && IsDigit(s[i])) n.mantissa.push_back(s[i++]), ++digits;
     }
-    if (digits == 0) return 0;
+    if (digits == 0) return n;  // end stays 0
 
     // An "e" belongs to the number only when digits follow it (after an optional sign).
-    std::string exponentText;
-    long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         bool expNegative = false;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
         if (j < s.size() && IsDigit(s[j])) {
-            exponentText = expNegative ? "e-" : "e";
+            n.exponentText = expNegative ? "e-" : "e";
             for (; j < s.size() && IsDigit(s[j]); ++j) {
-                exponentText.push_back(s[j]);
-                if (exponent < 100000000) exponent = exponent * 10 + (s[j] - '0');
+                n.exponentText.push_back(s[j]);
+                if (n.exponent < 100000000) n.exponent = n.exponent * 10 + (s[j] - '0');
             }
-            if (expNegative) exponent = -exponent;
+            if (expNegative) n.exponent = -n.exponent;
+            i = j;
         }
     }
+    n.end = i;
+    return n;
+}
 
-    const std::string number = mantissa + exponentText;
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    const Scanned n = Scan(text);
+    if (n.end == 0) return 0;
+    const std::string number = n.mantissa + n.exponentText;
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range)
-        value = DecimalOrder(mantissa, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = DecimalOrder(n.mantissa, n.exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc() || end != number.data() + number.size())
         value = 0;  // cannot happen for the text assembled above
-    return negative ? -value : value;
+    return n.negative ? -value : value;
+}
+
+bool HoldsOneNumber(std::string_view text) {
+    const Scanned n = Scan(text);
+    if (n.end == 0) return true;
+    for (std::size_t i = n.end; i < n.text.size(); ++i)
+        if (IsDigit(n.text[i])) return false;
+    return true;
 }
 
 namespace {
@@ -111,7 +133,9 @@ struct Decimal {
 };
 
 // The shortest decimal that reads back to the value, so that 2.675 rounds as the 2.675 it was typed as.
-Decimal ToDecimal(double magnitude) {
+// A float gives the shortest digits that read back to that float.
+template <typename Real>
+Decimal ToDecimal(Real magnitude) {
     Decimal d;
     if (magnitude == 0) return d;
     char buffer[64];
@@ -206,6 +230,40 @@ std::string FormatNumber(double value, std::string_view pattern) {
     const Decimal d = ToDecimal(std::fabs(value));
     const bool negative = value < 0;
     return p.scientific ? FormatScientific(d, negative, p) : FormatFixed(d, negative, p);
+}
+
+namespace {
+
+// Beyond these magnitudes a fixed pattern would show mostly zeros that are not the value's digits
+// (1e30 as a 31-digit integer, 1e-30 behind 30 zeros), so the exponent form is shown instead.
+constexpr float kFixedFrom = 1e-6f, kFixedBelow = 1e9f;
+
+// How many decimals show every digit of d: after the point, or after the first digit in the exponent form.
+int AllDecimals(const Decimal& d, bool scientific) {
+    const int digits = static_cast<int>(d.digits.size());
+    return scientific ? digits - 1 : digits - d.exp10;
+}
+
+}  // namespace
+
+std::string FormatStored(float value, std::string_view pattern) {
+    Pattern p = FindPattern(pattern);
+    if (!std::isfinite(value)) return FormatNumber(value, pattern);
+    const float magnitude = std::fabs(value);
+    if (magnitude != 0 && (magnitude < kFixedFrom || magnitude >= kFixedBelow)) p.scientific = true;
+    const bool negative = value < 0;
+    // The float's own shortest digits read back to it through the double ReadNumber gives; should one
+    // ever not, the digits of the same value as a double read back exactly by construction.
+    std::string text;
+    for (const Decimal& d : {ToDecimal(magnitude), ToDecimal(static_cast<double>(magnitude))}) {
+        const int all = AllDecimals(d, p.scientific);
+        for (Pattern shown = p;; ++shown.maxDecimals) {
+            text = shown.scientific ? FormatScientific(d, negative, shown) : FormatFixed(d, negative, shown);
+            if (AsStored(ReadNumber(text)) == value) return text;
+            if (shown.maxDecimals >= all) break;
+        }
+    }
+    return text;
 }
 
 std::string FormatMagnitude(double value) { return FormatNumber(value, std::fabs(value) < 999 ? "##0" : "#.#0e+0#"); }

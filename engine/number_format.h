@@ -9,11 +9,21 @@ namespace orbex {
 // Leading decimal number of the text, blanks, tabs and line feeds anywhere ignored; 0 when the text
 // does not start with a number. Never fails; a value too large for a double reads as +-infinity.
 double ReadNumber(std::string_view text);
+// False when the text after its leading number holds another digit: "5,5" (a decimal comma) and "1.2.3"
+// would read as their first number alone. Words and blanks are fine ("2.5 in", "29e6psi", "1 000"); a
+// text that does not start with a number holds none, and so is no mix either.
+bool HoldsOneNumber(std::string_view text);
 
 // Picture patterns: "##0", "##0.0#", "#0.0#", "0.0#", "0.0###", "#0.0##", "#0.0###" (fixed point with
 // the minimum and maximum decimals the pattern shows), "#0.0e+0#", "#.#0e+0#", "#.00e+0#" (scientific).
 // Rounds half away from zero. Any other pattern is a programming error (std::invalid_argument).
 std::string FormatNumber(double value, std::string_view pattern);
+
+// The text a box is rewritten with after its number was read and stored as `value`: the pattern's form
+// and at least its decimals, with as many more as it takes to read back to exactly this float (0.0625
+// stays 0.0625 in "0.0#", 12 becomes 12.0). A fixed pattern shows a magnitude below 1e-6 or from 1e9 on
+// in the exponent form ("1.0e+30"). Not finite: as FormatNumber.
+std::string FormatStored(float value, std::string_view pattern);
 
 // Moments and shears in the results window: "##0" when |v| < 999, otherwise "#.#0e+0#".
 std::string FormatMagnitude(double value);

@@ -10,7 +10,7 @@ namespace orbex {
 float EquivalentRadius(float ro, float t) {
     if (ro < 0.5f * t) {
         const double r = ro, th = t;
-        return static_cast<float>(std::sqrt(1.6 * r * r + th * th) - 0.675 * th);
+        return AsStored(std::sqrt(1.6 * r * r + th * th) - 0.675 * th);
     }
     return ro;
 }
@@ -36,8 +36,8 @@ void SolveSolid(PlateState& s) {
     } else {
         return;  // the input window offers only these two outer edges
     }
-    s.yb = static_cast<float>(yc);
-    s.Mrb = static_cast<float>(Mc);
+    s.yb = AsStored(yc);
+    s.Mrb = AsStored(Mc);
 }
 
 }  // namespace orbex

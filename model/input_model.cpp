@@ -1,7 +1,10 @@
 #include "model/input_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "engine/annular_solver.h"
 #include "engine/distributions.h"
@@ -20,10 +23,49 @@ constexpr const char* kFixedEdgeCaution =
 constexpr const char* kResultsOutOfRange =
     "The results are out of range for this plate (a value does not fit a number); check the input values";
 
-// A number too large for the plate values keeps the text as typed, so the user sees what the
-// out-of-range message is about instead of a row of digits or "inf".
-void Rewrite(std::string& text, double value, const char* pattern) {
-    if (std::isfinite(AsStored(value))) text = FormatNumber(value, pattern);
+// The box shows the float this run computes with, in digits that read back to exactly it, so that the
+// next Calculate of the untouched plate computes the same. A number too large for the plate values, or
+// a box refused for holding two numbers, keeps the text as typed, so that the user sees what the message
+// is about instead of a row of digits, "inf" or a number the user did not mean.
+void Rewrite(std::string& text, float value, const char* pattern) {
+    if (std::isfinite(value) && HoldsOneNumber(text)) text = FormatStored(value, pattern);
+}
+
+// Two numbers run together, mostly a decimal comma ("5,5"), would read as the first one alone. This
+// is the first message of a Calculate, before any value is judged, since every later check would judge
+// a number the user did not mean. The boxes in reading order; p only where it is used.
+bool BoxesHoldOneNumber(const PlateState& s, const InputTexts& texts, MessageSink& sink) {
+    struct Box {
+        const std::string& text;
+        const char* name;
+        bool read;
+    };
+    const Box boxes[] = {{texts.txtID, "inner radius", s.PlateType == ANNULAR},
+                         {texts.txtOD, "outer radius", true},
+                         {texts.txtE, "Young's Modulus", true},
+                         {texts.txtThick, "thickness", true},
+                         {texts.txtv, "Poisson's ratio", true},
+                         {texts.txtro, "ro", true},
+                         {texts.txtLoad, "load", true},
+                         {texts.txtpVal, "p", s.PlateType == SOLID && s.LoadType == ECCENTRIC}};
+    for (const Box& box : boxes) {
+        if (!box.read || HoldsOneNumber(box.text)) continue;
+        sink.Show(MessageLevel::Error, std::string("The ") + box.name + " box holds \"" + box.text +
+                                           "\": use a decimal point, and one number per box");
+        return false;
+    }
+    return true;
+}
+
+// Whether the terms add up to more than zero by more than storing the typed decimals as floats can
+// explain: a thickness typed exactly on a limit such as (a - b)/4 then counts as on it, whichever way
+// each number happened to round (a 0.7, b 0.3, t 0.1 give 4t - a + b = +3e-8). Each stored term is
+// off by at most half a float step, so four steps of the largest term cover them with room to spare.
+bool Exceeds(std::initializer_list<double> terms) {
+    constexpr double kFloatSteps = 4 * static_cast<double>(std::numeric_limits<float>::epsilon());
+    double sum = 0, largest = 0;
+    for (double term : terms) sum += term, largest = std::max(largest, std::fabs(term));
+    return sum > kFloatSteps * largest;
 }
 
 bool Stop(MessageSink& sink, const char* text) {
@@ -82,21 +124,22 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
 
     const double a = s.a, b = s.b, t = s.t, ro = s.ro;
     if (s.PlateType == ANNULAR) {
-        if ((s.InnerEdge == FIXED || s.OuterEdge == FIXED) && t > (a - b) / 6 && b > 0.25 * a)
+        // t > (a - b)/6 and b > 0.25 a
+        if ((s.InnerEdge == FIXED || s.OuterEdge == FIXED) && Exceeds({6 * t, -a, b}) && Exceeds({4 * b, -a}))
             sink.Show(MessageLevel::Warning, kFixedEdgeCaution);
         if (s.ro < s.b) return Stop(sink, "ro cannot be less than b");
         if (s.b <= 0) return Stop(sink, "b must be >0");
         if (s.b >= s.a) return Stop(sink, "b must be < a");
-        if (t > 0.25 * (a - b)) return Stop(sink, kThicknessViolation);
+        if (Exceeds({4 * t, -a, b})) return Stop(sink, kThicknessViolation);  // t > 0.25 (a - b)
     }
     if (s.PlateType == SOLID) {
         s.p = AsStored(ReadNumber(texts.txtpVal));
-        if (t > 0.25 * a) return Stop(sink, kThicknessViolation);
+        if (Exceeds({4 * t, -a})) return Stop(sink, kThicknessViolation);  // t > 0.25 a
         if (s.ro <= 0) return Stop(sink, "ro must be > 0");
         if (s.LoadType == ECCENTRIC) {
             if (!Finite(s.p)) return Stop(sink, "p is out of range");
             if (s.p <= 0) return Stop(sink, "p must be >0");
-            if (static_cast<double>(s.p) + ro / 2 > a) return Stop(sink, "p + 0.5ro cannot be > a");
+            if (Exceeds({s.p, ro / 2, -a})) return Stop(sink, "p + 0.5ro cannot be > a");
         }
     }
     return true;
@@ -110,36 +153,31 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
         return result;
     }
 
-    // The boxes show the numbers as read; this run computes with the unrounded values.
+    // The boxes are rewritten before any check, so that a rejected plate already shows them.
     if (s.PlateType == ANNULAR) {
-        const double b = ReadNumber(texts.txtID);
-        s.b = AsStored(b);
-        Rewrite(texts.txtID, b, "##0.0#");
+        s.b = AsStored(ReadNumber(texts.txtID));
+        Rewrite(texts.txtID, s.b, "##0.0#");
     } else {
         s.b = 0;
     }
-    const double a = ReadNumber(texts.txtOD), E = ReadNumber(texts.txtE), t = ReadNumber(texts.txtThick),
-                 nu = ReadNumber(texts.txtv), ro = ReadNumber(texts.txtro);
-    s.a = AsStored(a);
-    s.E = AsStored(E);
-    s.t = AsStored(t);
-    s.nu = AsStored(nu);
-    s.ro = AsStored(ro);
-    Rewrite(texts.txtOD, a, "##0.0#");
-    Rewrite(texts.txtE, E, "#0.0e+0#");
-    Rewrite(texts.txtThick, t, "0.0#");
-    Rewrite(texts.txtv, nu, "0.0#");
-    Rewrite(texts.txtro, ro, "#0.0#");
+    s.a = AsStored(ReadNumber(texts.txtOD));
+    s.E = AsStored(ReadNumber(texts.txtE));
+    s.t = AsStored(ReadNumber(texts.txtThick));
+    s.nu = AsStored(ReadNumber(texts.txtv));
+    s.ro = AsStored(ReadNumber(texts.txtro));
+    Rewrite(texts.txtOD, s.a, "##0.0#");
+    Rewrite(texts.txtE, s.E, "#0.0e+0#");
+    Rewrite(texts.txtThick, s.t, "0.0#");
+    Rewrite(texts.txtv, s.nu, "0.0#");
+    Rewrite(texts.txtro, s.ro, "#0.0#");
 
-    if (!CheckInput(s, texts, sink)) return result;
+    if (!BoxesHoldOneNumber(s, texts, sink) || !CheckInput(s, texts, sink)) return result;
 
-    const double load = ReadNumber(texts.txtLoad);
-    LoadValue(s) = AsStored(load);
-    Rewrite(texts.txtLoad, load, LoadPattern(s.LoadType));
+    LoadValue(s) = AsStored(ReadNumber(texts.txtLoad));
+    Rewrite(texts.txtLoad, LoadValue(s), LoadPattern(s.LoadType));
     if (s.LoadType == ECCENTRIC) {
-        const double p = ReadNumber(texts.txtpVal);
-        s.p = AsStored(p);
-        Rewrite(texts.txtpVal, p, "#0.0#");
+        s.p = AsStored(ReadNumber(texts.txtpVal));
+        Rewrite(texts.txtpVal, s.p, "#0.0#");
     }
 
     const PlateState before = s;

@@ -30,9 +30,12 @@ struct CalcResult {
     std::optional<MeshResults> mesh;
 };
 
-// Calculate: read the boxes into s, rewrite them in their display patterns, check, read the load, solve,
-// and verify that every result is finite. On Rejected the reason has been sent to sink and the edge
-// values of the last successful calculation are kept.
+// Calculate: read the boxes into s, rewrite them in their display patterns (with every digit the stored
+// float needs, so an untouched plate calculates the same again), check, read the load, solve, and
+// verify that every result is finite. The first check is that no box it reads holds a second number
+// ("5,5": a decimal comma), so that no later check judges a number the user did not mean; then
+// CheckInput. On Rejected the reason has been sent to sink and the edge values of the last successful
+// calculation are kept.
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink);
 
 // Whether the input window can reach this combination of plate type, edges and load; when not,

@@ -133,7 +133,7 @@ TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
     EXPECT_EQ(plate["E"].toDouble(), 3e7);
     EXPECT_GT(plate["D"].toDouble(), 0);
     const QJsonObject texts = json["texts"].toObject();
-    EXPECT_EQ(texts["txtThick"].toString(), "0.5");
+    EXPECT_EQ(texts["txtThick"].toString(), "0.504");
     EXPECT_EQ(texts["txtE"].toString(), "3.0e+7");
     EXPECT_EQ(texts["txtv"].toString(), "0.3");
     EXPECT_EQ(texts["txtLoad"].toString(), "10.0");

@@ -92,8 +92,8 @@ class LostOutput : public ::testing::TestWithParam<LostOutputCase> {};
 
 TEST_P(LostOutput, IsExitStatus3WithTheReasonOnStderr) {
     const Finished run = RunWithStdout(GetParam().args, GetParam().how);
-    EXPECT_EQ(run.status, kNotWritten) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("orbex-cli: the output could not be written to standard output"));
+    EXPECT_EQ(run.status, kUnwritable) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("orbex-cli: cannot write the output: "));
     EXPECT_THAT(run.err, HasSubstr(GetParam().reason));
 }
 
@@ -138,7 +138,7 @@ TEST(OrbexCliOutput, WrittenResultKeepsItsStatusAndAFullStderrIsAFailureToo) {
     EXPECT_EQ(Contents(err), rejected.err);
 
     // The warnings of a --csv run go to stderr only: losing them is losing output.
-    EXPECT_EQ(WriteResult(CliResult{kSolved, "r,y\n", "warning: x\n"}, {out, full}), kNotWritten);
+    EXPECT_EQ(WriteResult(CliResult{kSolved, "r,y\n", "warning: x\n"}, {out, full}), kUnwritable);
     // Nothing to write: a closed or full stream is no failure.
     EXPECT_EQ(WriteResult(CliResult{kUsage, "", "usage\n"}, {nullptr, err}), kUsage);
     EXPECT_EQ(WriteResult(CliResult{kSolved, "", ""}, {full, full}), kSolved);

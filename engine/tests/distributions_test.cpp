@@ -24,18 +24,18 @@ struct Sizes {
     double y = 0, theta = 0, M = 0, Q = 0;
 };
 Sizes NaturalSizes(const PlateState& s) {
-    const double a = s.a, d = D(s);
+    const double a = s.a, d = D(s), load = std::fabs(LoadValue(s));
     double M = 0;
     switch (s.LoadType) {
-        case LINELOAD: M = std::fabs(s.w) * a; break;
-        case LINEMOMENT: M = std::fabs(s.Mo); break;
-        case SLOPE: M = d * std::fabs(s.thetao) / a; break;
-        case DEFORMATION: M = d * std::fabs(s.yo) / (a * a); break;
+        case LINELOAD: M = load * a; break;
+        case LINEMOMENT: M = load; break;
+        case SLOPE: M = d * load / a; break;
+        case DEFORMATION: M = d * load / (a * a); break;
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:
         case CENTRAL:
-        case ECCENTRIC: M = std::fabs(s.q) * a * a; break;
+        case ECCENTRIC: M = load * a * a; break;
     }
     return {M * a * a / d, M * a / d, M, M / a};
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orbex {
 namespace {
@@ -147,6 +151,116 @@ TEST(FormatNumber, ExtremeValuesGiveDigitsThatReadBack) {
 TEST(FormatNumber, UnknownPatternIsAProgrammingError) {
     EXPECT_THROW(FormatNumber(1, "0.000"), std::invalid_argument);
     EXPECT_THROW(FormatNumber(1, ""), std::invalid_argument);
+}
+
+struct OneNumberCase {
+    const char* name;
+    const char* text;
+    bool one;
+};
+void PrintTo(const OneNumberCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldsOneNumberOf : public ::testing::TestWithParam<OneNumberCase> {};
+
+TEST_P(HoldsOneNumberOf, LooksForADigitAfterTheNumber) {
+    EXPECT_EQ(HoldsOneNumber(GetParam().text), GetParam().one) << "text: \"" << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HoldsOneNumberOf,
+    ::testing::Values(OneNumberCase{"decimal_comma", "5,5", false}, OneNumberCase{"two_points", "1.2.3", false},
+                      OneNumberCase{"comma_then_blank", "5, 5", false}, OneNumberCase{"point_point", "1..2", false},
+                      OneNumberCase{"second_exponent", "2e5e3", false}, OneNumberCase{"negative_comma", "-0,25", false},
+                      OneNumberCase{"unit_after", "2.5 in", true},
+                      OneNumberCase{"unit_after_exponent", "29e6psi", true},
+                      OneNumberCase{"blank_inside", "1 000", true}, OneNumberCase{"plain", "-12.5e-3", true},
+                      OneNumberCase{"e_without_digits", "3e+x", true}, OneNumberCase{"empty", "", true},
+                      OneNumberCase{"no_leading_number", "abc5", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StoredCase {
+    const char* name;
+    float value;
+    const char* pattern;
+    const char* expected;
+};
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatStoredOf : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(FormatStoredOf, ShowsThePictureAndEveryDigitNeeded) {
+    const StoredCase& c = GetParam();
+    const std::string shown = FormatStored(c.value, c.pattern);
+    EXPECT_EQ(shown, c.expected);
+    EXPECT_EQ(static_cast<float>(ReadNumber(shown)), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FormatStoredOf,
+    ::testing::Values(
+        StoredCase{"pattern_digits_suffice", 12, "##0.0#", "12.0"}, StoredCase{"half", 0.5f, "0.0#", "0.5"},
+        StoredCase{"poisson", 0.3f, "0.0#", "0.3"}, StoredCase{"two_decimals", 12.35f, "##0.0#", "12.35"},
+        StoredCase{"no_separators", 1234.5f, "##0.0#", "1234.5"}, StoredCase{"zero", 0, "##0.0#", "0.0"},
+        StoredCase{"negative_zero", -0.0f, "#0.0#", "0.0"}, StoredCase{"thickness", 0.0625f, "0.0#", "0.0625"},
+        StoredCase{"three_decimals", 0.126f, "0.0#", "0.126"}, StoredCase{"exact_half", 0.125f, "##0.0#", "0.125"},
+        StoredCase{"typed_half", 2.675f, "##0.0#", "2.675"}, StoredCase{"negative", -10.005f, "##0.0#", "-10.005"},
+        StoredCase{"below_the_pattern", 0.004f, "##0.0#", "0.004"},
+        StoredCase{"one_float_step_up", 1.0000001f, "0.0#", "1.0000001"},
+        StoredCase{"slope", 0.00012f, "0.0###", "0.00012"}, StoredCase{"slope_four", 0.0012f, "0.0###", "0.0012"},
+        StoredCase{"float_digits_of_a_large_integer", 123456789.0f, "##0.0#", "123456790.0"},
+        StoredCase{"just_below_1e9", 999999936.0f, "##0.0#", "999999940.0"},
+        StoredCase{"from_1e9_exponent", 1e9f, "##0.0#", "1.0e+9"}, StoredCase{"huge", 1e30f, "##0.0#", "1.0e+30"},
+        StoredCase{"huge_negative", -1e30f, "#0.0#", "-1.0e+30"}, StoredCase{"lowest_fixed", 1e-6f, "0.0#", "0.000001"},
+        StoredCase{"tiny", 2.5e-7f, "0.0###", "2.5e-7"},
+        StoredCase{"float_max_within_the_stored_range", 3.4028235e38f, "##0.0#", "3.402823466e+38"},
+        // 7.038531e-26, the float's shortest digits, reads as a double on the midpoint of two floats
+        StoredCase{"shortest_digits_round_twice", 0x1.5c87fap-84f, "0.0#", "7.0385307e-26"},
+        StoredCase{"smallest_float", 1e-45f, "0.0#", "1.0e-45"}, StoredCase{"modulus", 3e7f, "#0.0e+0#", "3.0e+7"},
+        StoredCase{"modulus_two", 2.95e7f, "#0.0e+0#", "2.95e+7"},
+        StoredCase{"modulus_more", 2.9549e7f, "#0.0e+0#", "2.9549e+7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The shortest decimal that reads back to f, found by the C library alone.
+std::string Shortest(float f) {
+    for (int digits = 1;; ++digits) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(f));
+        if (std::strtof(buffer, nullptr) == f) return buffer;
+    }
+}
+
+int SignificantDigits(const std::string& text) {
+    std::string digits;
+    for (char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 0 : static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// Random floats of every size, typed-looking (few digits) and arbitrary: the text reads back to the
+// float, carries no digit beyond the shortest decimal that does, and is the classic picture of that
+// decimal whenever the picture reads back.
+TEST(FormatStored, ReadsBackToTheFloatWithNoDigitToSpare) {
+    std::mt19937 rng(20240609);
+    std::uniform_real_distribution<double> exponent(-8, 12);
+    std::uniform_int_distribution<int> significant(1, 9);
+    for (int i = 0; i < 6000; ++i) {
+        char typed[64];
+        std::snprintf(typed, sizeof typed, "%.*g", significant(rng), std::pow(10.0, exponent(rng)));
+        const float magnitude = i % 3 ? std::strtof(typed, nullptr) : static_cast<float>(std::pow(10.0, exponent(rng)));
+        const float f = i % 2 ? -magnitude : magnitude;
+        const std::string shortest = Shortest(f);
+        for (const std::string_view pattern : {"##0.0#", "#0.0#", "0.0#", "0.0###", "#0.0e+0#"}) {
+            const std::string shown = FormatStored(f, pattern);
+            ASSERT_EQ(static_cast<float>(ReadNumber(shown)), f) << shown << " in " << pattern;
+            EXPECT_LE(SignificantDigits(shown), SignificantDigits(shortest)) << shown << " in " << pattern;
+            const std::string classic = FormatNumber(std::strtod(shortest.c_str(), nullptr), pattern);
+            const bool fixedRange = magnitude >= 1e-6f && magnitude < 1e9f;
+            if ((fixedRange || pattern.find('e') != pattern.npos) && static_cast<float>(ReadNumber(classic)) == f) {
+                EXPECT_EQ(shown, classic) << shortest << " in " << pattern;
+            }
+        }
+    }
 }
 
 struct MagnitudeCase {

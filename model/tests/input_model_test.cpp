@@ -174,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
         Accepts(With(Solid("p_unused_for_central", CENTRAL), [](CheckCase& c) { c.ro = 0.2f, c.txtpVal = "1e39"; }))),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Values typed exactly on a limit count as on it, whichever way their floats rounded; a value typed
+// one part in a million beyond it is beyond.
+const auto onQuarterWidth = [](CheckCase& c) { c.a = 0.7f, c.b = 0.3f, c.t = 0.1f, c.ro = 0.5f; };
+const auto onSixthWidth = [](CheckCase& c) { c.a = 0.9f, c.b = 0.3f, c.t = 0.1f, c.ro = 0.5f, c.outer = FIXED; };
+const auto onTheEdge = [](CheckCase& c) { c.a = 0.7f, c.t = 0.1f, c.ro = 0.2f, c.txtpVal = "0.6"; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, CheckInputOf,
+    ::testing::Values(
+        Accepts(With(Annular("quarter_width_10_3"), [](CheckCase& c) { c.a = 10.3f, c.b = 1.03f, c.t = 2.3175f; })),
+        Accepts(With(Annular("quarter_width_0_7"), onQuarterWidth)),
+        Rejects(With(With(Annular("beyond_quarter_width"), onQuarterWidth), [](CheckCase& c) { c.t = 0.1000001f; }),
+                {Error(kThickness)}),
+        Accepts(With(Annular("caution_sixth_width"), onSixthWidth)),
+        Accepts(With(With(Annular("beyond_sixth_width"), onSixthWidth), [](CheckCase& c) { c.t = 0.100001f; }),
+                {Warning(kCaution)}),
+        Accepts(With(Solid("quarter_of_a_10_3"), [](CheckCase& c) { c.a = 10.3f, c.t = 2.575f; })),
+        Accepts(With(Solid("eccentric_on_the_edge_0_7", ECCENTRIC), onTheEdge)),
+        Rejects(With(With(Solid("eccentric_beyond_the_edge", ECCENTRIC), onTheEdge),
+                     [](CheckCase& c) { c.txtpVal = "0.600001"; }),
+                {Error("p + 0.5ro cannot be > a")})),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CheckInput, LowersRoOnlyWhenItEqualsA) {
     PlateState s{};
     FillCaseTable(s);
@@ -241,9 +264,9 @@ TEST_F(CalculateTest, RewritesTheBoxesAndComputesWithTheNumbersRead) {
     texts.txtLoad = "12.5 lb";
     EXPECT_EQ(Run(), CalcOutcome::OpenResults);
     EXPECT_THAT(log.entries, IsEmpty());
-    EXPECT_EQ(texts.txtOD, "12.35");
+    EXPECT_EQ(texts.txtOD, "12.346");
     EXPECT_EQ(texts.txtID, "2.5");
-    EXPECT_EQ(texts.txtThick, "0.13");
+    EXPECT_EQ(texts.txtThick, "0.126");
     EXPECT_EQ(texts.txtE, "3.0e+7");
     EXPECT_EQ(texts.txtv, "0.3");
     EXPECT_EQ(texts.txtro, "5.0");
@@ -255,17 +278,17 @@ TEST_F(CalculateTest, RewritesTheBoxesAndComputesWithTheNumbersRead) {
     EXPECT_EQ(s.w, 12.5f);
     // The next Calculate reads what the boxes now show.
     EXPECT_EQ(Run(), CalcOutcome::OpenResults);
-    EXPECT_EQ(s.t, 0.13f);
-    EXPECT_EQ(s.a, 12.35f);
+    EXPECT_EQ(s.t, 0.126f);
+    EXPECT_EQ(s.a, 12.346f);
 }
 
 TEST_F(CalculateTest, RejectedPlateShowsTheRewrittenBoxesButNotTheLoad) {
-    texts.txtOD = "9.999";
+    texts.txtOD = "9.999 in";
     texts.txtThick = "";
     texts.txtLoad = "7.777";
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
     EXPECT_THAT(log.entries, ElementsAre(Error("The plate must have a thickness > 0")));
-    EXPECT_EQ(texts.txtOD, "10.0");
+    EXPECT_EQ(texts.txtOD, "9.999");
     EXPECT_EQ(texts.txtThick, "0.0");
     EXPECT_EQ(texts.txtLoad, "7.777");
 }
@@ -314,12 +337,12 @@ TEST_P(CalculateLoad, GoesIntoTheVariableOfTheLoadType) {
 INSTANTIATE_TEST_SUITE_P(
     Types, CalculateLoad,
     ::testing::Values(
-        LoadCase{"line_load", ANNULAR, FREE, SIMPLE, LINELOAD, "-10.005", "-10.01", &PlateState::w, -10.005f},
+        LoadCase{"line_load", ANNULAR, FREE, SIMPLE, LINELOAD, "-10.005", "-10.005", &PlateState::w, -10.005f},
         LoadCase{"uniform", ANNULAR, SIMPLE, FIXED, UNIFORM, "3", "3.0", &PlateState::q, 3},
         LoadCase{"linear", ANNULAR, SIMPLE, FREE, LINEAR, "4", "4.0", &PlateState::q, 4},
         LoadCase{"parabolic", ANNULAR, GUIDED, FIXED, PARABOLIC, "5", "5.0", &PlateState::q, 5},
         LoadCase{"line_moment", ANNULAR, FIXED, SIMPLE, LINEMOMENT, "6.5", "6.5", &PlateState::Mo, 6.5f},
-        LoadCase{"slope", ANNULAR, SIMPLE, SIMPLE, SLOPE, "0.00012", "0.0001", &PlateState::thetao, 0.00012f},
+        LoadCase{"slope", ANNULAR, SIMPLE, SIMPLE, SLOPE, "0.00012", "0.00012", &PlateState::thetao, 0.00012f},
         LoadCase{"deformation", ANNULAR, FIXED, FIXED, DEFORMATION, "0.01", "0.01", &PlateState::yo, 0.01f},
         LoadCase{"solid_slope", SOLID, FREE, FIXED, SLOPE, "0.001", "0.001", &PlateState::thetao, 0.001f},
         LoadCase{"central", SOLID, FREE, SIMPLE, CENTRAL, "20", "20.0", &PlateState::q, 20},
@@ -348,9 +371,9 @@ TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWind
 
     Select(SOLID, FREE, FIXED, ECCENTRIC);
     texts.txtro = "2";
-    texts.txtpVal = "4.996";
+    texts.txtpVal = "4.996 in";
     EXPECT_EQ(Run(), CalcOutcome::OpenDisplay);
-    EXPECT_EQ(texts.txtpVal, "5.0");
+    EXPECT_EQ(texts.txtpVal, "4.996");
     EXPECT_EQ(s.p, 4.996f);
     EXPECT_EQ(s.rpo, 2);
     EXPECT_THAT(log.entries, IsEmpty());
@@ -404,6 +427,166 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{"solid_centre_values", SOLID, FIXED, UNIFORM, "1e6", "0.5", "3e7", "2", "3e38"},
                       OverflowCase{"central_samples", SOLID, SIMPLE, CENTRAL, "3e38", "1e-30", "1e-45", "2e38", "3e38"},
                       OverflowCase{"eccentric_mesh", SOLID, SIMPLE, ECCENTRIC, "1e6", "0.5", "3e7", "2", "3e38"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Typed values with more digits than the display patterns show: the rewritten boxes must read back
+// to the very floats of the first run, or the second run silently computes another plate.
+struct TwiceCase {
+    const char* name;
+    PlateCode plate;
+    EdgeCode inner, outer;
+    LoadCode load;
+    InputTexts texts;
+};
+void PrintTo(const TwiceCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateTwice : public CalculateTest, public ::testing::WithParamInterface<TwiceCase> {};
+
+void ExpectSameResults(const CalcResult& first, const CalcResult& second) {
+    ASSERT_EQ(first.outcome, second.outcome);
+    ASSERT_EQ(first.radial.has_value(), second.radial.has_value());
+    ASSERT_EQ(first.mesh.has_value(), second.mesh.has_value());
+    if (first.radial) {
+        for (int i = 0; i < kSampleCount; ++i) {
+            const ResultPoint &p = first.radial->samples[i], &q = second.radial->samples[i];
+            EXPECT_TRUE(p.r == q.r && p.y == q.y && p.theta == q.theta && p.Mr == q.Mr && p.Mt == q.Mt && p.Q == q.Q)
+                << "sample " << i + 1;
+        }
+    }
+    if (first.mesh) {
+        EXPECT_EQ(first.mesh->mesh.DeflMax, second.mesh->mesh.DeflMax);
+        for (int i = 0; i < kMeshPoints; ++i) {
+            const MeshPoint &p = first.mesh->mesh.Mesh[i], &q = second.mesh->mesh.Mesh[i];
+            EXPECT_TRUE(p.Defl == q.Defl && p.Mr == q.Mr && p.Mt == q.Mt) << "mesh point " << i;
+        }
+    }
+}
+
+TEST_P(CalculateTwice, WithoutEditingGivesIdenticalResults) {
+    const TwiceCase& c = GetParam();
+    Select(c.plate, c.inner, c.outer, c.load);
+    texts = c.texts;
+    const CalcResult first = Calculate(s, texts, log);
+    ASSERT_NE(first.outcome, CalcOutcome::Rejected) << (log.entries.empty() ? "" : log.entries[0].text);
+    const PlateState read = s;
+    const InputTexts shown = texts;
+
+    const CalcResult second = Calculate(s, texts, log);
+    for (float PlateState::*v : {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu,
+                                 &PlateState::ro, &PlateState::p, &PlateState::w, &PlateState::q, &PlateState::Mo,
+                                 &PlateState::thetao, &PlateState::yo, &PlateState::rpo})
+        EXPECT_EQ(s.*v, read.*v);
+    EXPECT_EQ(s.yb, read.yb);
+    EXPECT_EQ(s.thetab, read.thetab);
+    EXPECT_EQ(s.Mrb, read.Mrb);
+    EXPECT_EQ(s.Qb, read.Qb);
+    ExpectSameResults(first, second);
+    // The rewritten texts are where the boxes settle.
+    EXPECT_EQ(texts.txtOD, shown.txtOD);
+    EXPECT_EQ(texts.txtThick, shown.txtThick);
+    EXPECT_EQ(texts.txtLoad, shown.txtLoad);
+    EXPECT_EQ(texts.txtpVal, shown.txtpVal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plates, CalculateTwice,
+    ::testing::Values(
+        TwiceCase{"annular_line_load",
+                  ANNULAR,
+                  FREE,
+                  SIMPLE,
+                  LINELOAD,
+                  {"12.346", "2.5625", "0.0625", "29.55e6", "0.2875", "7.3125", "12.3456", ""}},
+        TwiceCase{"annular_slope",
+                  ANNULAR,
+                  SIMPLE,
+                  FIXED,
+                  SLOPE,
+                  {"10", "5", "0.126", "3e7", "0.3", "6.666", "0.000123", ""}},
+        TwiceCase{"solid_uniform",
+                  SOLID,
+                  FREE,
+                  FIXED,
+                  UNIFORM,
+                  {"8.125", "", "0.3125", "3e7", "0.333", "2.005", "1.005", ""}},
+        TwiceCase{
+            "eccentric", SOLID, FREE, SIMPLE, ECCENTRIC, {"10", "", "0.5", "3e7", "0.3", "1.0625", "10", "3.14159"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculateTest, ThicknessKeepsTheDigitsItWasTypedWith) {
+    texts.txtThick = "0.0625";
+    texts.txtOD = "12";
+    EXPECT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_EQ(texts.txtThick, "0.0625");  // not 0.06, which deflects the plate 13 % more
+    EXPECT_EQ(texts.txtOD, "12.0");
+}
+
+// A box with two numbers run together is named before any value is judged, in reading order, and
+// keeps its text; the boxes that hold one number are rewritten as usual.
+struct MixCase {
+    const char* name;
+    LoadCode load;  // LINELOAD: the annular start plate; CENTRAL or ECCENTRIC: a solid plate
+    std::string InputTexts::*box;
+    const char* typed;
+    std::string InputTexts::*second = nullptr;  // a second box, as typed into it
+    const char* secondTyped = "";
+    const char* message = nullptr;  // nullptr: accepted
+};
+void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateMixedBox : public CalculateTest, public ::testing::WithParamInterface<MixCase> {};
+
+TEST_P(CalculateMixedBox, IsRefusedByName) {
+    const MixCase& c = GetParam();
+    if (c.load != LINELOAD) {
+        Select(SOLID, FREE, SIMPLE, c.load);
+        texts.txtro = "2", texts.txtpVal = "5";
+    }
+    texts.*c.box = c.typed;
+    if (c.second) texts.*c.second = c.secondTyped;
+    const CalcOutcome outcome = Run();
+    if (!c.message) {
+        EXPECT_NE(outcome, CalcOutcome::Rejected);
+        EXPECT_THAT(log.entries, IsEmpty());
+        return;
+    }
+    EXPECT_EQ(outcome, CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
+    EXPECT_EQ(texts.*c.box, c.typed);
+    if (c.box != &InputTexts::txtOD && c.second != &InputTexts::txtOD) {
+        EXPECT_EQ(texts.txtOD, "10.0");
+    }
+}
+
+using T = InputTexts;
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CalculateMixedBox,
+    ::testing::Values(MixCase{"decimal_comma_thickness", LINELOAD, &T::txtThick, "0,5", nullptr, "",
+                              "The thickness box holds \"0,5\": use a decimal point, and one number per box"},
+                      MixCase{"two_points_outer_radius", LINELOAD, &T::txtOD, "1.2.3", nullptr, "",
+                              "The outer radius box holds \"1.2.3\": use a decimal point, and one number per box"},
+                      MixCase{"inner_radius", LINELOAD, &T::txtID, "5,5", nullptr, "",
+                              "The inner radius box holds \"5,5\": use a decimal point, and one number per box"},
+                      MixCase{"modulus", LINELOAD, &T::txtE, "29,5e6", nullptr, "",
+                              "The Young's Modulus box holds \"29,5e6\": use a decimal point, and one number per box"},
+                      MixCase{"poisson", LINELOAD, &T::txtv, "0,3", nullptr, "",
+                              "The Poisson's ratio box holds \"0,3\": use a decimal point, and one number per box"},
+                      MixCase{"ro", LINELOAD, &T::txtro, "7,5", nullptr, "",
+                              "The ro box holds \"7,5\": use a decimal point, and one number per box"},
+                      MixCase{"load_before_non_zero", LINELOAD, &T::txtLoad, "0,5", nullptr, "",
+                              "The load box holds \"0,5\": use a decimal point, and one number per box"},
+                      MixCase{"before_out_of_range", LINELOAD, &T::txtThick, "1e39,5", nullptr, "",
+                              "The thickness box holds \"1e39,5\": use a decimal point, and one number per box"},
+                      MixCase{"first_in_reading_order", LINELOAD, &T::txtThick, "0,5", &T::txtOD, "10,5",
+                              "The outer radius box holds \"10,5\": use a decimal point, and one number per box"},
+                      MixCase{"before_the_load_and_thickness_checks", LINELOAD, &T::txtThick, "2,5 in", &T::txtLoad, "",
+                              "The thickness box holds \"2,5 in\": use a decimal point, and one number per box"},
+                      MixCase{"eccentricity", ECCENTRIC, &T::txtpVal, "4,5", nullptr, "",
+                              "The p box holds \"4,5\": use a decimal point, and one number per box"},
+                      MixCase{"p_unused_by_central", CENTRAL, &T::txtpVal, "4,5"},
+                      MixCase{"inner_radius_unused_by_solid", CENTRAL, &T::txtID, "4,5"},
+                      MixCase{"words_after", LINELOAD, &T::txtThick, "0.5 in", &T::txtE, "29e6psi"},
+                      MixCase{"blanks_inside", LINELOAD, &T::txtLoad, "1 000", &T::txtOD, " 1 0 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, UnreachableSelectionIsNeverSolved) {

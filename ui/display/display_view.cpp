@@ -61,7 +61,7 @@ int ScaleSliderPosition(float ViewScale, float DeflMax) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0)));
 }
 
-float ScaleFromSlider(int v, float DeflMax) { return static_cast<float>(1.0 + v * (Smax(DeflMax) - 1.0) / 100.0); }
+float ScaleFromSlider(int v, float DeflMax) { return AsStored(1.0 + v * (Smax(DeflMax) - 1.0) / 100.0); }
 
 const char* ButtonHint(int button, double X, double Y) {
     static const char* const names[] = {"Enclose", "Zoom In", "Calculate Scale"};

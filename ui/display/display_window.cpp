@@ -31,7 +31,7 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
       messages_(desktop),
       results_(results) {
     BuildForm();
-    Wire();
+    WireControls();
     OpeningSequence();
 }
 
@@ -81,7 +81,7 @@ void DisplayWindow::BuildForm() {
     ui_->Picture1->SetDraw([this](DrawingSurface& box) { PaintPicture(box); });
 }
 
-void DisplayWindow::Wire() {
+void DisplayWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->cmdEnclose, &QPushButton::clicked, this, &DisplayWindow::Fit);
     connect(ui_->cmdZoomIn, &QPushButton::clicked, this, &DisplayWindow::ArmZoom);
@@ -116,7 +116,7 @@ void DisplayWindow::OpeningSequence() {
     ui_->lblRghtClck->show();
 
     SelPoint_ = -1;
-    rot_ = Rotation{};
+    rotation_ = Rotation{};
     zoom_ = ZoomTool{};
     for (QLabel* label : {ui_->lblXVal, ui_->lblYVal, ui_->lblZVal}) label->setText(QStringLiteral("0"));
 
@@ -133,7 +133,7 @@ void DisplayWindow::OpeningSequence() {
 void DisplayWindow::ApplyScale() {
     for (const MessageLog::Entry& e : results_.searchMessages.entries) messages_.Show(e.level, e.text);
     const EccentricMesh& mesh = results_.mesh;
-    model_ = ModelOf(mesh, plate_.ViewScale);
+    Model_ = ModelOf(mesh, plate_.ViewScale);
     ui_->lblYmaxVal->setText(Deflection(mesh.DeflMax));
     ui_->lblpVal->setText(Deflection(mesh.Mesh[0].Defl));
     if (mesh.fixedEdge) {
@@ -143,7 +143,7 @@ void DisplayWindow::ApplyScale() {
 }
 
 void DisplayWindow::Project() {
-    ProjectMesh(model_, rot_, View_);
+    ProjectMesh(Model_, rotation_, View_);
     ui_->Picture1->update();
 }
 
@@ -158,7 +158,7 @@ void DisplayWindow::Fit() { ui_->Picture1->SetView(FitView(View_, ui_->Picture1-
 
 // A magnification that does not fit in a float (no deflection at all) would leave nothing to draw.
 void DisplayWindow::SetViewScale(double scale) {
-    if (std::isfinite(static_cast<float>(scale))) plate_.ViewScale = static_cast<float>(scale);
+    if (const float stored = AsStored(scale); std::isfinite(stored)) plate_.ViewScale = stored;
 }
 
 void DisplayWindow::CalcScale() {
@@ -194,12 +194,16 @@ void DisplayWindow::ArmZoom() {
     ui_->Picture1->setCursor(Qt::CrossCursor);
 }
 
-void DisplayWindow::PictureMouseDown(int button, int, double x, double y) {
-    if (button == 2) {
-        QueryPoint(x, y);
-        return;
+void DisplayWindow::PictureMouseDown(MouseButtons button, ShiftKeys, double x, double y) {
+    switch (button) {
+        case MouseButtons::Right: QueryPoint(x, y); break;
+        case MouseButtons::Left: ZoomCorner(x, y); break;
+        case MouseButtons::None:
+        case MouseButtons::Middle: break;
     }
-    if (button != 1) return;
+}
+
+void DisplayWindow::ZoomCorner(double x, double y) {
     ViewRect view = ui_->Picture1->view();
     if (zoom_.LeftDown(x, y, view)) {
         bandEnd_.reset();
@@ -208,7 +212,7 @@ void DisplayWindow::PictureMouseDown(int button, int, double x, double y) {
     }
 }
 
-void DisplayWindow::PictureMouseMove(int, int, double x, double y) {
+void DisplayWindow::PictureMouseMove(MouseButtons, ShiftKeys, double x, double y) {
     if (!zoom_.Banding()) return;
     bandEnd_ = QPointF(x, y);
     ui_->Picture1->update();
@@ -232,19 +236,19 @@ void DisplayWindow::QueryPoint(double x, double y) {
 }
 
 void DisplayWindow::RotateX(int v) {
-    rot_.RotX = RotationFromScroll(v);
+    rotation_.RotX = RotationFromScroll(v);
     ui_->lblXVal->setText(Format(v, "##0"));
     Project();
 }
 
 void DisplayWindow::RotateY(int v) {
-    rot_.RotY = RotationFromScroll(v);
+    rotation_.RotY = RotationFromScroll(v);
     ui_->lblYVal->setText(Format(v, "##0"));
     Project();
 }
 
 void DisplayWindow::RotateZ(int v) {
-    rot_.RotZ = RotZFromScroll(v);
+    rotation_.RotZ = RotZFromScroll(v);
     ui_->lblZVal->setText(Format(v, "##0"));
     Project();
 }

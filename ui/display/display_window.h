@@ -10,6 +10,7 @@
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
 #include "ui/shell/desktop.h"
+#include "ui/shell/picture_box.h"
 
 namespace Ui {
 class DisplayWindow;
@@ -29,9 +30,9 @@ public:
     void PaintPicture(DrawingSurface& box) const;
 
     const EccentricMesh& mesh() const { return results_.mesh; }
-    const MeshCoords& model() const { return model_; }
+    const MeshCoords& Model() const { return Model_; }
     const MeshCoords& View() const { return View_; }
-    const Rotation& rotation() const { return rot_; }
+    const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
 
@@ -41,7 +42,7 @@ protected:
 
 private:
     void BuildForm();
-    void Wire();
+    void WireControls();
     void OpeningSequence();
 
     void ApplyScale();  // the model at the current view scale, and the read-outs
@@ -53,8 +54,9 @@ private:
     void ScaleChanged(int v);
     void CloseScalePanel();  // cmdOK
     void ArmZoom();
-    void PictureMouseDown(int button, int shift, double x, double y);
-    void PictureMouseMove(int button, int shift, double x, double y);
+    void PictureMouseDown(MouseButtons button, ShiftKeys shift, double x, double y);
+    void PictureMouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
+    void ZoomCorner(double x, double y);  // a left click: records or completes the zoom rectangle
     void QueryPoint(double x, double y);
     void RotateX(int v);
     void RotateY(int v);
@@ -66,9 +68,9 @@ private:
     DesktopMessages messages_;
 
     const MeshResults results_;
-    MeshCoords model_{};
+    MeshCoords Model_{};
     MeshCoords View_{};
-    Rotation rot_;
+    Rotation rotation_;
     int SelPoint_ = -1;
     ZoomTool zoom_;
     std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units

@@ -32,7 +32,7 @@ void Text(DrawingSurface& box, double x, double y, const QString& text) {
 // "r" + subscript "o", "M" + subscript "o", ...
 void Subscripted(DrawingSurface& box, double x, double y, const QString& main, const QString& sub) {
     Text(box, x, y, main);
-    DrawLabel(box, sub, 2);
+    DrawLabel(box, sub, LabelKind::Subscript);
 }
 
 // The ro dimension at y = 470 from the axis to the load radius; the variants differ on the right.

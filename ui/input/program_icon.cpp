@@ -5,13 +5,12 @@
 #include <QPixmap>
 
 namespace orbex {
-namespace {
 
 // Drawn on a 32 x 32 grid and scaled, so every size shows the same picture.
-QPixmap Draw(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage DrawProgramIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
 
@@ -39,14 +38,12 @@ QPixmap Draw(int size) {
         p.drawPolygon(QPolygonF({QPointF(x - 3, tip - 5), QPointF(x + 3, tip - 5), QPointF(x, tip)}));
         p.setPen(QPen(QColor(200, 0, 0), 2.0, Qt::SolidLine, Qt::FlatCap));
     }
-    return pixmap;
+    return image;
 }
-
-}  // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(Draw(size));
+    for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(size)));
     return icon;
 }
 

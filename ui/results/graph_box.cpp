@@ -10,6 +10,8 @@ namespace orbex {
 namespace {
 
 const QColor kCurveColor(0, 0, 128);
+constexpr double kInnerLabelX = 150;
+constexpr double kEndLabelY = 300;  // top of the end labels' letters
 
 struct EndLabels {
     const char* letter;
@@ -30,7 +32,7 @@ EndLabels LabelsOf(Quantity q) {
 }
 
 void PrintEndLabel(DrawingSurface& box, Quantity q, const char* subscript, double x) {
-    box.MoveTo(x, 300);
+    box.MoveTo(x, kEndLabelY);
     if (q == Quantity::theta) {
         box.SetFontName(QStringLiteral("Symbol"));
         box.SetFontSize(10);
@@ -40,7 +42,7 @@ void PrintEndLabel(DrawingSurface& box, Quantity q, const char* subscript, doubl
     } else {
         box.Print(QString::fromUtf8(LabelsOf(q).letter));
     }
-    DrawLabel(box, QString::fromLatin1(subscript), 2);
+    DrawLabel(box, QString::fromLatin1(subscript), LabelKind::Subscript);
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ const Range& RangeOf(const Extremes& e, Quantity q) {
 CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes) {
     CurvePoints c;
     for (int i = 0; i < kSampleCount; ++i) {
-        c.X[i] = kGraphLeft + i / 99.0 * kGraphSpan;
+        c.X[i] = GraphX(i / 99.0);  // sample i + 1 of the grid from b to a
         for (int k = 0; k < kQuantityCount; ++k) {
             const auto q = static_cast<Quantity>(k);
             c.Y[k][i] = GraphY(Value(samples[i], q), RangeOf(extremes, q).GraphScale);
@@ -94,10 +96,10 @@ void DrawCursor(DrawingSurface& box, double cursorX, double height) {
 void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX) {
     SetNormalFont(box);
     box.Clear();
-    box.Line(kGraphLeft, 368, kGraphRight, 368);
+    box.Line(kGraphLeft, kZeroLineY, kGraphRight, kZeroLineY);
 
     const EndLabels labels = LabelsOf(q);
-    PrintEndLabel(box, q, labels.inner, 150);
+    PrintEndLabel(box, q, labels.inner, kInnerLabelX);
     PrintEndLabel(box, q, labels.outer, labels.outerX);
 
     const auto& y = curves.Y[static_cast<int>(q)];

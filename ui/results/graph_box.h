@@ -1,10 +1,11 @@
 #pragma once
-// The five result graphs: curve coordinates from the samples and the drawing of one graph box.
-// Twips of the box: r = b at x = 350, r = a at x = 3250, zero line at y = 368, +-scale at 68 / 668.
+// The five result graphs: curve coordinates from the samples and the drawing of one graph box, on the
+// geometry of graph_geometry.h.
 
 #include <array>
 
 #include "engine/distributions.h"
+#include "ui/results/graph_geometry.h"
 
 namespace orbex {
 
@@ -12,14 +13,6 @@ class DrawingSurface;
 
 enum class Quantity { y, theta, Mr, Mt, Q };
 inline constexpr int kQuantityCount = 5;
-
-inline constexpr double kGraphLeft = 350;    // r = b
-inline constexpr double kGraphRight = 3250;  // r = a
-inline constexpr double kGraphSpan = kGraphRight - kGraphLeft;
-inline constexpr double kGraphHeight = 735;
-
-// Height of value v in a graph of the given scale; a zero scale keeps every point on the zero line.
-inline double GraphY(double v, double scale) { return scale == 0 ? 368.0 : 368.0 - v / scale * 300.0; }
 
 double Value(const ResultPoint& p, Quantity q);
 const Range& RangeOf(const Extremes& e, Quantity q);

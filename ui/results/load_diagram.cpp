@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/results/graph_box.h"
+#include "ui/results/graph_geometry.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/window_routines.h"
 
@@ -54,7 +55,7 @@ void Label(DrawingSurface& box, double x, double y, const QString& text) {
 void LabelWithSubscript(DrawingSurface& box, double x, double y, const QString& text, const QString& sub) {
     box.MoveTo(x, y);
     box.Print(text);
-    DrawLabel(box, sub, 2);
+    DrawLabel(box, sub, LabelKind::Subscript);
 }
 
 // A uniform pressure between the load radius and the other end: its outline, the two edge
@@ -147,17 +148,11 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             PressureBlock(box, xro, kGraphLeft);
             Label(box, xro + 100, 100, QStringLiteral("q"));
             break;
-        default: break;
+        case ECCENTRIC: break;  // shown by the plate display window, never here
     }
 }
 
 }  // namespace
-
-double LoadRadiusX(const PlateState& s) {
-    const double span = static_cast<double>(s.a) - s.b;
-    if (span == 0) return kGraphLeft;
-    return (static_cast<double>(s.ro) - s.b) / span * kGraphSpan + kGraphLeft;
-}
 
 void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     SetNormalFont(box);
@@ -173,7 +168,7 @@ void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     Label(box, 3300, 400, QStringLiteral("a"));
 
     box.SetForeColor(kLoadColor);
-    DrawLoad(box, s, LoadRadiusX(s));
+    DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
     box.SetForeColor(Qt::black);
 
     DrawCursor(box, cursorX, kDiagramHeight);

@@ -114,8 +114,10 @@ void ResultsWindow::WireControls() {
         bordered(graphs[k],
                  [this, q = static_cast<Quantity>(k)](DrawingSurface& s) { DrawGraphBox(s, q, curves_, cursorX_); });
     for (PictureBox* box : Boxes()) {
-        connect(box, &PictureBox::MouseDown, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
-        connect(box, &PictureBox::MouseMove, this, [this](int button, int, double x, double) { BoxMouse(button, x); });
+        connect(box, &PictureBox::MouseDown, this,
+                [this](MouseButtons button, ShiftKeys, double x, double) { BoxMouse(button, x); });
+        connect(box, &PictureBox::MouseMove, this,
+                [this](MouseButtons buttons, ShiftKeys, double x, double) { BoxMouse(buttons, x); });
     }
     connect(ui_->sclr, &QScrollBar::valueChanged, this, &ResultsWindow::ScrollChanged);
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
@@ -130,7 +132,7 @@ void ResultsWindow::Load() {
     ShowExtremes();
     curves_ = ComputeCurves(results_.samples, results_.extremes);
     ShowShearGraph(plate_.LoadType != CENTRAL);
-    MoveCursor(LoadRadiusX(plate_));
+    MoveCursor(XOfRadius(plate_, plate_.ro));
     desktop_.SetBusy(false);
     CheckDeflection();
 }
@@ -165,8 +167,7 @@ void ResultsWindow::CheckDeflection() {
 void ResultsWindow::MoveCursor(double x) {
     cursorX_ = x;
     for (PictureBox* box : Boxes()) box->update();
-    const double a = plate_.a, b = plate_.b;
-    plate_.r = static_cast<float>((x - kGraphLeft) / kGraphSpan * (a - b) + b);
+    plate_.r = AsStored(RadiusOfX(plate_, x));
 
     // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
     const double percent = plate_.r / plate_.a * 100;
@@ -182,20 +183,19 @@ void ResultsWindow::MoveCursor(double x) {
     ui_->lblQVal->setText(ShownMagnitude(p.Q));
 }
 
-void ResultsWindow::BoxMouse(int button, double x) {
-    if (button == 1 && x > kGraphLeft && x < kGraphRight) MoveCursor(x);
+// The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.
+void ResultsWindow::BoxMouse(MouseButtons buttons, double x) {
+    if (buttons == MouseButtons::Left && x > kGraphLeft && x < kGraphRight) MoveCursor(x);
 }
 
 void ResultsWindow::ScrollChanged(int value) {
-    float r = static_cast<float>(value / 100.0 * plate_.a);
+    float r = AsStored(value / 100.0 * plate_.a);
     if (r < plate_.b && plate_.PlateType == ANNULAR) {
         r = plate_.b;
         // Setting the bar runs this handler again, nested; both runs end at r = b.
         ui_->sclr->setValue(static_cast<int>(std::lround(plate_.b / plate_.a * 100)));
     }
-    const double span = static_cast<double>(plate_.a) - plate_.b;
-    const double x = span == 0 ? kGraphLeft : (r - plate_.b) * kGraphSpan / span + kGraphLeft;
-    MoveCursor(x);
+    MoveCursor(XOfRadius(plate_, r));
 }
 
 void ResultsWindow::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 #include "engine/plate_state.h"
 #include "ui/results/graph_box.h"
 #include "ui/shell/desktop.h"
+#include "ui/shell/picture_box.h"
 
 class QLabel;
 namespace Ui {
@@ -15,8 +16,6 @@ class ResultsWindow;
 }
 
 namespace orbex {
-
-class PictureBox;
 
 // frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate, from
 // the results Calculate computed for it; opened modally, it writes only plate.r.
@@ -42,7 +41,7 @@ private:
     void ShowExtremes();
     void ShowShearGraph(bool visible);
     void CheckDeflection();
-    void BoxMouse(int button, double x);
+    void BoxMouse(MouseButtons buttons, double x);
     void ScrollChanged(int value);
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "orbex_version.h"
 #include "ui/shell/about_pictures.h"
 #include "ui_about_box.h"
 #include "ui/shell/drawing_surface.h"
@@ -37,7 +38,8 @@ void PrintMakerBlock(DrawingSurface& box) {
     for (const QString& line : MakerContactLines()) box.PrintLine(line);
 }
 
-void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle) {
+void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle,
+                       const QString& version) {
     box.SetFontBold(true);
     box.SetFontItalic(true);
     box.SetForeColor(kPureRed);
@@ -47,6 +49,8 @@ void PrintProductBlock(DrawingSurface& box, const QString& productName, const QS
     box.SetFontBold(false);
     box.SetForeColor(kYellow);
     box.PrintLine(subtitle);
+    box.SetFontSize(10);
+    box.PrintLine(QStringLiteral("Version ") + version);
 }
 
 void AboutBox::DrawPicture1(DrawingSurface& box) {
@@ -58,16 +62,12 @@ void AboutBox::DrawPicture1(DrawingSurface& box) {
 void AboutBox::DrawPicture2(DrawingSurface& box) const {
     box.SetFont(FontSpec{kTimes, 12, true, false});
     box.SetForeColor(kCyan);
-    PrintProductBlock(box, productName_, subtitle_);
+    PrintProductBlock(box, productName_, subtitle_, version_);
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
-    Image1 = ui_->Image1;
-    Picture1 = ui_->Picture1;
-    Picture2 = ui_->Picture2;
-    Command1 = ui_->Command1;
     setWindowIcon(AboutIcon());
     // The layout's outer size, taken as the client area so that the OK button is not cut off.
     setFixedSize(size());
@@ -76,26 +76,27 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
-    connect(Command1, &QPushButton::clicked, this, &QDialog::close);
-    Form_Load();
+    connect(ui_->Command1, &QPushButton::clicked, this, &QDialog::close);
+    Load();
 }
 
 AboutBox::~AboutBox() = default;
 
 void AboutBox::BuildControls() {
-    Image1->setPixmap(MakerLogo());
-    Picture1->SetBackground(Qt::black);
-    Picture1->SetDraw(&AboutBox::DrawPicture1);
-    Picture2->SetBackground(Qt::black);
-    Picture2->SetDraw([this](DrawingSurface& box) { DrawPicture2(box); });
-    Command1->setFocus();
+    ui_->Image1->setPixmap(MakerLogo());
+    ui_->Picture1->SetBackground(Qt::black);
+    ui_->Picture1->SetDraw(&AboutBox::DrawPicture1);
+    ui_->Picture2->SetBackground(Qt::black);
+    ui_->Picture2->SetDraw([this](DrawingSurface& box) { DrawPicture2(box); });
+    ui_->Command1->setFocus();
 }
 
 // The blocks are printed whenever the pictures paint, so the first activation already shows both.
-void AboutBox::Form_Load() {
+void AboutBox::Load() {
     CenterForm(*this);
     productName_ = QStringLiteral("Orbex");
     subtitle_ = QStringLiteral("Round Plate Design");
+    version_ = QString::fromLatin1(kVersion);
 }
 
 }  // namespace orbex

@@ -6,9 +6,6 @@
 
 #include <memory>
 
-class QLabel;
-class QPushButton;
-
 namespace Ui {
 class AboutBox;
 }
@@ -16,15 +13,15 @@ class AboutBox;
 namespace orbex {
 
 class DrawingSurface;
-class PictureBox;
 
 // The maker's contact lines under the maker's name, in the order they are printed.
 QStringList MakerContactLines();
 
 // The maker block, printed from the box's print position in the box's current colour.
 void PrintMakerBlock(DrawingSurface& box);
-// The product block: the name in bold italic red, then the subtitle in plain yellow.
-void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle);
+// The product block: the name in bold italic red, then the subtitle and, smaller, the version in plain yellow.
+void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle,
+                       const QString& version);
 
 // The About window: the maker and product blocks; modeless, one instance (kept by the desktop).
 class AboutBox : public QDialog {
@@ -39,15 +36,12 @@ public:
 
 private:
     void BuildControls();
-    void Form_Load();
+    void Load();
 
-    std::unique_ptr<Ui::AboutBox> ui_;
+    std::unique_ptr<Ui::AboutBox> ui_;  // Image1, Picture1, Picture2, Command1
     QString productName_;
     QString subtitle_;
-    QLabel* Image1 = nullptr;
-    PictureBox* Picture1 = nullptr;
-    PictureBox* Picture2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QString version_;
 };
 
 }  // namespace orbex

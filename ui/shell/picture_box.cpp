@@ -52,18 +52,30 @@ QImage PictureBox::Render() const {
     return image;
 }
 
-int ShiftCode(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+MouseButtons MouseButtonsOf(Qt::MouseButtons b) {
+    MouseButtons out = MouseButtons::None;
+    if (b & Qt::LeftButton) out = out | MouseButtons::Left;
+    if (b & Qt::RightButton) out = out | MouseButtons::Right;
+    if (b & Qt::MiddleButton) out = out | MouseButtons::Middle;
+    return out;
+}
+
+ShiftKeys ShiftKeysOf(Qt::KeyboardModifiers m) {
+    ShiftKeys out = ShiftKeys::None;
+    if (m & Qt::ShiftModifier) out = out | ShiftKeys::Shift;
+    if (m & Qt::ControlModifier) out = out | ShiftKeys::Ctrl;
+    if (m & Qt::AltModifier) out = out | ShiftKeys::Alt;
+    return out;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPointF p = ToView(event->position());
-    emit MouseDown(static_cast<int>(event->button()) & 7, ShiftCode(event->modifiers()), p.x(), p.y());
+    emit MouseDown(MouseButtonsOf(event->button()), ShiftKeysOf(event->modifiers()), p.x(), p.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = ToView(event->position());
-    emit MouseMove(static_cast<int>(event->buttons()) & 7, ShiftCode(event->modifiers()), p.x(), p.y());
+    emit MouseMove(MouseButtonsOf(event->buttons()), ShiftKeysOf(event->modifiers()), p.x(), p.y());
 }
 
 }  // namespace orbex

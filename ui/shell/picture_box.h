@@ -1,16 +1,32 @@
 #pragma once
 // A picture area of a window: paints through a DrawingSurface in twips (or a view rectangle) and
-// reports the mouse in the same units, with button and shift codes 1 left, 2 right, 4 middle /
-// 1 shift, 2 ctrl, 4 alt.
+// reports the mouse in the same units, with the buttons and the shift keys.
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {
+
+// One bit per button: the button that went down, or for a move every button held, so that left and
+// right together (3) are neither Left nor Right.
+enum class MouseButtons : std::uint8_t { None = 0, Left = 1, Right = 2, Middle = 4 };
+// One bit per key held with the mouse event.
+enum class ShiftKeys : std::uint8_t { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+
+constexpr MouseButtons operator|(MouseButtons x, MouseButtons y) {
+    return static_cast<MouseButtons>(static_cast<std::uint8_t>(x) | static_cast<std::uint8_t>(y));
+}
+constexpr ShiftKeys operator|(ShiftKeys x, ShiftKeys y) {
+    return static_cast<ShiftKeys>(static_cast<std::uint8_t>(x) | static_cast<std::uint8_t>(y));
+}
+
+MouseButtons MouseButtonsOf(Qt::MouseButtons buttons);
+ShiftKeys ShiftKeysOf(Qt::KeyboardModifiers modifiers);
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -32,8 +48,8 @@ public:
     QImage Render() const;
 
 signals:
-    void MouseDown(int button, int shift, double x, double y);
-    void MouseMove(int button, int shift, double x, double y);
+    void MouseDown(MouseButtons button, ShiftKeys shift, double x, double y);
+    void MouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +62,5 @@ private:
     QColor background_ = Qt::white;
     std::optional<ViewRect> view_;
 };
-
-int ShiftCode(Qt::KeyboardModifiers modifiers);
 
 }  // namespace orbex

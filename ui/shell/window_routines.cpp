@@ -16,9 +16,12 @@ void CenterForm(QWidget& window) {
     window.move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
 }
 
-void DrawLabel(DrawingSurface& box, const QString& text, int kind) {
+void DrawLabel(DrawingSurface& box, const QString& text, LabelKind kind) {
     double dy = box.TextHeight(text) / 4;
-    if (kind == 1) dy = -dy;
+    switch (kind) {
+        case LabelKind::Superscript: dy = -dy; break;
+        case LabelKind::Subscript: break;
+    }
     const double s0 = box.font().size;
     box.CurrentY += dy;
     box.SetFontSize(s0 - 2);

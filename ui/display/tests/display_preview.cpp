@@ -63,12 +63,13 @@ int main(int argc, char* argv[]) {
             window.findChild<QPushButton*>(QStringLiteral("cmdZoomIn"))->click();
             const ViewRect v = picture->view();
             for (int c = 0; c < 2; ++c)
-                emit picture->MouseDown(1, 0, v.left + values[2 * c].toDouble() * v.width,
+                emit picture->MouseDown(MouseButtons::Left, ShiftKeys::None,
+                                        v.left + values[2 * c].toDouble() * v.width,
                                         v.top + values[2 * c + 1].toDouble() * v.height);
             ++i;
         } else if (step == QLatin1String("--right") && values.size() == 1) {
             const int k = values[0].toInt();
-            emit picture->MouseDown(2, 0, window.View()[k].x, window.View()[k].y);
+            emit picture->MouseDown(MouseButtons::Right, ShiftKeys::None, window.View()[k].x, window.View()[k].y);
             ++i;
         } else if (step == QLatin1String("--scale") && values.size() == 1) {
             window.findChild<QAction*>(QStringLiteral("SetScale"))->trigger();

@@ -42,8 +42,12 @@ RecordingSurface Record(const DisplayWindow& w) {
 
 QPointF PointAt(const DisplayWindow& w, int k) { return {w.View()[k].x, w.View()[k].y}; }
 
-void RightClick(DisplayWindow& w, QPointF at) { emit Picture(w)->MouseDown(2, 0, at.x(), at.y()); }
-void LeftClick(DisplayWindow& w, QPointF at) { emit Picture(w)->MouseDown(1, 0, at.x(), at.y()); }
+void RightClick(DisplayWindow& w, QPointF at) {
+    emit Picture(w)->MouseDown(MouseButtons::Right, ShiftKeys::None, at.x(), at.y());
+}
+void LeftClick(DisplayWindow& w, QPointF at) {
+    emit Picture(w)->MouseDown(MouseButtons::Left, ShiftKeys::None, at.x(), at.y());
+}
 
 bool CrossHair(const DisplayWindow& w) {
     return Picture(w)->testAttribute(Qt::WA_SetCursor) && Picture(w)->cursor().shape() == Qt::CrossCursor;
@@ -137,11 +141,11 @@ void DisplayWindowTest::openingSequence() {
     QCOMPARE(w.SelPoint(), -1);
     QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
     for (int k = 0; k <= LastPoint; ++k) {
-        QVERIFY(std::abs(w.View()[k].x - w.model()[k].x) < 1e-3);
-        QVERIFY(std::abs(w.View()[k].y - w.model()[k].y) < 1e-3);
+        QVERIFY(std::abs(w.View()[k].x - w.Model()[k].x) < 1e-3);
+        QVERIFY(std::abs(w.View()[k].y - w.Model()[k].y) < 1e-3);
     }
     QVERIFY(std::abs(o.plate.ViewScale * std::abs(o.plate.DeflMax) - 1923.88f) < 0.01f);
-    QCOMPARE(w.model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
     QCOMPARE(Picture(w)->view(), FitView(w.View(), {0, 0, kPicW, kPicH}));
 }
 
@@ -241,7 +245,7 @@ void DisplayWindowTest::rotationBars() {
     QVERIFY(std::abs(o.w().rotation().RotY - rotY) < 1e-6f);
     QVERIFY(std::abs(o.w().rotation().RotZ - rotZ) < 1e-6f);
     MeshCoords expected{};
-    ProjectMesh(o.w().model(), o.w().rotation(), expected);
+    ProjectMesh(o.w().Model(), o.w().rotation(), expected);
     QCOMPARE(o.w().View(), expected);
 }
 
@@ -260,17 +264,17 @@ void DisplayWindowTest::scalePanelAfterCalculateScale() {
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("96"));
 
     // The slider sets the magnification; the mesh follows only on OK.
-    const double zBefore = w.model()[0].z;
+    const double zBefore = w.Model()[0].z;
     Get<QScrollBar>(w, "sclScale")->setValue(50);
     const float smax = 2000 / std::abs(o.plate.DeflMax);
     QVERIFY(std::abs(o.plate.ViewScale - (1 + 50 * (smax - 1) / 100)) < 1e-3f * smax);
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("50"));
-    QCOMPARE(w.model()[0].z, zBefore);
+    QCOMPARE(w.Model()[0].z, zBefore);
 
     const ViewRect viewBefore = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
     QVERIFY(!Shown(w, "pnlScale"));
-    QCOMPARE(w.model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
     QCOMPARE(Picture(w)->view(), FitView(w.View(), viewBefore));
 }
 
@@ -285,7 +289,7 @@ void DisplayWindowTest::zoomFromLowerLeftToUpperRight() {
     const QPointF lowerLeft(v.left + 0.2 * v.width, v.top + 0.7 * v.height);
     const QPointF upperRight(v.left + 0.6 * v.width, v.top + 0.3 * v.height);
     LeftClick(w, lowerLeft);
-    emit Picture(w)->MouseMove(0, 0, upperRight.x(), upperRight.y());
+    emit Picture(w)->MouseMove(MouseButtons::None, ShiftKeys::None, upperRight.x(), upperRight.y());
     const QList<DrawOp> band = Record(w).OfKind(DrawOp::Rect);
     QCOMPARE(band.size(), 1);
     QVERIFY(std::abs(band[0].v[0] - lowerLeft.x()) < 1e-3 && std::abs(band[0].v[3] - upperRight.y()) < 1e-9);

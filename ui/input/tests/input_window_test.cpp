@@ -174,6 +174,7 @@ private slots:
     void calculate_data();
     void calculate();
     void boxesAreRewrittenBeforeTheMessagesShow();
+    void calculatingTwiceWithoutEditingSolvesTheSamePlate();
     void calculateShowsTheRealMessageBox();
     void menusAndHelp();
     void closingTellsTheHelpViewerToQuit_data();
@@ -440,7 +441,7 @@ void InputWindowTest::boxesAreRewrittenBeforeTheMessagesShow() {
     InputWindow window(plate, desktop);
     QLineEdit* thick = window.findChild<QLineEdit*>(QStringLiteral("txtThick"));
     desktop.watched = thick;
-    thick->setText(QStringLiteral("0.126"));
+    thick->setText(QStringLiteral("0.126 in"));
     window.findChild<QLineEdit*>(QStringLiteral("txtOD"))->setText(QStringLiteral("1"));
     window.findChild<QLineEdit*>(QStringLiteral("txtID"))->setText(QStringLiteral("0.5"));
     window.findChild<QLineEdit*>(QStringLiteral("txtro"))->setText(QStringLiteral("0.75"));
@@ -449,7 +450,34 @@ void InputWindowTest::boxesAreRewrittenBeforeTheMessagesShow() {
     QCOMPARE(
         desktop.seen,
         QStringList{
-            "The input thickness violates assumptions of the analysis, see GENERAL ASSUMPTIONS under Help / 0.13"});
+            "The input thickness violates assumptions of the analysis, see GENERAL ASSUMPTIONS under Help / 0.126"});
+}
+
+// The boxes hold more digits than their patterns show; what Calculate writes back into them must be
+// the very plate it solved, or the second click solves another one.
+void InputWindowTest::calculatingTwiceWithoutEditingSolvesTheSamePlate() {
+    Fixture f;
+    f.SetBoxes({"txtOD=12.346", "txtID=2.5625", "txtThick=0.0625", "txtE=29.55e6", "txtv=0.2875", "txtro=7.3125",
+                "txtLoad=12.3456"});
+    QPushButton* calculate = f.Get<QPushButton>("cmdCalc");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCOMPARE(f.Get<QLineEdit>("txtThick")->text(), QStringLiteral("0.0625"));
+    QStringList shown;
+    for (const char* box : {"txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad"})
+        shown << f.Get<QLineEdit>(box)->text();
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QCOMPARE(f.desktop.messages.size(), 0);
+    QCOMPARE(f.desktop.opened.size(), 2);
+    const PlateState &first = f.desktop.opened[0].state, &second = f.desktop.opened[1].state;
+    for (float PlateState::*v :
+         {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu, &PlateState::ro,
+          &PlateState::w, &PlateState::yb, &PlateState::thetab, &PlateState::Mrb, &PlateState::Qb})
+        QVERIFY2(second.*v == first.*v, qPrintable(QString::number(second.*v, 'g', 9)));  // exact, not fuzzy
+    QStringList again;
+    for (const char* box : {"txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad"})
+        again << f.Get<QLineEdit>(box)->text();
+    QCOMPARE(again, shown);
 }
 
 // The real desktop shows a modal box titled "Orbex" with the stop icon; a timer answers it.

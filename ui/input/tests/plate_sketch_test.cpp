@@ -133,7 +133,7 @@ QStringList Normalised(const RecordingSurface& box) {
             s += op.style == LineStyle::Dot ? " dot" : " dashdotdot";
         if (op.kind == DrawOp::Text && op.font.size == picture.size - 2 && !out.isEmpty() && i > 0 &&
             box.ops[i - 1].kind == DrawOp::Text) {
-            // DrawLabel kind 2: right after the main text, a quarter of a line lower.
+            // DrawLabel as a subscript: right after the main text, a quarter of a line lower.
             const DrawOp& main = box.ops[i - 1];
             if (op.v[0] <= main.v[0] || op.v[1] <= main.v[1])
                 s += " misplaced";

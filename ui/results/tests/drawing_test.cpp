@@ -53,6 +53,8 @@ class DrawingTest : public QObject {
 private slots:
     void graphY_data();
     void graphY();
+    void radiusAndXMapOntoEachOther_data();
+    void radiusAndXMapOntoEachOther();
     void curvesSpanTheRadiusAndScaleEachQuantity();
     void graphBoxDrawsAxisLabelsCurveAndCursor_data();
     void graphBoxDrawsAxisLabelsCurveAndCursor();
@@ -85,6 +87,31 @@ void DrawingTest::graphY() {
     QFETCH(double, scale);
     QFETCH(double, y);
     QCOMPARE(GraphY(v, scale), y);
+}
+
+// Every box spans b .. a over x = 350 .. 3250; a solid plate starts at its centre.
+void DrawingTest::radiusAndXMapOntoEachOther_data() {
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("x");
+    QTest::newRow("inner edge") << 20.0f << 5.0f << 5.0 << 350.0;
+    QTest::newRow("outer edge") << 20.0f << 5.0f << 20.0 << 3250.0;
+    QTest::newRow("half way") << 20.0f << 5.0f << 12.5 << 1800.0;
+    QTest::newRow("solid centre") << 20.0f << 0.0f << 0.0 << 350.0;
+    QTest::newRow("solid, a quarter out") << 20.0f << 0.0f << 5.0 << 1075.0;
+}
+
+void DrawingTest::radiusAndXMapOntoEachOther() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(double, r);
+    QFETCH(double, x);
+    PlateState s{};
+    s.a = a;
+    s.b = b;
+    QCOMPARE(XOfRadius(s, r), x);
+    QCOMPARE(RadiusOfX(s, x), r);
 }
 
 void DrawingTest::curvesSpanTheRadiusAndScaleEachQuantity() {

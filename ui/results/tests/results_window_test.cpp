@@ -104,6 +104,7 @@ private slots:
     void realClickMovesAndPaintsTheCursor();
     void scrollBar_data();
     void scrollBar();
+    void scrollBarLeavesItsOwnRadius();
 
     void commands();
     void windowStateIsPassedOn();
@@ -275,32 +276,35 @@ void ResultsWindowTest::deflectionWarningJudgesTheShownValues() {
 void ResultsWindowTest::mouseInTheBoxes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("press");  // button pressed, or pointer moved
-    QTest::addColumn<int>("button");
+    QTest::addColumn<MouseButtons>("buttons");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("cursorX");
     QTest::addColumn<QString>("radius");
     QTest::addColumn<int>("bar");
     const double start = 7.4 / 15 * 2900 + 350;
-    QTest::newRow("left end excluded") << "picY" << true << 1 << 350.0 << start << "12.4" << 62;
-    QTest::newRow("right end excluded") << "picTheta" << true << 1 << 3250.0 << start << "12.4" << 62;
+    QTest::newRow("left end excluded") << "picY" << true << MouseButtons::Left << 350.0 << start << "12.4" << 62;
+    QTest::newRow("right end excluded") << "picTheta" << true << MouseButtons::Left << 3250.0 << start << "12.4" << 62;
     // Just inside the ends the bar changes and pulls the cursor onto the edge it rounds to.
-    QTest::newRow("351 snaps to b") << "picMr" << true << 1 << 351.0 << 350.0 << "5.0" << 25;
-    QTest::newRow("3249 snaps to a") << "picMt" << true << 1 << 3249.0 << 3250.0 << "20.0" << 100;
+    QTest::newRow("351 snaps to b") << "picMr" << true << MouseButtons::Left << 351.0 << 350.0 << "5.0" << 25;
+    QTest::newRow("3249 snaps to a") << "picMt" << true << MouseButtons::Left << 3249.0 << 3250.0 << "20.0" << 100;
     // Same whole percent as before: the exact position stays.
-    QTest::newRow("within the percent") << "picQ" << true << 1 << 1790.0 << 1790.0 << "12.45" << 62;
-    QTest::newRow("drag in the diagram") << "picPlate" << false << 1 << 1790.0 << 1790.0 << "12.45" << 62;
+    QTest::newRow("within the percent") << "picQ" << true << MouseButtons::Left << 1790.0 << 1790.0 << "12.45" << 62;
+    QTest::newRow("drag in the diagram") << "picPlate" << false << MouseButtons::Left << 1790.0 << 1790.0 << "12.45"
+                                         << 62;
     // 2500 is 80.6 percent: the bar moves to 81 and takes the cursor to r = 16.2.
-    QTest::newRow("to another percent") << "picY" << true << 1 << 2500.0 << 11.2 / 15 * 2900 + 350 << "16.2" << 81;
-    QTest::newRow("move without a button") << "picY" << false << 0 << 1790.0 << start << "12.4" << 62;
-    QTest::newRow("right button") << "picY" << true << 2 << 1790.0 << start << "12.4" << 62;
-    QTest::newRow("middle button") << "picMr" << true << 4 << 1790.0 << start << "12.4" << 62;
-    QTest::newRow("both buttons dragging") << "picTheta" << false << 3 << 1790.0 << start << "12.4" << 62;
+    QTest::newRow("to another percent") << "picY" << true << MouseButtons::Left << 2500.0 << 11.2 / 15 * 2900 + 350
+                                        << "16.2" << 81;
+    QTest::newRow("move without a button") << "picY" << false << MouseButtons::None << 1790.0 << start << "12.4" << 62;
+    QTest::newRow("right button") << "picY" << true << MouseButtons::Right << 1790.0 << start << "12.4" << 62;
+    QTest::newRow("middle button") << "picMr" << true << MouseButtons::Middle << 1790.0 << start << "12.4" << 62;
+    QTest::newRow("both buttons dragging")
+        << "picTheta" << false << (MouseButtons::Left | MouseButtons::Right) << 1790.0 << start << "12.4" << 62;
 }
 
 void ResultsWindowTest::mouseInTheBoxes() {
     QFETCH(QString, box);
     QFETCH(bool, press);
-    QFETCH(int, button);
+    QFETCH(MouseButtons, buttons);
     QFETCH(double, x);
     QFETCH(double, cursorX);
     QFETCH(QString, radius);
@@ -309,9 +313,9 @@ void ResultsWindowTest::mouseInTheBoxes() {
     PictureBox* target = o.Box(box);
     QVERIFY(target);
     if (press)
-        emit target->MouseDown(button, 0, x, 100);
+        emit target->MouseDown(buttons, ShiftKeys::None, x, 100);
     else
-        emit target->MouseMove(button, 0, x, 100);
+        emit target->MouseMove(buttons, ShiftKeys::None, x, 100);
     QVERIFY2(std::abs(o.window.cursorX() - cursorX) < 1e-3, qPrintable(QString::number(o.window.cursorX())));
     QCOMPARE(o.Text("lblrval"), radius);
     QCOMPARE(o.Bar()->value(), bar);
@@ -363,6 +367,20 @@ void ResultsWindowTest::scrollBar() {
     QCOMPARE(o.Text("lblrval"), radius);
     QVERIFY(o.plate.r >= o.plate.b);
     QVERIFY(SameExceptR(o.plate, Solved(wanted)));
+}
+
+// The bar's radius value/100 a goes to x and back through the cursor; the read-out must end on that
+// radius exactly, also where b has more digits than the float difference r - b can keep.
+void ResultsWindowTest::scrollBarLeavesItsOwnRadius() {
+    Opened o(Annular(13.7f, 2.9f, 5.1f));
+    for (int value = 22; value <= 100; ++value) {  // 2.9 / 13.7 is 21 percent: every value lies on the plate
+        o.Bar()->setValue(value);
+        const float expected = static_cast<float>(value / 100.0 * o.plate.a);
+        QVERIFY2(o.plate.r == expected, qPrintable(QStringLiteral("bar %1: r = %2, not %3")
+                                                       .arg(value)
+                                                       .arg(double(o.plate.r), 0, 'g', 9)
+                                                       .arg(double(expected), 0, 'g', 9)));
+    }
 }
 
 void ResultsWindowTest::commands() {

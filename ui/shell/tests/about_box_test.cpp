@@ -67,7 +67,7 @@ private slots:
     void controlsSitAtTheirLayoutPlaces();
     void isTheBlackFixedSizeAboutWindow();
     void makerBlockPrintsNameThenContactLines();
-    void productBlockPrintsRedNameThenYellowSubtitle();
+    void productBlockPrintsRedNameThenYellowSubtitleAndVersion();
     void blocksFitInsideTheirPictures();
     void picturesShowTheBlocksOnScreen();
     void okClosesTheWindow();
@@ -135,12 +135,12 @@ void AboutBoxTest::makerBlockPrintsNameThenContactLines() {
     for (const DrawOp& t : texts) QCOMPARE(t.color, kCyan);
 }
 
-void AboutBoxTest::productBlockPrintsRedNameThenYellowSubtitle() {
+void AboutBoxTest::productBlockPrintsRedNameThenYellowSubtitleAndVersion() {
     AboutBox box;
     RecordingSurface s(QSizeF(329, 153));
     box.DrawPicture2(s);
     const QList<DrawOp> texts = s.OfKind(DrawOp::Text);
-    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.size(), 3);
     QCOMPARE(texts[0].text, QStringLiteral("Orbex"));
     QCOMPARE(texts[0].font, FontSpec({"Times New Roman", 15, true, true}));
     QCOMPARE(texts[0].color, QColor(255, 0, 0));
@@ -150,6 +150,13 @@ void AboutBoxTest::productBlockPrintsRedNameThenYellowSubtitle() {
     QCOMPARE(texts[1].color, QColor(255, 255, 0));
     QVERIFY(texts[1].v[1] > 0);
     QCOMPARE(texts[1].v[0], 0.0);
+    // The version as the build's CMake project states it, on a line of its own under the subtitle.
+    QCOMPARE(texts[2].text, QStringLiteral("Version " ORBEX_PROJECT_VERSION));
+    QVERIFY(QRegularExpression(R"(^Version \d+(\.\d+)+$)").match(texts[2].text).hasMatch());
+    QCOMPARE(texts[2].font, FontSpec({"Times New Roman", 10, false, false}));
+    QCOMPARE(texts[2].color, QColor(255, 255, 0));
+    QCOMPARE(texts[2].v[0], 0.0);
+    QVERIFY(texts[2].v[1] > texts[1].v[1]);
 }
 
 void AboutBoxTest::blocksFitInsideTheirPictures() {

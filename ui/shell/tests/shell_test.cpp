@@ -1,5 +1,6 @@
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -32,7 +33,7 @@ void ShellTest::drawLabelLowersShrinksAndContinues() {
     box.Print(QStringLiteral("y"));
     const double afterMain = box.CurrentX;
     const double h = box.TextHeight(QStringLiteral("b"));
-    DrawLabel(box, QStringLiteral("b"), 2);
+    DrawLabel(box, QStringLiteral("b"), LabelKind::Subscript);
 
     const DrawOp sub = box.ops.last();
     QCOMPARE(sub.kind, DrawOp::Text);
@@ -48,7 +49,7 @@ void ShellTest::superscriptRisesInstead() {
     RecordingSurface box;
     box.MoveTo(100, 500);
     const double h = box.TextHeight(QStringLiteral("2"));
-    DrawLabel(box, QStringLiteral("2"), 1);
+    DrawLabel(box, QStringLiteral("2"), LabelKind::Superscript);
     QCOMPARE(box.ops.last().v[1], 500 - h / 4);
     QCOMPARE(box.CurrentY, 500.0);
 }
@@ -113,8 +114,19 @@ void ShellTest::pictureBoxReportsMouseInTwipsWithButtonCodes() {
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(100, 20));
     QTest::mouseClick(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 2));
     QCOMPARE(down.count(), 2);
-    QCOMPARE(down[0], (QVariantList{1, 0, 1500.0, 300.0}));
-    QCOMPARE(down[1], (QVariantList{2, 1, 150.0, 30.0}));
+    QCOMPARE(down[0], (QVariantList{QVariant::fromValue(MouseButtons::Left), QVariant::fromValue(ShiftKeys::None),
+                                    1500.0, 300.0}));
+    QCOMPARE(down[1], (QVariantList{QVariant::fromValue(MouseButtons::Right), QVariant::fromValue(ShiftKeys::Shift),
+                                    150.0, 30.0}));
+
+    // A move reports every button held: left and right together are neither of them alone.
+    QSignalSpy move(&box, &PictureBox::MouseMove);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(20, 10), box.mapToGlobal(QPointF(20, 10)), Qt::NoButton,
+                     Qt::LeftButton | Qt::RightButton | Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::sendEvent(&box, &drag);
+    QCOMPARE(move.count(), 1);
+    QCOMPARE(move[0][0].value<MouseButtons>(), MouseButtons::Left | MouseButtons::Right | MouseButtons::Middle);
+    QCOMPARE(move[0][1].value<ShiftKeys>(), ShiftKeys::Ctrl | ShiftKeys::Alt);
 }
 
 QTEST_MAIN(ShellTest)
