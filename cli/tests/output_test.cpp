@@ -32,8 +32,8 @@ struct Finished {
 Finished RunWithStdout(const std::vector<std::string>& args, Stdout how) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
-    char fileName[] = "/tmp/orbex-cli-output-XXXXXX";
-    const int file = how == Stdout::SmallFile ? mkstemp(fileName) : -1;
+    std::string fileName = ::testing::TempDir() + "orbex-cli-output-XXXXXX";
+    const int file = how == Stdout::SmallFile ? mkstemp(fileName.data()) : -1;
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeFds[1], STDERR_FILENO);
@@ -67,7 +67,7 @@ Finished RunWithStdout(const std::vector<std::string>& args, Stdout how) {
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     if (file >= 0) {
         close(file);
-        unlink(fileName);
+        unlink(fileName.c_str());
     }
     return run;
 }
