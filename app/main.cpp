@@ -1,29 +1,15 @@
-// orbex: the windowed program. Owns the one PlateState and the real desktop seam.
+// orbex: the windowed program. Owns the one PlateState, the real desktop seam and the settings.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/plate_state.h"
+#include "app/program.h"
 #include "orbex_version.h"
-#include "ui/display/display_window.h"
-#include "ui/input/input_window.h"
 #include "ui/input/program_icon.h"
-#include "ui/results/results_window.h"
-#include "ui/shell/qt_desktop.h"
-
-namespace {
-
-// Modal over the input window only, so that About and help opened from a result window stay usable.
-template <class Window, class Results>
-void ShowOverInput(orbex::PlateState& s, const Results& results, orbex::Desktop& d, QWidget* parent) {
-    Window window(s, results, d, parent);
-    window.setWindowModality(Qt::WindowModal);
-    window.exec();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // Answered before QApplication, which would need a display.
@@ -35,16 +21,21 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbex"));
+    QApplication::setOrganizationName(QStringLiteral("Orbex"));
     QApplication::setApplicationVersion(QString::fromLatin1(orbex::kVersion));
     QApplication::setWindowIcon(orbex::ProgramIcon());
 
-    orbex::PlateState plate;
-    orbex::QtDesktop desktop;
-    desktop.SetOpeners(ShowOverInput<orbex::ResultsWindow, orbex::RadialResults>,
-                       ShowOverInput<orbex::DisplayWindow, orbex::MeshResults>);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orbex circular plate calculator."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A plate file (.orbex) to open."),
+                                 QStringLiteral("[FILE]"));
+    // An option Orbex does not know is named, as before it is no reason not to start.
+    if (!parser.parse(QApplication::arguments())) std::fprintf(stderr, "orbex: %s\n", qPrintable(parser.errorText()));
+    if (parser.isSet(help)) parser.showHelp();
 
-    orbex::InputWindow input(plate, desktop);
-    desktop.SetMainWindow(&input);
-    input.show();
+    QSettings settings;
+    orbex::Program program(settings);
+    program.Start(parser.positionalArguments().value(0));
     return app.exec();
 }

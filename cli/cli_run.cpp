@@ -13,6 +13,7 @@
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
+#include "io/plate_file.h"
 #include "model/plate_words.h"
 #include "orbex_version.h"
 
@@ -112,6 +113,14 @@ CliResult Usage(const QString& text) {
 
 Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(result)}; }
 
+// A plate file that cannot be read, or a --save that cannot be written: the message names the file.
+CliResult FileFailed(int exitCode, const QString& message) {
+    CliResult result;
+    result.exitCode = exitCode;
+    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    return result;
+}
+
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
     QJsonArray samples;
     for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
@@ -164,6 +173,12 @@ Parsed ParseArguments(const QStringList& arguments) {
                                    "R");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
+    const QCommandLineOption saveOpt("save",
+                                     "Write the plate the options (and FILE) describe to PATH as a plate file, the "
+                                     "boxes as typed, then solve it as usual.",
+                                     "PATH");
+    parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
+                                 "[FILE]");
     parser.addOption(help);
     parser.addOption(version);
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
@@ -174,6 +189,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     }
     parser.addOption(atOpt);
     parser.addOption(csvOpt);
+    parser.addOption(saveOpt);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -183,9 +199,9 @@ Parsed ParseArguments(const QStringList& arguments) {
         return Immediately(result);
     }
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
-    if (!parser.positionalArguments().isEmpty())
-        return Immediately(Usage("unexpected argument '" + parser.positionalArguments().constFirst() + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt})
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -207,6 +223,18 @@ Parsed ParseArguments(const QStringList& arguments) {
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
     s.LoadType = *load;
+    if (!files.isEmpty()) {
+        const PlateRead read = ReadPlateFile(files[0]);
+        if (!read.plate) return Immediately(FileFailed(kRejected, read.error));
+        // The file's fields, except where an option says otherwise.
+        const PlateFile& file = *read.plate;
+        if (!parser.isSet(plateOpt)) s.PlateType = file.plate;
+        if (!parser.isSet(innerOpt)) s.InnerEdge = file.inner;
+        if (!parser.isSet(outerOpt)) s.OuterEdge = file.outer;
+        if (!parser.isSet(loadOpt)) s.LoadType = file.load;
+        request.texts = file.boxes;
+        request.fileKeys = file.kept;
+    }
     std::string why;
     if (!SelectionReachable(s, &why))
         return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
@@ -223,10 +251,15 @@ Parsed ParseArguments(const QStringList& arguments) {
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
+    request.savePath = parser.value(saveOpt);
     return Parsed{std::move(request), CliResult{}};
 }
 
 Solved Solve(const Request& request) {
+    if (!request.savePath.isEmpty())
+        if (const auto error =
+                SavePlateFile(request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys)))
+            return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;

@@ -2,6 +2,7 @@
 // orbex-cli: one Calculate of the input window, from option texts to JSON or CSV, without any window.
 // Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
 
+#include <QJsonObject>
 #include <QStringList>
 
 #include <cstdio>
@@ -21,15 +22,18 @@ enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kUnwritable = 3 };
 struct CliResult {
     int exitCode = kUsage;
     std::string out;  // stdout: the JSON object, the CSV table or the help text
-    std::string err;  // stderr: usage errors and, when the checks reject the plate, their messages
+    std::string err;  // stderr: usage errors, a file that cannot be read or written and, when the checks
+                      // reject the plate, their messages
 };
 
-// One plate as the options describe it.
+// One plate as the options (over a plate file, when one is given) describe it.
 struct Request {
     PlateState selection;       // the case table, PlateType, the edges and LoadType
     InputTexts texts;           // the boxes as typed
     std::vector<double> radii;  // --at, in the order given
     bool csv = false;
+    QString savePath;      // --save: where to write the plate before it is solved
+    QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
 };
 
 // A request, or what to print at once instead (the help text, a usage error).
@@ -50,7 +54,8 @@ struct Solution {
     bool csv = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
-// A radius of --at outside the solved plate is a usage error: then the result to print instead.
+// A radius of --at outside the solved plate is a usage error, a failed --save exit code 3: then the result
+// to print instead.
 struct Solved {
     std::optional<Solution> solution;
     CliResult immediate;

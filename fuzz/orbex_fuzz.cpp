@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -124,21 +125,29 @@ int FuzzCalculate(Bytes in) {
     return 0;
 }
 
-// orbex-cli: the arguments after the program name, NUL between them as in argv.
+// orbex-cli: the arguments after the program name, NUL between them as in argv. The parser, the checks
+// and both outputs, without the file system: '/' becomes '_', so that a plate file named on the command
+// line can only be looked for in the fuzzer's (empty) working folder, and --save writes nothing. Plate
+// files are a kind of their own.
 int FuzzCli(Bytes in) {
     QStringList arguments{QStringLiteral("orbex-cli")};
     const std::string_view rest(reinterpret_cast<const char*>(in.data()), in.size());
     for (std::size_t start = 0; start <= rest.size() && arguments.size() <= 64;) {
         const std::size_t nul = std::min(rest.find('\0', start), rest.size());
-        arguments << QString::fromLocal8Bit(rest.substr(start, nul - start));  // as QCoreApplication reads argv
+        std::string argument(rest.substr(start, nul - start));
+        std::replace(argument.begin(), argument.end(), '/', '_');
+        arguments << QString::fromLocal8Bit(argument);  // as QCoreApplication reads argv
         start = nul + 1;
     }
-    const cli::Parsed parsed = cli::ParseArguments(arguments);
+    cli::Parsed parsed = cli::ParseArguments(arguments);
     if (!parsed.request) {
-        Require(parsed.immediate.exitCode == cli::kUsage || parsed.immediate.exitCode == cli::kSolved,
-                "the parser stopped with an exit status of neither usage nor help");
+        // Help and the version, a plate file that cannot be read, or a usage error.
+        const int code = parsed.immediate.exitCode;
+        Require(code == cli::kSolved || code == cli::kRejected || code == cli::kUsage,
+                "the parser stopped with an exit status it never gives");
         return 0;
     }
+    parsed.request->savePath.clear();
     const cli::Solved solved = cli::Solve(*parsed.request);
     if (!solved.solution) return 0;
     const std::string json = cli::JsonOutput(*solved.solution);

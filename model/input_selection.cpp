@@ -44,6 +44,53 @@ void InputSelection::StartUp() {
     Select(Option::IFree);
 }
 
+namespace {
+
+Option InnerOption(EdgeCode edge) {
+    switch (edge) {
+        case SIMPLE: return Option::ISimple;
+        case FIXED: return Option::IFixed;
+        case GUIDED: return Option::IGuided;
+        case FREE: break;
+    }
+    return Option::IFree;
+}
+
+Option OuterOption(EdgeCode edge) {
+    switch (edge) {
+        case SIMPLE: return Option::OSimple;
+        case FIXED: return Option::OFixed;
+        case GUIDED: return Option::OGuided;
+        case FREE: break;
+    }
+    return Option::OFree;
+}
+
+Option LoadOption(LoadCode load) {
+    switch (load) {
+        case LINELOAD: return Option::LineLoad;
+        case UNIFORM: return Option::ConstUniform;
+        case LINEAR: return Option::LinearUniform;
+        case PARABOLIC: return Option::ParabolicUniform;
+        case LINEMOMENT: return Option::Mom;
+        case SLOPE: return Option::Slope;
+        case DEFORMATION: return Option::VertDeformation;
+        case CENTRAL: return Option::CentralPress;
+        case ECCENTRIC: break;
+    }
+    return Option::EccentricPress;
+}
+
+}  // namespace
+
+void InputSelection::Restore(PlateCode plate, EdgeCode inner, EdgeCode outer, LoadCode load) {
+    StartUp();
+    if (plate == SOLID) ChooseSolid();
+    Select(LoadOption(load));
+    Select(InnerOption(inner));
+    Select(OuterOption(outer));
+}
+
 void InputSelection::Select(Option o) {
     const OptionGroup group = GroupOf(o);
     for (int i = 0; i < kOptionCount; ++i)

@@ -58,8 +58,12 @@ public:
     // Writes PlateType, InnerEdge, OuterEdge and LoadType of plate; nothing else.
     explicit InputSelection(PlateState& plate);
 
-    // FillCaseTable, the Annular action, then line load, outer Simple and inner Free.
+    // FillCaseTable, the Annular action, then line load, outer Simple and inner Free. From any state
+    // it leaves the start-up state, so New and Restore start with it.
     void StartUp();
+    // StartUp, then the clicks that lead to this selection: the plate type, the load, the inner edge,
+    // the outer edge. The selection must be reachable (SelectionReachable).
+    void Restore(PlateCode plate, EdgeCode inner, EdgeCode outer, LoadCode load);
 
     // Selects o (clearing the others of its panel) and runs its handler, as a click would; handlers
     // select further options themselves, each running at once, nested.

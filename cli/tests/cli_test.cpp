@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_plate", {"--plate", "square"}, "--plate must be one of annular|solid"},
         UsageCase{"unknown_edge", {"--outer", "Simple"}, "--outer must be one of simple|fixed|guided|free"},
         UsageCase{"unknown_load", {"--load", ""}, "--load must be one of lineload|"},
-        UsageCase{"positional", {"10"}, "unexpected argument '10'"},
+        UsageCase{"second_file", {"a.orbex", "10"}, "unexpected argument '10'"},
         UsageCase{"box_twice", StartPlate({"--t", "0.5 in"}), "--t given more than once"},
         UsageCase{"edge_twice", {"--outer", "simple", "--outer", "fixed"}, "--outer given more than once"},
         UsageCase{"free_free", {"--outer", "free"}, "guided or free inner edge needs a simple or fixed outer edge"},

@@ -23,18 +23,27 @@ std::string Name(const Selection& s) {
            std::to_string(Index(outer)) + "/" + std::to_string(static_cast<int>(load));
 }
 
+// The whole state of the window's options, check marks, shown inputs and load caption.
+std::string Key(const PlateState& plate, const InputSelection& selection) {
+    std::string k = std::to_string(static_cast<int>(plate.PlateType)) + std::to_string(Index(plate.InnerEdge)) +
+                    std::to_string(Index(plate.OuterEdge)) + std::to_string(static_cast<int>(plate.LoadType));
+    for (int i = 0; i < kOptionCount; ++i) {
+        const OptionState& o = selection.option(static_cast<Option>(i));
+        k += std::to_string(o.selected * 4 + o.enabled * 2 + o.visible);
+    }
+    k += std::to_string(selection.annularChecked() * 8 + selection.solidChecked() * 4 +
+                        selection.innerInputsVisible() * 2 + selection.eccentricityVisible());
+    return k + selection.loadCaption().caption + selection.loadCaption().unit;
+}
+
+struct ClickSearch {
+    std::set<Selection> reached;    // the plate codes
+    std::set<std::string> visited;  // the whole window state (Key)
+};
+
 // Every selection a user can reach from start-up by clicking enabled, visible options and the two
 // plate-type menu items: a search over the window's own handlers, on the whole option state.
-std::set<Selection> ReachableByClicks() {
-    const auto key = [](const PlateState& plate, const InputSelection& selection) {
-        std::string k = std::to_string(static_cast<int>(plate.PlateType)) + std::to_string(Index(plate.InnerEdge)) +
-                        std::to_string(Index(plate.OuterEdge)) + std::to_string(static_cast<int>(plate.LoadType));
-        for (int i = 0; i < kOptionCount; ++i) {
-            const OptionState& o = selection.option(static_cast<Option>(i));
-            k += std::to_string(o.selected * 4 + o.enabled * 2 + o.visible);
-        }
-        return k;
-    };
+ClickSearch ReachableByClicks() {
     // The handlers hold the plate by reference, so each state is rebuilt by replaying its clicks.
     const auto replay = [](const std::vector<int>& steps, InputSelection& selection) {
         selection.StartUp();
@@ -47,8 +56,7 @@ std::set<Selection> ReachableByClicks() {
                 selection.Select(static_cast<Option>(step));
         }
     };
-    std::set<std::string> visited;
-    std::set<Selection> reached;
+    ClickSearch search;
     std::deque<std::vector<int>> queue{{}};
     while (!queue.empty()) {
         const std::vector<int> steps = queue.front();
@@ -56,8 +64,8 @@ std::set<Selection> ReachableByClicks() {
         PlateState plate;
         InputSelection selection(plate);
         replay(steps, selection);
-        if (!visited.insert(key(plate, selection)).second) continue;
-        reached.insert(Of(plate));
+        if (!search.visited.insert(Key(plate, selection)).second) continue;
+        search.reached.insert(Of(plate));
         EXPECT_NE(CurrentCase(plate), '\0') << Name(Of(plate));
         for (int next = -2; next < kOptionCount; ++next) {
             if (next >= 0) {
@@ -72,12 +80,12 @@ std::set<Selection> ReachableByClicks() {
             queue.push_back(std::move(more));
         }
     }
-    return reached;
+    return search;
 }
 
 // The rules Calculate and the command line apply are the rules of the window's handlers.
 TEST(InputSelection, ReachesExactlyTheSelectionsTheChecksAllow) {
-    const std::set<Selection> clicked = ReachableByClicks();
+    const std::set<Selection> clicked = ReachableByClicks().reached;
     std::set<Selection> allowed;
     for (PlateCode plate : {ANNULAR, SOLID})
         for (EdgeCode inner : kEdgeCodes)
@@ -90,6 +98,34 @@ TEST(InputSelection, ReachesExactlyTheSelectionsTheChecksAllow) {
     for (const Selection& s : clicked) EXPECT_TRUE(allowed.count(s)) << "clicked but refused: " << Name(s);
     for (const Selection& s : allowed) EXPECT_TRUE(clicked.count(s)) << "allowed but no click reaches it: " << Name(s);
     EXPECT_EQ(allowed.size(), 84u);
+}
+
+// Opening a plate file restores its selection: whatever the window showed before, it then shows the
+// state that clicks from start-up lead to, with the file's codes.
+TEST(InputSelection, RestoreLeavesAStateTheClicksReach) {
+    const ClickSearch search = ReachableByClicks();
+    const std::vector<std::vector<Option>> before{{},
+                                                  {Option::ISimple, Option::OGuided},
+                                                  {Option::VertDeformation, Option::OFixed},
+                                                  {Option::Mom, Option::IGuided}};
+    for (const Selection& wanted : search.reached) {
+        const auto [type, inner, outer, load] = wanted;
+        std::set<std::string> states;
+        for (const std::vector<Option>& clicks : before) {
+            for (bool solid : {false, true}) {
+                PlateState plate;
+                InputSelection selection(plate);
+                selection.StartUp();
+                for (Option o : clicks) selection.Select(o);
+                if (solid) selection.ChooseSolid();
+                selection.Restore(type, inner, outer, load);
+                EXPECT_EQ(Of(plate), wanted) << Name(wanted);
+                states.insert(Key(plate, selection));
+            }
+        }
+        EXPECT_EQ(states.size(), 1u) << "the state depends on what came before: " << Name(wanted);
+        EXPECT_TRUE(search.visited.count(*states.begin())) << "no click leaves this state: " << Name(wanted);
+    }
 }
 
 }  // namespace

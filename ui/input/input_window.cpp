@@ -1,8 +1,12 @@
 #include "ui/input/input_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
+#include <QMimeData>
 #include <QShortcut>
 
 #include "ui/input/plate_sketch.h"
@@ -38,14 +42,23 @@ private:
 }  // namespace
 
 InputWindow::InputWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
+    : InputWindow(plate, desktop, nullptr, parent) {}
+
+InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, QWidget* parent)
+    : InputWindow(plate, desktop, &recent, parent) {}
+
+InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, QWidget* parent)
     : QMainWindow(parent),
       plate_(plate),
       desktop_(desktop),
+      ownRecent_(recent ? nullptr : std::make_unique<RecentFiles>()),
+      recent_(recent ? *recent : *ownRecent_),
       ui_(std::make_unique<Ui::frmInputData>()),
       selection_(plate) {
     BuildControls();
     WireOptions();
     WireCommands();
+    WireFile();
     StartUp();
 }
 
@@ -57,8 +70,8 @@ void InputWindow::BuildControls() {
     setFont(DefaultUiFont());
     // Menus keep the regular face of the desktop's menus.
     const QFont menuFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->PlateType), static_cast<QWidget*>(ui_->Help)})
+    for (QWidget* w : {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->File),
+                       static_cast<QWidget*>(ui_->PlateType), static_cast<QWidget*>(ui_->Help)})
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
 
@@ -83,30 +96,35 @@ void InputWindow::BuildControls() {
                 ui_->optLineLoad,      ui_->optConstUniform, ui_->optLinearUniform,   ui_->optParabolicUniform,
                 ui_->optMom,           ui_->optSlope,        ui_->optVertDeformation, ui_->optCentralPress,
                 ui_->optEccentricPress};
+    boxes_ = {ui_->txtOD, ui_->txtID, ui_->txtThick, ui_->txtE, ui_->txtv, ui_->txtro, ui_->txtLoad, ui_->txtpVal};
+    caption_ = windowTitle();
 }
 
 void InputWindow::WireOptions() {
     for (int i = 0; i < kOptionCount; ++i) {
         const Option o = static_cast<Option>(i);
         // clicked also comes from the keyboard (arrows, space) and from a click on the selected option.
-        connect(options_[i], &QRadioButton::clicked, this, [this, o] {
-            selection_.Select(o);
-            ShowSelection();
-        });
+        connect(options_[i], &QRadioButton::clicked, this,
+                [this, o] { ChangeSelection([&] { selection_.Select(o); }); });
     }
     selection_.redraw = [this] { ui_->Picture1->update(); };
 
     auto* plateTypes = new QActionGroup(this);
     plateTypes->addAction(ui_->Annular);
     plateTypes->addAction(ui_->Solid);
-    connect(ui_->Annular, &QAction::triggered, this, [this] {
-        selection_.ChooseAnnular();
-        ShowSelection();
-    });
-    connect(ui_->Solid, &QAction::triggered, this, [this] {
-        selection_.ChooseSolid();
-        ShowSelection();
-    });
+    connect(ui_->Annular, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseAnnular(); }); });
+    connect(ui_->Solid, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseSolid(); }); });
+}
+
+template <class Change>
+void InputWindow::ChangeSelection(Change change) {
+    const auto codes = [this] {
+        return std::tuple(plate_.PlateType, plate_.InnerEdge, plate_.OuterEdge, plate_.LoadType);
+    };
+    const auto before = codes();
+    change();
+    ShowSelection();
+    if (codes() != before) MarkModified();
 }
 
 void InputWindow::WireCommands() {
@@ -120,11 +138,41 @@ void InputWindow::WireCommands() {
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
 }
 
+void InputWindow::WireFile() {
+    connect(ui_->FileNew, &QAction::triggered, this, &InputWindow::NewPlate);
+    connect(ui_->FileOpen, &QAction::triggered, this, &InputWindow::OpenPlate);
+    connect(ui_->FileSave, &QAction::triggered, this, &InputWindow::Save);
+    connect(ui_->FileSaveAs, &QAction::triggered, this, &InputWindow::SaveAs);
+    connect(ui_->FileQuit, &QAction::triggered, this, [this] {
+        // Quit ends the program, About box and all, once the plate may go.
+        if (close()) QApplication::closeAllWindows();
+    });
+    for (int i = 0; i < RecentFiles::kCount; ++i) {
+        recentActions_[i] = new QAction(this);
+        recentActions_[i]->setObjectName(QStringLiteral("FileRecent%1").arg(i + 1));
+        connect(recentActions_[i], &QAction::triggered, this,
+                [this, i] { OpenFile(recentActions_[i]->data().toString()); });
+    }
+    ui_->File->insertActions(ui_->FileQuit, {recentActions_.begin(), recentActions_.end()});
+    recentSeparator_ = ui_->File->insertSeparator(ui_->FileQuit);
+    // Another running Orbex may have added files since.
+    connect(ui_->File, &QMenu::aboutToShow, this, &InputWindow::ShowRecentFiles);
+    ShowRecentFiles();
+
+    // Typing is a change; Calculate's rewrite of the boxes is not (setText sends no textEdited).
+    for (QLineEdit* box : boxes_) {
+        connect(box, &QLineEdit::textEdited, this, &InputWindow::MarkModified);
+        box->installEventFilter(this);
+    }
+    setAcceptDrops(true);
+}
+
 void InputWindow::StartUp() {
     selection_.StartUp();
     ShowSelection();
     ui_->txtE->setText(QStringLiteral("30.0e+06"));
     ui_->txtv->setText(QStringLiteral("0.3"));
+    ShowCaption();
     CenterForm(*this);
 }
 
@@ -199,7 +247,154 @@ void InputWindow::Calculate() {
     desktop_.SetBusy(false);
 }
 
+void InputWindow::MarkModified() {
+    if (modified_) return;
+    modified_ = true;
+    ShowCaption();
+}
+
+QString InputWindow::DocumentName() const {
+    return filePath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath_).fileName();
+}
+
+void InputWindow::ShowCaption() {
+    if (filePath_.isEmpty() && !modified_)
+        setWindowTitle(caption_);
+    else
+        setWindowTitle(DocumentName() + (modified_ ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
+                       caption_);
+}
+
+void InputWindow::ShowRecentFiles() {
+    const QStringList files = recent_.Files();
+    for (int i = 0; i < RecentFiles::kCount; ++i) {
+        QAction* action = recentActions_[i];
+        action->setVisible(i < files.size());
+        if (i >= files.size()) continue;
+        QString shown = QDir::toNativeSeparators(files[i]);
+        if (shown.size() > 60) shown = shown.left(20) + QStringLiteral("...") + shown.right(37);
+        action->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown.replace(QLatin1Char('&'), "&&")));
+        action->setData(files[i]);
+    }
+    recentSeparator_->setVisible(!files.isEmpty());
+}
+
+QString InputWindow::StartFolder() const {
+    const QString file = filePath_.isEmpty() ? recent_.Files().value(0) : filePath_;
+    return file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
+}
+
+bool InputWindow::MayDiscardChanges() {
+    if (!modified_) return true;
+    switch (desktop_.AskSaveChanges(DocumentName())) {
+        case SaveChoice::Save: return Save();
+        case SaveChoice::Discard: return true;
+        case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void InputWindow::NewPlate() {
+    if (!MayDiscardChanges()) return;
+    selection_.StartUp();
+    ShowSelection();
+    SetTexts(InputTexts{});
+    filePath_.clear();
+    kept_ = {};
+    modified_ = false;
+    ShowCaption();
+}
+
+void InputWindow::OpenPlate() {
+    if (!MayDiscardChanges()) return;
+    const QString path = desktop_.AskOpenPath(StartFolder());
+    if (!path.isEmpty()) Load(path);
+}
+
+bool InputWindow::OpenFile(const QString& path) { return MayDiscardChanges() && Load(path); }
+
+bool InputWindow::Load(const QString& path) {
+    const PlateRead read = ReadPlateFile(path);
+    if (!read.plate) {
+        if (!QFileInfo::exists(path)) recent_.Remove(path);
+        desktop_.ShowMessage(MessageLevel::Error, read.error);
+        return false;
+    }
+    Show(*read.plate, path);
+    return true;
+}
+
+void InputWindow::Show(const PlateFile& file, const QString& path) {
+    selection_.Restore(file.plate, file.inner, file.outer, file.load);
+    ShowSelection();
+    SetTexts(file.boxes);
+    kept_ = file.kept;
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    recent_.Add(filePath_);
+    ShowRecentFiles();
+    ShowCaption();
+}
+
+bool InputWindow::Save() { return filePath_.isEmpty() ? SaveAs() : SaveTo(filePath_); }
+
+bool InputWindow::SaveAs() {
+    const QString suggested =
+        filePath_.isEmpty() ? QDir(StartFolder()).filePath(QStringLiteral("plate.orbex")) : filePath_;
+    const QString path = desktop_.AskSavePath(suggested);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool InputWindow::SaveTo(const QString& path) {
+    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_))) {
+        desktop_.ShowMessage(MessageLevel::Error, *error);
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    recent_.Add(filePath_);
+    ShowRecentFiles();
+    ShowCaption();
+    return true;
+}
+
+QString InputWindow::DroppedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().constFirst().isLocalFile()) return {};
+    return mime->urls().constFirst().toLocalFile();
+}
+
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void InputWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // After the drop has finished, so that a question or a message does not hold up the dragging program.
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
+}
+
+// A file dropped on a box opens like one dropped anywhere else; dragged text still goes into the box.
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (DroppedFile(drop->mimeData()).isEmpty()) return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drop);
+    else
+        drop->acceptProposedAction();
+    return true;
+}
+
 void InputWindow::closeEvent(QCloseEvent* event) {
+    if (!MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     desktop_.Help(HelpCommand::Quit);
     event->accept();
 }

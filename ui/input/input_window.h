@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "engine/plate_state.h"
+#include "io/plate_file.h"
+#include "io/recent_files.h"
 #include "model/input_selection.h"
 #include "model/input_model.h"
 #include "ui/shell/desktop.h"
 
+class QAction;
+class QLineEdit;
+class QMimeData;
 class QRadioButton;
 
 namespace Ui {
@@ -18,12 +25,15 @@ class frmInputData;
 
 namespace orbex {
 
-// frmInputData, the main window: the plate description, its sketch and Calculate. Every control
-// carries its layout name as object name (findChild<QLineEdit*>("txtOD")).
+// frmInputData, the main window: the plate description, its sketch, Calculate, and the plate file it
+// shows. Every control carries its layout name as object name (findChild<QLineEdit*>("txtOD")).
 class InputWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Without a list of its own the window keeps the recent files for as long as it lives.
     InputWindow(PlateState& plate, Desktop& desktop, QWidget* parent = nullptr);
+    // recent: the program's list, kept in its settings.
+    InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, QWidget* parent = nullptr);
     ~InputWindow() override;
 
     QRadioButton* optionButton(Option o) const { return options_[static_cast<int>(o)]; }
@@ -32,24 +42,68 @@ public:
     InputTexts Texts() const;
     void SetTexts(const InputTexts& texts);
 
+    // Opens the plate file at path once unsaved changes are saved or given up; a file that cannot be
+    // read is reported and changes nothing. False when nothing was opened.
+    bool OpenFile(const QString& path);
+    // The plate file the window shows (absolute), or empty for a plate not yet saved.
+    const QString& filePath() const { return filePath_; }
+    bool modified() const { return modified_; }
+    // A change the plate file would keep: a box typed in, a selection.
+    void MarkModified();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, QWidget* parent);
     void BuildControls();
     void WireOptions();
     void WireCommands();
+    void WireFile();
     void StartUp();
 
     // The selection model decides; the controls show what it holds.
     void ShowSelection();
+    // Runs a selection change and marks the plate modified when the selection is not what it was.
+    template <class Change>
+    void ChangeSelection(Change change);
     void Calculate();
+
+    void NewPlate();
+    void OpenPlate();
+    // Reads the file whole and shows it, or reports why not and changes nothing.
+    bool Load(const QString& path);
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const QString& path);
+    // True when there are no unsaved changes, or they were saved or given up.
+    bool MayDiscardChanges();
+    void Show(const PlateFile& file, const QString& path);
+    void ShowCaption();
+    void ShowRecentFiles();
+    QString DocumentName() const;
+    QString StartFolder() const;
+    // The one local file of a drag, or empty.
+    static QString DroppedFile(const QMimeData* mime);
 
     PlateState& plate_;
     Desktop& desktop_;
+    std::unique_ptr<RecentFiles> ownRecent_;
+    RecentFiles& recent_;
     std::unique_ptr<Ui::frmInputData> ui_;
     InputSelection selection_;
     std::array<QRadioButton*, kOptionCount> options_{};
+    std::array<QLineEdit*, 8> boxes_{};
+    std::array<QAction*, RecentFiles::kCount> recentActions_{};
+    QAction* recentSeparator_ = nullptr;
+
+    QString caption_;   // the window's own caption, which the file name goes before
+    QString filePath_;  // the plate file shown, or empty
+    QJsonObject kept_;  // the file as read, for the keys this version does not know
+    bool modified_ = false;
 };
 
 }  // namespace orbex

@@ -1,7 +1,8 @@
 #pragma once
 // The one seam between the windows and the desktop: message boxes, the screen-wide busy pointer,
-// help requests, the About box, opening the result windows and passing a result window's
-// minimize/restore on to the input window. The application uses QtDesktop; tests record.
+// help requests, the About box, opening the result windows, passing a result window's
+// minimize/restore on to the input window, and the questions and dialogs of plate files. The
+// application uses QtDesktop; tests record.
 
 #include <QString>
 #include <Qt>
@@ -15,6 +16,9 @@ namespace orbex {
 
 // Commands of the help viewer on the help file "orbhlpsw.hlp".
 enum class HelpCommand { Contents = 3, PartialKey = 0x105, Quit = 2 };
+
+// The answer to whether unsaved changes are to be saved before they would be lost.
+enum class SaveChoice { Save, Discard, Cancel };
 
 inline constexpr const char* kHelpFile = "orbhlpsw.hlp";
 inline constexpr const char* kMessageTitle = "Orbex";
@@ -36,6 +40,23 @@ public:
     virtual void OpenDisplay(PlateState& s, const MeshResults& results) = 0;
     // A result window went to this state: the input window follows minimized and normal, not maximized.
     virtual void FollowWindowState(Qt::WindowStates state) = 0;
+
+    // Save, Discard or Cancel for the unsaved changes of the plate called name. A desktop that cannot
+    // ask answers Cancel, and the file dialogs below answer as cancelled, so that nothing is lost.
+    virtual SaveChoice AskSaveChanges(const QString& name) {
+        static_cast<void>(name);
+        return SaveChoice::Cancel;
+    }
+    // The plate file to open, starting in folder; empty when cancelled.
+    virtual QString AskOpenPath(const QString& folder) {
+        static_cast<void>(folder);
+        return {};
+    }
+    // Where to save the plate, suggesting the path given; empty when cancelled.
+    virtual QString AskSavePath(const QString& suggested) {
+        static_cast<void>(suggested);
+        return {};
+    }
 };
 
 // Lets the engine and the input model report through the desktop's message boxes.

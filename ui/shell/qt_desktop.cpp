@@ -1,12 +1,18 @@
 #include "ui/shell/qt_desktop.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
 
 namespace orbex {
+namespace {
+
+const QString kPlateFilter = QStringLiteral("Orbex plates (*.orbex);;All files (*)");
+
+}  // namespace
 
 QtDesktop::QtDesktop() : help_(std::make_unique<HelpViewer>(*this)) {}
 QtDesktop::~QtDesktop() = default;
@@ -66,6 +72,34 @@ void QtDesktop::FollowWindowState(Qt::WindowStates state) {
         main_->showMinimized();
     else if (!(state & Qt::WindowMaximized))
         main_->showNormal();
+}
+
+SaveChoice QtDesktop::AskSaveChanges(const QString& name) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
+                    QStringLiteral("Do you want to save the changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, main_);
+    box.setInformativeText(QStringLiteral("Your changes will be lost if you don't save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const bool wasBusy = busy_;
+    if (wasBusy) SetBusy(false);
+    const int answer = box.exec();
+    if (wasBusy) SetBusy(true);
+    return answer == QMessageBox::Save      ? SaveChoice::Save
+           : answer == QMessageBox::Discard ? SaveChoice::Discard
+                                            : SaveChoice::Cancel;
+}
+
+QString QtDesktop::AskOpenPath(const QString& folder) {
+    return QFileDialog::getOpenFileName(main_, QStringLiteral("Open Plate"), folder, kPlateFilter);
+}
+
+QString QtDesktop::AskSavePath(const QString& suggested) {
+    QFileDialog dialog(main_, QStringLiteral("Save Plate As"), suggested, kPlateFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("orbex"));
+    dialog.selectFile(suggested);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 }  // namespace orbex

@@ -32,6 +32,9 @@ public:
     void OpenResults(PlateState& s, const RadialResults& results) override;
     void OpenDisplay(PlateState& s, const MeshResults& results) override;
     void FollowWindowState(Qt::WindowStates state) override;
+    SaveChoice AskSaveChanges(const QString& name) override;
+    QString AskOpenPath(const QString& folder) override;
+    QString AskSavePath(const QString& suggested) override;
 
 private:
     QPointer<QWidget> main_;

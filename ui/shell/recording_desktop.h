@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,19 @@ public:
         Open(Window::Display, s);
     }
     void FollowWindowState(Qt::WindowStates state) override { followed.append(state); }
+    // The scripted answers are used in order; once they run out, the question is cancelled.
+    SaveChoice AskSaveChanges(const QString& name) override {
+        questions.append(name);
+        return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.takeFirst();
+    }
+    QString AskOpenPath(const QString& folder) override {
+        openDialogs.append(folder);
+        return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    }
+    QString AskSavePath(const QString& suggested) override {
+        saveDialogs.append(suggested);
+        return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    }
 
     QList<QString> Texts() const {
         QList<QString> out;
@@ -51,6 +65,10 @@ public:
     RadialResults radial;
     MeshResults mesh;
     QList<Qt::WindowStates> followed;
+    // Answers for the plate-file questions and dialogs, and what they were asked with.
+    QList<SaveChoice> saveChoices;
+    QStringList openPaths, savePaths;
+    QStringList questions, openDialogs, saveDialogs;
     // Optional: runs when a window would open, e.g. to build the real window in a test.
     std::function<void(Window, PlateState&)> onOpen;
 

@@ -519,13 +519,14 @@ void InputWindowTest::calculateShowsTheRealMessageBox() {
 void InputWindowTest::menusAndHelp() {
     Fixture f;
     const QList<QAction*> bar = f.window.menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0]->text(), QStringLiteral("&Plate Type"));
-    QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), QStringLiteral("&File"));  // its items: input_files_test
+    QCOMPARE(bar[1]->text(), QStringLiteral("&Plate Type"));
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
     QStringList plateItems, helpItems;
-    for (QAction* a : bar[0]->menu()->actions())
-        plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
     for (QAction* a : bar[1]->menu()->actions())
+        plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
+    for (QAction* a : bar[2]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
     QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));

@@ -1,0 +1,29 @@
+#include "app/program.h"
+
+#include "ui/display/display_window.h"
+#include "ui/results/results_window.h"
+
+namespace orbex {
+namespace {
+
+// Modal over the input window only, so that About and help opened from a result window stay usable.
+template <class Window, class Results>
+void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* parent) {
+    Window window(s, results, d, parent);
+    window.setWindowModality(Qt::WindowModal);
+    window.exec();
+}
+
+}  // namespace
+
+Program::Program(QSettings& settings) : recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
+    desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
+    desktop_.SetMainWindow(&inputWindow_);
+}
+
+void Program::Start(const QString& file) {
+    inputWindow_.show();
+    if (!file.isEmpty()) inputWindow_.OpenFile(file);
+}
+
+}  // namespace orbex

@@ -1,0 +1,32 @@
+#pragma once
+// The windowed program apart from its event loop: the one plate, the real desktop, the recent files in
+// the program's settings, and the input window.
+
+#include <QSettings>
+#include <QString>
+
+#include "engine/plate_state.h"
+#include "io/recent_files.h"
+#include "ui/input/input_window.h"
+#include "ui/shell/qt_desktop.h"
+
+namespace orbex {
+
+class Program {
+public:
+    explicit Program(QSettings& settings);
+
+    // Shows the input window, then opens file when one is named (a broken one is reported and the window
+    // keeps the start plate).
+    void Start(const QString& file);
+
+    InputWindow& inputWindow() { return inputWindow_; }
+
+private:
+    PlateState plate_;
+    QtDesktop desktop_;
+    RecentFiles recent_;
+    InputWindow inputWindow_;
+};
+
+}  // namespace orbex

@@ -1,0 +1,290 @@
+#include "io/plate_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cmath>
+
+#include "model/plate_words.h"
+
+namespace orbex {
+namespace {
+
+constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer", "load", "boxes"};
+
+QString ReadError(const QString& source, const QString& what) {
+    return QStringLiteral("Cannot read %1: %2").arg(source, what);
+}
+
+QString Quote(const QString& key) { return QLatin1Char('"') + key + QLatin1Char('"'); }
+
+// What a value is, as the messages name it.
+QString KindOf(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Null: return QStringLiteral("null");
+        case QJsonValue::Bool: return QStringLiteral("true or false");
+        case QJsonValue::Double: return QStringLiteral("a number");
+        case QJsonValue::String: return QStringLiteral("text");
+        case QJsonValue::Array: return QStringLiteral("a list");
+        case QJsonValue::Object: return QStringLiteral("an object");
+        case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+// Reads one key after another; the first fault found is the message.
+class Reader {
+public:
+    Reader(const QJsonObject& object, const QString& source) : object_(object), source_(source) {}
+
+    const QString& error() const { return error_; }
+    bool Fail(const QString& what) {
+        if (error_.isEmpty()) error_ = ReadError(source_, what);
+        return false;
+    }
+
+    // The text under key of object (the plate's own keys, or its boxes for a box).
+    std::optional<QString> Text(const QJsonObject& object, const QString& key, const QString& label) {
+        const QJsonValue v = object.value(key);
+        if (v.isUndefined()) {
+            Fail(label + QStringLiteral(" is missing"));
+            return std::nullopt;
+        }
+        if (!v.isString()) {
+            Fail(label + QStringLiteral(" must be text in quotes, not ") + KindOf(v));
+            return std::nullopt;
+        }
+        return v.toString();
+    }
+
+    template <class Code>
+    std::optional<Code> Word(const char* key, std::optional<Code> (*fromWord)(std::string_view), std::string words) {
+        const auto text = Text(object_, QString::fromLatin1(key), Quote(QString::fromLatin1(key)));
+        if (!text) return std::nullopt;
+        const auto code = fromWord(text->toStdString());
+        if (!code)
+            Fail(QStringLiteral("%1 must be one of %2, not %3")
+                     .arg(Quote(QString::fromLatin1(key)), QString::fromStdString(words), Quote(*text)));
+        return code;
+    }
+
+    bool Format(PlateJson kind) {
+        const QJsonValue format = object_.value(QStringLiteral("format"));
+        if (format.isUndefined() && kind == PlateJson::BatchLine) return true;
+        if (format.toString() == QLatin1String(kPlateFileFormat)) return true;
+        const QString found = format.isUndefined() ? QStringLiteral("it has no \"format\"")
+                              : format.isString()  ? QStringLiteral("\"format\" is ") + Quote(format.toString())
+                                                   : QStringLiteral("\"format\" is ") + KindOf(format);
+        return Fail(QStringLiteral("it is not an Orbex plate file (%1, not \"%2\")")
+                        .arg(found, QLatin1String(kPlateFileFormat)));
+    }
+
+    bool Version(PlateJson kind) {
+        const QJsonValue version = object_.value(QStringLiteral("version"));
+        if (version.isUndefined() && kind == PlateJson::BatchLine) return true;
+        if (version.isUndefined()) return Fail(QStringLiteral("\"version\" is missing"));
+        const double v = version.toDouble(0);
+        if (!version.isDouble() || v != std::floor(v) || v < 1)
+            return Fail(QStringLiteral("\"version\" must be a whole number, 1 or more, not %1")
+                            .arg(version.isDouble() ? QString::number(v) : KindOf(version)));
+        if (v > kPlateFileVersion)
+            return Fail(QStringLiteral("it was written by a newer version of Orbex (plate file version %1); this "
+                                       "version reads plate files up to version %2")
+                            .arg(QString::number(v))
+                            .arg(kPlateFileVersion));
+        return true;
+    }
+
+    bool Boxes(InputTexts& texts) {
+        const QJsonValue boxes = object_.value(QStringLiteral("boxes"));
+        if (boxes.isUndefined()) return Fail(QStringLiteral("\"boxes\" is missing"));
+        if (!boxes.isObject())
+            return Fail(QStringLiteral("\"boxes\" must be an object of box texts, not ") + KindOf(boxes));
+        const QJsonObject object = boxes.toObject();
+        for (const BoxWord& box : kBoxWords) {
+            const QString key = QString::fromLatin1(box.word);
+            if (!object.contains(key)) return Fail(QStringLiteral("\"boxes\" has no ") + Quote(key));
+            const auto text = Text(object, key, QStringLiteral("box ") + Quote(key));
+            if (!text) return false;
+            if (text->size() > kMaxBoxTextLength)
+                return Fail(
+                    QStringLiteral("box %1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength));
+            texts.*box.text = text->toStdString();
+        }
+        return true;
+    }
+
+private:
+    const QJsonObject& object_;
+    const QString& source_;
+    QString error_;
+};
+
+// A JSON literal of one value; objects and lists indented, their inner lines by indent more.
+QByteArray ValueJson(const QJsonValue& v, const QByteArray& indent) {
+    if (v.isObject() || v.isArray()) {
+        QByteArray text = v.isObject() ? QJsonDocument(v.toObject()).toJson(QJsonDocument::Indented)
+                                       : QJsonDocument(v.toArray()).toJson(QJsonDocument::Indented);
+        text.chop(1);  // the document's closing newline
+        return text.replace("\n", "\n" + indent);
+    }
+    const QByteArray inList = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return inList.mid(1, inList.size() - 2);
+}
+
+void Member(QByteArray& out, const QByteArray& indent, const QString& key, const QJsonValue& v, bool last = false) {
+    out += indent + ValueJson(key, indent) + ": " + ValueJson(v, indent) + (last ? "\n" : ",\n");
+}
+
+// Keys of object that are not among known, in the object's (sorted) order.
+QStringList UnknownKeys(const QJsonObject& object, const QStringList& known) {
+    QStringList unknown;
+    for (const QString& key : object.keys())
+        if (!known.contains(key)) unknown << key;
+    return unknown;
+}
+
+// A write that stops part way (a full disk) counts as written in a buffered QSaveFile, which would then
+// replace the old file with the part. Unbuffered, each write reports what it wrote, and the next one why not.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept) {
+    PlateFile file;
+    file.plate = s.PlateType;
+    file.inner = s.InnerEdge;
+    file.outer = s.OuterEdge;
+    file.load = s.LoadType;
+    file.boxes = boxes;
+    file.kept = kept;
+    return file;
+}
+
+PlateRead PlateFromObject(const QJsonObject& object, const QString& source, PlateJson kind) {
+    Reader read(object, source);
+    PlateFile file;
+    if (!read.Format(kind) || !read.Version(kind)) return {std::nullopt, read.error()};
+    const auto plate = read.Word("plate", PlateFromWord, PlateWords());
+    const auto inner = plate ? read.Word("inner", EdgeFromWord, EdgeWords()) : std::nullopt;
+    const auto outer = inner ? read.Word("outer", EdgeFromWord, EdgeWords()) : std::nullopt;
+    const auto load = outer ? read.Word("load", LoadFromWord, LoadWords()) : std::nullopt;
+    if (!load) return {std::nullopt, read.error()};
+
+    PlateState s;
+    s.PlateType = *plate;
+    s.InnerEdge = *inner;
+    s.OuterEdge = *outer;
+    s.LoadType = *load;
+    std::string why;
+    if (!SelectionReachable(s, &why)) {
+        read.Fail(QStringLiteral("the input window offers no such combination: ") + QString::fromStdString(why));
+        return {std::nullopt, read.error()};
+    }
+    if (!read.Boxes(file.boxes)) return {std::nullopt, read.error()};
+    file.plate = *plate;
+    file.inner = *inner;
+    file.outer = *outer;
+    file.load = *load;
+    file.kept = object;
+    return {file, QString()};
+}
+
+PlateRead PlateFromJson(QByteArrayView json, const QString& source, PlateJson kind) {
+    if (json.trimmed().isEmpty()) return {std::nullopt, ReadError(source, QStringLiteral("it is empty"))};
+    // Checked first: the JSON parser names a byte that is not UTF-8 only inside a string.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(json);
+    if (utf8.hasError()) return {std::nullopt, ReadError(source, QStringLiteral("it is not UTF-8 text"))};
+
+    const QByteArray bytes = json.toByteArray();
+    QJsonParseError parsed{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parsed);
+    if (parsed.error != QJsonParseError::NoError) {
+        const QByteArray before = bytes.left(parsed.offset);
+        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+        const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+        return {std::nullopt, ReadError(source, QStringLiteral("it is not valid JSON (%1 at line %2, column %3)")
+                                                    .arg(parsed.errorString())
+                                                    .arg(before.count('\n') + 1)
+                                                    .arg(column))};
+    }
+    if (!doc.isObject())
+        return {std::nullopt,
+                ReadError(source, QStringLiteral("it holds a list, not a plate (an object in braces { })"))};
+    return PlateFromObject(doc.object(), source, kind);
+}
+
+PlateRead ReadPlateFile(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return {std::nullopt, ReadError(path, QStringLiteral("it is a folder, not a plate file"))};
+    const QString tooLarge = ReadError(
+        path, QStringLiteral("it is larger than %1 MiB, which no plate file is").arg(kMaxPlateFileBytes >> 20));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, ReadError(path, file.errorString())};
+    if (file.size() > kMaxPlateFileBytes) return {std::nullopt, tooLarge};
+    // Read no more than the limit and one byte, so that a device without end cannot fill the memory.
+    const QByteArray bytes = file.read(kMaxPlateFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) return {std::nullopt, ReadError(path, file.errorString())};
+    if (bytes.size() > kMaxPlateFileBytes) return {std::nullopt, tooLarge};
+    return PlateFromJson(bytes, path, PlateJson::File);
+}
+
+QByteArray PlateToJson(const PlateFile& plate) {
+    const QByteArray one = "    ", two = "        ";
+    QByteArray out = "{\n";
+    Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
+    Member(out, one, QStringLiteral("version"), kPlateFileVersion);
+    Member(out, one, QStringLiteral("plate"), QLatin1String(Word(plate.plate)));
+    Member(out, one, QStringLiteral("inner"), QLatin1String(Word(plate.inner)));
+    Member(out, one, QStringLiteral("outer"), QLatin1String(Word(plate.outer)));
+    Member(out, one, QStringLiteral("load"), QLatin1String(Word(plate.load)));
+
+    const QJsonObject keptBoxes = plate.kept.value(QStringLiteral("boxes")).toObject();
+    QStringList boxKeys;
+    for (const BoxWord& box : kBoxWords) boxKeys << QString::fromLatin1(box.word);
+    const QStringList otherBoxes = UnknownKeys(keptBoxes, boxKeys);
+    out += one + "\"boxes\": {\n";
+    for (const BoxWord& box : kBoxWords)
+        Member(out, two, QString::fromLatin1(box.word), QString::fromStdString(plate.boxes.*box.text),
+               otherBoxes.isEmpty() && box.word == kBoxWords.back().word);
+    for (const QString& key : otherBoxes) Member(out, two, key, keptBoxes.value(key), key == otherBoxes.back());
+
+    QStringList known;
+    for (const char* key : kKnownKeys) known << QString::fromLatin1(key);
+    const QStringList others = UnknownKeys(plate.kept, known);
+    out += one + (others.isEmpty() ? "}\n" : "},\n");
+    for (const QString& key : others) Member(out, one, key, plate.kept.value(key), key == others.back());
+    return out + "}\n";
+}
+
+std::optional<QString> SavePlateFile(const QString& path, const PlateFile& plate) {
+    const auto failed = [&path](const QString& why) { return QStringLiteral("Cannot save %1: %2").arg(path, why); };
+    const QByteArray json = PlateToJson(plate);
+    const QFileInfo info(path);
+    // A device or a pipe is written where it is: replacing it by a renamed file would destroy it.
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(device.errorString());
+        if (!WriteAll(device, json)) return failed(device.errorString());
+        return std::nullopt;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
+    if (!WriteAll(file, json)) return failed(file.errorString());  // the old file stays; the new one is dropped
+    if (!file.commit()) return failed(file.errorString());
+    return std::nullopt;
+}
+
+}  // namespace orbex

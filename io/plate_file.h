@@ -1,0 +1,58 @@
+#pragma once
+// Plate files (.orbex): the input window's selection and box texts as one JSON object, laid out in
+// docs/plate-file.md. Reading checks the whole object before anything uses it; writing replaces the
+// file whole or not at all.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+#include "engine/plate_state.h"
+#include "model/input_model.h"
+
+namespace orbex {
+
+inline constexpr const char* kPlateFileFormat = "orbex-plate";
+inline constexpr int kPlateFileVersion = 1;  // the newest version this program reads and the one it writes
+inline constexpr const char* kPlateFileSuffix = "orbex";
+// No plate file comes near this; anything larger is refused before it is read.
+inline constexpr qint64 kMaxPlateFileBytes = 4 * 1024 * 1024;
+// The most a box of the input window holds (a line edit's limit).
+inline constexpr qsizetype kMaxBoxTextLength = 32767;
+
+struct PlateFile {
+    PlateCode plate = ANNULAR;
+    EdgeCode inner = FREE, outer = SIMPLE;
+    LoadCode load = LINELOAD;
+    InputTexts boxes;  // exactly as the boxes hold them
+    // The object as read: keys this version does not know go back out unchanged when the plate is written.
+    QJsonObject kept;
+};
+
+// The selection of s and the box texts, with kept's unknown keys.
+PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {});
+
+// A plate file holds "format" and "version"; a batch line may leave them out.
+enum class PlateJson { File, BatchLine };
+
+// A plate, or the message that says what is wrong, beginning "Cannot read SOURCE: ".
+struct PlateRead {
+    std::optional<PlateFile> plate;
+    QString error;
+};
+
+// source names what is read in the messages: the file's name, or a file and line of a batch.
+PlateRead PlateFromObject(const QJsonObject& object, const QString& source, PlateJson kind);
+PlateRead PlateFromJson(QByteArrayView json, const QString& source, PlateJson kind);
+// The messages name the file as given in path.
+PlateRead ReadPlateFile(const QString& path);
+
+// The JSON text of the file: the known keys in the documented order, then the kept unknown ones.
+QByteArray PlateToJson(const PlateFile& plate);
+// nullopt when saved; otherwise the message, beginning "Cannot save PATH: ", and the old file is as it was.
+std::optional<QString> SavePlateFile(const QString& path, const PlateFile& plate);
+
+}  // namespace orbex

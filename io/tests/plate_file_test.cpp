@@ -1,0 +1,348 @@
+// Plate files: the documented layout, round trips, every kind of broken file with its message, and
+// saves that fail without touching the old file.
+#include "io/plate_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "model/plate_words.h"
+
+void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace orbex {
+namespace {
+
+// The example of docs/plate-file.md, as a person would write it.
+const char* const kExample = R"({
+    "format": "orbex-plate",
+    "version": 1,
+    "plate": "annular",
+    "inner": "free",
+    "outer": "simple",
+    "load": "lineload",
+    "boxes": {
+        "a": "10",
+        "b": "5",
+        "t": "0.5",
+        "E": "30.0e+06",
+        "nu": "0.3",
+        "ro": "7.5",
+        "value": "10",
+        "p": ""
+    }
+}
+)";
+
+QByteArray Slurp(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::vector<std::string> Boxes(const InputTexts& t) {
+    std::vector<std::string> boxes;
+    for (const BoxWord& box : kBoxWords) boxes.push_back(t.*box.text);
+    return boxes;
+}
+
+TEST(PlateFile, TheDocumentedExampleReadsAndIsWrittenAsDocumented) {
+    const QByteArray doc = Slurp(QStringLiteral(ORBEX_DOCS_DIR "/plate-file.md"));
+    const qsizetype start = doc.indexOf("```json\n") + 8;
+    ASSERT_GT(start, 8);
+    EXPECT_EQ(doc.mid(start, doc.indexOf("```", start) - start), QByteArray(kExample));
+
+    const PlateRead read = PlateFromJson(kExample, QStringLiteral("example.orbex"), PlateJson::File);
+    ASSERT_TRUE(read.plate) << read.error.toStdString();
+    const PlateFile& plate = *read.plate;
+    EXPECT_EQ(plate.plate, ANNULAR);
+    EXPECT_EQ(plate.inner, FREE);
+    EXPECT_EQ(plate.outer, SIMPLE);
+    EXPECT_EQ(plate.load, LINELOAD);
+    const InputTexts& t = plate.boxes;
+    EXPECT_EQ((std::vector<std::string>{t.txtOD, t.txtID, t.txtThick, t.txtE, t.txtv, t.txtro, t.txtLoad, t.txtpVal}),
+              (std::vector<std::string>{"10", "5", "0.5", "30.0e+06", "0.3", "7.5", "10", ""}));
+    EXPECT_EQ(PlateToJson(plate), QByteArray(kExample));
+}
+
+// One plate per load type, with texts a writer could mangle: unrounded numbers, spaces, quotes,
+// backslashes, control characters, Greek and wide characters, and the hidden boxes' texts.
+TEST(PlateFile, EveryLoadTypeReadsBackExactly) {
+    struct Row {
+        PlateCode plate;
+        EdgeCode inner, outer;
+        LoadCode load;
+    };
+    const Row rows[] = {
+        {ANNULAR, GUIDED, FIXED, LINELOAD},    {ANNULAR, SIMPLE, FREE, UNIFORM},      {ANNULAR, FIXED, GUIDED, LINEAR},
+        {ANNULAR, FREE, SIMPLE, PARABOLIC},    {ANNULAR, GUIDED, SIMPLE, LINEMOMENT}, {SOLID, FREE, FIXED, SLOPE},
+        {ANNULAR, SIMPLE, FIXED, DEFORMATION}, {SOLID, FREE, SIMPLE, CENTRAL},        {SOLID, FREE, FIXED, ECCENTRIC}};
+    const InputTexts tricky{"10 in", " 5", "0.126", "3e7", ".30", "7.5\t", "-1,5 \"q\" \\ \u03b8\x01", "\xef\xbc\x99"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Word(row.load));
+        PlateFile plate;
+        plate.plate = row.plate;
+        plate.inner = row.inner;
+        plate.outer = row.outer;
+        plate.load = row.load;
+        plate.boxes = tricky;
+        plate.boxes.txtLoad += Word(row.load);
+        const PlateRead read = PlateFromJson(PlateToJson(plate), QStringLiteral("x"), PlateJson::File);
+        ASSERT_TRUE(read.plate) << read.error.toStdString();
+        EXPECT_EQ(read.plate->plate, row.plate);
+        EXPECT_EQ(read.plate->inner, row.inner);
+        EXPECT_EQ(read.plate->outer, row.outer);
+        EXPECT_EQ(read.plate->load, row.load);
+        EXPECT_EQ(Boxes(read.plate->boxes), Boxes(plate.boxes));
+    }
+}
+
+// Later versions add keys ("units", "design", more boxes): this version ignores them on reading and
+// writes them back unchanged.
+TEST(PlateFile, UnknownKeysAreKeptWhenTheFileIsRewritten) {
+    QJsonObject object = QJsonDocument::fromJson(kExample).object();
+    object["units"] = "si";
+    object["design"] = QJsonObject{{"material", "S355"}, {"limits", QJsonArray{1.5, true, QJsonValue()}}};
+    object["zz"] = 12345678.25;
+    QJsonObject boxes = object["boxes"].toObject();
+    boxes["L"] = "2.5";
+    boxes["count"] = 3;
+    object["boxes"] = boxes;
+
+    const PlateRead read = PlateFromObject(object, QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(read.plate) << read.error.toStdString();
+    PlateFile changed = *read.plate;
+    changed.boxes.txtThick = "0.75";
+    QJsonParseError error{};
+    const QJsonObject written = QJsonDocument::fromJson(PlateToJson(changed), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << PlateToJson(changed).toStdString();
+    QJsonObject expected = object;
+    boxes["t"] = "0.75";
+    expected["boxes"] = boxes;
+    EXPECT_EQ(written, expected) << PlateToJson(changed).toStdString();
+}
+
+struct Broken {
+    const char* name;
+    QByteArray bytes;
+    const char* says;  // after "Cannot read PATH: "
+};
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
+
+QByteArray Example(const QByteArray& from, const QByteArray& to) { return QByteArray(kExample).replace(from, to); }
+
+class BrokenFile : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenFile, IsRefusedWithAMessageNamingTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plate.orbex"));
+    Put(path, GetParam().bytes);
+    const PlateRead read = ReadPlateFile(path);
+    EXPECT_FALSE(read.plate);
+    EXPECT_EQ(read.error, "Cannot read " + path + ": " + QString::fromUtf8(GetParam().says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BrokenFile,
+    ::testing::Values(
+        Broken{"empty", "", "it is empty"}, Broken{"blank", " \n\t\r\n", "it is empty"},
+        Broken{"truncated", QByteArray(kExample).left(60),
+               "it is not valid JSON (unterminated string at line 4, column 12)"},
+        Broken{"trailing_garbage", QByteArray(kExample) + "}",
+               "it is not valid JSON (garbage at the end of the document at line 19, column 1)"},
+        Broken{"not_json", "plate = annular", "it is not valid JSON (illegal value at line 1, column 2)"},
+        Broken{"nesting_bomb", QByteArray(100000, '['),
+               "it is not valid JSON (too deeply nested document at line 1, column 1026)"},
+        Broken{"latin1", Example("\"10\"", "\"10\xb0\""), "it is not UTF-8 text"},
+        Broken{"utf16", QByteArray("\xff\xfe{\0}\0", 6), "it is not UTF-8 text"},
+        Broken{"a_list", "[" + QByteArray(kExample) + "]", "it holds a list, not a plate (an object in braces { })"},
+        Broken{"no_format", Example("\"format\": \"orbex-plate\",", ""),
+               "it is not an Orbex plate file (it has no \"format\", not \"orbex-plate\")"},
+        Broken{"other_format", Example("orbex-plate", "orbex-batch"),
+               "it is not an Orbex plate file (\"format\" is \"orbex-batch\", not \"orbex-plate\")"},
+        Broken{"no_version", Example("\"version\": 1,", ""), "\"version\" is missing"},
+        Broken{"version_text", Example("\"version\": 1", "\"version\": \"1\""),
+               "\"version\" must be a whole number, 1 or more, not text"},
+        Broken{"version_fraction", Example("\"version\": 1", "\"version\": 1.5"),
+               "\"version\" must be a whole number, 1 or more, not 1.5"},
+        Broken{"version_zero", Example("\"version\": 1", "\"version\": 0"),
+               "\"version\" must be a whole number, 1 or more, not 0"},
+        Broken{"newer_version", Example("\"version\": 1", "\"version\": 2"),
+               "it was written by a newer version of Orbex (plate file version 2); this version reads plate files "
+               "up to version 1"},
+        Broken{"no_plate", Example("\"plate\": \"annular\",", ""), "\"plate\" is missing"},
+        Broken{"plate_number", Example("\"annular\"", "2"), "\"plate\" must be text in quotes, not a number"},
+        Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
+        Broken{"unknown_load", Example("lineload", "snow"),
+               "\"load\" must be one of lineload|uniform|linear|parabolic|linemoment|slope|deformation|central|"
+               "eccentric, not \"snow\""},
+        Broken{"word_case", Example("\"simple\"", "\"Simple\""),
+               "\"outer\" must be one of simple|fixed|guided|free, not \"Simple\""},
+        Broken{"unreachable", Example("\"simple\"", "\"free\""),
+               "the input window offers no such combination: A guided or free inner edge needs a simple or fixed "
+               "outer edge, and the reverse"},
+        Broken{
+            "no_boxes",
+            Example("\"load\": \"lineload\",", "\"load\": \"lineload\", \"x\": {}, \"y\":").replace("\"boxes\":", ""),
+            "\"boxes\" is missing"},
+        Broken{"boxes_list", Example("\"boxes\": {", "\"boxes\": [ {").replace("\n    }\n}", "}]}"),
+               "\"boxes\" must be an object of box texts, not a list"},
+        Broken{"box_missing", Example("\"t\": \"0.5\",", ""), "\"boxes\" has no \"t\""},
+        Broken{"box_number", Example("\"0.5\"", "0.5"), "box \"t\" must be text in quotes, not a number"},
+        Broken{"box_object", Example("\"\"", "{}"), "box \"p\" must be text in quotes, not an object"},
+        Broken{"box_too_long", Example("\"7.5\"", "\"" + QByteArray(kMaxBoxTextLength + 1, '7') + "\""),
+               "box \"ro\" holds more than 32767 characters"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlateFile, WhatIsNoFileIsRefusedWithoutReadingIt) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none.orbex"));
+    EXPECT_EQ(ReadPlateFile(missing).error, "Cannot read " + missing + ": No such file or directory");
+    EXPECT_EQ(ReadPlateFile(dir.path()).error, "Cannot read " + dir.path() + ": it is a folder, not a plate file");
+
+    const QString huge = dir.filePath(QStringLiteral("huge.orbex"));
+    Put(huge, QByteArray(kExample) + QByteArray(kMaxPlateFileBytes, ' '));
+    const QString tooLarge = ": it is larger than 4 MiB, which no plate file is";
+    EXPECT_EQ(ReadPlateFile(huge).error, "Cannot read " + huge + tooLarge);
+    Put(huge, QByteArray(kExample) + QByteArray(kMaxPlateFileBytes - qstrlen(kExample), ' '));
+    EXPECT_TRUE(ReadPlateFile(huge).plate) << ReadPlateFile(huge).error.toStdString();
+    // A device without end is cut off at the limit.
+    if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+        EXPECT_EQ(ReadPlateFile(QStringLiteral("/dev/zero")).error, "Cannot read /dev/zero" + tooLarge);
+    }
+}
+
+// A batch line is the same object; only "format" and "version" may be left out, and are checked when given.
+TEST(PlateFile, BatchLinesMayLeaveOutFormatAndVersion) {
+    const QByteArray bare = Example("\"format\": \"orbex-plate\",", "").replace("\"version\": 1,", "");
+    EXPECT_TRUE(PlateFromJson(bare, QStringLiteral("b"), PlateJson::BatchLine).plate);
+    EXPECT_TRUE(PlateFromJson(kExample, QStringLiteral("b"), PlateJson::BatchLine).plate);
+    EXPECT_THAT(PlateFromJson(bare, QStringLiteral("b"), PlateJson::File).error.toStdString(),
+                ::testing::HasSubstr("no \"format\""));
+    EXPECT_EQ(PlateFromJson(Example("\"version\": 1", "\"version\": 7"), QStringLiteral("batch.jsonl, line 3"),
+                            PlateJson::BatchLine)
+                  .error,
+              "Cannot read batch.jsonl, line 3: it was written by a newer version of Orbex (plate file version 7); "
+              "this version reads plate files up to version 1");
+    EXPECT_FALSE(PlateFromJson(Example("orbex-plate", "x"), QStringLiteral("b"), PlateJson::BatchLine).plate);
+    EXPECT_FALSE(PlateFromJson(Example("\"0.5\"", "0.5"), QStringLiteral("b"), PlateJson::BatchLine).plate);
+}
+
+PlateFile ExamplePlate() { return *PlateFromJson(kExample, QStringLiteral("x"), PlateJson::File).plate; }
+
+TEST(PlateFile, SavingReplacesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plate.orbex"));
+    Put(path, QByteArray(100000, 'x'));
+    EXPECT_EQ(SavePlateFile(path, ExamplePlate()), std::nullopt);
+    EXPECT_EQ(Slurp(path), QByteArray(kExample));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plate.orbex"});
+}
+
+// Runs body in a child process (so that its user and limits stay there) and returns its exit status.
+int InChild(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+class FailedSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("plate.orbex"));
+        Put(path, old);
+    }
+    // The old file as it was, and nothing left beside it.
+    void ExpectOldFileIntact() {
+        EXPECT_EQ(Slurp(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plate.orbex"});
+    }
+    QTemporaryDir dir;
+    QString path;
+    const QByteArray old = QByteArray(kExample).replace("\"0.5\"", "\"0.25\"");
+};
+
+// The superuser writes anywhere, so the child gives that up first.
+int SaveAsNobody(const QString& path, const QString& expected) {
+    return InChild([&] {
+        if (geteuid() == 0 && setuid(65534) != 0) return 90;
+        const auto error = SavePlateFile(path, ExamplePlate());
+        return !error ? 91 : *error == expected ? 0 : 92;
+    });
+}
+
+TEST_F(FailedSave, NoPermission) {
+    const QByteArray folder = QFile::encodeName(dir.path()), file = QFile::encodeName(path);
+    chmod(folder.constData(), 0555);
+    chmod(file.constData(), 0666);
+    EXPECT_EQ(SaveAsNobody(path, "Cannot save " + path + ": Permission denied"), 0)
+        << "a read-only folder; 90: could not drop privileges, 91: saved, 92: another message";
+    chmod(folder.constData(), 0777);
+    chmod(file.constData(), 0444);
+    EXPECT_EQ(SaveAsNobody(path, "Cannot save " + path + ": Existing file " + path + " is not writable"), 0)
+        << "a read-only file";
+    chmod(folder.constData(), 0700);
+    ExpectOldFileIntact();
+}
+
+TEST_F(FailedSave, DiskFull) {
+    // A file size limit stands in for a full disk: the write stops part way, as it would there.
+    const int status = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+        const auto error = SavePlateFile(path, ExamplePlate());
+        return !error ? 91 : *error == "Cannot save " + path + ": File too large" ? 0 : 92;
+    });
+    EXPECT_EQ(status, 0) << "90: no limit, 91: saved, 92: another message";
+    ExpectOldFileIntact();
+}
+
+TEST_F(FailedSave, AFolderInTheWay) {
+    const QString folder = dir.filePath(QStringLiteral("folder.orbex"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(SavePlateFile(folder, ExamplePlate()), "Cannot save " + folder + ": Filename refers to a directory");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// A device is written where it is, never replaced by a file of that name.
+TEST(PlateFile, DevicesAreWrittenInPlace) {
+    for (const char* device : {"/dev/null", "/dev/full"})
+        if (!QFileInfo::exists(QString::fromLatin1(device))) GTEST_SKIP() << device << " is missing";
+    EXPECT_EQ(SavePlateFile(QStringLiteral("/dev/null"), ExamplePlate()), std::nullopt);
+    EXPECT_EQ(SavePlateFile(QStringLiteral("/dev/full"), ExamplePlate()),
+              QStringLiteral("Cannot save /dev/full: No space left on device"));
+    for (const char* device : {"/dev/null", "/dev/full"}) {
+        struct stat st {};
+        ASSERT_EQ(stat(device, &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << device;
+    }
+}
+
+}  // namespace
+}  // namespace orbex
