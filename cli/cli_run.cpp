@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
@@ -136,6 +138,33 @@ void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at
     json["at"] = atArray;
 }
 
+QJsonObject MomentAtJson(const ExactMomentAt& m) {
+    return {{"M", Number(m.M)}, {"X", Number(m.X)}, {"Y", Number(m.Y)}};
+}
+
+// The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
+QJsonObject ExactJson(const ExactMeshResults& exact) {
+    QJsonObject json{{"available", exact.available}};
+    if (!exact.available) {
+        json["reason"] = QString::fromStdString(exact.reason);
+        return json;
+    }
+    const ExactField& load = exact.loadPoint;
+    const ExactDeflectionAt& largest = exact.largestDeflection;
+    QJsonArray points;
+    for (const ExactMeshPoint& m : exact.points)
+        points.append(
+            QJsonObject{{"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+    json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
+    json["largest_deflection"] =
+        QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
+    json["largest_moment"] = MomentAtJson(exact.largestMoment);
+    json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
+    json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
+    json["points"] = points;
+    return json;
+}
+
 QJsonObject MeshJson(const MeshResults& results) {
     const EccentricMesh& mesh = results.mesh;
     QJsonArray points;
@@ -143,9 +172,36 @@ QJsonObject MeshJson(const MeshResults& results) {
     QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
                      {"yp", Number(mesh.Mesh[0].Defl)},
                      {"Mp", Number(mesh.Mp)},
-                     {"points", points}};
+                     {"points", points},
+                     {"exact", ExactJson(results.exact)}};
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
+}
+
+// The --xy points, with the exact field when the solution applies (mesh.exact says why not otherwise).
+QJsonArray ExactAtJson(const Solution& solution) {
+    QJsonArray at;
+    for (std::size_t i = 0; i < solution.points.size(); ++i) {
+        QJsonObject point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
+        if (i < solution.exactAt.size()) {
+            const ExactField& f = solution.exactAt[i];
+            for (const auto& [key, value] : {std::pair{"Defl", f.Defl}, std::pair{"Mr", f.Mr}, std::pair{"Mt", f.Mt},
+                                             std::pair{"Mrt", f.Mrt}, std::pair{"M1", f.M1}, std::pair{"M2", f.M2}})
+                point[QLatin1String(key)] = Number(value);
+        }
+        at.append(point);
+    }
+    return at;
+}
+
+// "X,Y": two finite numbers and nothing else.
+std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) return std::nullopt;
+    bool okX = false, okY = false;
+    const PlatePoint point{parts[0].toDouble(&okX), parts[1].toDouble(&okY)};
+    if (!okX || !okY || !std::isfinite(point.X) || !std::isfinite(point.Y)) return std::nullopt;
+    return point;
 }
 
 }  // namespace
@@ -171,6 +227,10 @@ Parsed ParseArguments(const QStringList& arguments) {
                                    "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
                                    "pressure).",
                                    "R");
+    const QCommandLineOption xyOpt("xy",
+                                   "Exact thin-plate values at the point X,Y of the plate, in, centre at 0,0 and X "
+                                   "towards the load (repeatable; eccentric pressure only).",
+                                   "X,Y");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
     const QCommandLineOption saveOpt("save",
@@ -188,6 +248,7 @@ Parsed ParseArguments(const QStringList& arguments) {
         parser.addOption(boxOptions.back());
     }
     parser.addOption(atOpt);
+    parser.addOption(xyOpt);
     parser.addOption(csvOpt);
     parser.addOption(saveOpt);
 
@@ -247,6 +308,14 @@ Parsed ParseArguments(const QStringList& arguments) {
     }
     if (!request.radii.empty() && s.LoadType == ECCENTRIC)
         return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
+    for (const QString& text : parser.values(xyOpt)) {
+        const std::optional<PlatePoint> point = ReadPlatePoint(text);
+        if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
+        request.points.push_back(*point);
+    }
+    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+        return Immediately(
+            Usage("--xy reads the exact solution of the eccentric pressure, which this load does not have"));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
@@ -263,6 +332,7 @@ Solved Solve(const Request& request) {
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;
+    out.points = request.points;
     out.csv = request.csv;
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
@@ -278,8 +348,18 @@ Solved Solve(const Request& request) {
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
     } else if (out.calc.mesh) {
+        // On the edge counts as on the plate when the radius rounds to the stored a.
+        for (const PlatePoint& point : request.points)
+            if (!(AsStored(std::hypot(point.X, point.Y)) <= s.a))
+                return Solved{std::nullopt,
+                              Usage("--xy " + QString::number(point.X) + "," + QString::number(point.Y) +
+                                    " lies outside the plate: X^2 + Y^2 <= a^2, a = " + QString::number(s.a))};
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
+        if (out.calc.mesh->exact.available && !request.points.empty()) {
+            const ExactEccentricSolution exact(s);
+            for (const PlatePoint& point : request.points) out.exactAt.push_back(exact.At(point.X, point.Y));
+        }
     }
     return Solved{std::move(out), CliResult{}};
 }
@@ -289,6 +369,7 @@ std::string JsonOutput(const Solution& solution) {
     QJsonObject json;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
@@ -313,12 +394,18 @@ std::string CsvOutput(const Solution& solution) {
             table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
                      CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + '\n';
     } else if (solution.calc.mesh) {
-        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt\n";
+        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact\n";
         const auto& mesh = solution.calc.mesh->mesh.Mesh;
+        const ExactMeshResults& exact = solution.calc.mesh->exact;
         for (std::size_t k = 0; k < mesh.size(); ++k) {
             const MeshPoint& m = mesh[k];
             table += std::to_string(k) + ',' + CsvNumber(m.Xn) + ',' + CsvNumber(m.Yn) + ',' + CsvNumber(m.R) + ',' +
-                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt) + '\n';
+                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt);
+            // Empty cells where the exact solution does not apply.
+            const ExactMeshPoint& e = exact.points[k];
+            table += exact.available ? ',' + CsvNumber(e.Defl) + ',' + CsvNumber(e.Mr) + ',' + CsvNumber(e.Mt) + ',' +
+                                           CsvNumber(e.Mrt) + '\n'
+                                     : std::string(",,,,\n");
         }
     }
     return table;

@@ -211,9 +211,11 @@ MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale) {
     return Model;
 }
 
-double FitScale(const EccentricMesh& mesh) {
+double FitScale(const EccentricMesh& mesh) { return FitScale(mesh, mesh.DeflMax); }
+
+double FitScale(const EccentricMesh& mesh, double DeflMax) {
     const MeshPoint &nearEdge = mesh.Mesh[kNearEdgePoint], &across = mesh.Mesh[MeshIndex(8, kMeshRings)];
-    return std::abs((nearEdge.Xn - across.Xn) / mesh.DeflMax);
+    return std::abs((nearEdge.Xn - across.Xn) / DeflMax);
 }
 
 MeshResults SolveMesh(const PlateState& s) {
@@ -221,6 +223,7 @@ MeshResults SolveMesh(const PlateState& s) {
     results.mesh = BuildMesh(s, results.searchMessages);
     results.fitScale = FitScale(results.mesh);
     results.deflectionWarningDue = DisplayDeflectionWarningDue(results.mesh.DeflMax, s.t);
+    results.exact = SolveExactMesh(s);
     return results;
 }
 

@@ -15,6 +15,18 @@ struct Rotation {
     float RotX = 0, RotY = 0, RotZ = PI;
 };
 
+// Which deflections the wire frame draws: the classical mesh's or the exact thin-plate solution's.
+enum class Surface { Classical, Exact };
+
+// Model of the surface: the mesh's Xn, Yn and -Defl * ViewScale. The exact surface needs
+// results.exact.available.
+MeshCoords SurfaceModel(const MeshResults& results, Surface surface, float ViewScale);
+// The surface's largest deflection, signed: the classical DeflMax, or the exact one, which lies between
+// mesh points and so is at least as large as any of them.
+double SurfaceDeflMax(const MeshResults& results, Surface surface);
+// "Calculate Scale" for the surface: its largest deflection drawn about as high as the plate is wide.
+double SurfaceFitScale(const MeshResults& results, Surface surface);
+
 // Rotates every point of model about x by RotX, then y by RotY, then z by RotZ. x and y of the result
 // are the drawing coordinates; with (0, 0, pi) they are the model's x and y.
 void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view);

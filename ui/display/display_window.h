@@ -30,11 +30,13 @@ public:
     void PaintPicture(DrawingSurface& box) const;
 
     const EccentricMesh& mesh() const { return results_.mesh; }
+    const ExactMeshResults& exact() const { return results_.exact; }
     const MeshCoords& Model() const { return Model_; }
     const MeshCoords& View() const { return View_; }
     const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
+    Surface surface() const { return surface_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,10 +47,13 @@ private:
     void WireControls();
     void OpeningSequence();
 
-    void ApplyScale();  // the model at the current view scale, and the read-outs
-    void Project();     // ProjectMesh and a repaint
-    void Fit();         // "Enclose"
-    void CalcScale();   // "Calculate Scale"
+    void ShowExactFigures();       // beside the classical read-outs, or why there are none
+    void ApplyScale();             // the model at the current view scale, and the read-outs
+    void BuildModel();             // the surface shown at the current view scale
+    void ShowSurface(bool exact);  // View > Exact surface
+    void Project();                // ProjectMesh and a repaint
+    void Fit();                    // "Enclose"
+    void CalcScale();              // "Calculate Scale"
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
@@ -68,6 +73,7 @@ private:
     DesktopMessages messages_;
 
     const MeshResults results_;
+    Surface surface_ = Surface::Classical;
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;

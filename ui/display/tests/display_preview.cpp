@@ -1,9 +1,10 @@
 // Opens the display window for one plate, to look at it. Steps run in order once it has opened:
 //   display_preview [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
-//                   [--right K] [--scale V] [--calc]
+//                   [--right K] [--scale V] [--calc] [--exact]
 //   display_preview --icons OUT.png   saves the window's pictures, enlarged, and exits
 // --zoom takes the two corners as fractions of the current view; --right clicks on mesh point K;
-// --scale opens the scale panel and moves its slider to V (the panel stays open).
+// --scale opens the scale panel and moves its slider to V (the panel stays open); --exact chooses
+// View > Exact surface.
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
             ++i;
         } else if (step == QLatin1String("--enclose")) {
             window.findChild<QPushButton*>(QStringLiteral("cmdEnclose"))->click();
+        } else if (step == QLatin1String("--exact")) {
+            window.findChild<QAction*>(QStringLiteral("ExactSurface"))->setChecked(true);
         } else if (step == QLatin1String("--calc")) {
             window.findChild<QPushButton*>(QStringLiteral("cmdCalcScale"))->click();
         } else if (step == QLatin1String("--zoom") && values.size() == 4) {
