@@ -97,8 +97,20 @@ QJsonObject PointJson(const ResultPoint& p) {
             {"Mr", Number(p.Mr)}, {"Mt", Number(p.Mt)}, {"Q", Number(p.Q)}};
 }
 
-QJsonObject RangeJson(const Range& r) {
-    return {{"max", Number(r.Max)}, {"min", Number(r.Min)}, {"scale", Number(r.GraphScale)}};
+// The true extremes and where they occur, with the samples' scale that the graphs use.
+QJsonObject RangeJson(const TrueRange& r, const Range& samples) {
+    return {{"max", Number(r.Max)},
+            {"min", Number(r.Min)},
+            {"r_max", Number(r.rMax)},
+            {"r_min", Number(r.rMin)},
+            {"scale", Number(samples.GraphScale)}};
+}
+
+QJsonObject CheckJson(const IndependentCheck& check) {
+    if (!check.done) return {{"skipped", QString::fromStdString(CheckLine(check))}};
+    return {{"max_difference", Number(check.maxDifference)},
+            {"quantity", QString::fromLatin1(check.quantity)},
+            {"r", Number(check.r)}};
 }
 
 QJsonObject MeshPointJson(const MeshPoint& m) {
@@ -129,12 +141,13 @@ void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at
     QJsonArray atArray;
     for (const ResultPoint& p : at) atArray.append(PointJson(p));
     const Extremes& e = results.extremes;
+    const TrueExtremes& t = results.trueExtremes;
     json["samples"] = samples;
-    json["extremes"] = QJsonObject{{"y", RangeJson(e.y)},
-                                   {"theta", RangeJson(e.theta)},
-                                   {"Mr", RangeJson(e.Mr)},
-                                   {"Mt", RangeJson(e.Mt)},
-                                   {"Q", RangeJson(e.Q)}};
+    json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
+                                   {"theta", RangeJson(t.theta, e.theta)},
+                                   {"Mr", RangeJson(t.Mr, e.Mr)},
+                                   {"Mt", RangeJson(t.Mt, e.Mt)},
+                                   {"Q", RangeJson(t.Q, e.Q)}};
     json["at"] = atArray;
 }
 
@@ -211,7 +224,10 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.setApplicationDescription(
         "Solves one circular plate as the Calculate button of the input window does and prints the results as "
         "JSON (or CSV). Box texts are read exactly as the window reads what is typed into its boxes.\n"
-        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
+        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.\n"
+        "extremes.<q>.max and min are the largest and smallest values over the whole plate, r_max and r_min "
+        "where they occur; extremes.<q>.scale is the larger magnitude of the 100 samples, the scale of the "
+        "window's graphs.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
@@ -233,6 +249,11 @@ Parsed ParseArguments(const QStringList& arguments) {
                                    "X,Y");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
+    const QCommandLineOption checkOpt("check",
+                                      "Compare the results with an independent numerical solution of the plate "
+                                      "equation and add 'check' (max_difference of scale, quantity, r) to the "
+                                      "JSON; a difference above 1e-5 is also a warning (not for the eccentric "
+                                      "pressure; the central pressure is not checked).");
     const QCommandLineOption saveOpt("save",
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
@@ -250,6 +271,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(atOpt);
     parser.addOption(xyOpt);
     parser.addOption(csvOpt);
+    parser.addOption(checkOpt);
     parser.addOption(saveOpt);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
@@ -308,6 +330,10 @@ Parsed ParseArguments(const QStringList& arguments) {
     }
     if (!request.radii.empty() && s.LoadType == ECCENTRIC)
         return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
+    request.check = parser.isSet(checkOpt);
+    if (request.check && s.LoadType == ECCENTRIC)
+        return Immediately(
+            Usage("--check compares the radial distributions, which the eccentric pressure does not have"));
     for (const QString& text : parser.values(xyOpt)) {
         const std::optional<PlatePoint> point = ReadPlatePoint(text);
         if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
@@ -347,6 +373,10 @@ Solved Solve(const Request& request) {
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
+        if (request.check) {
+            out.check = CheckIndependently(s, *out.calc.radial, out.at);
+            if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
+        }
     } else if (out.calc.mesh) {
         // On the edge counts as on the plate when the radius rounds to the stored a.
         for (const PlatePoint& point : request.points)
@@ -367,7 +397,10 @@ Solved Solve(const Request& request) {
 std::string JsonOutput(const Solution& solution) {
     const PlateState& s = solution.plate;
     QJsonObject json;
+    // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
+    json["schema"] = 2;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
+    if (solution.check) json["check"] = CheckJson(*solution.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;

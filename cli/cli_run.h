@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
 #include "engine/exact_eccentric.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
@@ -39,6 +40,7 @@ struct Request {
     std::vector<double> radii;       // --at, in the order given
     std::vector<PlatePoint> points;  // --xy, in the order given
     bool csv = false;
+    bool check = false;    // --check: compare with the independent numerical solution
     QString savePath;      // --save: where to write the plate before it is solved
     QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
 };
@@ -57,9 +59,10 @@ struct Solution {
     InputTexts texts;
     MessageLog log;
     CalcResult calc;
-    std::vector<ResultPoint> at;      // the read-outs at the requested radii
-    std::vector<PlatePoint> points;   // the points of --xy
-    std::vector<ExactField> exactAt;  // the exact field there; empty when the exact solution does not apply
+    std::vector<ResultPoint> at;            // the read-outs at the requested radii
+    std::vector<PlatePoint> points;         // the points of --xy
+    std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
+    std::optional<IndependentCheck> check;  // when asked for
     bool csv = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };

@@ -49,7 +49,8 @@ void PlaceLoadPoint(MeshPoint& mp, const PlateState& s) {
     mp.Phi = 0;
 }
 
-// Largest magnitude wins; the magnitudes are compared as stored, so near-equal values keep the earlier.
+// Largest magnitude wins; the magnitudes are compared in single precision, so that of the mirror points,
+// equal but for round-off, the earlier stays.
 void KeepLarger(double& deflMax, double defl) {
     if (std::abs(AsStored(defl)) > std::abs(AsStored(deflMax))) deflMax = defl;
 }
@@ -141,7 +142,7 @@ EccentricMesh BuildMeshFixed(const PlateState& s) {
             KeepLarger(deflMax, mp.Defl);
         }
     }
-    m.DeflMax = AsStored(deflMax);
+    m.DeflMax = deflMax;
     return m;
 }
 
@@ -199,11 +200,13 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
             KeepLarger(deflMax, mp.Defl);
         }
     }
-    m.DeflMax = AsStored(deflMax);
+    m.DeflMax = deflMax;
     return m;
 }
 
-bool DisplayDeflectionWarningDue(float DeflMax, float t) { return std::fabs(DeflMax) > static_cast<float>(0.5 * t); }
+bool DisplayDeflectionWarningDue(double DeflMax, float t) {
+    return std::fabs(AsStored(DeflMax)) > static_cast<float>(0.5 * t);
+}
 
 MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale) {
     MeshCoords Model;

@@ -25,9 +25,9 @@ struct MeshPoint {
 struct EccentricMesh {
     std::array<MeshPoint, kMeshPoints> Mesh{};
     bool fixedEdge = false;
-    double Mp = 0;      // moment at the load point
-    double Mn = 0;      // radial moment at the edge point nearest the load; fixed edge only
-    float DeflMax = 0;  // the signed Defl of largest magnitude, as stored
+    double Mp = 0;       // moment at the load point
+    double Mn = 0;       // radial moment at the edge point nearest the load; fixed edge only
+    double DeflMax = 0;  // the signed Defl of largest magnitude
 };
 
 // Dispatches on the case letter: "a" BuildMeshSimple, otherwise BuildMeshFixed. Reports the rounding
@@ -51,7 +51,7 @@ double FitScale(const EccentricMesh& mesh);
 double FitScale(const EccentricMesh& mesh, double DeflMax);
 
 // The display window's check: |DeflMax| > 0.5 t, both as float.
-bool DisplayDeflectionWarningDue(float DeflMax, float t);
+bool DisplayDeflectionWarningDue(double DeflMax, float t);
 
 // Everything the display window computes as it opens, so that Calculate solves the plate once and
 // hands the same figures to the window (and the command line prints them).

@@ -160,6 +160,53 @@ TEST(OrbexCli, ReadOutAtTheEdgeIsTheLastSample) {
     EXPECT_EQ(y["scale"].toDouble(), std::max(std::fabs(y["min"].toDouble()), std::fabs(y["max"].toDouble())));
 }
 
+// The extremes are the plate's own, with where they occur; the scale stays the samples' (the graphs').
+TEST(OrbexCli, ExtremesAreTheTrueOnesWithTheirRadii) {
+    const CliResult r = Cli(StartPlate());
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    EXPECT_EQ(json["schema"].toInt(), 2);
+    // free inner edge: just outside the line load the whole load w = 10 is shear
+    const QJsonObject Q = json["extremes"]["Q"].toObject();
+    EXPECT_EQ(Q["min"].toDouble(), -10);
+    EXPECT_EQ(Q["r_min"].toDouble(), 7.5);
+    double sampled = 0;
+    for (const QJsonValue& p : json["samples"].toArray()) sampled = std::max(sampled, std::fabs(p["Q"].toDouble()));
+    EXPECT_EQ(Q["scale"].toDouble(), sampled);
+    EXPECT_LT(sampled, 10);
+    const QJsonObject Mr = json["extremes"]["Mr"].toObject();
+    EXPECT_EQ(Mr["r_max"].toDouble(), 7.5);  // the kink under the load
+    EXPECT_EQ(Mr["r_min"].toDouble(), 5);
+    EXPECT_EQ(Json(Cli({"--a", "10"}))["schema"].toInt(), 2);  // rejected plates and meshes too
+    EXPECT_EQ(Json(Cli({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2", "--p", "5",
+                        "--value", "10"}))["schema"]
+                  .toInt(),
+              2);
+}
+
+TEST(OrbexCli, CheckIsAskedForAndLeavesTheExitStatus) {
+    EXPECT_FALSE(Json(Cli(StartPlate())).contains("check"));
+    const CliResult r = Cli(StartPlate({"--check", "--at", "6"}));
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    const QJsonObject check = json["check"].toObject();
+    EXPECT_LT(check["max_difference"].toDouble(), 1e-12);
+    EXPECT_THAT((QStringList{"y", "theta", "Mr", "Mt", "Q"}), ::testing::Contains(check["quantity"].toString()));
+    EXPECT_GE(check["r"].toDouble(), 5);
+    EXPECT_LE(check["r"].toDouble(), 10);
+    EXPECT_EQ(json["messages"].toArray(), QJsonArray());
+
+    const CliResult central = Cli({"--plate", "solid", "--load", "central", "--a", "10", "--t", "0.5", "--ro", "0.5",
+                                   "--value", "100", "--check"});
+    ASSERT_EQ(central.exitCode, kSolved) << central.err;
+    EXPECT_EQ(Json(central)["check"].toObject(),
+              (QJsonObject{{"skipped", "not checked: the central pressure's lines are a small-circle approximation"}}));
+    // a rejected plate has nothing to check
+    const CliResult rejected = Cli({"--a", "10", "--check"});
+    EXPECT_EQ(rejected.exitCode, kRejected);
+    EXPECT_FALSE(Json(rejected).contains("check"));
+}
+
 struct MessageCase {
     const char* name;
     std::vector<std::string> args;
@@ -488,6 +535,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"at_eccentric",
                   {"--plate", "solid", "--load", "eccentric", "--at", "1"},
                   "the eccentric pressure does not have"},
+        UsageCase{"check_eccentric",
+                  {"--plate", "solid", "--load", "eccentric", "--check"},
+                  "--check compares the radial distributions, which the eccentric pressure does not have"},
         UsageCase{"xy_one_number", EccentricPlate("simple", "5", {"--xy", "3"}), "--xy needs a point X,Y"},
         UsageCase{"xy_three_numbers", EccentricPlate("simple", "5", {"--xy", "1,2,3"}), "--xy needs a point X,Y"},
         UsageCase{"xy_words", EccentricPlate("simple", "5", {"--xy", "1in,2"}), "--xy needs a point X,Y"},
@@ -518,8 +568,9 @@ TEST(OrbexCli, HelpNamesEveryOption) {
     const CliResult r = Cli({"--help"});
     EXPECT_EQ(r.exitCode, kSolved);
     for (const char* option : {"--plate", "--inner", "--outer", "--load", "-a <", "-b <", "-t <", "-E <", "--nu",
-                               "--ro", "--value", "-p <", "--at", "--xy", "--csv"})
+                               "--ro", "--value", "-p <", "--at", "--xy", "--csv", "--check"})
         EXPECT_THAT(r.out, HasSubstr(option));
+    EXPECT_THAT(r.out, HasSubstr("scale is the larger magnitude of the 100 samples"));
 }
 
 // Box texts are typed by the user: whatever they hold, the run ends with a solved or a rejected plate.

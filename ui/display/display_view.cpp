@@ -108,8 +108,8 @@ bool ZoomTool::LeftDown(double X, double Y, ViewRect& view) {
         return false;
     }
     const double dx = std::abs(x - ZoomX0), dy = std::abs(y - ZoomY0);
-    if (dx == 0 && dy == 0) return false;  // the same spot twice: no rectangle to show
     ZoomArmed = ZoomFirst = false;
+    if (dx == 0 && dy == 0) return false;  // the same spot twice: no rectangle to show
     const double f = dx / view.width > dy / view.height ? dx / view.width : dy / view.height;
     view = {std::min(x, ZoomX0), std::min(y, ZoomY0), view.width * f, view.height * f};
     return true;

@@ -56,9 +56,14 @@ class ZoomTool {
 public:
     // "Zoom In": arms; a first corner already recorded stays.
     void Arm() { ZoomArmed = true; }
+    // Esc: back to idle.
+    void Cancel() { ZoomArmed = ZoomFirst = false; }
+    // The view turned or was refitted: a corner recorded in the old one would span a rectangle the user
+    // never drew, so it goes; the tool stays armed for a new first corner.
+    void DropCorner() { ZoomFirst = false; }
     // Left button at (X, Y) in view units. Returns true when the second corner finished the zoom and
-    // view holds the new rectangle. A second click on the first corner is ignored, so the view never
-    // collapses to nothing; the first corner stays recorded.
+    // view holds the new rectangle. A second click on the first corner spans nothing: the view stays as
+    // it is and the tool goes back to idle.
     bool LeftDown(double X, double Y, ViewRect& view);
     // The rubber band from (ZoomX0, ZoomY0) to the pointer follows while this holds.
     bool Banding() const { return ZoomArmed && ZoomFirst; }

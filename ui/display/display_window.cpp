@@ -1,6 +1,7 @@
 #include "ui/display/display_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -252,6 +253,7 @@ void DisplayWindow::ShowSurface(bool exact) {
 }
 
 void DisplayWindow::Project() {
+    DropZoomCorner();
     ProjectMesh(Model_, rotation_, View_);
     ui_->Picture1->update();
 }
@@ -263,7 +265,10 @@ void DisplayWindow::PaintPicture(DrawingSurface& box) const {
     if (zoom_.Banding() && bandEnd_) box.Rect(zoom_.ZoomX0, zoom_.ZoomY0, bandEnd_->x(), bandEnd_->y());
 }
 
-void DisplayWindow::Fit() { ui_->Picture1->SetView(FitView(View_, ui_->Picture1->view())); }
+void DisplayWindow::Fit() {
+    DropZoomCorner();
+    ui_->Picture1->SetView(FitView(View_, ui_->Picture1->view()));
+}
 
 // A magnification that does not fit in a float (no deflection at all) would leave nothing to draw.
 void DisplayWindow::SetViewScale(double scale) {
@@ -312,13 +317,25 @@ void DisplayWindow::PictureMouseDown(MouseButtons button, ShiftKeys, double x, d
     }
 }
 
+void DisplayWindow::CancelZoom() {
+    zoom_.Cancel();
+    bandEnd_.reset();
+    ui_->Picture1->unsetCursor();
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::DropZoomCorner() {
+    zoom_.DropCorner();
+    bandEnd_.reset();
+    ui_->Picture1->update();
+}
+
 void DisplayWindow::ZoomCorner(double x, double y) {
     ViewRect view = ui_->Picture1->view();
-    if (zoom_.LeftDown(x, y, view)) {
-        bandEnd_.reset();
-        ui_->Picture1->SetView(view);
-        ui_->Picture1->unsetCursor();
-    }
+    if (zoom_.LeftDown(x, y, view)) ui_->Picture1->SetView(view);
+    if (!zoom_.Banding()) bandEnd_.reset();
+    if (!zoom_.ZoomArmed) ui_->Picture1->unsetCursor();  // zoomed, or two clicks on one spot
+    ui_->Picture1->update();
 }
 
 void DisplayWindow::PictureMouseMove(MouseButtons, ShiftKeys, double x, double y) {
@@ -394,6 +411,15 @@ bool DisplayWindow::eventFilter(QObject* watched, QEvent* event) {
         return move->buttons() == Qt::NoButton;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Esc leaves zoom mode first; with no zoom under way it closes the window as before.
+void DisplayWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && zoom_.ZoomArmed) {
+        CancelZoom();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DisplayWindow::changeEvent(QEvent* event) {

@@ -41,6 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildForm();
@@ -59,6 +60,8 @@ private:
     void ScaleChanged(int v);
     void CloseScalePanel();  // cmdOK
     void ArmZoom();
+    void CancelZoom();      // Esc
+    void DropZoomCorner();  // the view turned or was refitted
     void PictureMouseDown(MouseButtons button, ShiftKeys shift, double x, double y);
     void PictureMouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
     void ZoomCorner(double x, double y);  // a left click: records or completes the zoom rectangle

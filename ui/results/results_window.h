@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "ui/results/graph_box.h"
 #include "ui/shell/desktop.h"
@@ -30,6 +31,7 @@ public:
     double cursorX() const { return cursorX_; }
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
+    const IndependentCheck& check() const { return check_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,14 +43,20 @@ private:
     void ShowExtremes();
     void ShowShearGraph(bool visible);
     void CheckDeflection();
+    void ShowCheck();
     void BoxMouse(MouseButtons buttons, double x);
     void ScrollChanged(int value);
+    int BarValue(float r) const;       // the whole percent of a that the bar shows for r
+    void ShowReadOut();                // the values at plate.r, and r in its box
+    void RadiusTyped();                // Enter in the "r =" box
+    void ShowRadiusText();             // the box back on the cursor's radius
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
+    IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
 };

@@ -9,9 +9,11 @@
 #include "ui/shell/desktop.h"
 #include "ui/shell/help_file.h"
 
+class QCloseEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSettings;
 class QTabWidget;
 class QTextBrowser;
 
@@ -34,6 +36,12 @@ public:
     const KeywordIndex& index() const { return index_; }
     int currentTopic() const { return current_; }  // -1 while the contents page shows
 
+signals:
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildContents();
     void BuildIndex();
@@ -54,22 +62,29 @@ private:
 
 // The program's own help viewer. Serves the three requests of the windows on the help file they
 // name; when the file cannot be had it says so (a warning through the desktop) and the program goes
-// on without help.
+// on without help. Its window opens beside the window that asked, or where the user last left it when
+// settings are given.
 class HelpViewer {
 public:
-    explicit HelpViewer(Desktop& desktop);
+    // The settings, if any, keep the window's size and place from one run to the next; they must outlive
+    // the viewer.
+    explicit HelpViewer(Desktop& desktop, QSettings* settings = nullptr);
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
 
-    void Request(HelpCommand command, const QString& helpFile);
+    // opener: the window that asks; a newly opened help window stands beside it.
+    void Request(HelpCommand command, const QString& helpFile, const QWidget* opener = nullptr);
 
     HelpWindow* window() const { return window_; }  // the open viewer window, if any
 
 private:
-    HelpWindow* Open(const QString& helpFile);
+    HelpWindow* Open(const QString& helpFile, const QWidget* opener);
+    void Place(HelpWindow& w, const QWidget* opener) const;
+    void SaveGeometry() const;
 
     Desktop& desktop_;
+    QSettings* settings_ = nullptr;
     QString loadedName_;
     QPointer<HelpWindow> window_;
 };

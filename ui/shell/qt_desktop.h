@@ -8,6 +8,8 @@
 
 #include "ui/shell/desktop.h"
 
+class QSettings;
+
 namespace orbex {
 
 class AboutBox;
@@ -18,7 +20,8 @@ public:
     using ResultsOpener = std::function<void(PlateState&, const RadialResults&, Desktop&, QWidget* parent)>;
     using DisplayOpener = std::function<void(PlateState&, const MeshResults&, Desktop&, QWidget* parent)>;
 
-    QtDesktop();
+    // The settings, if any, keep the help window's size and place between runs; they must outlive this.
+    explicit QtDesktop(QSettings* settings = nullptr);
     ~QtDesktop() override;
 
     // The input window: parent of the result windows and the one that follows their state.

@@ -51,6 +51,10 @@ void LeftClick(DisplayWindow& w, QPointF at) {
     emit Picture(w)->MouseDown(MouseButtons::Left, ShiftKeys::None, at.x(), at.y());
 }
 
+void Move(DisplayWindow& w, QPointF to) {
+    emit Picture(w)->MouseMove(MouseButtons::None, ShiftKeys::None, to.x(), to.y());
+}
+
 bool CrossHair(const DisplayWindow& w) {
     return Picture(w)->testAttribute(Qt::WA_SetCursor) && Picture(w)->cursor().shape() == Qt::CrossCursor;
 }
@@ -105,7 +109,11 @@ private slots:
     void rotationBars();
     void scalePanelAfterCalculateScale();
     void zoomFromLowerLeftToUpperRight();
-    void zoomClickOnTheSameSpotKeepsTheView();
+    void zoomClickOnTheSameSpotEndsTheZoom();
+    void zoomCornerIsDroppedByATurnOrARefit_data();
+    void zoomCornerIsDroppedByATurnOrARefit();
+    void escapeCancelsTheZoom();
+    void keyboardReachesThePictureAndTheBars();
     void rightClickWithZoomArmedKeepsTheZoom();
     void pointReadOuts_data();
     void pointReadOuts();
@@ -144,7 +152,7 @@ void DisplayWindowTest::openingSequence() {
     Opened o(static_cast<EdgeCode>(edge));
     DisplayWindow& w = o.w();
 
-    QCOMPARE(w.windowTitle(), QStringLiteral("Orbex Results"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Orbex Results — Plate Display"));
     QVERIFY(!o.desktop.busyChanges.isEmpty());
     QCOMPARE(o.desktop.busyChanges.first(), true);
     QCOMPARE(o.desktop.busy, false);
@@ -336,19 +344,127 @@ void DisplayWindowTest::zoomFromLowerLeftToUpperRight() {
     QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());
 }
 
-void DisplayWindowTest::zoomClickOnTheSameSpotKeepsTheView() {
+void DisplayWindowTest::zoomClickOnTheSameSpotEndsTheZoom() {
     Opened o(SIMPLE);
     DisplayWindow& w = o.w();
     const ViewRect before = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdZoomIn"), Qt::LeftButton);
     const QPointF spot(before.left + 333.3, before.top + 777.7);
     LeftClick(w, spot);
+    Move(w, spot + QPointF(50, 50));
+    Move(w, spot);
     LeftClick(w, spot);
     QCOMPARE(Picture(w)->view(), before);
-    QVERIFY(w.zoom().ZoomArmed && w.zoom().ZoomFirst);
-    QVERIFY(CrossHair(w));
+    QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
+    QVERIFY(!CrossHair(w));
+    Move(w, spot + QPointF(500, 500));
+    QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());  // no band left behind
     LeftClick(w, spot + QPointF(500, 500));
-    QVERIFY(Picture(w)->view().width > 0 && Picture(w)->view().width < before.width);
+    QCOMPARE(Picture(w)->view(), before);
+}
+
+// A corner recorded in one view means nothing in a turned or refitted one: it is dropped, the band
+// with it, and the next click starts a new rectangle.
+void DisplayWindowTest::zoomCornerIsDroppedByATurnOrARefit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("x bar") << "sclXAxis";
+    QTest::newRow("y bar") << "sclYAxis";
+    QTest::newRow("z bar") << "sclZAxis";
+    QTest::newRow("Enclose") << "cmdEnclose";
+    QTest::newRow("Calculate Scale") << "cmdCalcScale";
+    QTest::newRow("scale panel OK") << "cmdOK";
+}
+
+void DisplayWindowTest::zoomCornerIsDroppedByATurnOrARefit() {
+    QFETCH(QString, action);
+    Opened o(FIXED);
+    DisplayWindow& w = o.w();
+    QTest::mouseClick(Get<QPushButton>(w, "cmdZoomIn"), Qt::LeftButton);
+    const ViewRect v = Picture(w)->view();
+    const QPointF corner(v.left + 0.3 * v.width, v.top + 0.3 * v.height);
+    LeftClick(w, corner);
+    Move(w, corner + QPointF(0.2 * v.width, 0.2 * v.height));
+    QCOMPARE(Record(w).OfKind(DrawOp::Rect).size(), 1);
+
+    if (action.startsWith(QLatin1String("scl")))
+        Get<QScrollBar>(w, qPrintable(action))->setValue(30);
+    else if (action == QLatin1String("cmdOK")) {
+        Get<QAction>(w, "SetScale")->trigger();
+        QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+    } else
+        QTest::mouseClick(Get<QPushButton>(w, qPrintable(action)), Qt::LeftButton);
+
+    QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());
+    QVERIFY(w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
+    QVERIFY(CrossHair(w));
+    const ViewRect refitted = Picture(w)->view();
+    const QPointF next(refitted.left + 0.6 * refitted.width, refitted.top + 0.6 * refitted.height);
+    LeftClick(w, next);  // a first corner again, not the end of the old rectangle
+    QCOMPARE(Picture(w)->view(), refitted);
+    QVERIFY(w.zoom().ZoomFirst);
+    QCOMPARE(w.zoom().ZoomX0, float(next.x()));
+}
+
+void DisplayWindowTest::escapeCancelsTheZoom() {
+    Opened o(SIMPLE);
+    DisplayWindow& w = o.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(Get<QPushButton>(w, "cmdZoomIn"), Qt::LeftButton);
+    const ViewRect before = Picture(w)->view();
+    const QPointF corner(before.left + 400, before.top + 400);
+    LeftClick(w, corner);
+    Move(w, corner + QPointF(300, 300));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
+    QVERIFY(!CrossHair(w));
+    QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());
+    LeftClick(w, corner + QPointF(300, 300));
+    QCOMPARE(Picture(w)->view(), before);
+    QTest::keyClick(&w, Qt::Key_Escape);  // with no zoom to cancel Esc closes, as before
+    QVERIFY(!w.isVisible());
+}
+
+// Tab runs Picture1, the x, z and y bars, the three picture buttons, (the scale panel's slider and OK
+// while it is open) and Close; an arrow key turns the bar that has the focus.
+void DisplayWindowTest::keyboardReachesThePictureAndTheBars() {
+    Opened o(SIMPLE);
+    DisplayWindow& w = o.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto tabOrder = [&w](int count) {
+        QStringList order;
+        Get<QWidget>(w, "Picture1")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < count; ++i) {
+            order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("-"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+        }
+        return order;
+    };
+    QCOMPARE(tabOrder(9), (QStringList{"Picture1", "sclXAxis", "sclZAxis", "sclYAxis", "cmdEnclose", "cmdZoomIn",
+                                       "cmdCalcScale", "cmdCancel", "Picture1"}));
+    Get<QAction>(w, "SetScale")->trigger();
+    QCOMPARE(tabOrder(10), (QStringList{"Picture1", "sclXAxis", "sclZAxis", "sclYAxis", "cmdEnclose", "cmdZoomIn",
+                                        "cmdCalcScale", "sclScale", "cmdOK", "cmdCancel"}));
+    QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+
+    const struct {
+        const char* bar;
+        Qt::Key key;
+        const char* label;
+        const char* shown;
+    } turns[] = {{"sclXAxis", Qt::Key_Up, "lblXVal", "1"},    {"sclXAxis", Qt::Key_Down, "lblXVal", "0"},
+                 {"sclYAxis", Qt::Key_Right, "lblYVal", "1"}, {"sclYAxis", Qt::Key_Left, "lblYVal", "0"},
+                 {"sclZAxis", Qt::Key_Down, "lblZVal", "-1"}, {"sclZAxis", Qt::Key_PageUp, "lblZVal", "9"}};
+    for (const auto& turn : turns) {
+        QWidget* bar = Get<QWidget>(w, turn.bar);
+        bar->setFocus(Qt::TabFocusReason);
+        QVERIFY2(bar->hasFocus(), turn.bar);
+        QTest::keyClick(bar, turn.key);
+        QCOMPARE(Caption(w, turn.label), QString::fromLatin1(turn.shown));
+    }
+    QVERIFY(std::abs(w.rotation().RotZ - (9 * PI / 180 + PI)) < 1e-6f);
 }
 
 void DisplayWindowTest::rightClickWithZoomArmedKeepsTheZoom() {
