@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,10 +25,12 @@ enum ExitCode { kSolved = 0, kRejected = 1, kUsage = 2, kUnwritable = 3 };
 
 struct CliResult {
     int exitCode = kUsage;
-    std::string out;     // stdout: the JSON object, the CSV table or the help text
-    std::string err;     // stderr: usage errors, a file that cannot be read or written and, when the checks
-                         // reject the plate, their messages
-    std::string reason;  // a usage error or a file that failed, without the program's name: a batch line's error
+    std::string out;  // stdout: the JSON object, the CSV table or the help text
+    std::string err;  // stderr: usage errors, a file that cannot be read or written and, when the checks
+                      // reject the plate, their messages
+    // A usage error or a file that failed, without the program's name: a batch line's error. Initialised here,
+    // so that {exitCode, out, err} needs no fourth field.
+    std::string reason{};
 };
 
 // A point of the plate: in, centre at (0, 0), X towards the load.
@@ -94,5 +97,18 @@ std::string CsvOutput(const Solution& solution);   // empty when the plate was r
 // itself streams it (RunMany).
 CliResult RunCli(const QStringList& arguments);
 CliResult RunCli(const Parsed& parsed);
+
+// Writes all of text and flushes it; false (errno set) when the stream took less. A script must never
+// take a lost or cut output for a solved plate.
+bool WriteAll(std::FILE* stream, const std::string& text);
+
+// Where the result goes; a null stream stands for one that was closed when the program started.
+struct Streams {
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+};
+// Prints the result and returns the exit status: the result's own, or kUnwritable (with the reason on
+// err, if err can still take it) when either stream could not take all of its text.
+int WriteResult(const CliResult& result, Streams streams);
 
 }  // namespace orbex::cli

@@ -1,13 +1,16 @@
 #include "cli/many_plates.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -134,6 +137,22 @@ std::string Shorter(const std::string& scientific) {
 }
 
 }  // namespace
+
+ManyOutput StreamOutput(Streams streams) {
+    return {[out = streams.out](std::string_view text) -> std::optional<std::string> {
+                if (!out) return std::strerror(EBADF);
+                errno = 0;
+                const bool whole = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+                if (std::fflush(out) == 0 && whole && !std::ferror(out)) return std::nullopt;
+                return errno != 0 ? std::strerror(errno) : "short write";
+            },
+            [err = streams.err](std::string_view text) {
+                if (!err) return;
+                std::fwrite(text.data(), 1, text.size(), err);
+                std::fflush(err);
+            },
+            streams.err&& isatty(fileno(streams.err)) == 1};
+}
 
 void AddManyPlateOptions(QCommandLineParser& parser) {
     parser.addOption({"summary",

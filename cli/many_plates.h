@@ -26,6 +26,11 @@ struct ManyOutput {
     bool progress = false;                        // standard error is a terminal: show how far a long run is
 };
 
+// The program's own output: each record written and flushed as it comes, so that a run stopped part way
+// keeps what it printed and a program feeding standard input a line at a time reads each answer at once.
+// A closed stream (nullptr) cannot be written; the progress line shows when err is a terminal.
+ManyOutput StreamOutput(Streams streams);
+
 // Registers --summary, --batch, --sweep and --jobs.
 void AddManyPlateOptions(QCommandLineParser& parser);
 // Reads them into request; the usage error when they are malformed or do not go with the other options.
