@@ -190,13 +190,13 @@ std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bo
         if (request.batchPath.isEmpty()) return QStringLiteral("--batch needs a file name, or - for standard input");
     }
     std::set<std::string> swept;
-    for (const QString& spec : parser.values("sweep")) {
-        ParsedSweep parsed = ParseSweep(spec);
+    for (const QString& text : parser.values("sweep")) {
+        ParsedSweep parsed = ParseSweep(text);
         if (!parsed.axis) return parsed.error;
         const QString name = QString::fromStdString(parsed.axis->name);
         if (!swept.insert(parsed.axis->name).second)
             return QStringLiteral("--sweep %1 given twice: a grid varies each box once").arg(name);
-        if (parser.isSet(name)) return QStringLiteral("--%1 and --sweep %2 both set box %1").arg(name, spec);
+        if (parser.isSet(name)) return QStringLiteral("--%1 and --sweep %2 both set box %1").arg(name, text);
         request.sweeps.push_back(std::move(*parsed.axis));
     }
     if (batch && sweep)

@@ -47,20 +47,20 @@ double SweepAxis::Value(std::uint64_t i) const {
     return log ? std::exp(std::lerp(std::log(from), std::log(to), f)) : std::lerp(from, to, f);
 }
 
-ParsedSweep ParseSweep(const QString& spec) {
-    const auto fail = [&spec](const QString& what) {
-        return ParsedSweep{std::nullopt, QStringLiteral("--sweep %1: %2").arg(spec, what)};
+ParsedSweep ParseSweep(const QString& sweep) {
+    const auto fail = [&sweep](const QString& what) {
+        return ParsedSweep{std::nullopt, QStringLiteral("--sweep %1: %2").arg(sweep, what)};
     };
-    const qsizetype equals = spec.indexOf(QLatin1Char('='));
-    QStringList parts = spec.mid(equals + 1).split(QLatin1Char(':'));
+    const qsizetype equals = sweep.indexOf(QLatin1Char('='));
+    QStringList parts = sweep.mid(equals + 1).split(QLatin1Char(':'));
     SweepAxis axis;
     axis.log = parts.size() == 4 && parts[0] == QLatin1String("log");
     if (axis.log) parts.removeFirst();
     if (equals < 0 || parts.size() != 3)
         return ParsedSweep{std::nullopt,
-                           QStringLiteral("--sweep needs NAME=FROM:TO:N or NAME=log:FROM:TO:N, not '%1'").arg(spec)};
+                           QStringLiteral("--sweep needs NAME=FROM:TO:N or NAME=log:FROM:TO:N, not '%1'").arg(sweep)};
 
-    const QString name = spec.left(equals);
+    const QString name = sweep.left(equals);
     for (const BoxWord& box : kBoxWords)
         if (name == QLatin1String(box.word)) {
             axis.name = box.word;

@@ -27,12 +27,12 @@ struct SweepAxis {
     double Value(std::uint64_t i) const;
 };
 
-// The axis, or the usage error that says what is wrong with spec (the text after --sweep).
+// The axis, or the usage error that says what is wrong with sweep (the text after --sweep).
 struct ParsedSweep {
     std::optional<SweepAxis> axis;
     QString error;
 };
-ParsedSweep ParseSweep(const QString& spec);
+ParsedSweep ParseSweep(const QString& sweep);
 
 // The table's first line: the swept names, accepted, message, then the summary's extremes of the load type.
 std::string SweepHeader(const Request& request);

@@ -161,17 +161,17 @@ TEST(Sweep, RejectedPlatesKeepTheirRowsWithTheMessage) {
 }
 
 struct SpacingCase {
-    const char* spec;
+    const char* sweep;
     std::vector<std::string> texts;  // the box texts of the values, in order
 };
-void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.spec; }
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.sweep; }
 
 class SweepSpacing : public ::testing::TestWithParam<SpacingCase> {};
 
 // The ends are exact, steps are equal, log: ratios are equal (the N-1st root of TO/FROM), and each value goes
 // into its box as the shortest text that reads back to it.
 TEST_P(SweepSpacing, ValuesAreEvenlySpacedFromEndToEnd) {
-    const ParsedSweep parsed = ParseSweep(GetParam().spec);
+    const ParsedSweep parsed = ParseSweep(GetParam().sweep);
     ASSERT_TRUE(parsed.axis) << parsed.error.toStdString();
     const SweepAxis& axis = *parsed.axis;
     ASSERT_EQ(axis.count, GetParam().texts.size());
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"ro=log:2:0.5:3", {"2", "1", "0.5"}}, SpacingCase{"nu=0.3:0.3:1", {"0.3"}}),
     [](const auto& info) {
         std::string name;
-        for (char c : std::string(info.param.spec)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(info.param.sweep)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 
