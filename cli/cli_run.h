@@ -2,9 +2,11 @@
 // orbex-cli: one Calculate of the input window, from option texts to JSON or CSV, without any window.
 // Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ struct Request {
     bool csv = false;
     QString savePath;      // --save: where to write the plate before it is solved
     QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
+    QString plateFile;     // FILE, as given
+    QString reportPath;    // --report: where to write the report of the solved plate
 };
 
 // A request, or what to print at once instead (the help text, a usage error).
@@ -63,6 +67,15 @@ Solved Solve(const Request& request);
 
 std::string JsonOutput(const Solution& solution);
 std::string CsvOutput(const Solution& solution);  // empty when the plate was rejected
+
+// The report of a solved plate as the result window's Export PDF... writes it; nullopt when written,
+// otherwise the message. Needs a QGuiApplication (the offscreen platform does).
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile);
+// Whether this orbex-cli was built with the report (it needs the windows' drawing code).
+bool ReportAvailable();
+// The application the run needs: for --report one that draws, on the offscreen platform (no display is
+// needed); otherwise Qt Core's.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv);
 
 // The whole program: parse, solve, print.
 CliResult RunCli(const QStringList& arguments);

@@ -7,7 +7,7 @@
 #include "cli/cli_run.h"
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = orbex::cli::MakeApplication(argc, argv);
     const orbex::cli::CliResult result = orbex::cli::RunCli(QCoreApplication::arguments());
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);

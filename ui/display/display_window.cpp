@@ -1,6 +1,8 @@
 #include "ui/display/display_window.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -9,6 +11,8 @@
 #include "engine/number_format.h"
 #include "ui/display/display_icons.h"
 #include "ui/display/mesh_drawing.h"
+#include "ui/display/opening_view.h"
+#include "ui/report/export_menu.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 #include "ui_display_window.h"
@@ -32,6 +36,7 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
       results_(results) {
     BuildForm();
     WireControls();
+    BuildFileMenu();
     OpeningSequence();
 }
 
@@ -97,6 +102,52 @@ void DisplayWindow::WireControls() {
     connect(ui_->HlpContents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(ui_->SearchHlp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+}
+
+const ExactMeshResults& DisplayWindow::Exact() {
+    if (!exact_) exact_ = SolveExactMesh(plate_);
+    return *exact_;
+}
+
+MeshView DisplayWindow::ShownView() const {
+    MeshView shown;
+    shown.view = ui_->Picture1->view();
+    shown.SelPoint = SelPoint_;
+    shown.RotX = ui_->sclXAxis->Value();
+    shown.RotY = ui_->sclYAxis->value();
+    shown.RotZ = ui_->sclZAxis->Value();
+    shown.ViewScale = plate_.ViewScale;
+    shown.draw = [view = View_, selected = SelPoint_, fixedEdge = results_.mesh.fixedEdge](DrawingSurface& box) {
+        DrawMesh(box, view, selected, fixedEdge);
+    };
+    return shown;
+}
+
+void DisplayWindow::BuildFileMenu() {
+    ExportSources sources;
+    sources.report = [this] {
+        const PlateDocument document = desktop_.Document();
+        return MeshReport(plate_, results_, Exact(), ShownView(),
+                          ReportSource{QFileInfo(document.path).fileName(),
+                                       document.modified,
+                                       QDateTime::currentDateTime(),
+                                       MeshMessages(plate_, results_),
+                                       {}});
+    };
+    sources.table = [this] { return Rows(MeshTable(results_.mesh, &Exact())); };
+    sources.clipboard = [this] { return MeshClipboard(plate_, results_, Exact(), SelPoint_); };
+    // The picture three times as large as on screen, so that the letters stay small beside the mesh.
+    sources.picture = [this] {
+        const MeshView shown = ShownView();
+        const QSize size = ui_->Picture1->size() * 3;
+        return Picture{size, [shown](DrawingSurface& box) {
+                           box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+                           box.SetView(shown.view);
+                           shown.draw(box);
+                       }};
+    };
+    sources.pictureTitle = [this] { return PlateLine(plate_); };
+    AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
 }
 
 void DisplayWindow::OpeningSequence() {

@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "engine/eccentric_mesh.h"
+#include "engine/exact_eccentric.h"
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
+#include "ui/report/plate_report.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -35,6 +37,8 @@ public:
     const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
+    // The 3-D view as it is shown now, for the report and Save Graph.
+    MeshView ShownView() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +47,8 @@ protected:
 private:
     void BuildForm();
     void WireControls();
+    void BuildFileMenu();
+    const ExactMeshResults& Exact();
     void OpeningSequence();
 
     void ApplyScale();  // the model at the current view scale, and the read-outs
@@ -73,7 +79,8 @@ private:
     Rotation rotation_;
     int SelPoint_ = -1;
     ZoomTool zoom_;
-    std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units
+    std::optional<QPointF> bandEnd_;         // pointer position the rubber band follows, view units
+    std::optional<ExactMeshResults> exact_;  // solved when an export first needs it
 };
 
 }  // namespace orbex

@@ -423,7 +423,7 @@ void DisplayWindowTest::menus() {
     DisplayWindow& w = o.w();
     QStringList bar;
     for (QAction* a : Get<QMenuBar>(w, "menuBar")->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&Set Scale", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Set Scale", "&Help"}));
     QVERIFY(Get<QAction>(w, "SetScale")->menu() == nullptr);  // a command on the bar itself
     QStringList help;
     for (QAction* a : Get<QMenu>(w, "Helpmenu")->actions()) help << a->text();

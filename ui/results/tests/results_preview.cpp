@@ -2,9 +2,11 @@
 //   results_preview [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10]
 //                   [load=line|uniform|linear|parabolic|moment|slope|deformation|central]
 //                   [inner=simple|fixed|guided|free] [outer=...] [icon=FILE.png: save the window icon, 128 px]
+//                   [graph=0..4: open that quantity's large graph too, 0 = y ... 4 = Q]
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -45,6 +47,7 @@ int main(int argc, char* argv[]) {
     const QStringList edges{"simple", "fixed", "guided", "free"};
     const QStringList loads{"line", "uniform", "linear", "parabolic", "moment", "slope", "deformation", "central"};
     QString iconFile;
+    int graph = -1;
     for (const QString& arg : app.arguments().mid(1)) {
         const QString key = arg.section('=', 0, 0);
         const std::string v = arg.section('=', 1).toStdString();
@@ -72,6 +75,8 @@ int main(int argc, char* argv[]) {
             plate.OuterEdge = CodeOf<orbex::EdgeCode>(arg.section('=', 1), edges);
         else if (key == "icon")
             iconFile = arg.section('=', 1);
+        else if (key == "graph")
+            graph = arg.section('=', 1).toInt();
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;
@@ -85,6 +90,8 @@ int main(int argc, char* argv[]) {
     if (result.outcome != orbex::CalcOutcome::OpenResults) return 1;
     orbex::ResultsWindow window(plate, *result.radial, desktop);
     if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
+    if (graph >= 0 && graph < orbex::kQuantityCount)
+        QTimer::singleShot(0, &window, [&window, graph] { window.OpenGraph(graph); });
     window.exec();
     return 0;
 }
