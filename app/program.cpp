@@ -19,6 +19,8 @@ void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* p
 Program::Program(QSettings& settings) : recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
     desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
     desktop_.SetMainWindow(&inputWindow_);
+    // Reports and exports name the plate file the calculation came from.
+    desktop_.SetDocumentSource([this] { return PlateDocument{inputWindow_.filePath(), inputWindow_.modified()}; });
 }
 
 void Program::Start(const QString& file) {

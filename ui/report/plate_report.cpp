@@ -588,7 +588,7 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const ExactMe
         ReportBlock b;
         if (exact.available) {
             ReportTable t;
-            t.columns = {0.3, 0.15, 0.15, 0.12, 0.28};
+            t.columns = {0.35, 0.14, 0.14, 0.11, 0.26};
             t.rows << QStringList{QString(), QStringLiteral("classical"), QStringLiteral("exact"),
                                   QStringLiteral("difference"), QStringLiteral("where (exact)")};
             t.rows << QStringList{QStringLiteral("largest deflection (in)"), ReportNumber(mesh.DeflMax),
