@@ -10,7 +10,7 @@ namespace {
 
 // Below this step (or from this magnitude on) plain decimals get too long to read: the labels then
 // share a power of ten, named in the axis title.
-constexpr double kSmallestPlainStep = 1e-4;
+constexpr double kSmallestPlainStep = 1e-5;
 constexpr double kLargestPlainValue = 1e6;
 
 int DecimalsOf(double step) {
@@ -142,7 +142,7 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotSpec& s
         box.Print(text);
     }
     const auto titled = [](const QString& title, int exponent) {
-        return exponent == 0 ? title : title + QStringLiteral("  x 1e%1").arg(exponent);
+        return exponent == 0 ? title : title + QStringLiteral("  × 1e%1").arg(exponent);
     };
     box.MoveTo(area.left(), area.top() + 0.2 * h);
     box.Print(titled(spec.yTitle, g.yExponent));

@@ -115,6 +115,7 @@ void PlotTest::tickText_data() {
     QTest::newRow("decimals of the step") << -0.0035 << -0.005 << 0.0005 << 11 << "-0.0035";
     QTest::newRow("a step of 2.5") << 2.5 << 0.0 << 2.5 << 5 << "2.5";
     QTest::newRow("zero left by rounding has no sign") << -1e-19 << -0.005 << 0.0025 << 3 << "0.0000";
+    QTest::newRow("a step of 5e-5 stays plain") << -0.00025 << -0.00025 << 5e-5 << 6 << "-0.00025";
     QTest::newRow("tiny values share a power") << -3e-7 << -3e-7 << 1e-7 << 4 << "-300";
     QTest::newRow("large values share a power") << 2.5e6 << 0.0 << 5e5 << 7 << "2.5";
 }
