@@ -139,7 +139,7 @@ QString LevelWord(MessageLevel level) {
 }
 
 QStringList Facts(const ReportSource& source) {
-    QString file = source.plateFile.isEmpty() ? QStringLiteral("not saved") : source.plateFile;
+    QString file = source.plateFile.isEmpty() ? QStringLiteral("none") : source.plateFile;
     if (!source.plateFile.isEmpty() && source.modified) file += QStringLiteral(" (with unsaved changes)");
     return {QStringLiteral("Date: ") + source.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
             QStringLiteral("Orbex ") + QString::fromLatin1(kVersion), QStringLiteral("Plate file: ") + file};
