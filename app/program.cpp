@@ -16,7 +16,8 @@ void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* p
 
 }  // namespace
 
-Program::Program(QSettings& settings) : recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
+Program::Program(QSettings& settings)
+    : desktop_(&settings), recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
     desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
     desktop_.SetMainWindow(&inputWindow_);
     // Reports and exports name the plate file the calculation came from.

@@ -1,6 +1,7 @@
 #pragma once
-// The windowed program apart from its event loop: the one plate, the real desktop, the recent files in
-// the program's settings, and the input window.
+// The windowed program apart from its event loop: the one plate, the real desktop, the recent files and
+// the input window. The desktop (where the help window was left) and the recent files keep what they
+// remember in the program's settings.
 
 #include <QSettings>
 #include <QString>

@@ -1,5 +1,6 @@
 // The mesh of the eccentric pressure: one BuildMesh per edge case, and everything the display window
-// costs before it shows (Calculate, which builds the mesh once, and the model at the fitted scale).
+// costs before it shows (Calculate, which builds the mesh and its exact thin-plate values once, and the
+// model at the fitted scale).
 #include <benchmark/benchmark.h>
 
 #include <string>

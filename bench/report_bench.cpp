@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
 #include "engine/tests/test_plates.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
@@ -24,9 +23,8 @@ void BM_ReportPdf(benchmark::State& state, testing::TestPlate wanted) {
     const RadialResults radial = s.LoadType == ECCENTRIC ? RadialResults{} : SolveDistributions(s);
     const MeshResults mesh = s.LoadType == ECCENTRIC ? SolveMesh(s) : MeshResults{};
     for (auto _ : state) {
-        const Report report = s.LoadType == ECCENTRIC
-                                  ? MeshReport(s, mesh, SolveExactMesh(s), MeshView{}, ReportSource{})
-                                  : RadialReport(s, radial, ReportSource{});
+        const Report report = s.LoadType == ECCENTRIC ? MeshReport(s, mesh, MeshView{}, ReportSource{})
+                                                      : RadialReport(s, radial, ReportSource{});
         // A device is written in place, so this is the whole export but the disk.
         if (WriteReportPdf(QStringLiteral("/dev/null"), report)) state.SkipWithError("the report was not written");
     }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "cli/cli_run.h"
-#include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
 #include "ui/display/opening_view.h"
 #include "ui/report/plate_report.h"
 
@@ -29,13 +29,20 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 
 std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile) {
     // The messages in the order the windows show them; the command line logged them so.
-    const ReportSource source{
-        QFileInfo(plateFile).fileName(), false, QDateTime::currentDateTime(), solution.log.entries, {}};
+    ReportSource source{
+        QFileInfo(plateFile).fileName(), false, QDateTime::currentDateTime(), solution.log.entries, solution.check, {}};
     const PlateState& s = solution.plate;
-    if (solution.calc.radial) return WriteReportPdf(path, RadialReport(s, *solution.calc.radial, source, solution.at));
+    if (solution.calc.radial) {
+        // The results window always checks; so does its report, and warns when the check asks for it.
+        if (!source.check) {
+            source.check = CheckIndependently(s, *solution.calc.radial, solution.at);
+            if (CheckWarningDue(*source.check))
+                source.messages.push_back({MessageLevel::Warning, CheckWarning(*source.check)});
+        }
+        return WriteReportPdf(path, RadialReport(s, *solution.calc.radial, source, solution.at));
+    }
     if (solution.calc.mesh)
-        return WriteReportPdf(
-            path, MeshReport(s, *solution.calc.mesh, SolveExactMesh(s), OpeningMeshView(*solution.calc.mesh), source));
+        return WriteReportPdf(path, MeshReport(s, *solution.calc.mesh, OpeningMeshView(*solution.calc.mesh), source));
     return std::nullopt;
 }
 

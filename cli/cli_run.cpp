@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
@@ -93,8 +95,20 @@ QJsonObject PointJson(const ResultPoint& p) {
             {"Mr", Number(p.Mr)}, {"Mt", Number(p.Mt)}, {"Q", Number(p.Q)}};
 }
 
-QJsonObject RangeJson(const Range& r) {
-    return {{"max", Number(r.Max)}, {"min", Number(r.Min)}, {"scale", Number(r.GraphScale)}};
+// The true extremes and where they occur, with the samples' scale that the graphs use.
+QJsonObject RangeJson(const TrueRange& r, const Range& samples) {
+    return {{"max", Number(r.Max)},
+            {"min", Number(r.Min)},
+            {"r_max", Number(r.rMax)},
+            {"r_min", Number(r.rMin)},
+            {"scale", Number(samples.GraphScale)}};
+}
+
+QJsonObject CheckJson(const IndependentCheck& check) {
+    if (!check.done) return {{"skipped", QString::fromStdString(CheckLine(check))}};
+    return {{"max_difference", Number(check.maxDifference)},
+            {"quantity", QString::fromLatin1(check.quantity)},
+            {"r", Number(check.r)}};
 }
 
 QJsonObject MeshPointJson(const MeshPoint& m) {
@@ -125,13 +139,41 @@ void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at
     QJsonArray atArray;
     for (const ResultPoint& p : at) atArray.append(PointJson(p));
     const Extremes& e = results.extremes;
+    const TrueExtremes& t = results.trueExtremes;
     json["samples"] = samples;
-    json["extremes"] = QJsonObject{{"y", RangeJson(e.y)},
-                                   {"theta", RangeJson(e.theta)},
-                                   {"Mr", RangeJson(e.Mr)},
-                                   {"Mt", RangeJson(e.Mt)},
-                                   {"Q", RangeJson(e.Q)}};
+    json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
+                                   {"theta", RangeJson(t.theta, e.theta)},
+                                   {"Mr", RangeJson(t.Mr, e.Mr)},
+                                   {"Mt", RangeJson(t.Mt, e.Mt)},
+                                   {"Q", RangeJson(t.Q, e.Q)}};
     json["at"] = atArray;
+}
+
+QJsonObject MomentAtJson(const ExactMomentAt& m) {
+    return {{"M", Number(m.M)}, {"X", Number(m.X)}, {"Y", Number(m.Y)}};
+}
+
+// The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
+QJsonObject ExactJson(const ExactMeshResults& exact) {
+    QJsonObject json{{"available", exact.available}};
+    if (!exact.available) {
+        json["reason"] = QString::fromStdString(exact.reason);
+        return json;
+    }
+    const ExactField& load = exact.loadPoint;
+    const ExactDeflectionAt& largest = exact.largestDeflection;
+    QJsonArray points;
+    for (const ExactMeshPoint& m : exact.points)
+        points.append(
+            QJsonObject{{"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+    json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
+    json["largest_deflection"] =
+        QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
+    json["largest_moment"] = MomentAtJson(exact.largestMoment);
+    json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
+    json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
+    json["points"] = points;
+    return json;
 }
 
 QJsonObject MeshJson(const MeshResults& results) {
@@ -141,9 +183,36 @@ QJsonObject MeshJson(const MeshResults& results) {
     QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
                      {"yp", Number(mesh.Mesh[0].Defl)},
                      {"Mp", Number(mesh.Mp)},
-                     {"points", points}};
+                     {"points", points},
+                     {"exact", ExactJson(results.exact)}};
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
+}
+
+// The --xy points, with the exact field when the solution applies (mesh.exact says why not otherwise).
+QJsonArray ExactAtJson(const Solution& solution) {
+    QJsonArray at;
+    for (std::size_t i = 0; i < solution.points.size(); ++i) {
+        QJsonObject point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
+        if (i < solution.exactAt.size()) {
+            const ExactField& f = solution.exactAt[i];
+            for (const auto& [key, value] : {std::pair{"Defl", f.Defl}, std::pair{"Mr", f.Mr}, std::pair{"Mt", f.Mt},
+                                             std::pair{"Mrt", f.Mrt}, std::pair{"M1", f.M1}, std::pair{"M2", f.M2}})
+                point[QLatin1String(key)] = Number(value);
+        }
+        at.append(point);
+    }
+    return at;
+}
+
+// "X,Y": two finite numbers and nothing else.
+std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) return std::nullopt;
+    bool okX = false, okY = false;
+    const PlatePoint point{parts[0].toDouble(&okX), parts[1].toDouble(&okY)};
+    if (!okX || !okY || !std::isfinite(point.X) || !std::isfinite(point.Y)) return std::nullopt;
+    return point;
 }
 
 }  // namespace
@@ -153,7 +222,10 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.setApplicationDescription(
         "Solves one circular plate as the Calculate button of the input window does and prints the results as "
         "JSON (or CSV). Box texts are read exactly as the window reads what is typed into its boxes.\n"
-        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.");
+        "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.\n"
+        "extremes.<q>.max and min are the largest and smallest values over the whole plate, r_max and r_min "
+        "where they occur; extremes.<q>.scale is the larger magnitude of the 100 samples, the scale of the "
+        "window's graphs.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
@@ -169,8 +241,17 @@ Parsed ParseArguments(const QStringList& arguments) {
                                    "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
                                    "pressure).",
                                    "R");
+    const QCommandLineOption xyOpt("xy",
+                                   "Exact thin-plate values at the point X,Y of the plate, in, centre at 0,0 and X "
+                                   "towards the load (repeatable; eccentric pressure only).",
+                                   "X,Y");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
+    const QCommandLineOption checkOpt("check",
+                                      "Compare the results with an independent numerical solution of the plate "
+                                      "equation and add 'check' (max_difference of scale, quantity, r) to the "
+                                      "JSON; a difference above 1e-5 is also a warning (not for the eccentric "
+                                      "pressure; the central pressure is not checked).");
     const QCommandLineOption saveOpt("save",
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
@@ -191,7 +272,9 @@ Parsed ParseArguments(const QStringList& arguments) {
         parser.addOption(boxOptions.back());
     }
     parser.addOption(atOpt);
+    parser.addOption(xyOpt);
     parser.addOption(csvOpt);
+    parser.addOption(checkOpt);
     parser.addOption(saveOpt);
     parser.addOption(reportOpt);
 
@@ -251,6 +334,18 @@ Parsed ParseArguments(const QStringList& arguments) {
     }
     if (!request.radii.empty() && s.LoadType == ECCENTRIC)
         return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
+    request.check = parser.isSet(checkOpt);
+    if (request.check && s.LoadType == ECCENTRIC)
+        return Immediately(
+            Usage("--check compares the radial distributions, which the eccentric pressure does not have"));
+    for (const QString& text : parser.values(xyOpt)) {
+        const std::optional<PlatePoint> point = ReadPlatePoint(text);
+        if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
+        request.points.push_back(*point);
+    }
+    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+        return Immediately(
+            Usage("--xy reads the exact solution of the eccentric pressure, which this load does not have"));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
@@ -273,6 +368,7 @@ Solved Solve(const Request& request) {
     Solution out;
     out.plate = request.selection;
     out.texts = request.texts;
+    out.points = request.points;
     out.csv = request.csv;
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
@@ -287,9 +383,23 @@ Solved Solve(const Request& request) {
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
+        if (request.check) {
+            out.check = CheckIndependently(s, *out.calc.radial, out.at);
+            if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
+        }
     } else if (out.calc.mesh) {
+        // On the edge counts as on the plate when the radius rounds to the stored a.
+        for (const PlatePoint& point : request.points)
+            if (!(AsStored(std::hypot(point.X, point.Y)) <= s.a))
+                return Solved{std::nullopt,
+                              Usage("--xy " + QString::number(point.X) + "," + QString::number(point.Y) +
+                                    " lies outside the plate: X^2 + Y^2 <= a^2, a = " + QString::number(s.a))};
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
+        if (out.calc.mesh->exact.available && !request.points.empty()) {
+            const ExactEccentricSolution exact(s);
+            for (const PlatePoint& point : request.points) out.exactAt.push_back(exact.At(point.X, point.Y));
+        }
     }
     return Solved{std::move(out), CliResult{}};
 }
@@ -297,8 +407,12 @@ Solved Solve(const Request& request) {
 std::string JsonOutput(const Solution& solution) {
     const PlateState& s = solution.plate;
     QJsonObject json;
+    // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
+    json["schema"] = 2;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
+    if (solution.check) json["check"] = CheckJson(*solution.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
@@ -323,12 +437,18 @@ std::string CsvOutput(const Solution& solution) {
             table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
                      CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + '\n';
     } else if (solution.calc.mesh) {
-        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt\n";
+        table = "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact\n";
         const auto& mesh = solution.calc.mesh->mesh.Mesh;
+        const ExactMeshResults& exact = solution.calc.mesh->exact;
         for (std::size_t k = 0; k < mesh.size(); ++k) {
             const MeshPoint& m = mesh[k];
             table += std::to_string(k) + ',' + CsvNumber(m.Xn) + ',' + CsvNumber(m.Yn) + ',' + CsvNumber(m.R) + ',' +
-                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt) + '\n';
+                     CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt);
+            // Empty cells where the exact solution does not apply.
+            const ExactMeshPoint& e = exact.points[k];
+            table += exact.available ? ',' + CsvNumber(e.Defl) + ',' + CsvNumber(e.Mr) + ',' + CsvNumber(e.Mt) + ',' +
+                                           CsvNumber(e.Mrt) + '\n'
+                                     : std::string(",,,,\n");
         }
     }
     return table;

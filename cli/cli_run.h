@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
+#include "engine/exact_eccentric.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 #include "model/input_model.h"
@@ -27,12 +29,19 @@ struct CliResult {
                       // reject the plate, their messages
 };
 
+// A point of the plate: in, centre at (0, 0), X towards the load.
+struct PlatePoint {
+    double X = 0, Y = 0;
+};
+
 // One plate as the options (over a plate file, when one is given) describe it.
 struct Request {
-    PlateState selection;       // the case table, PlateType, the edges and LoadType
-    InputTexts texts;           // the boxes as typed
-    std::vector<double> radii;  // --at, in the order given
+    PlateState selection;            // the case table, PlateType, the edges and LoadType
+    InputTexts texts;                // the boxes as typed
+    std::vector<double> radii;       // --at, in the order given
+    std::vector<PlatePoint> points;  // --xy, in the order given
     bool csv = false;
+    bool check = false;    // --check: compare with the independent numerical solution
     QString savePath;      // --save: where to write the plate before it is solved
     QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
     QString plateFile;     // FILE, as given
@@ -53,12 +62,15 @@ struct Solution {
     InputTexts texts;
     MessageLog log;
     CalcResult calc;
-    std::vector<ResultPoint> at;  // the read-outs at the requested radii
+    std::vector<ResultPoint> at;            // the read-outs at the requested radii
+    std::vector<PlatePoint> points;         // the points of --xy
+    std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
+    std::optional<IndependentCheck> check;  // when asked for
     bool csv = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
-// A radius of --at outside the solved plate is a usage error, a failed --save exit code 3: then the result
-// to print instead.
+// A radius of --at or a point of --xy outside the solved plate is a usage error, a failed --save exit
+// code 3: then the result to print instead.
 struct Solved {
     std::optional<Solution> solution;
     CliResult immediate;

@@ -24,7 +24,7 @@ LoadTerms LoadTermsAt(const PlateState& s) {
             lt.y = -q * r4 / d * G11(s);
             lt.theta = -q * r3 / d * G14(s);
             lt.M = -q * r2 * G17(s);
-            lt.Q = -q / (2 * r) * (r2 - ro * ro) * step;
+            lt.Q = -q / (2 * r) * (r - ro) * (r + ro) * step;
             break;
         }
         case LINEAR: {
@@ -32,15 +32,17 @@ LoadTerms LoadTermsAt(const PlateState& s) {
             lt.y = -q * r4 / d * G12(s) * frac;
             lt.theta = -q * r3 / d * G15(s) * frac;
             lt.M = -q * r2 * G18(s) * frac;
-            lt.Q = -q / (6 * r * (a - ro)) * (2 * r3 - 3 * ro * r2 + ro * ro * ro) * step;
+            // 2 r^3 - 3 ro r^2 + ro^3, factored so that it keeps its digits next to ro
+            lt.Q = -q / (6 * r * (a - ro)) * (r - ro) * (r - ro) * (2 * r + ro) * step;
             break;
         }
         case PARABOLIC: {
-            const double q = s.q, ro2 = ro * ro, frac = fraction();
+            const double q = s.q, frac = fraction();
             lt.y = -q * r4 / d * G13(s) * frac * frac;
             lt.theta = -q * r3 / d * G16(s) * frac * frac;
             lt.M = -q * r2 * G19(s) * frac * frac;
-            lt.Q = -q / (12 * r * (a - ro) * (a - ro)) * (3 * r4 - 8 * ro * r3 + 6 * ro2 * r2 - ro2 * ro2) * step;
+            // 3 r^4 - 8 ro r^3 + 6 ro^2 r^2 - ro^4, factored likewise
+            lt.Q = -q / (12 * r * (a - ro) * (a - ro)) * (r - ro) * (r - ro) * (r - ro) * (3 * r + ro) * step;
             break;
         }
         case LINEMOMENT: {
@@ -138,10 +140,10 @@ void SolveAnnular(PlateState& s) {
         default:  // the input window offers no other edge pair
             return;
     }
-    s.yb = AsStored(yb);
-    s.thetab = AsStored(thetab);
-    s.Mrb = AsStored(Mrb);
-    s.Qb = AsStored(Qb);
+    s.yb = yb;
+    s.thetab = thetab;
+    s.Mrb = Mrb;
+    s.Qb = Qb;
 }
 
 }  // namespace orbex

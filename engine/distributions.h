@@ -11,8 +11,16 @@ struct ResultPoint {
     double r = 0, y = 0, theta = 0, Mr = 0, Mt = 0, Q = 0;  // in, in, rad, in-lb/in, in-lb/in, lb/in
 };
 
-// Sets s.r = r and evaluates there; the caller keeps b <= r <= a and r > 0.
+// Sets s.r = r and evaluates there; the caller keeps b <= r <= a and r > 0. At the load circle the
+// values are those inside it.
 ResultPoint EvaluateAtRadius(PlateState& s, float r);
+// The limit from larger radii: differs from EvaluateAtRadius only where the closed forms jump, at ro by
+// the load's own jump (y by yo, theta by thetao, Mr by Mo, Q by -w) and for the central pressure also
+// at MomentCircle.
+ResultPoint EvaluateFromOutside(PlateState& s, float r);
+// The radius within which the central pressure's moments keep their centre values, max(ro, r'o); ro for
+// every other load.
+float MomentCircle(const PlateState& s);
 
 inline constexpr int kSampleCount = 100;
 using SampleSet = std::array<ResultPoint, kSampleCount>;
@@ -30,16 +38,30 @@ struct Extremes {
 // Largest and smallest sample of each quantity (the first of equal values stays), scale = max(|Max|, |Min|).
 Extremes ComputeExtremes(const SampleSet& samples);
 
+// The largest and smallest value of one quantity over the plate and where each occurs.
+struct TrueRange {
+    double Max = 0, Min = 0;
+    double rMax = 0, rMin = 0;  // in; ro for a value just outside the load circle
+};
+struct TrueExtremes {
+    TrueRange y, theta, Mr, Mt, Q;
+};
+// From the samples, both sides of the load circle and the peaks between samples: wherever the slopes
+// the plate equations give change sign, a bracketed search on the closed forms finds the peak. Of equal
+// values the one nearest the centre stays.
+TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples);
+
 // The largest deflection allowed is half the thickness; the check runs on the values as displayed.
 bool DeflectionWarningDue(double shownMax, double shownMin, float t);
-// The results window's check: the y extremes as shown in "0.0###" and read back.
-bool ResultsDeflectionWarningDue(const Extremes& extremes, float t);
+// The results window's check: the true y extremes as shown in "0.0###" and read back.
+bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t);
 
 // Everything the results window computes as it opens, so that Calculate solves the plate once and
 // hands the same figures to the window (and the command line prints them).
 struct RadialResults {
     SampleSet samples{};
-    Extremes extremes;
+    Extremes extremes;          // of the samples: the graphs and their scales
+    TrueExtremes trueExtremes;  // over the whole plate: the extreme values shown and the deflection check
     bool deflectionWarningDue = false;
 };
 // Works on a copy: s.r stays as it is.

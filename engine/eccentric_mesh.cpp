@@ -49,7 +49,8 @@ void PlaceLoadPoint(MeshPoint& mp, const PlateState& s) {
     mp.Phi = 0;
 }
 
-// Largest magnitude wins; the magnitudes are compared as stored, so near-equal values keep the earlier.
+// Largest magnitude wins; the magnitudes are compared in single precision, so that of the mirror points,
+// equal but for round-off, the earlier stays.
 void KeepLarger(double& deflMax, double defl) {
     if (std::abs(AsStored(defl)) > std::abs(AsStored(deflMax))) deflMax = defl;
 }
@@ -141,7 +142,7 @@ EccentricMesh BuildMeshFixed(const PlateState& s) {
             KeepLarger(deflMax, mp.Defl);
         }
     }
-    m.DeflMax = AsStored(deflMax);
+    m.DeflMax = deflMax;
     return m;
 }
 
@@ -199,11 +200,13 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
             KeepLarger(deflMax, mp.Defl);
         }
     }
-    m.DeflMax = AsStored(deflMax);
+    m.DeflMax = deflMax;
     return m;
 }
 
-bool DisplayDeflectionWarningDue(float DeflMax, float t) { return std::fabs(DeflMax) > static_cast<float>(0.5 * t); }
+bool DisplayDeflectionWarningDue(double DeflMax, float t) {
+    return std::fabs(AsStored(DeflMax)) > static_cast<float>(0.5 * t);
+}
 
 MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale) {
     MeshCoords Model;
@@ -211,9 +214,11 @@ MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale) {
     return Model;
 }
 
-double FitScale(const EccentricMesh& mesh) {
+double FitScale(const EccentricMesh& mesh) { return FitScale(mesh, mesh.DeflMax); }
+
+double FitScale(const EccentricMesh& mesh, double DeflMax) {
     const MeshPoint &nearEdge = mesh.Mesh[kNearEdgePoint], &across = mesh.Mesh[MeshIndex(8, kMeshRings)];
-    return std::abs((nearEdge.Xn - across.Xn) / mesh.DeflMax);
+    return std::abs((nearEdge.Xn - across.Xn) / DeflMax);
 }
 
 MeshResults SolveMesh(const PlateState& s) {
@@ -221,6 +226,7 @@ MeshResults SolveMesh(const PlateState& s) {
     results.mesh = BuildMesh(s, results.searchMessages);
     results.fitScale = FitScale(results.mesh);
     results.deflectionWarningDue = DisplayDeflectionWarningDue(results.mesh.DeflMax, s.t);
+    results.exact = SolveExactMesh(s);
     return results;
 }
 

@@ -4,20 +4,12 @@
 
 #include <array>
 
+#include "engine/exact_eccentric.h"
+#include "engine/mesh_layout.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 
 namespace orbex {
-
-inline constexpr int LastPoint = 136;
-inline constexpr int kMeshPoints = LastPoint + 1;
-// Index 0 is the load point (p, 0); angle row i = 1..17 (22.5 deg steps, row 17 repeats row 1 so that
-// the rings close) and ring j = 1..8 (radius a j^2 / 64) is point MeshIndex(i, j).
-inline constexpr int kMeshRows = 17;
-inline constexpr int kMeshRings = 8;
-constexpr int MeshIndex(int row, int ring) { return kMeshRings * (row - 1) + ring; }
-// The point on the outer edge nearest the load.
-inline constexpr int kNearEdgePoint = MeshIndex(1, kMeshRings);
 
 // The vertical magnification the display window opens with, before it fits the picture.
 inline constexpr float kOpeningViewScale = 10000;
@@ -33,9 +25,9 @@ struct MeshPoint {
 struct EccentricMesh {
     std::array<MeshPoint, kMeshPoints> Mesh{};
     bool fixedEdge = false;
-    double Mp = 0;      // moment at the load point
-    double Mn = 0;      // radial moment at the edge point nearest the load; fixed edge only
-    float DeflMax = 0;  // the signed Defl of largest magnitude, as stored
+    double Mp = 0;       // moment at the load point
+    double Mn = 0;       // radial moment at the edge point nearest the load; fixed edge only
+    double DeflMax = 0;  // the signed Defl of largest magnitude
 };
 
 // Dispatches on the case letter: "a" BuildMeshSimple, otherwise BuildMeshFixed. Reports the rounding
@@ -53,11 +45,13 @@ using MeshCoords = std::array<ModelPoint, kMeshPoints>;
 MeshCoords ModelOf(const EccentricMesh& mesh, float ViewScale);
 
 // Magnification that draws the largest deflection about as high as the plate is wide: |(Xn(8) - Xn(64)) /
-// DeflMax|, the edge points at 0 and 157.5 degrees. Not finite when DeflMax is 0.
+// DeflMax|, the edge points at 0 and 157.5 degrees. Not finite when DeflMax is 0. The second form is for
+// another surface on the same mesh, whose largest deflection is DeflMax.
 double FitScale(const EccentricMesh& mesh);
+double FitScale(const EccentricMesh& mesh, double DeflMax);
 
 // The display window's check: |DeflMax| > 0.5 t, both as float.
-bool DisplayDeflectionWarningDue(float DeflMax, float t);
+bool DisplayDeflectionWarningDue(double DeflMax, float t);
 
 // Everything the display window computes as it opens, so that Calculate solves the plate once and
 // hands the same figures to the window (and the command line prints them).
@@ -66,6 +60,7 @@ struct MeshResults {
     double fitScale = 0;  // the view scale "Calculate Scale" sets
     bool deflectionWarningDue = false;
     MessageLog searchMessages;  // the edge-point search's reports, shown each time the mesh is applied
+    ExactMeshResults exact;     // the exact thin-plate values on the same mesh, with the true extremes
 };
 MeshResults SolveMesh(const PlateState& s);
 

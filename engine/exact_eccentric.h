@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/eccentric_mesh.h"
+#include "engine/mesh_layout.h"
 #include "engine/plate_state.h"
 
 namespace orbex {

@@ -273,4 +273,25 @@ std::string FormatMeshMoment(double M) {
     return FormatNumber(M, large ? "#.00e+0#" : "##0");
 }
 
+std::string FormatSignificant(double value) {
+    if (!std::isfinite(value)) return FormatNumber(value, "##0");
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3).ptr;
+    const std::string scientific(buffer, end);  // "-5.640e-04"
+    const auto e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    if (exponent < -4 || exponent > 3) return scientific;
+    std::string digits;  // the four of them
+    for (std::size_t i = 0; i < e; ++i)
+        if (IsDigit(scientific[i])) digits += scientific[i];
+    std::string fixed = scientific[0] == '-' ? "-" : "";
+    if (exponent >= 0) {
+        fixed += digits.substr(0, exponent + 1);
+        if (exponent < 3) fixed += '.' + digits.substr(exponent + 1);
+    } else {
+        fixed += "0." + std::string(-exponent - 1, '0') + digits;
+    }
+    return fixed;
+}
+
 }  // namespace orbex

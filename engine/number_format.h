@@ -30,4 +30,9 @@ std::string FormatMagnitude(double value);
 // Moments in the display window: "#.00e+0#" when |M|, rounded to float, exceeds 999, otherwise "##0".
 std::string FormatMeshMoment(double M);
 
+// Four significant digits, trailing zeros kept: fixed point for magnitudes from 1e-4 to below 1e4
+// (-0.0005640, 13.74, 1235), otherwise the exponent form (1.235e+04, -5.640e-05); 0 is "0.000". Not
+// finite: as FormatNumber.
+std::string FormatSignificant(double value);
+
 }  // namespace orbex

@@ -1,7 +1,8 @@
 #pragma once
 // The one set of plate values that the input window, the solvers and the result windows share, and the
-// small vocabulary every layer uses to talk about it. Stored values are single precision; the formulas
-// that produce them run in double.
+// small vocabulary every layer uses to talk about it. The description is kept as read, in single
+// precision; everything a solver or the mesh computes is kept in double, because a field that is a
+// small difference of large edge terms loses its digits when those terms are rounded to float.
 
 #include <array>
 #include <cstdint>
@@ -41,13 +42,14 @@ struct PlateState {
     // Load values: line load lb/in, pressure psi, line moment in-lb/in, slope rad, deformation in
     float w = 0, q = 0, Mo = 0, thetao = 0, yo = 0;
     // Equivalent radius of a small loaded circle (central and eccentric pressure), in
-    float rpo = 0;
+    double rpo = 0;
     // Inner-edge values of an annular plate; for a solid plate yb and Mrb hold the centre values
-    float yb = 0, thetab = 0, Mrb = 0, Qb = 0;
+    double yb = 0, thetab = 0, Mrb = 0, Qb = 0;
     // Radius at which F, G and StepFn are evaluated; callers set it first
     float r = 0;
-    // Eccentric-load view: largest signed deflection and the vertical magnification of the 3-D view
-    float DeflMax = 0, ViewScale = 0;
+    // Eccentric-load view: largest signed deflection (from the mesh) and the vertical magnification
+    double DeflMax = 0;
+    float ViewScale = 0;
 
     // All start at 0, which is no code: nothing is selected yet.
     PlateCode PlateType{};
@@ -75,6 +77,10 @@ constexpr int Index(EdgeCode e) { return static_cast<int>(e); }
 // The load value of the selected load type: w, q, Mo, thetao or yo.
 float& LoadValue(PlateState& s);
 float LoadValue(const PlateState& s);
+// Which way the load acts: a negative value pushes up, turns the moment or the slope the other way round,
+// or lifts the other way.
+enum class LoadSense { Positive, Negative };
+inline LoadSense SenseOf(const PlateState& s) { return LoadValue(s) < 0 ? LoadSense::Negative : LoadSense::Positive; }
 // Its name as the plate quantities are written: "w", "q", "Mo", "thetao", "yo".
 const char* LoadValueName(LoadCode load);
 // The three pressures that rise (or stay) from ro to the outer edge.

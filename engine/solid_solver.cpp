@@ -7,10 +7,10 @@
 
 namespace orbex {
 
-float EquivalentRadius(float ro, float t) {
+double EquivalentRadius(float ro, float t) {
     if (ro < 0.5f * t) {
         const double r = ro, th = t;
-        return AsStored(std::sqrt(1.6 * r * r + th * th) - 0.675 * th);
+        return std::sqrt(1.6 * r * r + th * th) - 0.675 * th;
     }
     return ro;
 }
@@ -36,8 +36,8 @@ void SolveSolid(PlateState& s) {
     } else {
         return;  // the input window offers only these two outer edges
     }
-    s.yb = AsStored(yc);
-    s.Mrb = AsStored(Mc);
+    s.yb = yc;
+    s.Mrb = Mc;
 }
 
 }  // namespace orbex

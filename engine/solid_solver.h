@@ -9,6 +9,6 @@ namespace orbex {
 void SolveSolid(PlateState& s);
 
 // rpo = sqrt(1.6 ro^2 + t^2) - 0.675 t when ro < 0.5 t, else ro
-float EquivalentRadius(float ro, float t);
+double EquivalentRadius(float ro, float t);
 
 }  // namespace orbex

@@ -135,7 +135,8 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     if (s.PlateType == SOLID) {
         s.p = AsStored(ReadNumber(texts.txtpVal));
         if (Exceeds({4 * t, -a})) return Stop(sink, kThicknessViolation);  // t > 0.25 a
-        if (s.ro <= 0) return Stop(sink, "ro must be > 0");
+        // ro = 0: the pressure covers the whole plate
+        if (s.ro < 0 || (s.ro == 0 && !IsPressureToEdge(s.LoadType))) return Stop(sink, "ro must be > 0");
         if (s.LoadType == ECCENTRIC) {
             if (!Finite(s.p)) return Stop(sink, "p is out of range");
             if (s.p <= 0) return Stop(sink, "p must be >0");

@@ -160,6 +160,53 @@ TEST(OrbexCli, ReadOutAtTheEdgeIsTheLastSample) {
     EXPECT_EQ(y["scale"].toDouble(), std::max(std::fabs(y["min"].toDouble()), std::fabs(y["max"].toDouble())));
 }
 
+// The extremes are the plate's own, with where they occur; the scale stays the samples' (the graphs').
+TEST(OrbexCli, ExtremesAreTheTrueOnesWithTheirRadii) {
+    const CliResult r = Cli(StartPlate());
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    EXPECT_EQ(json["schema"].toInt(), 2);
+    // free inner edge: just outside the line load the whole load w = 10 is shear
+    const QJsonObject Q = json["extremes"]["Q"].toObject();
+    EXPECT_EQ(Q["min"].toDouble(), -10);
+    EXPECT_EQ(Q["r_min"].toDouble(), 7.5);
+    double sampled = 0;
+    for (const QJsonValue& p : json["samples"].toArray()) sampled = std::max(sampled, std::fabs(p["Q"].toDouble()));
+    EXPECT_EQ(Q["scale"].toDouble(), sampled);
+    EXPECT_LT(sampled, 10);
+    const QJsonObject Mr = json["extremes"]["Mr"].toObject();
+    EXPECT_EQ(Mr["r_max"].toDouble(), 7.5);  // the kink under the load
+    EXPECT_EQ(Mr["r_min"].toDouble(), 5);
+    EXPECT_EQ(Json(Cli({"--a", "10"}))["schema"].toInt(), 2);  // rejected plates and meshes too
+    EXPECT_EQ(Json(Cli({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2", "--p", "5",
+                        "--value", "10"}))["schema"]
+                  .toInt(),
+              2);
+}
+
+TEST(OrbexCli, CheckIsAskedForAndLeavesTheExitStatus) {
+    EXPECT_FALSE(Json(Cli(StartPlate())).contains("check"));
+    const CliResult r = Cli(StartPlate({"--check", "--at", "6"}));
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    const QJsonObject check = json["check"].toObject();
+    EXPECT_LT(check["max_difference"].toDouble(), 1e-12);
+    EXPECT_THAT((QStringList{"y", "theta", "Mr", "Mt", "Q"}), ::testing::Contains(check["quantity"].toString()));
+    EXPECT_GE(check["r"].toDouble(), 5);
+    EXPECT_LE(check["r"].toDouble(), 10);
+    EXPECT_EQ(json["messages"].toArray(), QJsonArray());
+
+    const CliResult central = Cli({"--plate", "solid", "--load", "central", "--a", "10", "--t", "0.5", "--ro", "0.5",
+                                   "--value", "100", "--check"});
+    ASSERT_EQ(central.exitCode, kSolved) << central.err;
+    EXPECT_EQ(Json(central)["check"].toObject(),
+              (QJsonObject{{"skipped", "not checked: the central pressure's lines are a small-circle approximation"}}));
+    // a rejected plate has nothing to check
+    const CliResult rejected = Cli({"--a", "10", "--check"});
+    EXPECT_EQ(rejected.exitCode, kRejected);
+    EXPECT_FALSE(Json(rejected).contains("check"));
+}
+
 struct MessageCase {
     const char* name;
     std::vector<std::string> args;
@@ -255,6 +302,140 @@ TEST(OrbexCli, EccentricLoadGivesTheMeshInOrder) {
     EXPECT_FALSE(Json(simple)["mesh"].toObject().contains("Mn"));
 }
 
+std::vector<std::string> EccentricPlate(const char* outer, const char* p,
+                                        std::initializer_list<std::string> more = {}) {
+    std::vector<std::string> args{"--plate", "solid", "--load", "eccentric", "--outer", outer, "--a",     "10",
+                                  "--t",     "0.25",  "--ro",   "0.5",       "--p",     p,     "--value", "100"};
+    args.insert(args.end(), more);
+    return args;
+}
+
+double Key(const QJsonValue& v, const char* key) { return v[QLatin1String(key)].toDouble(); }
+
+// Principal moments from Mr, Mt and Mrt by Mohr's circle.
+std::pair<double, double> Principal(double Mr, double Mt, double Mrt) {
+    const double centre = (Mr + Mt) / 2, radius = std::hypot((Mr - Mt) / 2, Mrt);
+    return {centre + radius, centre - radius};
+}
+
+// An independent Kirchhoff finite-element solve of the same plates (P3 mixed element, finest of three
+// meshes; a = 10 in, t = 0.25 in, steel, 100 psi on a 0.5 in circle). Deflections are magnitudes there.
+struct FiniteElementCase {
+    const char* name;
+    const char* outer;
+    const char* p;
+    double underLoad, largest, MrUnderLoad, MtUnderLoad, MrAtEdge;
+};
+void PrintTo(const FiniteElementCase& c, std::ostream* os) { *os << c.name; }
+
+class OrbexCliExact : public ::testing::TestWithParam<FiniteElementCase> {};
+
+TEST_P(OrbexCliExact, MeshExactAgreesWithTheFiniteElementSolveAndTheMeshPoints) {
+    const FiniteElementCase& fe = GetParam();
+    const CliResult r = Cli(EccentricPlate(fe.outer, fe.p));
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    const QJsonObject exact = json["mesh"]["exact"].toObject();
+    ASSERT_TRUE(exact["available"].toBool());
+    EXPECT_FALSE(exact.contains("reason"));
+    const double p = std::stod(fe.p);
+
+    // The FE values to the accuracy they were confirmed to: 0.01 % in deflection (and the last of the
+    // five digits given), 0.03 % in the load-point moments, 0.15 % at the edge.
+    const QJsonValue load = exact["load_point"], largest = exact["largest_deflection"], edge = exact["edge_point"];
+    EXPECT_NEAR(Key(load, "Defl"), -fe.underLoad, 1.2e-4 * fe.underLoad);
+    EXPECT_NEAR(Key(largest, "Defl"), -fe.largest, 1.2e-4 * fe.largest);
+    EXPECT_NEAR(Key(load, "Mr"), fe.MrUnderLoad, 5e-4 * fe.MrUnderLoad);
+    EXPECT_NEAR(Key(load, "Mt"), fe.MtUnderLoad, 5e-4 * fe.MtUnderLoad);
+    EXPECT_NEAR(Key(edge, "Mr"), fe.MrAtEdge, 2e-3 * std::max(1.0, -fe.MrAtEdge));
+    if (std::string(fe.outer) == "fixed") {  // no curvature along a clamped edge
+        EXPECT_NEAR(Key(edge, "Mt"), 0.3 * Key(edge, "Mr"), 1e-6 * -fe.MrAtEdge);
+    }
+    EXPECT_EQ(Key(largest, "Y"), 0);
+    EXPECT_GT(Key(largest, "X"), 0);
+    EXPECT_LT(Key(largest, "X"), p);
+
+    // The true extremes bound every mesh point; the ring at the edge does not deflect.
+    const QJsonArray points = exact["points"].toArray();
+    ASSERT_EQ(points.size(), 137);
+    EXPECT_EQ(Key(points[0], "Defl"), Key(load, "Defl"));
+    for (qsizetype k = 0; k < points.size(); ++k) {
+        const QJsonObject m = points[k].toObject();
+        ASSERT_EQ(m.keys(), (QStringList{"Defl", "Mr", "Mrt", "Mt"})) << k;
+        const auto [M1, M2] = Principal(Key(m, "Mr"), Key(m, "Mt"), Key(m, "Mrt"));
+        EXPECT_LE(std::fabs(Key(m, "Defl")), std::fabs(Key(largest, "Defl"))) << k;
+        EXPECT_LE(M1, Key(exact["largest_moment"], "M") + 1e-9) << k;
+        EXPECT_GE(M2, Key(exact["smallest_moment"], "M") - 1e-9) << k;
+        if (k % 8 == 0 && k > 0) {
+            EXPECT_LT(std::fabs(Key(m, "Defl")), 1e-12 * fe.largest) << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEdges, OrbexCliExact,
+    ::testing::Values(FiniteElementCase{"fixed_p8", "fixed", "8", 4.4982e-4, 5.6399e-4, 13.5006, 13.5285, -19.840},
+                      FiniteElementCase{"simple_p8", "simple", "8", 1.82034e-3, 2.70736e-3, 22.4490, 20.7333, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OrbexCli, XyGivesTheExactFieldAtEachPointInOrder) {
+    for (const char* outer : {"simple", "fixed"}) {
+        SCOPED_TRACE(outer);
+        const CliResult r = Cli(EccentricPlate(outer, "5", {"--xy", "5,0", "--xy", "-6,8", "--xy", "2.5,-1.25"}));
+        ASSERT_EQ(r.exitCode, kSolved) << r.err;
+        const QJsonObject json = Json(r);
+        const QJsonArray at = json["exact_at"].toArray();
+        ASSERT_EQ(at.size(), 3);
+        const QJsonValue load = json["mesh"]["exact"]["load_point"];
+        const double scale = std::fabs(Key(load, "Defl"));
+        const QStringList keys{"Defl", "M1", "M2", "Mr", "Mrt", "Mt", "X", "Y"};
+        for (const QJsonValue& point : at) {
+            EXPECT_EQ(point.toObject().keys(), keys);
+            // M1 and M2 are the principal moments of Mr, Mt and Mrt.
+            const auto [M1, M2] = Principal(Key(point, "Mr"), Key(point, "Mt"), Key(point, "Mrt"));
+            EXPECT_NEAR(Key(point, "M1"), M1, 1e-9 * std::fabs(M1));
+            EXPECT_NEAR(Key(point, "M2"), M2, 1e-9 * std::max(1.0, std::fabs(M2)));
+        }
+        EXPECT_EQ(Key(at[0], "X"), 5);
+        EXPECT_EQ(Key(at[0], "Y"), 0);
+        for (const char* key : {"Defl", "Mr", "Mt"}) EXPECT_EQ(Key(at[0], key), Key(load, key)) << key;
+        EXPECT_NEAR(Key(at[0], "Mrt"), 0, 1e-12);  // on the line of symmetry
+        EXPECT_EQ(Key(at[1], "X"), -6);
+        EXPECT_EQ(Key(at[1], "Y"), 8);
+        EXPECT_NEAR(Key(at[1], "Defl"), 0, 1e-12 * scale);  // on the edge
+        if (std::string(outer) == "simple") {
+            EXPECT_NEAR(Key(at[1], "Mr"), 0, 1e-9 * Key(load, "Mr"));
+        } else {
+            EXPECT_NEAR(Key(at[1], "Mt"), 0.3 * Key(at[1], "Mr"), 1e-6 * std::fabs(Key(at[1], "Mr")));
+        }
+        EXPECT_LT(Key(at[2], "Defl"), 0);
+        EXPECT_NE(Key(at[2], "Mrt"), 0);  // off the axis the polar directions are not principal
+    }
+}
+
+TEST(OrbexCli, ExactIsNotAvailableWhenTheLoadedCircleCrossesTheEdge) {
+    // p + ro/2 <= a passes the input checks, but p + ro > a.
+    const std::vector<std::string> args{"--plate", "solid", "--load",  "eccentric", "--outer", "fixed",
+                                        "--a",     "10",    "--t",     "0.25",      "--ro",    "0.4",
+                                        "--p",     "9.8",   "--value", "100",       "--xy",    "1,1"};
+    const CliResult r = Cli(args);
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    EXPECT_EQ(json["mesh"]["exact"].toObject(),
+              (QJsonObject{{"available", false}, {"reason", "the loaded circle crosses the edge"}}));
+    EXPECT_EQ(json["exact_at"].toArray(), (QJsonArray{QJsonObject{{"X", 1}, {"Y", 1}}}));
+    EXPECT_EQ(json["mesh"]["points"].toArray().size(), 137);  // the classical figures stay
+
+    std::vector<std::string> csvArgs = args;
+    csvArgs.push_back("--csv");
+    const CliResult csv = Cli(csvArgs);
+    ASSERT_EQ(csv.exitCode, kSolved) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    for (int k = 0; std::getline(lines, line); ++k) EXPECT_THAT(line, ::testing::EndsWith(",,,,")) << k;
+}
+
 TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
     const CliResult json = Cli(StartPlate());
     const CliResult csv = Cli(StartPlate({"--csv"}));
@@ -277,11 +458,35 @@ TEST(OrbexCli, CsvTablesReadBackToTheJsonNumbers) {
     }
     EXPECT_EQ(row, 100);
 
-    const CliResult mesh = Cli({"--plate", "solid", "--load", "eccentric", "--a", "10", "--t", "0.5", "--ro", "2",
-                                "--p", "5", "--value", "10", "--csv"});
+    const std::vector<std::string> eccentric{"--plate", "solid", "--load", "eccentric", "--a", "10",      "--t",
+                                             "0.5",     "--ro",  "2",      "--p",       "5",   "--value", "10"};
+    std::vector<std::string> eccentricCsv = eccentric;
+    eccentricCsv.push_back("--csv");
+    const CliResult mesh = Cli(eccentricCsv);
     ASSERT_EQ(mesh.exitCode, kSolved) << mesh.err;
-    EXPECT_EQ(mesh.out.substr(0, mesh.out.find('\n')), "k,Xn,Yn,R,Phi,Defl,Mr,Mt");
-    EXPECT_EQ(std::count(mesh.out.begin(), mesh.out.end(), '\n'), 138);
+    std::istringstream meshLines(mesh.out);
+    std::getline(meshLines, line);
+    EXPECT_EQ(line, "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact");
+    const QJsonObject meshJson = Json(Cli(eccentric))["mesh"].toObject();
+    const QJsonArray classical = meshJson["points"].toArray(), exact = meshJson["exact"]["points"].toArray();
+    row = 0;
+    while (std::getline(meshLines, line)) {
+        ASSERT_LT(row, 137);
+        std::istringstream cells(line);
+        std::string cell;
+        std::getline(cells, cell, ',');
+        EXPECT_EQ(std::stoi(cell), row);
+        for (const char* key : {"Xn", "Yn", "R", "Phi", "Defl", "Mr", "Mt"}) {
+            std::getline(cells, cell, ',');
+            EXPECT_EQ(std::stod(cell), classical[row][QString::fromLatin1(key)].toDouble()) << row << key;
+        }
+        for (const char* key : {"Defl", "Mr", "Mt", "Mrt"}) {
+            std::getline(cells, cell, ',');
+            EXPECT_EQ(std::stod(cell), exact[row][QString::fromLatin1(key)].toDouble()) << row << key << "_exact";
+        }
+        ++row;
+    }
+    EXPECT_EQ(row, 137);
 
     const CliResult rejected = Cli({"--csv"});
     EXPECT_EQ(rejected.exitCode, kRejected);
@@ -330,7 +535,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "lies outside the plate"},
         UsageCase{"at_eccentric",
                   {"--plate", "solid", "--load", "eccentric", "--at", "1"},
-                  "the eccentric pressure does not have"}),
+                  "the eccentric pressure does not have"},
+        UsageCase{"check_eccentric",
+                  {"--plate", "solid", "--load", "eccentric", "--check"},
+                  "--check compares the radial distributions, which the eccentric pressure does not have"},
+        UsageCase{"xy_one_number", EccentricPlate("simple", "5", {"--xy", "3"}), "--xy needs a point X,Y"},
+        UsageCase{"xy_three_numbers", EccentricPlate("simple", "5", {"--xy", "1,2,3"}), "--xy needs a point X,Y"},
+        UsageCase{"xy_words", EccentricPlate("simple", "5", {"--xy", "1in,2"}), "--xy needs a point X,Y"},
+        UsageCase{"xy_empty_y", EccentricPlate("simple", "5", {"--xy", "1,"}), "--xy needs a point X,Y"},
+        UsageCase{"xy_infinite", EccentricPlate("simple", "5", {"--xy", "inf,0"}), "--xy needs a point X,Y"},
+        UsageCase{"xy_beyond_the_edge", EccentricPlate("fixed", "5", {"--xy", "-10.001,0"}), "lies outside the plate"},
+        UsageCase{"xy_beyond_the_edge_off_the_axes", EccentricPlate("fixed", "5", {"--xy", "0,0", "--xy", "7.1,7.1"}),
+                  "--xy 7.1,7.1 lies outside the plate"},
+        UsageCase{"xy_not_eccentric", StartPlate({"--xy", "6,0"}), "which this load does not have"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbexCli, ReadOutOnTheEdgeOfAFloatPlate) {
@@ -352,8 +569,9 @@ TEST(OrbexCli, HelpNamesEveryOption) {
     const CliResult r = Cli({"--help"});
     EXPECT_EQ(r.exitCode, kSolved);
     for (const char* option : {"--plate", "--inner", "--outer", "--load", "-a <", "-b <", "-t <", "-E <", "--nu",
-                               "--ro", "--value", "-p <", "--at", "--csv"})
+                               "--ro", "--value", "-p <", "--at", "--xy", "--csv", "--check"})
         EXPECT_THAT(r.out, HasSubstr(option));
+    EXPECT_THAT(r.out, HasSubstr("scale is the larger magnitude of the 100 samples"));
 }
 
 // Box texts are typed by the user: whatever they hold, the run ends with a solved or a rejected plate.

@@ -50,11 +50,12 @@ TEST(PlateFileCli, EveryRecordedPlateSolvesTheSameFromItsSavedFile) {
         words >> name;
         if (name.empty()) continue;
         SCOPED_TRACE(name);
-        QStringList options, readouts;  // the file keeps the plate, not the read-out radii
+        QStringList options, readouts;  // the file keeps the plate, not the read-out radii and points
         for (std::string w; words >> w;) {
-            if (w == "--at") {
+            if (w == "--at" || w == "--xy") {
+                const QString option = QString::fromStdString(w);
                 words >> w;
-                readouts << "--at" << QString::fromStdString(w);
+                readouts << option << QString::fromStdString(w);
             } else {
                 options << QString::fromStdString(w);
             }

@@ -201,7 +201,10 @@ protected:
         SolveSolid(s);
         return s;
     }
-    static double W(const PlateState& s) { return s.q * PI * s.ro * s.ro; }
+    static double W(const PlateState& s) {
+        const double ro = s.ro, pi = PI;
+        return s.q * pi * ro * ro;
+    }
 };
 
 // The closed forms are exact for the point load and neglect terms of order (r'o / r)^2 and
@@ -209,16 +212,16 @@ protected:
 // outside the circle.
 TEST_P(CentralPressure, OutsideTheCircleCarriesTheTotalLoad) {
     PlateState s = Plate();
-    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.rpo / s.a, 2);
+    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.rpo / s.a, 2), pi = PI;
     for (const float r : {0.3f, 0.5f, 1.0f, 2.5f, 5.0f, 7.5f, 9.75f}) {
         const auto [dy, dtheta, dMr, drQ] = SlopesAt(s, r);
         const ResultPoint p = EvaluateAtRadius(s, r);
-        const double shear = -w / (2 * PI * r), pointLoadMoment = w / (4 * PI) * std::pow(s.rpo / r, 2);
+        const double shear = -w / (2 * pi * r), pointLoadMoment = w / (4 * pi) * std::pow(s.rpo / r, 2);
         EXPECT_NEAR(p.theta, dy, 1e-6 * std::fabs(p.theta)) << "r = " << r;
         EXPECT_NEAR(dMr + (p.Mr - p.Mt) / r, shear, spread * std::fabs(shear)) << "r = " << r;
         EXPECT_NEAR(p.Mr, d * (dtheta + nu * p.theta / r), pointLoadMoment) << "r = " << r;
         EXPECT_NEAR(p.Mt, d * (p.theta / r + nu * dtheta), pointLoadMoment) << "r = " << r;
-        EXPECT_EQ(p.Q, 0);
+        EXPECT_NEAR(p.Q, shear, 1e-12 * std::fabs(shear)) << "r = " << r;  // statics: the whole load inside
     }
 }
 
@@ -244,12 +247,43 @@ TEST_P(CentralPressure, InsideTheCircleTheCentreValuesHold) {
         EXPECT_EQ(p.y, centre.y) << "r = " << r;
         EXPECT_EQ(p.Mr, centre.Mr) << "r = " << r;
         EXPECT_EQ(p.Mt, p.Mr) << "r = " << r;
-        EXPECT_EQ(p.Q, 0) << "r = " << r;
+        // statics of the loaded disc of radius r: Q 2 pi r = -q pi r^2
+        const double rr = r, pi = PI;
+        EXPECT_NEAR(p.Q * 2 * pi * rr, -s.q * pi * rr * rr, 1e-12 * s.q * rr * rr) << "r = " << r;
     }
-    const Extremes e = ComputeExtremes(SampleGrid(s));
-    EXPECT_EQ(e.Q.Max, 0);
-    EXPECT_EQ(e.Q.Min, 0);
-    EXPECT_EQ(e.Q.GraphScale, 0);
+    // The shear is largest at the circle's edge, where the whole load has come in.
+    const TrueExtremes e = FindTrueExtremes(s, SampleGrid(s));
+    EXPECT_NEAR(e.Q.Min, -W(s) / (2 * static_cast<double>(PI) * s.ro), 1e-12 * W(s));
+    EXPECT_EQ(e.Q.rMin, s.ro);
+    EXPECT_LE(e.Q.Max, 0);
+}
+
+// A circle smaller than half the thickness spreads the moments over the larger r'o: between ro and r'o
+// they keep the centre value, so nothing on the plate exceeds it, wherever the samples fall.
+TEST_P(CentralPressure, SmallCircleMomentsStayAtTheCentreValue) {
+    PlateState s = ExamplePlate(SOLID);
+    s.OuterEdge = GetParam();
+    s.t = 1;
+    s.ro = 0.1f;
+    test::SetLoad(s, CENTRAL, 1000);
+    SolveSolid(s);
+    ASSERT_GT(s.rpo, 3 * s.ro);
+    const double centre = EvaluateAtRadius(s, 1e-5f).Mr;
+    // a simple edge: W / (4 pi) ((1 + nu) ln(a / r'o) + 1), fixed: W / (4 pi) (1 + nu) ln(a / r'o)
+    const double w = W(s), nu = s.nu, lnarpo = std::log(s.a / s.rpo), pi = PI;
+    EXPECT_NEAR(centre, w / (4 * pi) * ((1 + nu) * lnarpo + (GetParam() == SIMPLE ? 1 : 0)), 1e-12 * w);
+    for (int k = 1; k <= 4000; ++k) {
+        const float r = s.a * k / 4000;
+        const ResultPoint p = EvaluateAtRadius(s, r);
+        EXPECT_LE(p.Mr, centre) << "r = " << r;
+        EXPECT_LE(p.Mt, centre) << "r = " << r;
+        if (r <= s.rpo) {
+            EXPECT_EQ(p.Mr, centre) << "r = " << r;
+        }
+    }
+    const TrueExtremes e = FindTrueExtremes(s, SampleGrid(s));
+    EXPECT_EQ(e.Mr.Max, centre);
+    EXPECT_EQ(e.Mt.Max, centre);
 }
 INSTANTIATE_TEST_SUITE_P(BothEdges, CentralPressure, ::testing::Values(SIMPLE, FIXED),
                          [](const auto& info) { return std::string(info.param == SIMPLE ? "a" : "e"); });
@@ -402,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(ShownValues, DeflectionCheck,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
-    Extremes e;
+    TrueExtremes e;
     e.y.Max = 0;
     e.y.Min = -0.05004;  // shown as -0.05
     EXPECT_FALSE(ResultsDeflectionWarningDue(e, 0.1f));
@@ -411,6 +445,101 @@ TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
     e.y.Min = 0, e.y.Max = 0.05006;
     EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
 }
+
+// Plates whose figures were visibly wrong, with their true values: from the closed forms evaluated in
+// 60-digit arithmetic, from statics, from the edge condition or from the textbook.
+struct Reproducer {
+    const char* name;
+    testing::TestPlate plate;
+    enum Read { Max, Min, At } read;
+    double ResultPoint::*quantity;
+    float r;  // for At
+    double truth, tolerance;
+};
+void PrintTo(const Reproducer& c, std::ostream* os) { *os << c.name; }
+class ReproducerOf : public ::testing::TestWithParam<Reproducer> {};
+
+TEST_P(ReproducerOf, HasItsTrueValue) {
+    const Reproducer& c = GetParam();
+    PlateState s = testing::Described(c.plate);
+    if (s.ro == s.a) s.ro = AsStored(0.9999 * s.a);  // as the input check lowers a typed ro = a
+    if (s.PlateType == SOLID)
+        SolveSolid(s);
+    else
+        SolveAnnular(s);
+    const RadialResults results = SolveDistributions(s);
+    const TrueExtremes& e = results.trueExtremes;
+    const auto range = [&]() -> const TrueRange& {
+        if (c.quantity == &ResultPoint::y) return e.y;
+        if (c.quantity == &ResultPoint::theta) return e.theta;
+        if (c.quantity == &ResultPoint::Mr) return e.Mr;
+        if (c.quantity == &ResultPoint::Mt) return e.Mt;
+        return e.Q;
+    };
+    double value = 0;
+    switch (c.read) {
+        case Reproducer::Max: value = range().Max; break;
+        case Reproducer::Min: value = range().Min; break;
+        case Reproducer::At: value = EvaluateAtRadius(s, c.r).*c.quantity; break;
+    }
+    EXPECT_NEAR(value, c.truth, c.tolerance);
+}
+
+using testing::TestPlate;
+constexpr auto kY = &ResultPoint::y;
+constexpr auto kTheta = &ResultPoint::theta;
+constexpr auto kMr = &ResultPoint::Mr;
+constexpr auto kQ = &ResultPoint::Q;
+constexpr double kNu = 0.3f;                                         // as stored
+constexpr double kExampleD = 30e6 * 0.125 / (12 * (1 - kNu * kNu));  // E t^3 / (12 (1 - nu^2)), t = 0.5
+// A parabolic pressure from ro = 76.19998 to the fixed edge at 76.2 (guided inside) showed Mr up to
+// 3000 in-lb/in and y up to 0.059 in; one from 9.99999 to a simple edge at 10 a deflection of -0.0003.
+constexpr TestPlate kAtTheFixedEdge{.inner = GUIDED,
+                                    .outer = FIXED,
+                                    .load = PARABOLIC,
+                                    .a = 76.2f,
+                                    .b = 73.6f,
+                                    .t = 0.55f,
+                                    .ro = 76.19998f,
+                                    .value = 133};
+constexpr TestPlate kNextToTheSimpleEdge{
+    .inner = SIMPLE, .outer = SIMPLE, .load = PARABOLIC, .a = 10, .b = 5, .t = 0.05f, .ro = 9.99999f, .value = 100};
+constexpr TestPlate kTypedAtTheEdge{
+    .inner = SIMPLE, .outer = SIMPLE, .load = PARABOLIC, .a = 10, .b = 5, .t = 0.05f, .ro = 10, .value = 100};
+// A slope change next to the centre of a fixed solid plate showed y(a) = 0.00085 and theta(a) = 1.7e-4.
+constexpr TestPlate kSlopeAtTheCentre{
+    .type = SOLID, .outer = FIXED, .load = SLOPE, .a = 10, .t = 0.1f, .ro = 1e-5f, .value = 0.1f};
+// A central pressure on ro < t / 2 showed Max Mr 19.7 beside 13.6 at the centre.
+constexpr TestPlate kSmallCentralCircle{
+    .type = SOLID, .outer = SIMPLE, .load = CENTRAL, .a = 10, .t = 1, .ro = 0.1f, .value = 1000};
+INSTANTIATE_TEST_SUITE_P(
+    Plates, ReproducerOf,
+    ::testing::Values(
+        Reproducer{"parabolic_at_the_fixed_edge_Mr", kAtTheFixedEdge, Reproducer::Min, kMr, 0, -2.5805364e-9, 1e-15},
+        Reproducer{"parabolic_at_the_fixed_edge_Mr_max", kAtTheFixedEdge, Reproducer::Max, kMr, 0, 3.081489e-15, 1e-20},
+        Reproducer{"parabolic_at_the_fixed_edge_y", kAtTheFixedEdge, Reproducer::Min, kY, 0, -2.2525698e-20, 1e-26},
+        Reproducer{"parabolic_next_to_the_simple_edge", kNextToTheSimpleEdge, Reproducer::Min, kY, 0, -4.1942978e-12,
+                   1e-18},
+        Reproducer{"parabolic_typed_at_the_edge", kTypedAtTheEdge, Reproducer::Min, kY, 0, -4.6152539e-8, 1e-14},
+        // the edge condition itself; the centre deflection is a difference of terms 2e10 times larger
+        Reproducer{"slope_at_the_centre_y_at_a", kSlopeAtTheCentre, Reproducer::At, kY, 10, 0, 1e-15},
+        Reproducer{"slope_at_the_centre_theta_at_a", kSlopeAtTheCentre, Reproducer::At, kTheta, 10, 0, 1e-15},
+        Reproducer{"slope_at_the_centre_y_at_ro", kSlopeAtTheCentre, Reproducer::At, kY, 1e-5f, -8.6550819e-6, 2e-11},
+        // W / (4 pi) ((1 + nu) ln(a / r'o) + 1) with r'o = 0.33297, at the centre and nowhere higher
+        Reproducer{"small_central_circle_Mr_max", kSmallCentralCircle, Reproducer::Max, kMr, 0, 13.557453, 1e-5},
+        // Just outside the load circle of a free inner edge the whole line load is shear: Q = -w.
+        Reproducer{"line_load_shear_outside", TestPlate{.value = 1000}, Reproducer::Min, kQ, 0, -1000, 1e-10},
+        // The kink of an applied slope change at ro, between two samples: -0.0119982 sampled
+        Reproducer{"slope_kink_between_samples",
+                   TestPlate{.inner = SIMPLE, .outer = SIMPLE, .load = SLOPE, .value = 0.01f}, Reproducer::Min, kY, 0,
+                   -0.01211877627, 1e-12},
+        // Whole-plate uniform pressure q = 10 (ro = 0): y(0) = -q a^4 (5 + nu) / (64 D (1 + nu)) simply
+        // supported, -q a^4 / (64 D) fixed
+        Reproducer{"whole_plate_simple", TestPlate{.type = SOLID, .load = UNIFORM, .ro = 0}, Reproducer::Min, kY, 0,
+                   -10 * 1e4 * (5 + kNu) / (64 * kExampleD * (1 + kNu)), 1e-12},
+        Reproducer{"whole_plate_fixed", TestPlate{.type = SOLID, .outer = FIXED, .load = UNIFORM, .ro = 0},
+                   Reproducer::Min, kY, 0, -10 * 1e4 / (64 * kExampleD), 1e-12}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbex

@@ -284,5 +284,22 @@ INSTANTIATE_TEST_SUITE_P(
                       MagnitudeCase{"zero", 0, "0"}, MagnitudeCase{"inf", kInf, "inf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class FormatSignificantOf : public ::testing::TestWithParam<MagnitudeCase> {};
+
+TEST_P(FormatSignificantOf, ShowsFourDigits) { EXPECT_EQ(FormatSignificant(GetParam().value), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatSignificantOf,
+                         ::testing::Values(MagnitudeCase{"small_keeps_its_zero", -0.000564049, "-0.0005640"},
+                                           MagnitudeCase{"smallest_fixed", 0.000123456, "0.0001235"},
+                                           MagnitudeCase{"below_fixed", 9.9994e-5, "9.999e-05"},
+                                           MagnitudeCase{"rounds_up_into_fixed", 9.99996e-5, "0.0001000"},
+                                           MagnitudeCase{"two_integer_digits", 13.739254, "13.74"},
+                                           MagnitudeCase{"integer_with_zeros", 10, "10.00"},
+                                           MagnitudeCase{"four_integer_digits", -1234.56, "-1235"},
+                                           MagnitudeCase{"rounds_up_out_of_fixed", 9999.7, "1.000e+04"},
+                                           MagnitudeCase{"large", 123456, "1.235e+05"},
+                                           MagnitudeCase{"zero", 0, "0.000"}, MagnitudeCase{"inf", -kInf, "-inf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orbex

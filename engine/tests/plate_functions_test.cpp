@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/tests/test_support.h"
@@ -162,6 +163,74 @@ INSTANTIATE_TEST_SUITE_P(Families, DerivativeRelation,
                                            PRESSURE("linear", G12, G15, G18, 1),
                                            PRESSURE("parabolic", G13, G16, G19, 2)),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where ro comes close to a the loading constants are differences of terms of order 1: the values below
+// are the same formulas evaluated in 60-digit arithmetic (a = 10, nu = 0.3 as stored). Next to the edge,
+// at the 0.9999 a a typed ro = a becomes, and at ro = a / 2, where ln(a / ro) = 0.69 is the far end of
+// their series, each keeps all but its last digits.
+struct LoadingCase {
+    const char* name;
+    float ro;
+    PlateFn fn;
+    double exact;
+};
+void PrintTo(const LoadingCase& c, std::ostream* os) { *os << c.name; }
+class LoadingConstant : public ::testing::TestWithParam<LoadingCase> {};
+
+TEST_P(LoadingConstant, KeepsItsRelativePrecision) {
+    PlateState s = ExamplePlate();
+    s.ro = GetParam().ro;
+    EXPECT_NEAR(GetParam().fn(s), GetParam().exact, 1e-13 * std::fabs(GetParam().exact));
+}
+constexpr float kTypedAtTheEdge = 9.99899959564209f;  // 0.9999 a
+INSTANTIATE_TEST_SUITE_P(
+    NearTheEdge, LoadingConstant,
+    ::testing::Values(LoadingCase{"next_to_the_edge_L1", 9.999990463256836f, L1, 9.5367417998209714e-7},
+                      LoadingCase{"next_to_the_edge_L2", 9.999990463256836f, L2, 4.5474720632613999e-13},
+                      LoadingCase{"next_to_the_edge_L3", 9.999990463256836f, L3, 1.4456022073299649e-19},
+                      LoadingCase{"next_to_the_edge_L4", 9.999990463256836f, L4, 9.9999971389801203e-1},
+                      LoadingCase{"next_to_the_edge_L5", 9.999990463256836f, L5, 9.5367386165889911e-7},
+                      LoadingCase{"next_to_the_edge_L6", 9.999990463256836f, L6, 4.5474706176585032e-13},
+                      LoadingCase{"next_to_the_edge_L7", 9.999990463256836f, L7, 8.6784403492895781e-7},
+                      LoadingCase{"next_to_the_edge_L8", 9.999990463256836f, L8, 9.9999933242830821e-1},
+                      LoadingCase{"next_to_the_edge_L9", 9.999990463256836f, L9, 9.5367354333581674e-7},
+                      LoadingCase{"next_to_the_edge_L11", 9.999990463256836f, L11, 3.4465845708691265e-26},
+                      LoadingCase{"next_to_the_edge_L12", 9.999990463256836f, L12, 6.8931695799944905e-27},
+                      LoadingCase{"next_to_the_edge_L13", 9.999990463256836f, L13, 2.2977232976782147e-27},
+                      LoadingCase{"next_to_the_edge_L14", 9.999990463256836f, L14, 1.4456022073300964e-19},
+                      LoadingCase{"next_to_the_edge_L15", 9.999990463256836f, L15, 3.6140058629838843e-20},
+                      LoadingCase{"next_to_the_edge_L16", 9.999990463256836f, L16, 1.4456024371025232e-20},
+                      LoadingCase{"next_to_the_edge_L17", 9.999990463256836f, L17, 4.547471051339872e-13},
+                      LoadingCase{"next_to_the_edge_L18", 9.999990463256836f, L18, 1.5158238885736812e-13},
+                      LoadingCase{"next_to_the_edge_L19", 9.999990463256836f, L19, 7.5791200572495868e-14},
+                      LoadingCase{"typed_at_the_edge_L11", kTypedAtTheEdge, L11, 4.1732430458231052e-18},
+                      LoadingCase{"typed_at_the_edge_L12", kTypedAtTheEdge, L12, 8.3465417620011498e-19},
+                      LoadingCase{"typed_at_the_edge_L13", kTypedAtTheEdge, L13, 2.7821938421090899e-19},
+                      LoadingCase{"typed_at_the_edge_L14", kTypedAtTheEdge, L14, 1.6686058048180972e-13},
+                      LoadingCase{"typed_at_the_edge_L15", kTypedAtTheEdge, L15, 4.1715562468416764e-14},
+                      LoadingCase{"typed_at_the_edge_L16", kTypedAtTheEdge, L16, 1.6686336279892079e-14},
+                      LoadingCase{"typed_at_the_edge_L17", kTypedAtTheEdge, L17, 5.0037607211228494e-9},
+                      LoadingCase{"typed_at_the_edge_L18", kTypedAtTheEdge, L18, 1.6679438799162665e-9},
+                      LoadingCase{"typed_at_the_edge_L19", kTypedAtTheEdge, L19, 8.3397903183185583e-10},
+                      LoadingCase{"half_way_L1", 5.0f, L1, 4.8777283127737344e-1},
+                      LoadingCase{"half_way_L2", 5.0f, L2, 1.0085660243000684e-1},
+                      LoadingCase{"half_way_L3", 5.0f, L3, 1.4554246962491455e-2},
+                      LoadingCase{"half_way_L4", 5.0f, L4, 1.0249999910593033},
+                      LoadingCase{"half_way_L5", 5.0f, L5, 3.75e-1},
+                      LoadingCase{"half_way_L6", 5.0f, L6, 7.9536795139986327e-2},
+                      LoadingCase{"half_way_L7", 5.0f, L7, 6.8249999463558186e-1},
+                      LoadingCase{"half_way_L8", 5.0f, L8, 7.3750000447034836e-1},
+                      LoadingCase{"half_way_L9", 5.0f, L9, 2.9089783463013471e-1},
+                      LoadingCase{"half_way_L11", 5.0f, L11, 1.9987319334394227e-3},
+                      LoadingCase{"half_way_L12", 5.0f, L12, 4.2239464342299869e-4},
+                      LoadingCase{"half_way_L13", 5.0f, L13, 1.4598330075724353e-4},
+                      LoadingCase{"half_way_L14", 5.0f, L14, 1.5272051215003418e-2},
+                      LoadingCase{"half_way_L15", 5.0f, L15, 4.1107051505544162e-3},
+                      LoadingCase{"half_way_L16", 5.0f, L16, 1.7206890913894586e-3},
+                      LoadingCase{"half_way_L17", 5.0f, L17, 9.0166166761561481e-2},
+                      LoadingCase{"half_way_L18", 5.0f, L18, 3.2948083411390832e-2},
+                      LoadingCase{"half_way_L19", 5.0f, L19, 1.7341062505985175e-2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbex

@@ -138,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         Accepts(Solid("plain_solid")), Accepts(With(Solid("solid_ignores_b"), [](CheckCase& c) { c.b = -3; })),
         Rejects(With(Solid("solid_too_thick"), [](CheckCase& c) { c.t = 2.6f; }), {Error(kThickness)}),
         Accepts(With(Solid("solid_quarter_of_a"), [](CheckCase& c) { c.t = 2.5f; })),
-        Rejects(With(Solid("solid_ro_zero"), [](CheckCase& c) { c.ro = 0; }), {Error("ro must be > 0")}),
+        Rejects(With(Solid("solid_ro_zero", LINELOAD), [](CheckCase& c) { c.ro = 0; }), {Error("ro must be > 0")}),
+        Rejects(With(Solid("central_ro_zero", CENTRAL), [](CheckCase& c) { c.ro = 0; }), {Error("ro must be > 0")}),
+        // ro = 0: a pressure over the whole plate
+        Accepts(With(Solid("whole_plate_uniform", UNIFORM), [](CheckCase& c) { c.ro = 0; })),
+        Accepts(With(Solid("whole_plate_linear", LINEAR), [](CheckCase& c) { c.ro = 0; })),
+        Accepts(With(Solid("whole_plate_parabolic", PARABOLIC), [](CheckCase& c) { c.ro = 0; })),
+        Rejects(With(Solid("pressure_ro_negative", UNIFORM), [](CheckCase& c) { c.ro = -1; }),
+                {Error("ro must be > 0")}),
         Rejects(With(Solid("thickness_before_ro"), [](CheckCase& c) { c.ro = 0, c.t = 3; }), {Error(kThickness)}),
         Accepts(With(Solid("eccentric_on_the_edge", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "9"; })),
         Rejects(With(Solid("eccentric_beyond_edge", ECCENTRIC), [](CheckCase& c) { c.ro = 2, c.txtpVal = "9.5"; }),
@@ -423,10 +430,12 @@ TEST_P(CalculateOverflow, IsRejectedAndTheEdgeValuesKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, CalculateOverflow,
-    ::testing::Values(OverflowCase{"annular_edge_values", ANNULAR, SIMPLE, LINELOAD, "1e6", "0.5", "3e7", "2", "3e38"},
-                      OverflowCase{"solid_centre_values", SOLID, FIXED, UNIFORM, "1e6", "0.5", "3e7", "2", "3e38"},
-                      OverflowCase{"central_samples", SOLID, SIMPLE, CENTRAL, "3e38", "1e-30", "1e-45", "2e38", "3e38"},
-                      OverflowCase{"eccentric_mesh", SOLID, SIMPLE, ECCENTRIC, "1e6", "0.5", "3e7", "2", "3e38"}),
+    // The solved values are doubles: only a plate near the ends of the float range overflows them.
+    ::testing::Values(
+        OverflowCase{"annular_edge_values", ANNULAR, SIMPLE, LINELOAD, "3e38", "1e-45", "1e-45", "2e38", "3e38"},
+        OverflowCase{"solid_centre_values", SOLID, FIXED, UNIFORM, "3e38", "1e-45", "1e-45", "2e38", "3e38"},
+        OverflowCase{"central_samples", SOLID, SIMPLE, CENTRAL, "3e38", "1e-30", "1e-45", "2e38", "3e38"},
+        OverflowCase{"eccentric_mesh", SOLID, SIMPLE, ECCENTRIC, "3e38", "1e-45", "1e-45", "1e38", "3e38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Typed values with more digits than the display patterns show: the rewritten boxes must read back
@@ -472,10 +481,11 @@ TEST_P(CalculateTwice, WithoutEditingGivesIdenticalResults) {
     const InputTexts shown = texts;
 
     const CalcResult second = Calculate(s, texts, log);
-    for (float PlateState::*v : {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu,
-                                 &PlateState::ro, &PlateState::p, &PlateState::w, &PlateState::q, &PlateState::Mo,
-                                 &PlateState::thetao, &PlateState::yo, &PlateState::rpo})
+    for (float PlateState::*v :
+         {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu, &PlateState::ro,
+          &PlateState::p, &PlateState::w, &PlateState::q, &PlateState::Mo, &PlateState::thetao, &PlateState::yo})
         EXPECT_EQ(s.*v, read.*v);
+    EXPECT_EQ(s.rpo, read.rpo);
     EXPECT_EQ(s.yb, read.yb);
     EXPECT_EQ(s.thetab, read.thetab);
     EXPECT_EQ(s.Mrb, read.Mrb);

@@ -43,6 +43,35 @@ int NearestPoint(const MeshCoords& view, double X, double Y) {
     return nearest;
 }
 
+MeshCoords SurfaceModel(const MeshResults& results, Surface surface, float ViewScale) {
+    switch (surface) {
+        case Surface::Classical: return ModelOf(results.mesh, ViewScale);
+        case Surface::Exact: break;
+    }
+    MeshCoords Model;
+    for (int k = 0; k < kMeshPoints; ++k) {
+        const MeshPoint& m = results.mesh.Mesh[k];
+        Model[k] = {m.Xn, m.Yn, -results.exact.points[k].Defl * ViewScale};
+    }
+    return Model;
+}
+
+double SurfaceDeflMax(const MeshResults& results, Surface surface) {
+    switch (surface) {
+        case Surface::Classical: return results.mesh.DeflMax;
+        case Surface::Exact: break;
+    }
+    return results.exact.largestDeflection.Defl;
+}
+
+double SurfaceFitScale(const MeshResults& results, Surface surface) {
+    switch (surface) {
+        case Surface::Classical: return results.fitScale;
+        case Surface::Exact: break;
+    }
+    return FitScale(results.mesh, results.exact.largestDeflection.Defl);
+}
+
 float RotationFromScroll(int v) { return static_cast<float>(v) * PI / 180.0f; }
 
 float RotZFromScroll(int v) {
@@ -79,8 +108,8 @@ bool ZoomTool::LeftDown(double X, double Y, ViewRect& view) {
         return false;
     }
     const double dx = std::abs(x - ZoomX0), dy = std::abs(y - ZoomY0);
-    if (dx == 0 && dy == 0) return false;  // the same spot twice: no rectangle to show
     ZoomArmed = ZoomFirst = false;
+    if (dx == 0 && dy == 0) return false;  // the same spot twice: no rectangle to show
     const double f = dx / view.width > dy / view.height ? dx / view.width : dy / view.height;
     view = {std::min(x, ZoomX0), std::min(y, ZoomY0), view.width * f, view.height * f};
     return true;

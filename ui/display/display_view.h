@@ -15,6 +15,18 @@ struct Rotation {
     float RotX = 0, RotY = 0, RotZ = PI;
 };
 
+// Which deflections the wire frame draws: the classical mesh's or the exact thin-plate solution's.
+enum class Surface { Classical, Exact };
+
+// Model of the surface: the mesh's Xn, Yn and -Defl * ViewScale. The exact surface needs
+// results.exact.available.
+MeshCoords SurfaceModel(const MeshResults& results, Surface surface, float ViewScale);
+// The surface's largest deflection, signed: the classical DeflMax, or the exact one, which lies between
+// mesh points and so is at least as large as any of them.
+double SurfaceDeflMax(const MeshResults& results, Surface surface);
+// "Calculate Scale" for the surface: its largest deflection drawn about as high as the plate is wide.
+double SurfaceFitScale(const MeshResults& results, Surface surface);
+
 // Rotates every point of model about x by RotX, then y by RotY, then z by RotZ. x and y of the result
 // are the drawing coordinates; with (0, 0, pi) they are the model's x and y.
 void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view);
@@ -44,9 +56,14 @@ class ZoomTool {
 public:
     // "Zoom In": arms; a first corner already recorded stays.
     void Arm() { ZoomArmed = true; }
+    // Esc: back to idle.
+    void Cancel() { ZoomArmed = ZoomFirst = false; }
+    // The view turned or was refitted: a corner recorded in the old one would span a rectangle the user
+    // never drew, so it goes; the tool stays armed for a new first corner.
+    void DropCorner() { ZoomFirst = false; }
     // Left button at (X, Y) in view units. Returns true when the second corner finished the zoom and
-    // view holds the new rectangle. A second click on the first corner is ignored, so the view never
-    // collapses to nothing; the first corner stays recorded.
+    // view holds the new rectangle. A second click on the first corner spans nothing: the view stays as
+    // it is and the tool goes back to idle.
     bool LeftDown(double X, double Y, ViewRect& view);
     // The rubber band from (ZoomX0, ZoomY0) to the pointer follows while this holds.
     bool Banding() const { return ZoomArmed && ZoomFirst; }

@@ -3,13 +3,18 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 #include "engine/number_format.h"
 #include "ui/display/display_icons.h"
+#include "ui/display/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
 #include "ui/display/opening_view.h"
 #include "ui/report/export_menu.h"
@@ -24,6 +29,23 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
 QString Deflection(double v) { return Format(v, "0.0###") + QStringLiteral(" in."); }
 QString Moment(double M) { return Text(FormatMeshMoment(M)) + QStringLiteral(" in-lb/in"); }
+
+const QColor kUnderstated(160, 0, 0);
+const QString kUnderstatedSign = QStringLiteral("\u26a0");
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// The place in column's column and row's row.
+QRect InRow(const QLabel* column, const QLabel* row) { return {column->x(), row->y(), column->width(), row->height()}; }
+
+// The largest moment of either sign on the plate: what a moment's rounding noise is measured against.
+double MomentScale(const ExactMeshResults& exact) {
+    return std::max(std::abs(exact.largestMoment.M), std::abs(exact.smallestMoment.M));
+}
 
 }  // namespace
 
@@ -59,6 +81,16 @@ void DisplayWindow::BuildForm() {
     setFont(DefaultUiFont());
     ui_->lblphi->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
     ui_->lblScale->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    for (QLabel* head : {ui_->lblClassicalHead, ui_->lblExactHead, ui_->lblDiffHead, ui_->lblExtremesHead,
+                         ui_->lblPointClassicalHead, ui_->lblPointExactHead})
+        SetTextColor(head, QColor(0, 0, 128));
+    for (QLabel* mark : {ui_->lblYmaxMark, ui_->lblpMark, ui_->lblMpMark, ui_->lblMnMark}) {
+        mark->setText(kUnderstatedSign);
+        mark->setToolTip(QStringLiteral("The classical figure understates the exact one by more than 5 %"));
+        SetTextColor(mark, kUnderstated);
+    }
+    ui_->lblMarkLegend->setText(kUnderstatedSign + QStringLiteral(" classical understates the exact by more than 5 %"));
+    SetTextColor(ui_->lblMarkLegend, kUnderstated);
 
     const struct {
         QPushButton* button;
@@ -94,6 +126,7 @@ void DisplayWindow::WireControls() {
     connect(ui_->sclXAxis, &DescendingScrollBar::Change, this, &DisplayWindow::RotateX);
     connect(ui_->sclZAxis, &DescendingScrollBar::Change, this, &DisplayWindow::RotateZ);
     connect(ui_->sclYAxis, &QScrollBar::valueChanged, this, &DisplayWindow::RotateY);
+    connect(ui_->ExactSurface, &QAction::toggled, this, &DisplayWindow::ShowSurface);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
@@ -104,11 +137,6 @@ void DisplayWindow::WireControls() {
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
 }
 
-const ExactMeshResults& DisplayWindow::Exact() {
-    if (!exact_) exact_ = SolveExactMesh(plate_);
-    return *exact_;
-}
-
 MeshView DisplayWindow::ShownView() const {
     MeshView shown;
     shown.view = ui_->Picture1->view();
@@ -117,6 +145,7 @@ MeshView DisplayWindow::ShownView() const {
     shown.RotY = ui_->sclYAxis->value();
     shown.RotZ = ui_->sclZAxis->Value();
     shown.ViewScale = plate_.ViewScale;
+    shown.exactSurface = surface_ == Surface::Exact;
     shown.draw = [view = View_, selected = SelPoint_, fixedEdge = results_.mesh.fixedEdge](DrawingSurface& box) {
         DrawMesh(box, view, selected, fixedEdge);
     };
@@ -127,15 +156,15 @@ void DisplayWindow::BuildFileMenu() {
     ExportSources sources;
     sources.report = [this] {
         const PlateDocument document = desktop_.Document();
-        return MeshReport(plate_, results_, Exact(), ShownView(),
+        return MeshReport(plate_, results_, ShownView(),
                           ReportSource{QFileInfo(document.path).fileName(),
                                        document.modified,
                                        QDateTime::currentDateTime(),
                                        MeshMessages(plate_, results_),
                                        {}});
     };
-    sources.table = [this] { return Rows(MeshTable(results_.mesh, &Exact())); };
-    sources.clipboard = [this] { return MeshClipboard(plate_, results_, Exact(), SelPoint_); };
+    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact)); };
+    sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_); };
     // The picture three times as large as on screen, so that the letters stay small beside the mesh.
     sources.picture = [this] {
         const MeshView shown = ShownView();
@@ -162,9 +191,19 @@ void DisplayWindow::OpeningSequence() {
     for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) label->setVisible(!simple);
     ui_->lblMr->setText(simple ? QStringLiteral("Mr =") : QStringLiteral("Mp ="));
     ui_->lblMt->setText(simple ? QStringLiteral("Mt =") : QStringLiteral("Mn ="));
-    for (QLabel* label : {ui_->lblR, ui_->lblphi, ui_->lblDefl, ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal})
+    // A simply supported plate's moments are those of the picked point: they join its read-outs.
+    if (simple) {
+        ui_->lblMr->setGeometry(ui_->lblPointMr->geometry());
+        ui_->lblMt->setGeometry(ui_->lblPointMt->geometry());
+        ui_->lblMrVal->setGeometry(InRow(ui_->lblRVal, ui_->lblPointMr));
+        ui_->lblMtVal->setGeometry(InRow(ui_->lblRVal, ui_->lblPointMt));
+    }
+    for (QLabel* label : {ui_->lblR, ui_->lblphi, ui_->lblDefl, ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal,
+                          ui_->lblPointClassicalHead, ui_->lblPointExactHead, ui_->lblDeflExact, ui_->lblPointMr,
+                          ui_->lblPointMt, ui_->lblMrExact, ui_->lblMtExact, ui_->lblMrt, ui_->lblMrtExact})
         label->hide();
     ui_->lblRghtClck->show();
+    ShowExactFigures();
 
     SelPoint_ = -1;
     rotation_ = Rotation{};
@@ -180,11 +219,69 @@ void DisplayWindow::OpeningSequence() {
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 
+// Each classical figure with the exact value of the same quantity and the difference, marked where the
+// classical one is too small; then the exact extremes the classical figures do not show.
+void DisplayWindow::ShowExactFigures() {
+    const ExactMeshResults& exact = results_.exact;
+    const EccentricMesh& mesh = results_.mesh;
+    ui_->ExactSurface->setEnabled(exact.available);
+    ui_->lblExactNA->setVisible(!exact.available);
+    if (!exact.available) ui_->lblExactNA->setText(QStringLiteral("exact: not available \u2014 ") + Text(exact.reason));
+    const double deflections = exact.largestDeflection.Defl, moments = MomentScale(exact);
+    const struct Row {
+        QLabel *classical, *mark, *exact, *difference;
+        double classicalValue, exactValue, scale;
+        const char* unit;
+        bool shown;
+    } rows[] = {
+        {ui_->lblYmaxVal, ui_->lblYmaxMark, ui_->lblYmaxExact, ui_->lblYmaxDiff, mesh.DeflMax,
+         exact.largestDeflection.Defl, deflections, " in", true},
+        {ui_->lblpVal, ui_->lblpMark, ui_->lblpExact, ui_->lblpDiff, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
+         deflections, " in", true},
+        {ui_->lblMrVal, ui_->lblMpMark, ui_->lblMpExact, ui_->lblMpDiff, mesh.Mp, exact.loadPoint.Mr, moments,
+         " in-lb/in", mesh.fixedEdge},
+        {ui_->lblMtVal, ui_->lblMnMark, ui_->lblMnExact, ui_->lblMnDiff, mesh.Mn, exact.edgePoint.Mr, moments,
+         " in-lb/in", mesh.fixedEdge},
+    };
+    bool anyMarked = false;
+    for (const Row& row : rows) {
+        const bool shown = row.shown && exact.available;
+        const bool marked = shown && Understates(row.classicalValue, row.exactValue);
+        const std::optional<double> difference = DifferencePercent(row.classicalValue, row.exactValue);
+        row.exact->setVisible(shown);
+        row.exact->setText(ExactNumber(row.exactValue, row.scale) + QLatin1String(row.unit));
+        row.difference->setVisible(shown);
+        row.difference->setText(difference ? PercentText(*difference) : QString());
+        row.mark->setVisible(marked);
+        if (row.shown) {
+            SetTextColor(row.classical, marked ? kUnderstated : palette().color(QPalette::WindowText));
+            SetTextColor(row.difference, marked ? kUnderstated : palette().color(QPalette::WindowText));
+        }
+        anyMarked = anyMarked || marked;
+    }
+    ui_->lblMarkLegend->setVisible(anyMarked);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->lblDiffHead, ui_->linExtremes, ui_->lblExtremesHead,
+                                                      ui_->lblYmaxAt, ui_->lblYmaxAtVal, ui_->lblM1Max,
+                                                      ui_->lblM1MaxVal, ui_->lblM2Min, ui_->lblM2MinVal})
+        w->setVisible(exact.available);
+    if (!exact.available) return;
+    const double a = plate_.a;
+    const ExactDeflectionAt& largest = exact.largestDeflection;
+    const ExactMomentAt &top = exact.largestMoment, &bottom = exact.smallestMoment;
+    ui_->lblYmaxAtVal->setText(ExactNumber(largest.Defl, deflections) + QStringLiteral(" in ") +
+                               LocationText(largest.X, largest.Y, a));
+    ui_->lblM1MaxVal->setText(ExactNumber(top.M, moments) + QStringLiteral(" in-lb/in ") +
+                              LocationText(top.X, top.Y, a));
+    ui_->lblM2MinVal->setText(ExactNumber(bottom.M, moments) + QStringLiteral(" in-lb/in ") +
+                              LocationText(bottom.X, bottom.Y, a));
+}
+
 // Every application of a scale reports the edge-point search again, as each rebuild of the mesh did.
 void DisplayWindow::ApplyScale() {
     for (const MessageLog::Entry& e : results_.searchMessages.entries) messages_.Show(e.level, e.text);
     const EccentricMesh& mesh = results_.mesh;
-    Model_ = ModelOf(mesh, plate_.ViewScale);
+    BuildModel();
     ui_->lblYmaxVal->setText(Deflection(mesh.DeflMax));
     ui_->lblpVal->setText(Deflection(mesh.Mesh[0].Defl));
     if (mesh.fixedEdge) {
@@ -193,7 +290,17 @@ void DisplayWindow::ApplyScale() {
     }
 }
 
+void DisplayWindow::BuildModel() { Model_ = SurfaceModel(results_, surface_, plate_.ViewScale); }
+
+// The view stays as it is, so that both surfaces can be compared at one magnification.
+void DisplayWindow::ShowSurface(bool exact) {
+    surface_ = exact && results_.exact.available ? Surface::Exact : Surface::Classical;
+    BuildModel();
+    Project();
+}
+
 void DisplayWindow::Project() {
+    DropZoomCorner();
     ProjectMesh(Model_, rotation_, View_);
     ui_->Picture1->update();
 }
@@ -205,7 +312,10 @@ void DisplayWindow::PaintPicture(DrawingSurface& box) const {
     if (zoom_.Banding() && bandEnd_) box.Rect(zoom_.ZoomX0, zoom_.ZoomY0, bandEnd_->x(), bandEnd_->y());
 }
 
-void DisplayWindow::Fit() { ui_->Picture1->SetView(FitView(View_, ui_->Picture1->view())); }
+void DisplayWindow::Fit() {
+    DropZoomCorner();
+    ui_->Picture1->SetView(FitView(View_, ui_->Picture1->view()));
+}
 
 // A magnification that does not fit in a float (no deflection at all) would leave nothing to draw.
 void DisplayWindow::SetViewScale(double scale) {
@@ -214,7 +324,7 @@ void DisplayWindow::SetViewScale(double scale) {
 
 void DisplayWindow::CalcScale() {
     desktop_.SetBusy(true);
-    SetViewScale(results_.fitScale);
+    SetViewScale(SurfaceFitScale(results_, surface_));
     ApplyScale();
     Project();
     Fit();
@@ -224,12 +334,12 @@ void DisplayWindow::CalcScale() {
 void DisplayWindow::OpenScalePanel() {
     ui_->pnlScale->show();
     ui_->pnlScale->raise();
-    ui_->sclScale->setValue(ScaleSliderPosition(plate_.ViewScale, plate_.DeflMax));
+    ui_->sclScale->setValue(ScaleSliderPosition(plate_.ViewScale, AsStored(SurfaceDeflMax(results_, surface_))));
     ui_->lblScaleVal->setText(Format(ui_->sclScale->value(), "##0"));
 }
 
 void DisplayWindow::ScaleChanged(int v) {
-    SetViewScale(ScaleFromSlider(v, plate_.DeflMax));
+    SetViewScale(ScaleFromSlider(v, AsStored(SurfaceDeflMax(results_, surface_))));
     ui_->lblScaleVal->setText(Format(v, "##0"));
 }
 
@@ -254,13 +364,25 @@ void DisplayWindow::PictureMouseDown(MouseButtons button, ShiftKeys, double x, d
     }
 }
 
+void DisplayWindow::CancelZoom() {
+    zoom_.Cancel();
+    bandEnd_.reset();
+    ui_->Picture1->unsetCursor();
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::DropZoomCorner() {
+    zoom_.DropCorner();
+    bandEnd_.reset();
+    ui_->Picture1->update();
+}
+
 void DisplayWindow::ZoomCorner(double x, double y) {
     ViewRect view = ui_->Picture1->view();
-    if (zoom_.LeftDown(x, y, view)) {
-        bandEnd_.reset();
-        ui_->Picture1->SetView(view);
-        ui_->Picture1->unsetCursor();
-    }
+    if (zoom_.LeftDown(x, y, view)) ui_->Picture1->SetView(view);
+    if (!zoom_.Banding()) bandEnd_.reset();
+    if (!zoom_.ZoomArmed) ui_->Picture1->unsetCursor();  // zoomed, or two clicks on one spot
+    ui_->Picture1->update();
 }
 
 void DisplayWindow::PictureMouseMove(MouseButtons, ShiftKeys, double x, double y) {
@@ -282,6 +404,22 @@ void DisplayWindow::QueryPoint(double x, double y) {
     if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
         ui_->lblMrVal->setText(Moment(point.Mr));
         ui_->lblMtVal->setText(Moment(point.Mt));
+    }
+
+    const ExactMeshResults& exact = results_.exact;
+    ui_->lblPointClassicalHead->show();
+    for (QLabel* label :
+         {ui_->lblPointExactHead, ui_->lblDeflExact, ui_->lblMrExact, ui_->lblMtExact, ui_->lblMrt, ui_->lblMrtExact})
+        label->setVisible(exact.available);
+    for (QLabel* label : {ui_->lblPointMr, ui_->lblPointMt})  // captions of the exact moments' own rows
+        label->setVisible(exact.available && results_.mesh.fixedEdge);
+    if (exact.available) {
+        const ExactMeshPoint& e = exact.points[SelPoint_];
+        const double moments = MomentScale(exact);
+        ui_->lblDeflExact->setText(ExactNumber(e.Defl, exact.largestDeflection.Defl) + QStringLiteral(" in"));
+        ui_->lblMrExact->setText(ExactNumber(e.Mr, moments) + QStringLiteral(" in-lb/in"));
+        ui_->lblMtExact->setText(ExactNumber(e.Mt, moments) + QStringLiteral(" in-lb/in"));
+        ui_->lblMrtExact->setText(ExactNumber(e.Mrt, moments) + QStringLiteral(" in-lb/in"));
     }
     ui_->Picture1->update();
 }
@@ -320,6 +458,15 @@ bool DisplayWindow::eventFilter(QObject* watched, QEvent* event) {
         return move->buttons() == Qt::NoButton;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Esc leaves zoom mode first; with no zoom under way it closes the window as before.
+void DisplayWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && zoom_.ZoomArmed) {
+        CancelZoom();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DisplayWindow::changeEvent(QEvent* event) {

@@ -32,34 +32,41 @@ public:
     void PaintPicture(DrawingSurface& box) const;
 
     const EccentricMesh& mesh() const { return results_.mesh; }
+    const ExactMeshResults& exact() const { return results_.exact; }
     const MeshCoords& Model() const { return Model_; }
     const MeshCoords& View() const { return View_; }
     const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
+    Surface surface() const { return surface_; }
     // The 3-D view as it is shown now, for the report and Save Graph.
     MeshView ShownView() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildForm();
     void WireControls();
     void BuildFileMenu();
-    const ExactMeshResults& Exact();
     void OpeningSequence();
 
-    void ApplyScale();  // the model at the current view scale, and the read-outs
-    void Project();     // ProjectMesh and a repaint
-    void Fit();         // "Enclose"
-    void CalcScale();   // "Calculate Scale"
+    void ShowExactFigures();       // beside the classical read-outs, or why there are none
+    void ApplyScale();             // the model at the current view scale, and the read-outs
+    void BuildModel();             // the surface shown at the current view scale
+    void ShowSurface(bool exact);  // View > Exact surface
+    void Project();                // ProjectMesh and a repaint
+    void Fit();                    // "Enclose"
+    void CalcScale();              // "Calculate Scale"
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
     void CloseScalePanel();  // cmdOK
     void ArmZoom();
+    void CancelZoom();      // Esc
+    void DropZoomCorner();  // the view turned or was refitted
     void PictureMouseDown(MouseButtons button, ShiftKeys shift, double x, double y);
     void PictureMouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
     void ZoomCorner(double x, double y);  // a left click: records or completes the zoom rectangle
@@ -74,13 +81,13 @@ private:
     DesktopMessages messages_;
 
     const MeshResults results_;
+    Surface surface_ = Surface::Classical;
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;
     int SelPoint_ = -1;
     ZoomTool zoom_;
-    std::optional<QPointF> bandEnd_;         // pointer position the rubber band follows, view units
-    std::optional<ExactMeshResults> exact_;  // solved when an export first needs it
+    std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units
 };
 
 }  // namespace orbex

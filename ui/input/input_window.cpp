@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QShortcut>
 
+#include "engine/number_format.h"
 #include "ui/input/plate_sketch.h"
 #include "ui/input/program_icon.h"
 #include "ui_input_window.h"
@@ -89,7 +90,12 @@ void InputWindow::BuildControls() {
     layout()->activate();  // the fixed size is needed before the window centres itself
 
     ui_->Picture1->setFocusPolicy(Qt::StrongFocus);
-    ui_->Picture1->SetDraw([this](DrawingSurface& box) { DrawSketch(box, plate_); });
+    // The sketch shows the load acting the way the load box's number says, as it is typed.
+    ui_->Picture1->SetDraw([this](DrawingSurface& box) {
+        PlateState shown = plate_;
+        LoadValue(shown) = AsStored(ReadNumber(ToModel(ui_->txtLoad)));
+        DrawSketch(box, shown);
+    });
 
     options_ = {ui_->optISimple,       ui_->optIFixed,       ui_->optIGuided,         ui_->optIFree,
                 ui_->optOSimple,       ui_->optOFixed,       ui_->optOGuided,         ui_->optOFree,
@@ -129,6 +135,10 @@ void InputWindow::ChangeSelection(Change change) {
 
 void InputWindow::WireCommands() {
     connect(ui_->cmdCalc, &QPushButton::clicked, this, &InputWindow::Calculate);
+    for (QLineEdit* box :
+         {ui_->txtOD, ui_->txtID, ui_->txtThick, ui_->txtE, ui_->txtv, ui_->txtro, ui_->txtLoad, ui_->txtpVal})
+        connect(box, &QLineEdit::returnPressed, ui_->cmdCalc, &QPushButton::click);
+    connect(ui_->txtLoad, &QLineEdit::textChanged, ui_->Picture1, qOverload<>(&QWidget::update));
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);

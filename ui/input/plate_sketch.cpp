@@ -1,5 +1,7 @@
 #include "ui/input/plate_sketch.h"
 
+#include <utility>
+
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
@@ -8,9 +10,13 @@ namespace {
 constexpr double kPlateY = 870;
 
 // Arrowheads are two strokes from the tip.
-void LoadHead(DrawingSurface& box, double x) {  // pointing down onto the plate line
-    box.Line(x, kPlateY, x - 35, 800);
-    box.Line(x, kPlateY, x + 35, 800);
+// On a shaft from the plate line up to top: pointing down onto the plate line, or, for a load acting
+// upwards, pointing up at the top.
+void LoadHead(DrawingSurface& box, double x, double top, LoadSense sense) {
+    const bool up = sense == LoadSense::Negative;
+    const double tip = up ? top : kPlateY, wings = up ? top + 70 : kPlateY - 70;
+    box.Line(x, tip, x - 35, wings);
+    box.Line(x, tip, x + 35, wings);
 }
 
 void SupportHead(DrawingSurface& box, double x) {  // pointing up at the plate line
@@ -93,16 +99,17 @@ void DrawSketch(DrawingSurface& box, const PlateState& s) {
     support(s.InnerEdge, INNER);
     support(s.OuterEdge, OUTER);
 
+    const LoadSense sense = SenseOf(s);
     switch (s.LoadType) {
-        case LINELOAD: DrawLineLoad(box); break;
-        case UNIFORM: DrawUniformLoad(box); break;
-        case LINEAR: DrawLinearLoad(box); break;
-        case PARABOLIC: DrawParabolicLoad(box); break;
-        case LINEMOMENT: DrawLineMoment(box); break;
-        case SLOPE: DrawSlope(box); break;
-        case DEFORMATION: DrawDeformation(box); break;
-        case CENTRAL: DrawCentralLoad(box); break;
-        case ECCENTRIC: DrawEccentricLoad(box); break;
+        case LINELOAD: DrawLineLoad(box, sense); break;
+        case UNIFORM: DrawUniformLoad(box, sense); break;
+        case LINEAR: DrawLinearLoad(box, sense); break;
+        case PARABOLIC: DrawParabolicLoad(box, sense); break;
+        case LINEMOMENT: DrawLineMoment(box, sense); break;
+        case SLOPE: DrawSlope(box, sense); break;
+        case DEFORMATION: DrawDeformation(box, sense); break;
+        case CENTRAL: DrawCentralLoad(box, sense); break;
+        case ECCENTRIC: DrawEccentricLoad(box, sense); break;
     }
 }
 
@@ -167,44 +174,44 @@ void DrawGuidedSupport(DrawingSurface& box, SketchEdge edge) {
     }
 }
 
-void DrawLineLoad(DrawingSurface& box) {
+void DrawLineLoad(DrawingSurface& box, LoadSense sense) {
     for (double x : {2475.0, 1000.0}) {
-        LoadHead(box, x);
+        LoadHead(box, x, 375, sense);
         box.Line(x, kPlateY, x, 375);
     }
     RoDimension(box, RoVariant::D);
     Text(box, 2500, 500, QStringLiteral("w"));
 }
 
-void DrawUniformLoad(DrawingSurface& box) {
+void DrawUniformLoad(DrawingSurface& box, LoadSense sense) {
     RoDimension(box, RoVariant::A);
     box.Rect(2475, 700, 2965, kPlateY);
     for (double x : {2575, 2675, 2775, 2875}) box.Line(x, 700, x, kPlateY);
-    for (double x : {2575, 2675, 2775, 2875, 2965, 2475}) LoadHead(box, x);
+    for (double x : {2575, 2675, 2775, 2875, 2965, 2475}) LoadHead(box, x, 700, sense);
     box.Rect(510, 700, 1000, kPlateY);
     for (double x : {600, 700, 800, 900}) box.Line(x, 700, x, kPlateY);
-    for (double x : {510, 600, 700, 800, 900, 1000}) LoadHead(box, x);
+    for (double x : {510, 600, 700, 800, 900, 1000}) LoadHead(box, x, 700, sense);
     Text(box, 3000, 550, QStringLiteral("q"));
 }
 
-void DrawLinearLoad(DrawingSurface& box) {
+void DrawLinearLoad(DrawingSurface& box, LoadSense sense) {
     RoDimension(box, RoVariant::B);
     box.Line(2475, kPlateY, 2965, 600);
     box.Line(2965, 600, 2965, kPlateY);
     box.Line(2865, kPlateY, 2865, 660);
     box.Line(2765, kPlateY, 2765, 700);
     box.Line(2665, kPlateY, 2665, 770);
-    for (double x : {2665, 2765, 2865, 2965}) LoadHead(box, x);
+    for (auto [x, top] : {std::pair{2665, 770}, {2765, 700}, {2865, 660}, {2965, 600}}) LoadHead(box, x, top, sense);
     box.Line(1000, kPlateY, 510, 600);
     box.Line(510, 600, 510, kPlateY);
     box.Line(610, kPlateY, 610, 660);
     box.Line(710, kPlateY, 710, 700);
     box.Line(810, kPlateY, 810, 770);
-    for (double x : {810, 710, 610, 510}) LoadHead(box, x);
+    for (auto [x, top] : {std::pair{810, 770}, {710, 700}, {610, 660}, {510, 600}}) LoadHead(box, x, top, sense);
     Text(box, 3000, 550, QStringLiteral("q"));
 }
 
-void DrawParabolicLoad(DrawingSurface& box) {
+void DrawParabolicLoad(DrawingSurface& box, LoadSense sense) {
     RoDimension(box, RoVariant::B);
     const double rx = 612, ry = 0.6 * 612;
     box.Arc(2380, 500, rx, ry, 4.753, 6.091);
@@ -215,14 +222,16 @@ void DrawParabolicLoad(DrawingSurface& box) {
     box.Line(2765, kPlateY, 2765, 770);
     box.Line(610, kPlateY, 610, 710);
     box.Line(710, kPlateY, 710, 770);
-    for (double x : {2765, 2865, 2965, 710, 610, 510}) LoadHead(box, x);
+    for (auto [x, top] : {std::pair{2765, 770}, {2865, 710}, {2965, 600}, {710, 770}, {610, 710}, {510, 600}})
+        LoadHead(box, x, top, sense);
     Text(box, 3000, 550, QStringLiteral("q"));
 }
 
-void DrawLineMoment(DrawingSurface& box) {
-    box.Arc(2475, kPlateY, 170, 170, 1.571, 4.146);
-    box.Line(2475, 700, 2385, 670);
-    box.Line(2475, 700, 2395, 770);
+void DrawLineMoment(DrawingSurface& box, LoadSense sense) {
+    const Mirror turned(box, kPlateY, sense == LoadSense::Negative);
+    turned.Arc(2475, kPlateY, 170, 170, 1.571, 4.146);
+    turned.Line(2475, 700, 2385, 670);
+    turned.Line(2475, 700, 2395, 770);
 
     box.Line(1738, 1300, 2000, 1300);
     box.Line(2250, 1300, 2475, 1300);
@@ -230,71 +239,75 @@ void DrawLineMoment(DrawingSurface& box) {
     DimensionHead(box, 2475, 1300, -90);
     DimensionHead(box, 1738, 1300, 90);
 
-    box.Arc(1000, kPlateY, 170, 170, 5.498, 1.571);
-    box.Line(1000, 700, 1090, 670);
-    box.Line(1000, 700, 1080, 770);
+    turned.Arc(1000, kPlateY, 170, 170, 5.498, 1.571);
+    turned.Line(1000, 700, 1090, 670);
+    turned.Line(1000, 700, 1080, 770);
 
     Subscripted(box, 2050, 1180, QStringLiteral("r"), QStringLiteral("o"));
     Subscripted(box, 2500, 600, QStringLiteral("M"), QStringLiteral("o"));
 }
 
-void DrawSlope(DrawingSurface& box) {
+void DrawSlope(DrawingSurface& box, LoadSense sense) {
     RoDimension(box, RoVariant::B);
+    const Mirror turned(box, kPlateY, sense == LoadSense::Negative);
     // The plate beyond ro, rotated by the applied slope.
     box.SetLineStyle(LineStyle::Dot);
-    box.Line(2475, kPlateY, 2975, 700);
-    box.Line(1000, kPlateY, 510, 700);
+    turned.Line(2475, kPlateY, 2975, 700);
+    turned.Line(1000, kPlateY, 510, 700);
     box.SetLineStyle(LineStyle::Solid);
 
-    box.Arc(2175, 975, 617, 617, 0.322, 0.609);
-    box.Arc(2205, 915, 571, 571, 6.044, 0.056);
-    box.Line(2760, 760, 2760, 690);
-    box.Line(2760, 760, 2690, 720);
-    box.Line(2770, 870, 2830, 940);
-    box.Line(2770, 870, 2710, 940);
+    turned.Arc(2175, 975, 617, 617, 0.322, 0.609);
+    turned.Arc(2205, 915, 571, 571, 6.044, 0.056);
+    turned.Line(2760, 760, 2760, 690);
+    turned.Line(2760, 760, 2690, 720);
+    turned.Line(2770, 870, 2830, 940);
+    turned.Line(2770, 870, 2710, 940);
 
     box.SetFontName(QStringLiteral("Symbol"));
     box.SetFontSize(10);
-    Text(box, 2800, 900, QStringLiteral("\u03b8"));
+    const QString theta = QStringLiteral("\u03b8");
+    Text(box, 2800, turned.TextTop(900, box.TextHeight(theta)), theta);
     box.SetFontName(QStringLiteral("MS Sans Serif"));
     box.SetFontSize(8.25);
 }
 
-void DrawDeformation(DrawingSurface& box) {
+void DrawDeformation(DrawingSurface& box, LoadSense sense) {
     RoDimension(box, RoVariant::C);
+    const Mirror turned(box, kPlateY, sense == LoadSense::Negative);
     // The part beyond ro, lifted by the deformation.
     box.SetLineStyle(LineStyle::Dot);
-    box.Line(2475, kPlateY, 2475, 750);
-    box.Line(2475, 750, 2965, 750);
-    box.Line(510, 750, 1000, 750);
-    box.Line(1000, 750, 1000, kPlateY);
+    turned.Line(2475, kPlateY, 2475, 750);
+    turned.Line(2475, 750, 2965, 750);
+    turned.Line(510, 750, 1000, 750);
+    turned.Line(1000, 750, 1000, kPlateY);
     box.SetLineStyle(LineStyle::Solid);
 
-    box.Line(2710, 870, 2675, 940);
-    box.Line(2710, 870, 2745, 940);
-    box.Line(2710, 870, 2710, 1050);
-    box.Line(2710, 750, 2675, 680);
-    box.Line(2710, 750, 2745, 680);
-    box.Line(2710, 750, 2710, 570);
+    turned.Line(2710, 870, 2675, 940);
+    turned.Line(2710, 870, 2745, 940);
+    turned.Line(2710, 870, 2710, 1050);
+    turned.Line(2710, 750, 2675, 680);
+    turned.Line(2710, 750, 2745, 680);
+    turned.Line(2710, 750, 2710, 570);
 
-    Subscripted(box, 2750, 900, QStringLiteral("y"), QStringLiteral("o"));
+    const QString y = QStringLiteral("y");
+    Subscripted(box, 2750, turned.TextTop(900, box.TextHeight(y)), y, QStringLiteral("o"));
 }
 
 namespace {
 
 // The pressure on a small circle, seen in section: a block 100 twips wide standing on the plate.
-void SmallCircleBlock(DrawingSurface& box, double left) {
+void SmallCircleBlock(DrawingSurface& box, double left, LoadSense sense) {
     const double right = left + 100;
     box.Line(left, 700, left, kPlateY);
     box.Line(right, kPlateY, right, 700);
     box.Line(left, 700, right, 700);
-    LoadHead(box, left);
-    LoadHead(box, right);
+    LoadHead(box, left, 700, sense);
+    LoadHead(box, right, 700, sense);
 }
 
 }  // namespace
 
-void DrawCentralLoad(DrawingSurface& box) {
+void DrawCentralLoad(DrawingSurface& box, LoadSense sense) {
     // ro dimensioned from outside: the circle is too small for a label inside.
     box.Line(1600, 950, 1740, 950);
     box.Line(1790, 950, 1930, 950);
@@ -302,13 +315,13 @@ void DrawCentralLoad(DrawingSurface& box) {
     DimensionHead(box, 1790, 950, 90);
     box.Line(1790, 900, 1790, 1000);
 
-    SmallCircleBlock(box, 1690);
+    SmallCircleBlock(box, 1690, sense);
 
     Subscripted(box, 1800, 950, QStringLiteral("r"), QStringLiteral("o"));
     Text(box, 1800, 550, QStringLiteral("q"));
 }
 
-void DrawEccentricLoad(DrawingSurface& box) {
+void DrawEccentricLoad(DrawingSurface& box, LoadSense sense) {
     box.Line(2540, 900, 2540, 1000);
     box.Line(2240, 950, 2540, 950);
     box.Line(1740, 950, 2040, 950);
@@ -319,7 +332,7 @@ void DrawEccentricLoad(DrawingSurface& box) {
     DimensionHead(box, 2590, 950, 90);
     box.Line(2590, 900, 2590, 1000);
 
-    SmallCircleBlock(box, 2490);
+    SmallCircleBlock(box, 2490, sense);
 
     Subscripted(box, 2600, 950, QStringLiteral("r"), QStringLiteral("o"));
     Text(box, 2700, 550, QStringLiteral("q"));

@@ -13,8 +13,8 @@ namespace orbex {
 enum class SketchEdge { INNER = 5, OUTER = 6 };
 using enum SketchEdge;
 
-// Clears the box and draws everything from PlateType, InnerEdge, OuterEdge and LoadType; codes that
-// match nothing draw nothing.
+// Clears the box and draws everything from PlateType, InnerEdge, OuterEdge, LoadType and the sign of the
+// load value (a negative load is drawn acting the other way); codes that match nothing draw nothing.
 void DrawSketch(DrawingSurface& box, const PlateState& s);
 
 void DrawPlate(DrawingSurface& box, const PlateState& s);  // annular unless PlateType is SOLID
@@ -22,14 +22,16 @@ void DrawSimpleSupport(DrawingSurface& box, SketchEdge edge);
 void DrawFixedSupport(DrawingSurface& box, SketchEdge edge);
 void DrawGuidedSupport(DrawingSurface& box, SketchEdge edge);
 
-void DrawLineLoad(DrawingSurface& box);
-void DrawUniformLoad(DrawingSurface& box);
-void DrawLinearLoad(DrawingSurface& box);
-void DrawParabolicLoad(DrawingSurface& box);
-void DrawLineMoment(DrawingSurface& box);
-void DrawSlope(DrawingSurface& box);
-void DrawDeformation(DrawingSurface& box);
-void DrawCentralLoad(DrawingSurface& box);
-void DrawEccentricLoad(DrawingSurface& box);
+// A negative sense turns the forces' arrows up and mirrors the moment, the slope and the lift about the
+// plate line.
+void DrawLineLoad(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawUniformLoad(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawLinearLoad(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawParabolicLoad(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawLineMoment(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawSlope(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawDeformation(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawCentralLoad(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
+void DrawEccentricLoad(DrawingSurface& box, LoadSense sense = LoadSense::Positive);
 
 }  // namespace orbex

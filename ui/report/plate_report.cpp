@@ -23,7 +23,6 @@ const std::array<RadialQuantity, 5> kRadialQuantities{{
 namespace {
 
 constexpr double kSketchWidth = 3495, kSketchHeight = 1815;  // twips of the input window's Picture1
-constexpr int kShear = 4;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -275,42 +274,29 @@ QString Where(double X, double Y) {
     return QStringLiteral("X = %1 in, Y = %2 in").arg(ReportNumber(X), ReportNumber(Y));
 }
 
-// How much larger (+) or smaller (-) the classical figure is in magnitude than the exact one.
+// Classical against exact in %, as the display window has it; a classical figure below 95 % of the exact
+// one (the wrong sign included) understates it.
 QString Difference(double classical, double exact) {
     if (exact == 0) return QStringLiteral("—");
-    const double percent = (std::fabs(classical) - std::fabs(exact)) / std::fabs(exact) * 100;
-    return (percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(percent, 'f', 1) + QStringLiteral(" %");
+    const double percent = (classical / exact - 1) * 100;
+    QString text =
+        (percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(percent, 'f', 1) + QStringLiteral(" %");
+    if (classical / exact < 0.95) text += QStringLiteral(" understates");
+    return text;
 }
 
 }  // namespace
+
+QString Significant(double v, double scale) { return ReportNumber(std::fabs(v) < 1e-10 * scale ? 0 : v); }
 
 QString ReportNumber(double v) {
     QString text = QString::number(v, 'g', 5);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-std::array<ExtremeAt, 5> ExtremesWithRadii(const RadialResults& results) {
-    std::array<ExtremeAt, 5> out{};
-    for (int k = 0; k < 5; ++k) {
-        const RadialQuantity& q = kRadialQuantities[k];
-        const Range& range = results.extremes.*q.range;
-        ExtremeAt& e = out[k];
-        e.Max = range.Max;
-        e.Min = range.Min;
-        bool maxFound = false, minFound = false;
-        for (const ResultPoint& p : results.samples) {
-            if (!maxFound && p.*q.value == range.Max) e.rMax = p.r, maxFound = true;
-            if (!minFound && p.*q.value == range.Min) e.rMin = p.r, minFound = true;
-        }
-    }
-    return out;
-}
-
-bool ShearCalculated(const PlateState& s, const RadialResults& results) {
-    if (s.LoadType != CENTRAL) return true;
-    for (const ResultPoint& p : results.samples)
-        if (p.Q != 0) return true;
-    return false;
+std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results) {
+    const TrueExtremes& e = results.trueExtremes;
+    return {e.y, e.theta, e.Mr, e.Mt, e.Q};
 }
 
 QString PlateLine(const PlateState& s) {
@@ -348,18 +334,23 @@ PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, 
     spec.xMax = s.a;
     for (const ResultPoint& p : results.samples) spec.curve.emplace_back(p.r, p.*q.value);
     if (s.ro > s.b && s.ro < s.a) spec.marks.push_back({s.ro, QStringLiteral("ro")});
-    if ((results.extremes.*q.range).GraphScale != 0) {
-        const ExtremeAt e = ExtremesWithRadii(results)[k];
-        spec.points.push_back({e.rMax, e.Max, QStringLiteral("max ") + Short(e.Max), false});
-        if (e.Min != e.Max) spec.points.push_back({e.rMin, e.Min, QStringLiteral("min ") + Short(e.Min), true});
+    if (const double scale = (results.extremes.*q.range).GraphScale; scale != 0) {
+        const TrueRange e = ExtremesWithRadii(results)[k];
+        const auto label = [scale](const char* what, double v) {
+            return QString::fromLatin1(what) + Short(std::fabs(v) < 1e-10 * scale ? 0 : v);
+        };
+        spec.points.push_back({e.rMax, e.Max, label("max ", e.Max), false});
+        if (e.Min != e.Max) spec.points.push_back({e.rMin, e.Min, label("min ", e.Min), true});
     }
     spec.cursorX = cursorR;
     return spec;
 }
 
-std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results) {
+std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
+                                              const IndependentCheck& check) {
     std::vector<MessageLog::Entry> out = CalculationCautions(s);
     if (results.deflectionWarningDue) out.push_back({MessageLevel::Warning, kMaxDeflectionWarning});
+    if (CheckWarningDue(check)) out.push_back({MessageLevel::Warning, CheckWarning(check)});
     return out;
 }
 
@@ -372,23 +363,21 @@ std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResul
 
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor) {
     const ResultTable table = SampleTable(results.samples);
-    const bool shear = ShearCalculated(s, results);
     TextRows rows{{PlateLine(s)}, QStringList{QString()} + table.header};
     QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
         smallest{QStringLiteral("smallest"), QString()};
     at << NumberText(cursor.r);
-    const std::array<ExtremeAt, 5> extremes = ExtremesWithRadii(results);
+    const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
     for (int k = 0; k < 5; ++k) {
-        const bool shown = k != kShear || shear;
-        at << (shown ? NumberText(cursor.*kRadialQuantities[k].value) : QString());
-        largest << (shown ? NumberText(extremes[k].Max) : QString());
-        smallest << (shown ? NumberText(extremes[k].Min) : QString());
+        at << NumberText(cursor.*kRadialQuantities[k].value);
+        largest << NumberText(extremes[k].Max);
+        smallest << NumberText(extremes[k].Min);
     }
     rows << at << largest << smallest << QStringList{} << Rows(table);
     return TabText(rows);
 }
 
-QString MeshClipboard(const PlateState& s, const MeshResults& results, const ExactMeshResults& exact, int SelPoint) {
+QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint) {
     const EccentricMesh& mesh = results.mesh;
     TextRows rows{{PlateLine(s)}};
     const auto row = [&rows](const char* name, double v, const char* unit) {
@@ -411,17 +400,15 @@ QString MeshClipboard(const PlateState& s, const MeshResults& results, const Exa
             row("Mt", m.Mt, "in-lb/in");
         }
     }
-    rows << QStringList{} << Rows(MeshTable(mesh, &exact));
+    rows << QStringList{} << Rows(MeshTable(mesh, &results.exact));
     return TabText(rows);
 }
-
-int GraphCount(const PlateState& s, const RadialResults& results) { return ShearCalculated(s, results) ? 5 : 4; }
 
 void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results,
                       std::optional<double> cursorR, double width, double height) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     const double inset = 8 * kTwipsPerPixel;
-    for (int k = 0; k < GraphCount(s, results); ++k) {
+    for (int k = 0; k < 5; ++k) {
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
@@ -433,59 +420,62 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
                     const std::vector<ResultPoint>& readouts) {
     Report report = StartReport(s, source);
     report.sections << PlateSection(s);
-    const bool shear = ShearCalculated(s, results);
-    const QString notCalculated = QStringLiteral("not calculated");
 
     {
         const bool solid = s.PlateType == SOLID;
         const ResultPoint& outer = results.samples.back();  // the last sample lies on r = a
+        const Extremes& e = results.extremes;
+        const auto y = [&e](double v) { return Significant(v, e.y.GraphScale); };
+        const auto theta = [&e](double v) { return Significant(v, e.theta.GraphScale); };
+        const auto Mr = [&e](double v) { return Significant(v, e.Mr.GraphScale); };
+        const auto Q = [&e](double v) { return Significant(v, e.Q.GraphScale); };
         ReportTable t;
         t.columns = {0.34, 0.25, 0.25, 0.16};
         t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
                               QStringLiteral("outer edge, r = a"), QStringLiteral("unit")};
-        t.rows << QStringList{QStringLiteral("deflection y"), ReportNumber(s.yb), ReportNumber(outer.y),
-                              QStringLiteral("in")};
-        t.rows << QStringList{U("slope θ"), ReportNumber(s.thetab), ReportNumber(outer.theta), QStringLiteral("rad")};
-        t.rows << QStringList{QStringLiteral("radial moment Mr"), ReportNumber(s.Mrb), ReportNumber(outer.Mr),
-                              QStringLiteral("in-lb/in")};
-        if (shear) {
-            t.rows << QStringList{QStringLiteral("shear force Q"), ReportNumber(s.Qb), ReportNumber(outer.Q),
-                                  QStringLiteral("lb/in")};
-            t.rows << QStringList{U("edge force 2π r Q"), ReportNumber(2 * std::numbers::pi * s.b * s.Qb),
-                                  ReportNumber(2 * std::numbers::pi * outer.r * outer.Q), QStringLiteral("lb")};
-        } else {
-            t.rows << QStringList{QStringLiteral("shear force Q"), notCalculated, notCalculated,
-                                  QStringLiteral("lb/in")};
-        }
+        t.rows << QStringList{QStringLiteral("deflection y"), y(s.yb), y(outer.y), QStringLiteral("in")};
+        t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), QStringLiteral("rad")};
+        t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(s.Mrb), Mr(outer.Mr), QStringLiteral("in-lb/in")};
+        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), QStringLiteral("lb/in")};
+        const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
+        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.Qb, force),
+                              Significant(2 * std::numbers::pi * outer.r * outer.Q, force), QStringLiteral("lb")};
         ReportBlock b;
         b.table = t;
         report.sections << ReportSection{QStringLiteral("Edge values"), {b}};
     }
 
     {
-        const std::array<ExtremeAt, 5> extremes = ExtremesWithRadii(results);
+        const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
         ReportTable t;
         t.columns = {0.3, 0.16, 0.12, 0.16, 0.12, 0.14};
         t.rows << QStringList{QStringLiteral("quantity"), QStringLiteral("largest"),   QStringLiteral("at r (in)"),
                               QStringLiteral("smallest"), QStringLiteral("at r (in)"), QStringLiteral("unit")};
         for (int k = 0; k < 5; ++k) {
             const RadialQuantity& q = kRadialQuantities[k];
-            const QString name = U(q.name) + QLatin1Char(' ') + U(q.symbol);
-            if (k == kShear && !shear) {
-                t.rows << QStringList{name, notCalculated, QString(), QString(), QString(), U(q.unit)};
-                continue;
-            }
-            const ExtremeAt& e = extremes[k];
-            t.rows << QStringList{
-                name, ReportNumber(e.Max), ReportNumber(e.rMax), ReportNumber(e.Min), ReportNumber(e.rMin), U(q.unit)};
+            const TrueRange& e = extremes[k];
+            const double scale = (results.extremes.*q.range).GraphScale;
+            t.rows << QStringList{U(q.name) + QLatin1Char(' ') + U(q.symbol),
+                                  Significant(e.Max, scale),
+                                  ReportNumber(e.rMax),
+                                  Significant(e.Min, scale),
+                                  ReportNumber(e.rMin),
+                                  U(q.unit)};
         }
         ReportBlock b;
         b.table = t;
         ReportBlock note;
         note.text = QStringLiteral(
-            "The largest and smallest of the 100 samples from b to a, as the results window "
-            "shows them, and the radius of the first sample that holds each.");
-        report.sections << ReportSection{QStringLiteral("Extremes"), {b, note}};
+            "The largest and smallest values over the plate, between the samples and on both sides of the load "
+            "circle, and the radius of each (ro for a value just outside the circle).");
+        ReportSection section{QStringLiteral("Extremes"), {b, note}};
+        if (source.check) {
+            ReportBlock check;
+            check.text = QStringLiteral("Independent check against a numerical solution of the plate equation: ") +
+                         QString::fromStdString(CheckLine(*source.check)) + QLatin1Char('.');
+            section.blocks << check;
+        }
+        report.sections << section;
     }
 
     if (!readouts.empty()) {
@@ -495,8 +485,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
             t.rows.first() << U(q.symbol) + QStringLiteral(" (") + U(q.unit) + QLatin1Char(')');
         for (const ResultPoint& p : readouts) {
             QStringList row{ReportNumber(p.r)};
-            for (int k = 0; k < 5; ++k)
-                row << (k == kShear && !shear ? notCalculated : ReportNumber(p.*kRadialQuantities[k].value));
+            for (const RadialQuantity& q : kRadialQuantities) row << ReportNumber(p.*q.value);
             t.rows << row;
         }
         ReportBlock b;
@@ -509,7 +498,6 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
 
     ReportSection graphs{QStringLiteral("Graphs"), {}, true};
     for (int k = 0; k < 5; ++k) {
-        if (k == kShear && !shear) continue;
         ReportBlock b;
         ReportFigure f;
         f.pageShare = 0.178;
@@ -526,9 +514,9 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     return report;
 }
 
-Report MeshReport(const PlateState& s, const MeshResults& results, const ExactMeshResults& exact, const MeshView& view,
-                  const ReportSource& source) {
+Report MeshReport(const PlateState& s, const MeshResults& results, const MeshView& view, const ReportSource& source) {
     const EccentricMesh& mesh = results.mesh;
+    const ExactMeshResults& exact = results.exact;
     Report report = StartReport(s, source);
     report.sections << PlateSection(s);
 
@@ -572,8 +560,9 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const ExactMe
         b.figure = f;
         ReportBlock caption;
         caption.text = QStringLiteral(
-                           "The 3-D view as shown: rotation X %1°, Y %2°, Z %3°, vertical scale %4. p marks the load "
-                           "point%5%6.")
+                           "The 3-D view as shown, the %1 surface: rotation X %2°, Y %3°, Z %4°, vertical "
+                           "scale %5. p marks the load point%6%7.")
+                           .arg(view.exactSurface ? QStringLiteral("exact") : QStringLiteral("classical"))
                            .arg(view.RotX)
                            .arg(view.RotY)
                            .arg(view.RotZ)
@@ -588,25 +577,24 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const ExactMe
         ReportBlock b;
         if (exact.available) {
             ReportTable t;
-            t.columns = {0.35, 0.14, 0.14, 0.11, 0.26};
+            t.columns = {0.33, 0.13, 0.13, 0.17, 0.24};
             t.rows << QStringList{QString(), QStringLiteral("classical"), QStringLiteral("exact"),
                                   QStringLiteral("difference"), QStringLiteral("where (exact)")};
-            t.rows << QStringList{QStringLiteral("largest deflection (in)"), ReportNumber(mesh.DeflMax),
-                                  ReportNumber(exact.largestDeflection.Defl),
-                                  Difference(mesh.DeflMax, exact.largestDeflection.Defl),
-                                  Where(exact.largestDeflection.X, exact.largestDeflection.Y)};
-            t.rows << QStringList{QStringLiteral("deflection under the load yp (in)"), ReportNumber(mesh.Mesh[0].Defl),
-                                  ReportNumber(exact.loadPoint.Defl),
-                                  Difference(mesh.Mesh[0].Defl, exact.loadPoint.Defl),
-                                  Where(exact.loadPoint.X, exact.loadPoint.Y)};
-            t.rows << QStringList{QStringLiteral("moment at the load Mp, Mr (in-lb/in)"), ReportNumber(mesh.Mp),
-                                  ReportNumber(exact.loadPoint.Mr), Difference(mesh.Mp, exact.loadPoint.Mr),
-                                  Where(exact.loadPoint.X, exact.loadPoint.Y)};
-            if (mesh.fixedEdge)
-                t.rows << QStringList{QStringLiteral("edge moment nearest the load Mn (in-lb/in)"),
-                                      ReportNumber(mesh.Mn), ReportNumber(exact.edgePoint.Mr),
-                                      Difference(mesh.Mn, exact.edgePoint.Mr),
-                                      Where(exact.edgePoint.X, exact.edgePoint.Y)};
+            // The display window's figures, each beside the exact value of the same quantity.
+            const auto compared = [&t](const QString& name, double classical, double exactValue, double X, double Y) {
+                t.rows << QStringList{name, ReportNumber(classical), ReportNumber(exactValue),
+                                      Difference(classical, exactValue), Where(X, Y)};
+            };
+            compared(QStringLiteral("largest deflection ymax (in)"), mesh.DeflMax, exact.largestDeflection.Defl,
+                     exact.largestDeflection.X, exact.largestDeflection.Y);
+            compared(QStringLiteral("deflection under the load yp (in)"), mesh.Mesh[0].Defl, exact.loadPoint.Defl,
+                     exact.loadPoint.X, exact.loadPoint.Y);
+            if (mesh.fixedEdge) {
+                compared(QStringLiteral("moment at the load Mp (in-lb/in)"), mesh.Mp, exact.loadPoint.Mr,
+                         exact.loadPoint.X, exact.loadPoint.Y);
+                compared(QStringLiteral("edge moment nearest the load Mn (in-lb/in)"), mesh.Mn, exact.edgePoint.Mr,
+                         exact.edgePoint.X, exact.edgePoint.Y);
+            }
             t.rows << QStringList{QStringLiteral("largest moment M1 (in-lb/in)"), QStringLiteral("—"),
                                   ReportNumber(exact.largestMoment.M), QString(),
                                   Where(exact.largestMoment.X, exact.largestMoment.Y)};
@@ -616,8 +604,8 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const ExactMe
             b.table = t;
             ReportBlock note;
             note.text = QStringLiteral(
-                "The difference is how much larger (+) or smaller (−) the classical figure is in magnitude. X runs "
-                "from the centre towards the load.");
+                "The difference is classical against exact, (classical / exact − 1) · 100; \"understates\" marks a "
+                "classical figure below 95 % of the exact one. X runs from the centre towards the load.");
             section.blocks << b << note;
         } else {
             b.text = QStringLiteral("exact: not available — ") + QString::fromStdString(exact.reason);

@@ -9,11 +9,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 #include "io/result_table.h"
@@ -34,15 +36,9 @@ struct RadialQuantity {
 };
 extern const std::array<RadialQuantity, 5> kRadialQuantities;
 
-// The largest and smallest value of a quantity and the radius where each occurs.
-struct ExtremeAt {
-    double Max = 0, rMax = 0, Min = 0, rMin = 0;
-};
-// Of the samples: the first sample holding each extreme, as the window's extremes are found.
-std::array<ExtremeAt, 5> ExtremesWithRadii(const RadialResults& results);
-
-// Whether the shear force was calculated: not for the central pressure while it is 0 at every sample.
-bool ShearCalculated(const PlateState& s, const RadialResults& results);
+// The largest and smallest value of each quantity over the plate, with the radius of each (the engine's
+// true extremes, the values the results window shows), in the order of kRadialQuantities.
+std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results);
 
 // The plate in one line: type, case, edges, a, b, t and the load, e.g. "Annular plate, case a (inner edge
 // free, outer edge simple): a = 10.0 in, b = 5.0 in, t = 0.5 in; line load w = 10.0 lb/in at ro = 7.5 in".
@@ -55,8 +51,10 @@ QString PlateHeader(const PlateState& s);
 // the read-out cursor at radius cursorR.
 PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, std::optional<double> cursorR = {});
 
-// The cautions of Calculate and the window's own messages, in the order they were shown.
-std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results);
+// The cautions of Calculate and the window's own messages, in the order they were shown: the deflection
+// warning, then the independent check's warning when it is due.
+std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
+                                              const IndependentCheck& check);
 std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResults& results);
 
 struct ReportSource {
@@ -64,6 +62,7 @@ struct ReportSource {
     bool modified = false;
     QDateTime made = QDateTime::currentDateTime();
     std::vector<MessageLog::Entry> messages;
+    std::optional<IndependentCheck> check;  // the radial results against the numerical solution
     // Further results (stresses, the design check) after the plate's own; an empty one is left out.
     QList<ReportSection> sections;
 };
@@ -78,23 +77,25 @@ struct MeshView {
     int SelPoint = -1;
     int RotX = 0, RotY = 0, RotZ = 0;  // the rotation bars, degrees
     double ViewScale = 0;
+    bool exactSurface = false;  // the exact deflections drawn, not the classical ones
     std::function<void(DrawingSurface& box)> draw;
 };
-Report MeshReport(const PlateState& s, const MeshResults& results, const ExactMeshResults& exact, const MeshView& view,
-                  const ReportSource& source);
+Report MeshReport(const PlateState& s, const MeshResults& results, const MeshView& view, const ReportSource& source);
 
 // What Copy puts on the clipboard, tab-separated: the plate, then the read-outs (the results window: the
 // cursor and the extremes; the display window: its figures and the picked point), an empty row, and the
 // sample or mesh table, one row each.
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor);
-QString MeshClipboard(const PlateState& s, const MeshResults& results, const ExactMeshResults& exact, int SelPoint);
+QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint);
 
-// The graphs of the results window, with axes, one under the other, at width x height pixels each.
+// The five graphs of the results window, with axes, one under the other, at width x height pixels each.
 void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results,
                       std::optional<double> cursorR, double width, double height);
-int GraphCount(const PlateState& s, const RadialResults& results);
 
 // How the report writes a result: five significant digits, "-0" as "0".
 QString ReportNumber(double v);
+// The same, with 0 for what lies below 1e-10 of the quantity's scale: the rounding of terms that cancel
+// (a deflection of 1e-18 in on a supported edge), not a value.
+QString Significant(double v, double scale);
 
 }  // namespace orbex

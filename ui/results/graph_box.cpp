@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
+
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/window_routines.h"
 
@@ -12,6 +14,12 @@ namespace {
 const QColor kCurveColor(0, 0, 128);
 constexpr double kInnerLabelX = 150;
 constexpr double kEndLabelY = 300;  // top of the end labels' letters
+// The end labels stand beside the zero line and the curve, which span kGraphLeft .. kGraphRight, 3 px
+// clear of them and 2 px inside the box's border, which comes first where the margin is too narrow for
+// both; their subscripts are one point smaller than the letter, large enough to read.
+constexpr double kEndLabelGap = 45;
+constexpr double kBorderGap = 30;
+constexpr double kEndSubscriptSmaller = 1;
 
 struct EndLabels {
     const char* letter;
@@ -31,8 +39,8 @@ EndLabels LabelsOf(Quantity q) {
     return {"", "", "", 3300};
 }
 
-void PrintEndLabel(DrawingSurface& box, Quantity q, const char* subscript, double x) {
-    box.MoveTo(x, kEndLabelY);
+// The letter of q in its own font (θ in "Symbol" 10), then back to "MS Sans Serif" 8.25.
+void PrintLetter(DrawingSurface& box, Quantity q) {
     if (q == Quantity::theta) {
         box.SetFontName(QStringLiteral("Symbol"));
         box.SetFontSize(10);
@@ -42,7 +50,32 @@ void PrintEndLabel(DrawingSurface& box, Quantity q, const char* subscript, doubl
     } else {
         box.Print(QString::fromUtf8(LabelsOf(q).letter));
     }
-    DrawLabel(box, QString::fromLatin1(subscript), LabelKind::Subscript);
+}
+
+double LabelWidth(DrawingSurface& box, Quantity q, const QString& subscript) {
+    const FontSpec normal = box.font();
+    if (q == Quantity::theta) box.SetFont(FontSpec{QStringLiteral("Symbol"), 10, normal.bold, normal.italic});
+    const double letter = box.TextWidth(QString::fromUtf8(LabelsOf(q).letter));
+    box.SetFont(normal);
+    box.SetFontSize(normal.size - kEndSubscriptSmaller);
+    const double sub = box.TextWidth(subscript);
+    box.SetFont(normal);
+    return letter + sub;
+}
+
+enum class End { Inner, Outer };
+
+// At its place, or as far out as it must go to stay clear of the lines it labels.
+void PrintEndLabel(DrawingSurface& box, Quantity q, End end) {
+    const EndLabels labels = LabelsOf(q);
+    const QString subscript = QString::fromLatin1(end == End::Inner ? labels.inner : labels.outer);
+    const double x =
+        end == End::Inner
+            ? std::max(kBorderGap, std::min(kInnerLabelX, kGraphLeft - kEndLabelGap - LabelWidth(box, q, subscript)))
+            : std::max(labels.outerX, kGraphRight + kEndLabelGap);
+    box.MoveTo(x, kEndLabelY);
+    PrintLetter(box, q);
+    DrawLabel(box, subscript, LabelKind::Subscript, kEndSubscriptSmaller);
 }
 
 }  // namespace
@@ -98,9 +131,8 @@ void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, do
     box.Clear();
     box.Line(kGraphLeft, kZeroLineY, kGraphRight, kZeroLineY);
 
-    const EndLabels labels = LabelsOf(q);
-    PrintEndLabel(box, q, labels.inner, kInnerLabelX);
-    PrintEndLabel(box, q, labels.outer, labels.outerX);
+    PrintEndLabel(box, q, End::Inner);
+    PrintEndLabel(box, q, End::Outer);
 
     const auto& y = curves.Y[static_cast<int>(q)];
     box.SetForeColor(kCurveColor);

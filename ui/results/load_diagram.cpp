@@ -13,14 +13,18 @@ namespace {
 
 const QColor kLoadColor(0, 0, 128);
 constexpr double kTop = 200;  // top of a pressure block
+constexpr double kHeadLength = 70;
 constexpr double kArrowSpacing = 100;
 constexpr double kMinArrowSpan = 200;
 constexpr double kMinArrowHeight = 75;
+constexpr double kUpwardLineLoadTop = 60;  // clear of the box's edge, where an upward head points
 
-// Tip on the plate line, pointing down.
-void ArrowHead(DrawingSurface& box, double x) {
-    box.Line(x, kPlateLineY, x - 35, 418);
-    box.Line(x, kPlateLineY, x + 35, 418);
+// On a shaft from the plate line up to top: pointing down with its tip on the plate line, or for a load
+// acting upwards pointing up with its tip at the top.
+void ArrowHead(DrawingSurface& box, double x, double top, bool up) {
+    const double tip = up ? top : kPlateLineY, wings = up ? top + kHeadLength : kPlateLineY - kHeadLength;
+    box.Line(x, tip, x - 35, wings);
+    box.Line(x, tip, x + 35, wings);
 }
 
 // Positions start + 100 k, k = 1 .. whole part of span / 100, or none for a span of 200 or less.
@@ -33,18 +37,18 @@ void PressureArrows(double start, double span, Each each) {
 
 // Increasing pressures: an arrow up to the top line wherever the load is higher than 75 twips.
 template <typename Top>
-void RisingArrows(DrawingSurface& box, double xro, Top yTop) {
+void RisingArrows(DrawingSurface& box, double xro, Top yTop, bool up) {
     PressureArrows(xro, kGraphRight - xro, [&](double x) {
         const double top = yTop(x);
         if (kPlateLineY - top <= kMinArrowHeight) return;
-        ArrowHead(box, x);
+        ArrowHead(box, x, top, up);
         box.Line(x, kPlateLineY, x, top);
     });
 }
 
-void RightSide(DrawingSurface& box) {
+void RightSide(DrawingSurface& box, bool up) {
     box.Line(kGraphRight, kTop, kGraphRight, kPlateLineY);
-    ArrowHead(box, kGraphRight);
+    ArrowHead(box, kGraphRight, kTop, up);
 }
 
 void Label(DrawingSurface& box, double x, double y, const QString& text) {
@@ -60,92 +64,100 @@ void LabelWithSubscript(DrawingSurface& box, double x, double y, const QString& 
 
 // A uniform pressure between the load radius and the other end: its outline, the two edge
 // arrowheads and the arrows in between, counted from the left end.
-void PressureBlock(DrawingSurface& box, double xro, double xEnd) {
+void PressureBlock(DrawingSurface& box, double xro, double xEnd, bool up) {
     box.Line(xro, kTop, xro, kPlateLineY);
     box.Line(xro, kTop, xEnd, kTop);
     box.Line(xEnd, kTop, xEnd, kPlateLineY);
-    ArrowHead(box, xro);
-    ArrowHead(box, xEnd);
+    ArrowHead(box, xro, kTop, up);
+    ArrowHead(box, xEnd, kTop, up);
     PressureArrows(std::min(xro, xEnd), std::abs(xEnd - xro), [&](double x) {
-        ArrowHead(box, x);
+        ArrowHead(box, x, kTop, up);
         box.Line(x, kTop, x, kPlateLineY);
     });
 }
 
+// A negative load acts the other way: the forces' arrows point up, and the moment, the slope and the
+// lift are drawn as their mirror images about the plate line.
 void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
+    const bool negative = SenseOf(s) == LoadSense::Negative;
+    const Mirror turned(box, kPlateLineY, negative);
     switch (s.LoadType) {
-        case LINELOAD:
-            box.Line(xro, 0, xro, kPlateLineY);
-            ArrowHead(box, xro);
-            Label(box, xro - 50, 500, QStringLiteral("w"));
+        case LINELOAD: {
+            const double top = negative ? kUpwardLineLoadTop : 0;
+            box.Line(xro, top, xro, kPlateLineY);
+            ArrowHead(box, xro, top, negative);
+            Label(box, xro + 50, 100, QStringLiteral("w"));  // beside the shaft, clear of the opening cursor
             break;
+        }
         case UNIFORM:
-            PressureBlock(box, xro, kGraphRight);
+            PressureBlock(box, xro, kGraphRight, negative);
             Label(box, 3300, 100, QStringLiteral("q"));
             break;
         case LINEAR: {
             box.Line(xro, kPlateLineY, kGraphRight, kTop);
-            RightSide(box);
+            RightSide(box, negative);
             const double slope = (kTop - kPlateLineY) / (kGraphRight - xro);
-            RisingArrows(box, xro, [&](double x) { return kPlateLineY + (x - xro) * slope; });
+            RisingArrows(
+                box, xro, [&](double x) { return kPlateLineY + (x - xro) * slope; }, negative);
             Label(box, 3300, 100, QStringLiteral("q"));
             break;
         }
         case PARABOLIC: {
-            RightSide(box);
+            RightSide(box, negative);
             // y = m x^4 + c through (X_ro, 488) and (3250, 200)
             const double m = (kPlateLineY - kTop) / (std::pow(xro, 4) - std::pow(kGraphRight, 4));
             const double c = kPlateLineY - m * std::pow(xro, 4);
             const auto yTop = [&](double x) { return m * std::pow(x, 4) + c; };
             const auto xi = [&](int i) { return xro + (kGraphRight - xro) * i / 30.0; };
             for (int i = 1; i < 30; ++i) box.Line(xi(i), yTop(xi(i)), xi(i + 1), yTop(xi(i + 1)));
-            RisingArrows(box, xro, yTop);
+            RisingArrows(box, xro, yTop, negative);
             Label(box, 3300, 100, QStringLiteral("q"));
             break;
         }
         case LINEMOMENT:
-            box.Arc(xro, kPlateLineY, 170, 170, 1.571, 4.146);
-            box.Line(xro, 318, xro - 90, 288);
-            box.Line(xro, 318, xro - 80, 388);
+            turned.Arc(xro, kPlateLineY, 170, 170, 1.571, 4.146);
+            turned.Line(xro, 318, xro - 90, 288);
+            turned.Line(xro, 318, xro - 80, 388);
             LabelWithSubscript(box, xro + 100, 100, QStringLiteral("M"), QStringLiteral("o"));
             break;
         case SLOPE: {
             box.SetLineStyle(LineStyle::Dot);
-            box.Line(xro, kPlateLineY, kGraphRight, kTop);
+            turned.Line(xro, kPlateLineY, kGraphRight, kTop);
             box.SetLineStyle(LineStyle::Solid);
             const double xm = (xro + kGraphRight) / 2;
             const double ym = (kPlateLineY + kTop) / 2;  // the dotted line halfway
-            box.Line(xm, ym, xm - 50, ym - 150);
-            box.Line(xm, ym, xm - 80, ym - 80);
-            box.Line(xm, ym, xm + 10, ym - 80);
-            box.Line(xm, kPlateLineY, xm, 643);
-            box.Line(xm, kPlateLineY, xm - 35, 558);
-            box.Line(xm, kPlateLineY, xm + 35, 558);
-            box.MoveTo(xm + 50, 500);
+            turned.Line(xm, ym, xm - 50, ym - 150);
+            turned.Line(xm, ym, xm - 80, ym - 80);
+            turned.Line(xm, ym, xm + 10, ym - 80);
+            turned.Line(xm, kPlateLineY, xm, 643);
+            turned.Line(xm, kPlateLineY, xm - 35, 558);
+            turned.Line(xm, kPlateLineY, xm + 35, 558);
             box.SetFontName(QStringLiteral("Symbol"));
             box.SetFontSize(10);
-            box.Print(QStringLiteral("θ"));
+            const QString theta = QStringLiteral("θ");
+            Label(box, xm + 50, turned.TextTop(500, box.TextHeight(theta)), theta);
             box.SetFontName(QStringLiteral("MS Sans Serif"));
             box.SetFontSize(8.25);
             break;
         }
         case DEFORMATION: {
             box.SetLineStyle(LineStyle::Dot);
-            box.Line(xro, kPlateLineY, xro, 388);
-            box.Line(xro, 388, kGraphRight, 388);
+            turned.Line(xro, kPlateLineY, xro, 388);
+            turned.Line(xro, 388, kGraphRight, 388);
             box.SetLineStyle(LineStyle::Solid);
             const double xm = (xro + kGraphRight) / 2;
-            box.Line(xm, 238, xm, 388);
-            box.Line(xm, 388, xm - 35, 318);
-            box.Line(xm, 388, xm + 35, 318);
-            box.Line(xm, kPlateLineY, xm, 638);
-            box.Line(xm, kPlateLineY, xm - 35, 558);
-            box.Line(xm, kPlateLineY, xm + 35, 558);
-            LabelWithSubscript(box, xm + 50, 500, QStringLiteral("y"), QStringLiteral("o"));
+            turned.Line(xm, 238, xm, 388);
+            turned.Line(xm, 388, xm - 35, 318);
+            turned.Line(xm, 388, xm + 35, 318);
+            turned.Line(xm, kPlateLineY, xm, 638);
+            turned.Line(xm, kPlateLineY, xm - 35, 558);
+            turned.Line(xm, kPlateLineY, xm + 35, 558);
+            const QString y = QStringLiteral("y");
+            LabelWithSubscript(box, xm + 50, turned.TextTop(500, box.TextHeight(y)), y, QStringLiteral("o"));
             break;
         }
         case CENTRAL:
-            PressureBlock(box, xro, kGraphLeft);
+            PressureBlock(box, xro, kGraphLeft, negative);
             Label(box, xro + 100, 100, QStringLiteral("q"));
             break;
         case ECCENTRIC: break;  // shown by the plate display window, never here
@@ -167,11 +179,11 @@ void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     }
     Label(box, 3300, 400, QStringLiteral("a"));
 
+    // The load goes over the cursor, which opens on it.
+    DrawCursor(box, cursorX, kDiagramHeight);
     box.SetForeColor(kLoadColor);
     DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
     box.SetForeColor(Qt::black);
-
-    DrawCursor(box, cursorX, kDiagramHeight);
 }
 
 }  // namespace orbex

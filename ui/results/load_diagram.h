@@ -11,7 +11,8 @@ class DrawingSurface;
 
 inline constexpr double kPlateLineY = 488;
 
-// Paints the whole diagram from PlateType, LoadType, a, b and ro, with the red cursor at cursorX.
+// Paints the whole diagram from PlateType, LoadType, a, b, ro and the sign of the load value, with the
+// red cursor at cursorX beneath the load.
 void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX);
 
 }  // namespace orbex

@@ -1,14 +1,18 @@
 #include "ui/results/results_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QDateTime>
-#include <QFileInfo>
+#include <QProxyStyle>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyleFactory>
 
 #include <cmath>
 
@@ -53,6 +57,16 @@ QIcon ResultsIcon() {
     return QIcon(pm);
 }
 
+// sclr is 49 px long: the style's shortest thumb would fill its whole groove, so the thumb could show no
+// position and the least drag would throw the cursor to b or a.
+class ShortThumbStyle final : public QProxyStyle {
+public:
+    ShortThumbStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_ScrollBarSliderMin ? 8 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 }  // namespace
 
 ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent)
@@ -71,6 +85,9 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, De
         panel->setPalette(pal);
         panel->setAutoFillBackground(true);
     }
+    auto* barStyle = new ShortThumbStyle;
+    barStyle->setParent(this);  // outlives the bar, which the window's panels own
+    ui_->sclr->setStyle(barStyle);
     setWindowIcon(ResultsIcon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -83,7 +100,8 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, De
     Load();
 }
 
-ResultsWindow::~ResultsWindow() = default;
+// The box loses the focus while the window's children go, after this object is gone.
+ResultsWindow::~ResultsWindow() { disconnect(ui_->lblrval, nullptr, this, nullptr); }
 
 void ResultsWindow::BuildMenu() {
     auto* bar = new QMenuBar(this);
@@ -102,14 +120,16 @@ void ResultsWindow::BuildMenu() {
 
     ExportSources sources;
     sources.report = [this] {
-        const std::vector<MessageLog::Entry> messages = RadialMessages(plate_, results_);
         const PlateDocument document = desktop_.Document();
         PlateState copy = plate_;
-        return RadialReport(
-            plate_, results_,
-            ReportSource{
-                QFileInfo(document.path).fileName(), document.modified, QDateTime::currentDateTime(), messages, {}},
-            {EvaluateAtRadius(copy, plate_.r)});
+        return RadialReport(plate_, results_,
+                            ReportSource{QFileInfo(document.path).fileName(),
+                                         document.modified,
+                                         QDateTime::currentDateTime(),
+                                         RadialMessages(plate_, results_, check_),
+                                         check_,
+                                         {}},
+                            {EvaluateAtRadius(copy, plate_.r)});
     };
     sources.table = [this] { return Rows(SampleTable(results_.samples)); };
     sources.clipboard = [this] {
@@ -118,8 +138,8 @@ void ResultsWindow::BuildMenu() {
     };
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
-        const int n = GraphCount(plate_, results_);
-        return Picture{QSize(kWidth, n * kHeight), [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
+        return Picture{QSize(kWidth, kQuantityCount * kHeight),
+                       [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
                            DrawRadialGraphs(box, plate_, results_, r, kWidth, kHeight);
                        }};
     };
@@ -175,6 +195,9 @@ void ResultsWindow::WireControls() {
                 [this](MouseButtons buttons, ShiftKeys, double x, double) { BoxMouse(buttons, x); });
     }
     connect(ui_->sclr, &QScrollBar::valueChanged, this, &ResultsWindow::ScrollChanged);
+    connect(ui_->lblrval, &QLineEdit::returnPressed, this, &ResultsWindow::RadiusTyped);
+    // Left without Enter, the box goes back to the radius the cursor stands on.
+    connect(ui_->lblrval, &QLineEdit::editingFinished, this, &ResultsWindow::ShowRadiusText);
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
@@ -219,18 +242,25 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ResultsWindow::Load() {
     desktop_.SetBusy(true);
-    CenterForm(*this);
+    // Beside the input window, so that the plate's description stays in view.
+    if (parentWidget() && parentWidget()->isVisible())
+        PlaceBeside(*this, *parentWidget());
+    else
+        CenterForm(*this);
     // One sample set serves both the extremes and the curves, so the two cannot disagree.
     ShowExtremes();
     curves_ = ComputeCurves(results_.samples, results_.extremes);
-    ShowShearGraph(plate_.LoadType != CENTRAL);
+    ShowShearGraph(true);
     MoveCursor(XOfRadius(plate_, plate_.ro));
+    check_ = CheckIndependently(plate_, results_);
     desktop_.SetBusy(false);
     CheckDeflection();
+    ShowCheck();
 }
 
+// The largest and smallest values over the whole plate; the graphs keep the samples' scales.
 void ResultsWindow::ShowExtremes() {
-    const Extremes& e = results_.extremes;
+    const TrueExtremes& e = results_.trueExtremes;
     ui_->lblymaxVal->setText(Shown(e.y.Max, "0.0###"));
     ui_->lblyMinVal->setText(Shown(e.y.Min, "0.0###"));
     ui_->lblThetamaxVal->setText(Shown(e.theta.Max, "#0.0##"));
@@ -256,16 +286,36 @@ void ResultsWindow::CheckDeflection() {
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 
+// One line under the window, and a warning when the closed forms and the numerical solution part.
+void ResultsWindow::ShowCheck() {
+    ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
+    if (!CheckWarningDue(check_)) return;
+    QPalette pal = ui_->lblCheck->palette();
+    pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    ui_->lblCheck->setPalette(pal);
+    desktop_.ShowMessage(MessageLevel::Warning, QString::fromStdString(CheckWarning(check_)));
+}
+
 void ResultsWindow::MoveCursor(double x) {
     cursorX_ = x;
     for (PictureBox* box : Boxes()) box->update();
     plate_.r = AsStored(RadiusOfX(plate_, x));
+    // A pressure over a whole solid plate opens the cursor at ro = 0: read the centre where the first
+    // sample does, since every formula divides by r.
+    if (plate_.r <= 0) plate_.r = SampleRadius(plate_, 1);
 
     // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
-    const double percent = plate_.r / plate_.a * 100;
-    const int value = percent < 1 ? 1 : static_cast<int>(std::lround(percent));
+    const int value = BarValue(plate_.r);
     if (value != ui_->sclr->value()) ui_->sclr->setValue(value);
+    ShowReadOut();
+}
 
+int ResultsWindow::BarValue(float r) const {
+    const double percent = r / plate_.a * 100;
+    return percent < 1 ? 1 : static_cast<int>(std::lround(percent));
+}
+
+void ResultsWindow::ShowReadOut() {
     const ResultPoint p = EvaluateAtRadius(plate_, plate_.r);
     ui_->lblrval->setText(Shown(p.r, "#0.0#"));
     ui_->lblyVal->setText(Shown(p.y, "0.0###"));
@@ -275,6 +325,32 @@ void ResultsWindow::MoveCursor(double x) {
     ui_->lblQVal->setText(ShownMagnitude(p.Q));
     for (GraphWindow* graph : graphs_)
         if (graph) graph->SetCursorRadius(plate_.r);
+}
+
+void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(Shown(plate_.r, "#0.0#")); }
+
+// A radius typed into the "r =" box is read out exactly; the bar only shows its nearest whole percent.
+void ResultsWindow::RadiusTyped() {
+    const float r = AsStored(ReadNumber(ui_->lblrval->text().toStdString()));
+    const bool solid = plate_.PlateType == SOLID;
+    if (!(r <= plate_.a && (solid ? r > 0 : r >= plate_.b))) {  // NaN fails too
+        ShowRadiusText();
+        const QString a = Shown(plate_.a, "##0.0#");
+        desktop_.ShowMessage(
+            MessageLevel::Error,
+            solid ? QStringLiteral("r must be > 0 and not more than a (%1 in)").arg(a)
+                  : QStringLiteral("r must lie between b and a (%1 to %2 in)").arg(Shown(plate_.b, "##0.0#"), a));
+        ui_->lblrval->selectAll();
+        return;
+    }
+    cursorX_ = XOfRadius(plate_, r);
+    for (PictureBox* box : Boxes()) box->update();
+    plate_.r = r;
+    {
+        const QSignalBlocker quiet(ui_->sclr);
+        ui_->sclr->setValue(BarValue(r));
+    }
+    ShowReadOut();
 }
 
 // The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/distributions.h"
+#include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "ui/results/graph_box.h"
 #include "ui/results/graph_window.h"
@@ -33,6 +34,7 @@ public:
     double cursorX() const { return cursorX_; }
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
+    const IndependentCheck& check() const { return check_; }
 
     // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
     // context menu; one per quantity, brought to the front when open.
@@ -52,14 +54,20 @@ private:
     void ShowExtremes();
     void ShowShearGraph(bool visible);
     void CheckDeflection();
+    void ShowCheck();
     void BoxMouse(MouseButtons buttons, double x);
     void ScrollChanged(int value);
+    int BarValue(float r) const;       // the whole percent of a that the bar shows for r
+    void ShowReadOut();                // the values at plate.r, and r in its box
+    void RadiusTyped();                // Enter in the "r =" box
+    void ShowRadiusText();             // the box back on the cursor's radius
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
+    IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
     std::array<QPointer<GraphWindow>, kQuantityCount> graphs_;

@@ -1,22 +1,31 @@
 #include "ui/shell/help_viewer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "ui/shell/window_routines.h"
+
 namespace orbex {
 namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
+const QString kGeometryKey = QStringLiteral("help/geometry");
+constexpr int kNarrowestBeside = 360;  // px; a help window narrowed to stand beside its opener stays readable
 
 QListWidget* NamedList(const char* name, QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -45,6 +54,7 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent) : QWidget(parent, Qt::Win
     connect(helpTopic, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
 
     auto* splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("helpSplitter"));
     splitter->addWidget(helpTabs);
     splitter->addWidget(helpTopic);
     splitter->setStretchFactor(1, 1);
@@ -148,12 +158,17 @@ void HelpWindow::ChooseKeyword(const QString& keyword) {
     ShowTopic(topics.first());
 }
 
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    emit Closing();
+    QWidget::closeEvent(event);
+}
+
 void HelpWindow::OpenLink(const QUrl& url) {
     const int index = TopicOfLink(url.toString());
     if (index >= 0) ShowTopic(index);
 }
 
-HelpViewer::HelpViewer(Report report) : report_(std::move(report)) {
+HelpViewer::HelpViewer(Report report, QSettings* settings) : report_(std::move(report)), settings_(settings) {
     if (!report_)
         report_ = [](const QString& text) {
             QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text, QMessageBox::Ok,
@@ -162,28 +177,60 @@ HelpViewer::HelpViewer(Report report) : report_(std::move(report)) {
         };
 }
 
-HelpViewer::~HelpViewer() { delete window_; }
+HelpViewer::~HelpViewer() {
+    SaveGeometry();
+    delete window_;
+}
 
-HelpWindow* HelpViewer::Open(const QString& helpFile) {
+void HelpViewer::SaveGeometry() const {
+    if (settings_ && window_) settings_->setValue(kGeometryKey, window_->saveGeometry());
+}
+
+// Where the user left it last time; otherwise beside the window that asked, no larger than two thirds of
+// that window's screen, and narrower where that lets it stand clear of the window.
+void HelpViewer::Place(HelpWindow& w, const QWidget* opener) const {
+    if (settings_ && w.restoreGeometry(settings_->value(kGeometryKey).toByteArray())) return;
+    QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    w.resize(w.size().boundedTo(area.size() * 2 / 3));
+    if (!opener || !opener->isVisible()) return;
+    const QRect around = opener->frameGeometry();
+    const int frame = around.width() - opener->width();  // the help window's frame will be alike
+    const int room = std::max(area.right() - around.right(), around.left() - area.left()) - frame;
+    if (w.width() > room && room >= kNarrowestBeside) {
+        w.resize(room, w.height());
+        // The topic keeps two thirds of the narrower window; the lists would otherwise keep all they had.
+        if (auto* splitter = w.findChild<QSplitter*>(QStringLiteral("helpSplitter")))
+            splitter->setSizes({room / 3, room - room / 3});
+    }
+    PlaceBeside(w, *opener);
+}
+
+HelpWindow* HelpViewer::Open(const QString& helpFile, const QWidget* opener) {
     if (window_ && loadedName_ == helpFile) return window_;
     std::optional<HelpFile> file = LoadHelpFile(helpFile);
     if (!file) {
         report_(HelpFileMissingText(helpFile));
         return nullptr;
     }
+    SaveGeometry();
     delete window_;
     window_ = new HelpWindow(std::move(*file));
     window_->setAttribute(Qt::WA_DeleteOnClose);
+    // The window dies on close and never outlives the viewer, which deletes it.
+    QObject::connect(window_, &HelpWindow::Closing, window_, [this] { SaveGeometry(); });
     loadedName_ = helpFile;
+    Place(*window_, opener);
     return window_;
 }
 
-void HelpViewer::Request(HelpCommand command, const QString& helpFile) {
+void HelpViewer::Request(HelpCommand command, const QString& helpFile, const QWidget* opener) {
     if (command == HelpCommand::Quit) {
         if (window_) window_->close();
         return;
     }
-    HelpWindow* w = Open(helpFile);
+    HelpWindow* w = Open(helpFile, opener);
     if (!w) return;
     if (command == HelpCommand::Contents)
         w->ShowContents();

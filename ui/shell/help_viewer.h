@@ -10,9 +10,11 @@
 #include "ui/shell/desktop.h"
 #include "ui/shell/help_file.h"
 
+class QCloseEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSettings;
 class QTabWidget;
 class QTextBrowser;
 
@@ -34,6 +36,12 @@ public:
     const HelpFile& file() const { return file_; }
     int currentTopic() const { return current_; }  // -1 while the contents page shows
 
+signals:
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildContents();
     void BuildIndex();
@@ -52,25 +60,31 @@ private:
 };
 
 // The program's own help viewer. Serves the three requests of the windows on the help file they
-// name; when the file cannot be had it says so and the program goes on without help.
+// name; when the file cannot be had it says so and the program goes on without help. Its window opens
+// beside the window that asked, or where the user last left it when settings are given.
 class HelpViewer {
 public:
     using Report = std::function<void(const QString& text)>;
 
-    // The default report is a message box titled "Orbex" with the exclamation icon.
-    explicit HelpViewer(Report report = {});
+    // The default report is a message box titled "Orbex" with the exclamation icon. The settings, if any,
+    // keep the window's size and place from one run to the next; they must outlive the viewer.
+    explicit HelpViewer(Report report = {}, QSettings* settings = nullptr);
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
 
-    void Request(HelpCommand command, const QString& helpFile);
+    // opener: the window that asks; a newly opened help window stands beside it.
+    void Request(HelpCommand command, const QString& helpFile, const QWidget* opener = nullptr);
 
     HelpWindow* window() const { return window_; }  // the open viewer window, if any
 
 private:
-    HelpWindow* Open(const QString& helpFile);
+    HelpWindow* Open(const QString& helpFile, const QWidget* opener);
+    void Place(HelpWindow& w, const QWidget* opener) const;
+    void SaveGeometry() const;
 
     Report report_;
+    QSettings* settings_ = nullptr;
     QString loadedName_;
     QPointer<HelpWindow> window_;
 };

@@ -18,7 +18,7 @@ const QString kPlateFilter = QStringLiteral("Orbex plates (*.orbex);;All files (
 
 }  // namespace
 
-QtDesktop::QtDesktop() : help_(std::make_unique<HelpViewer>()) {}
+QtDesktop::QtDesktop(QSettings* settings) : help_(std::make_unique<HelpViewer>(HelpViewer::Report{}, settings)) {}
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::SetOpeners(ResultsOpener results, DisplayOpener display) {
@@ -50,7 +50,12 @@ void QtDesktop::SetBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtDesktop::Help(HelpCommand command) { help_->Request(command, QString::fromLatin1(kHelpFile)); }
+// On behalf of the window the user works in, so that the help opens beside it.
+void QtDesktop::Help(HelpCommand command) {
+    QWidget* opener =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    help_->Request(command, QString::fromLatin1(kHelpFile), opener ? opener : main_.data());
+}
 
 void QtDesktop::ShowAbout() {
     if (!about_) {

@@ -8,6 +8,8 @@
 
 #include "ui/shell/desktop.h"
 
+class QSettings;
+
 namespace orbex {
 
 class AboutBox;
@@ -19,7 +21,8 @@ public:
     using DisplayOpener = std::function<void(PlateState&, const MeshResults&, Desktop&, QWidget* parent)>;
     using DocumentSource = std::function<PlateDocument()>;
 
-    QtDesktop();
+    // The settings, if any, keep the help window's size and place between runs; they must outlive this.
+    explicit QtDesktop(QSettings* settings = nullptr);
     ~QtDesktop() override;
 
     // The input window: parent of the result windows and the one that follows their state.

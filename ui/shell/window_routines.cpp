@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "engine/plate_state.h"
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {
@@ -16,7 +19,42 @@ void CenterForm(QWidget& window) {
     window.move(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
 }
 
-void DrawLabel(DrawingSurface& box, const QString& text, LabelKind kind) {
+QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& available) {
+    const int w = size.width(), h = size.height();
+    const int rightRoom = available.right() - anchor.right(), leftRoom = anchor.left() - available.left();
+    int x = 0;
+    if (w <= rightRoom)
+        x = anchor.right() + 1;
+    else if (w <= leftRoom)
+        x = anchor.left() - w;
+    else  // reading runs from left to right: the right side, unless the left has clearly more room
+        x = leftRoom > rightRoom + w / 10 ? available.left() : available.right() + 1 - w;
+    const auto onScreen = [](int v, int low, int highEnd, int extent) {
+        return std::max(low, std::min(v, highEnd + 1 - extent));
+    };
+    return {onScreen(x, available.left(), available.right(), w),
+            onScreen(anchor.top(), available.top(), available.bottom(), h)};
+}
+
+void PlaceBeside(QWidget& window, const QWidget& anchor) {
+    QScreen* screen = anchor.screen() ? anchor.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QSize outer = window.frameGeometry().size();
+    // A window not shown yet has no frame of its own: it will get one like the anchor's.
+    if (outer == window.size()) outer += anchor.frameGeometry().size() - anchor.size();
+    window.move(BesidePosition(anchor.frameGeometry(), outer, screen->availableGeometry()));
+}
+
+void Mirror::Line(double x1, double y1, double x2, double y2) const { box_.Line(x1, Y(y1), x2, Y(y2)); }
+
+void Mirror::Arc(double cx, double cy, double rx, double ry, double start, double end) const {
+    if (mirrored_)
+        box_.Arc(cx, Y(cy), rx, ry, 2 * PI - end, 2 * PI - start);
+    else
+        box_.Arc(cx, cy, rx, ry, start, end);
+}
+
+void DrawLabel(DrawingSurface& box, const QString& text, LabelKind kind, double pointsSmaller) {
     double dy = box.TextHeight(text) / 4;
     switch (kind) {
         case LabelKind::Superscript: dy = -dy; break;
@@ -24,7 +62,7 @@ void DrawLabel(DrawingSurface& box, const QString& text, LabelKind kind) {
     }
     const double s0 = box.font().size;
     box.CurrentY += dy;
-    box.SetFontSize(s0 - 2);
+    box.SetFontSize(s0 - pointsSmaller);
     box.Print(text);
     box.CurrentY -= dy;
     box.SetFontSize(s0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -11,10 +13,35 @@ class DrawingSurface;
 // Places the window in the middle of its screen.
 void CenterForm(QWidget& window);
 
+// Top-left corner for a window of the given outer size beside the anchor's frame, within the available
+// area: right of the anchor, else left of it, else pushed onto the screen on the right (on the left when
+// that has more room by a tenth of the width); top edges aligned as far as the screen allows.
+QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& available);
+// Moves a window beside another one, on that one's screen.
+void PlaceBeside(QWidget& window, const QWidget& anchor);
+
+// Draws lines and arcs as given, or mirrored about the horizontal line y = axis: the picture of a symbol
+// that acts the other way round. Text is placed by the caller, so that letters stay upright.
+class Mirror {
+public:
+    Mirror(DrawingSurface& box, double axis, bool mirrored) : box_(box), axis_(axis), mirrored_(mirrored) {}
+    double Y(double y) const { return mirrored_ ? 2 * axis_ - y : y; }
+    // Top of a text of the given height whose top is at y in the unmirrored picture.
+    double TextTop(double y, double height) const { return mirrored_ ? 2 * axis_ - y - height : y; }
+    void Line(double x1, double y1, double x2, double y2) const;
+    // Counter-clockwise from start to end, as DrawingSurface::Arc; mirrored it runs from -end to -start.
+    void Arc(double cx, double cy, double rx, double ry, double start, double end) const;
+
+private:
+    DrawingSurface& box_;
+    double axis_;
+    bool mirrored_;
+};
+
 enum class LabelKind { Superscript = 1, Subscript = 2 };
 
 // Prints text as a subscript or superscript at the print position: shifted by a quarter of its height,
-// two points smaller; the print position continues after it at the old height.
-void DrawLabel(DrawingSurface& box, const QString& text, LabelKind kind);
+// two points smaller (or as many as given); the print position continues after it at the old height.
+void DrawLabel(DrawingSurface& box, const QString& text, LabelKind kind, double pointsSmaller = 2);
 
 }  // namespace orbex

@@ -106,12 +106,13 @@ void DisplayExportsTest::reportShowsTheViewAndThePickedPoint() {
     QTemporaryDir dir;
     Opened o(FIXED);
     o.window->findChild<DescendingScrollBar*>(QStringLiteral("sclXAxis"))->SetValue(30);
+    o.Trigger("ExactSurface");
     emit o.window->findChild<PictureBox*>(QStringLiteral("Picture1"))
         ->MouseDown(MouseButtons::Right, ShiftKeys::None, o.window->View()[12].x, o.window->View()[12].y);
     o.desktop.exportPaths = {dir.filePath(QStringLiteral("report.pdf"))};
     o.Trigger("FileExportPdf");
     const QString text = PdfText(dir.filePath(QStringLiteral("report.pdf")));
-    QVERIFY(text.contains(QStringLiteral("rotation X 30°, Y 0°, Z 0°")));
+    QVERIFY(text.contains(QStringLiteral("the exact surface: rotation X 30°, Y 0°, Z 0°")));
     QVERIFY(text.contains(QStringLiteral("picked point R")));
     QVERIFY(text.contains(QStringLiteral("edge moment nearest the load Mn")));
     QVERIFY(o.desktop.messages.isEmpty());

@@ -1,9 +1,11 @@
 // Opens the display window for one plate, to look at it. Steps run in order once it has opened:
 //   display_preview [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
-//                   [--right K] [--scale V] [--calc]
+//                   [--move x,y] [--right K] [--scale V] [--calc] [--exact]
 //   display_preview --icons OUT.png   saves the window's pictures, enlarged, and exits
-// --zoom takes the two corners as fractions of the current view; --right clicks on mesh point K;
-// --scale opens the scale panel and moves its slider to V (the panel stays open).
+// --zoom takes the two corners as fractions of the current view; --move moves the pointer over the
+// picture to a point given the same way; --right clicks on mesh point K;
+// --scale opens the scale panel and moves its slider to V (the panel stays open); --exact chooses
+// View > Exact surface.
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
@@ -57,6 +59,8 @@ int main(int argc, char* argv[]) {
             ++i;
         } else if (step == QLatin1String("--enclose")) {
             window.findChild<QPushButton*>(QStringLiteral("cmdEnclose"))->click();
+        } else if (step == QLatin1String("--exact")) {
+            window.findChild<QAction*>(QStringLiteral("ExactSurface"))->setChecked(true);
         } else if (step == QLatin1String("--calc")) {
             window.findChild<QPushButton*>(QStringLiteral("cmdCalcScale"))->click();
         } else if (step == QLatin1String("--zoom") && values.size() == 4) {
@@ -66,6 +70,11 @@ int main(int argc, char* argv[]) {
                 emit picture->MouseDown(MouseButtons::Left, ShiftKeys::None,
                                         v.left + values[2 * c].toDouble() * v.width,
                                         v.top + values[2 * c + 1].toDouble() * v.height);
+            ++i;
+        } else if (step == QLatin1String("--move") && values.size() == 2) {
+            const ViewRect v = picture->view();
+            emit picture->MouseMove(MouseButtons::None, ShiftKeys::None, v.left + values[0].toDouble() * v.width,
+                                    v.top + values[1].toDouble() * v.height);
             ++i;
         } else if (step == QLatin1String("--right") && values.size() == 1) {
             const int k = values[0].toInt();

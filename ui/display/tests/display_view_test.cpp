@@ -53,7 +53,7 @@ private slots:
     void zoomShowsTheDrawnRectangle_data();
     void zoomShowsTheDrawnRectangle();
     void zoomStates();
-    void secondClickOnTheFirstCornerIsIgnored();
+    void secondClickOnTheFirstCornerEndsTheZoom();
     void buttonHints_data();
     void buttonHints();
     void drawMeshDrawsSpokesRingsAndMarkers_data();
@@ -246,18 +246,19 @@ void DisplayViewTest::zoomStates() {
     QCOMPARE(view.left, 100.0);
 }
 
-void DisplayViewTest::secondClickOnTheFirstCornerIsIgnored() {
+// Two clicks on one spot span no rectangle: the view stays and zoom mode ends, so that no later click
+// zooms from a corner the user has forgotten.
+void DisplayViewTest::secondClickOnTheFirstCornerEndsTheZoom() {
     ZoomTool zoom;
-    ViewRect view{0, 0, kPicW, kPicH};
+    const ViewRect before{0, 0, kPicW, kPicH};
+    ViewRect view = before;
     zoom.Arm();
     zoom.LeftDown(640.3, 812.7, view);
     QVERIFY(!zoom.LeftDown(640.3, 812.7, view));
-    QCOMPARE(view, (ViewRect{0, 0, kPicW, kPicH}));
-    QVERIFY(zoom.ZoomArmed && zoom.ZoomFirst);  // still waiting for a second corner
-    QCOMPARE(zoom.ZoomX0, 640.3f);
-    QVERIFY(zoom.LeftDown(1640.3, 812.7, view));
-    QCOMPARE(view.left, double(640.3f));
-    QVERIFY(view.width > 0 && view.height > 0 && std::isfinite(view.width) && std::isfinite(view.height));
+    QCOMPARE(view, before);
+    QVERIFY(!zoom.ZoomArmed && !zoom.ZoomFirst && !zoom.Banding());
+    QVERIFY(!zoom.LeftDown(1640.3, 812.7, view));
+    QCOMPARE(view, before);
 }
 
 void DisplayViewTest::buttonHints_data() {

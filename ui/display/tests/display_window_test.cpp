@@ -8,9 +8,11 @@
 
 #include <cmath>
 
+#include "engine/exact_eccentric.h"
 #include "engine/number_format.h"
 #include "ui/display/descending_scroll_bar.h"
 #include "ui/display/display_window.h"
+#include "ui/display/exact_readouts.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/recording_desktop.h"
@@ -49,8 +51,35 @@ void LeftClick(DisplayWindow& w, QPointF at) {
     emit Picture(w)->MouseDown(MouseButtons::Left, ShiftKeys::None, at.x(), at.y());
 }
 
+void Move(DisplayWindow& w, QPointF to) {
+    emit Picture(w)->MouseMove(MouseButtons::None, ShiftKeys::None, to.x(), to.y());
+}
+
 bool CrossHair(const DisplayWindow& w) {
     return Picture(w)->testAttribute(Qt::WA_SetCursor) && Picture(w)->cursor().shape() == Qt::CrossCursor;
+}
+
+// The numbers of a read-out in the order shown ("13.74 in-lb/in at X = 7.894 in, Y = 0.000 in": three).
+QList<double> Numbers(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("[-+]?\\d+(\\.\\d+)?(e[-+]\\d+)?"));
+    QList<double> out;
+    for (auto it = number.globalMatch(text); it.hasNext();) out << it.next().captured().toDouble();
+    return out;
+}
+double Number(const DisplayWindow& w, const char* name) {
+    const QList<double> n = Numbers(Caption(w, name));
+    if (n.isEmpty()) qFatal("no number in %s", name);
+    return n.first();
+}
+// Digits that count in the first number of the text: "-0.0005640 in" has four.
+int SignificantDigits(const QString& text) {
+    QString mantissa = text.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('e'), 0, 0);
+    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char('+')).remove(QLatin1Char('.'));
+    while (mantissa.startsWith(QLatin1Char('0')) && mantissa.size() > 1) mantissa.remove(0, 1);
+    return static_cast<int>(mantissa.size());
+}
+QColor TextColor(const DisplayWindow& w, const char* name) {
+    return Get(w, name)->palette().color(QPalette::WindowText);
 }
 
 // Opens the window on a solved plate, as the desktop's opener does.
@@ -80,7 +109,11 @@ private slots:
     void rotationBars();
     void scalePanelAfterCalculateScale();
     void zoomFromLowerLeftToUpperRight();
-    void zoomClickOnTheSameSpotKeepsTheView();
+    void zoomClickOnTheSameSpotEndsTheZoom();
+    void zoomCornerIsDroppedByATurnOrARefit_data();
+    void zoomCornerIsDroppedByATurnOrARefit();
+    void escapeCancelsTheZoom();
+    void keyboardReachesThePictureAndTheBars();
     void rightClickWithZoomArmedKeepsTheZoom();
     void pointReadOuts_data();
     void pointReadOuts();
@@ -91,6 +124,13 @@ private slots:
     void closing();
     void layout_data();
     void layout();
+    void differenceAndMark_data();
+    void differenceAndMark();
+    void exactFigures_data();
+    void exactFigures();
+    void exactNotAvailable();
+    void exactSurface_data();
+    void exactSurface();
 };
 
 void DisplayWindowTest::openingSequence_data() {
@@ -112,7 +152,7 @@ void DisplayWindowTest::openingSequence() {
     Opened o(static_cast<EdgeCode>(edge));
     DisplayWindow& w = o.w();
 
-    QCOMPARE(w.windowTitle(), QStringLiteral("Orbex Results"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Orbex Results — Plate Display"));
     QVERIFY(!o.desktop.busyChanges.isEmpty());
     QCOMPARE(o.desktop.busyChanges.first(), true);
     QCOMPARE(o.desktop.busy, false);
@@ -304,19 +344,127 @@ void DisplayWindowTest::zoomFromLowerLeftToUpperRight() {
     QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());
 }
 
-void DisplayWindowTest::zoomClickOnTheSameSpotKeepsTheView() {
+void DisplayWindowTest::zoomClickOnTheSameSpotEndsTheZoom() {
     Opened o(SIMPLE);
     DisplayWindow& w = o.w();
     const ViewRect before = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdZoomIn"), Qt::LeftButton);
     const QPointF spot(before.left + 333.3, before.top + 777.7);
     LeftClick(w, spot);
+    Move(w, spot + QPointF(50, 50));
+    Move(w, spot);
     LeftClick(w, spot);
     QCOMPARE(Picture(w)->view(), before);
-    QVERIFY(w.zoom().ZoomArmed && w.zoom().ZoomFirst);
-    QVERIFY(CrossHair(w));
+    QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
+    QVERIFY(!CrossHair(w));
+    Move(w, spot + QPointF(500, 500));
+    QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());  // no band left behind
     LeftClick(w, spot + QPointF(500, 500));
-    QVERIFY(Picture(w)->view().width > 0 && Picture(w)->view().width < before.width);
+    QCOMPARE(Picture(w)->view(), before);
+}
+
+// A corner recorded in one view means nothing in a turned or refitted one: it is dropped, the band
+// with it, and the next click starts a new rectangle.
+void DisplayWindowTest::zoomCornerIsDroppedByATurnOrARefit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("x bar") << "sclXAxis";
+    QTest::newRow("y bar") << "sclYAxis";
+    QTest::newRow("z bar") << "sclZAxis";
+    QTest::newRow("Enclose") << "cmdEnclose";
+    QTest::newRow("Calculate Scale") << "cmdCalcScale";
+    QTest::newRow("scale panel OK") << "cmdOK";
+}
+
+void DisplayWindowTest::zoomCornerIsDroppedByATurnOrARefit() {
+    QFETCH(QString, action);
+    Opened o(FIXED);
+    DisplayWindow& w = o.w();
+    QTest::mouseClick(Get<QPushButton>(w, "cmdZoomIn"), Qt::LeftButton);
+    const ViewRect v = Picture(w)->view();
+    const QPointF corner(v.left + 0.3 * v.width, v.top + 0.3 * v.height);
+    LeftClick(w, corner);
+    Move(w, corner + QPointF(0.2 * v.width, 0.2 * v.height));
+    QCOMPARE(Record(w).OfKind(DrawOp::Rect).size(), 1);
+
+    if (action.startsWith(QLatin1String("scl")))
+        Get<QScrollBar>(w, qPrintable(action))->setValue(30);
+    else if (action == QLatin1String("cmdOK")) {
+        Get<QAction>(w, "SetScale")->trigger();
+        QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+    } else
+        QTest::mouseClick(Get<QPushButton>(w, qPrintable(action)), Qt::LeftButton);
+
+    QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());
+    QVERIFY(w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
+    QVERIFY(CrossHair(w));
+    const ViewRect refitted = Picture(w)->view();
+    const QPointF next(refitted.left + 0.6 * refitted.width, refitted.top + 0.6 * refitted.height);
+    LeftClick(w, next);  // a first corner again, not the end of the old rectangle
+    QCOMPARE(Picture(w)->view(), refitted);
+    QVERIFY(w.zoom().ZoomFirst);
+    QCOMPARE(w.zoom().ZoomX0, float(next.x()));
+}
+
+void DisplayWindowTest::escapeCancelsTheZoom() {
+    Opened o(SIMPLE);
+    DisplayWindow& w = o.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(Get<QPushButton>(w, "cmdZoomIn"), Qt::LeftButton);
+    const ViewRect before = Picture(w)->view();
+    const QPointF corner(before.left + 400, before.top + 400);
+    LeftClick(w, corner);
+    Move(w, corner + QPointF(300, 300));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.zoom().ZoomArmed && !w.zoom().ZoomFirst);
+    QVERIFY(!CrossHair(w));
+    QVERIFY(Record(w).OfKind(DrawOp::Rect).isEmpty());
+    LeftClick(w, corner + QPointF(300, 300));
+    QCOMPARE(Picture(w)->view(), before);
+    QTest::keyClick(&w, Qt::Key_Escape);  // with no zoom to cancel Esc closes, as before
+    QVERIFY(!w.isVisible());
+}
+
+// Tab runs Picture1, the x, z and y bars, the three picture buttons, (the scale panel's slider and OK
+// while it is open) and Close; an arrow key turns the bar that has the focus.
+void DisplayWindowTest::keyboardReachesThePictureAndTheBars() {
+    Opened o(SIMPLE);
+    DisplayWindow& w = o.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto tabOrder = [&w](int count) {
+        QStringList order;
+        Get<QWidget>(w, "Picture1")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < count; ++i) {
+            order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("-"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+        }
+        return order;
+    };
+    QCOMPARE(tabOrder(9), (QStringList{"Picture1", "sclXAxis", "sclZAxis", "sclYAxis", "cmdEnclose", "cmdZoomIn",
+                                       "cmdCalcScale", "cmdCancel", "Picture1"}));
+    Get<QAction>(w, "SetScale")->trigger();
+    QCOMPARE(tabOrder(10), (QStringList{"Picture1", "sclXAxis", "sclZAxis", "sclYAxis", "cmdEnclose", "cmdZoomIn",
+                                        "cmdCalcScale", "sclScale", "cmdOK", "cmdCancel"}));
+    QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+
+    const struct {
+        const char* bar;
+        Qt::Key key;
+        const char* label;
+        const char* shown;
+    } turns[] = {{"sclXAxis", Qt::Key_Up, "lblXVal", "1"},    {"sclXAxis", Qt::Key_Down, "lblXVal", "0"},
+                 {"sclYAxis", Qt::Key_Right, "lblYVal", "1"}, {"sclYAxis", Qt::Key_Left, "lblYVal", "0"},
+                 {"sclZAxis", Qt::Key_Down, "lblZVal", "-1"}, {"sclZAxis", Qt::Key_PageUp, "lblZVal", "9"}};
+    for (const auto& turn : turns) {
+        QWidget* bar = Get<QWidget>(w, turn.bar);
+        bar->setFocus(Qt::TabFocusReason);
+        QVERIFY2(bar->hasFocus(), turn.bar);
+        QTest::keyClick(bar, turn.key);
+        QCOMPARE(Caption(w, turn.label), QString::fromLatin1(turn.shown));
+    }
+    QVERIFY(std::abs(w.rotation().RotZ - (9 * PI / 180 + PI)) < 1e-6f);
 }
 
 void DisplayWindowTest::rightClickWithZoomArmedKeepsTheZoom() {
@@ -379,6 +527,33 @@ void DisplayWindowTest::pointReadOuts() {
         QCOMPARE(Caption(w, "lblMtVal"), mn);
     }
 
+    // The exact values there, beside the classical ones; a fixed edge gives them rows of their own.
+    const double angle = point.Phi * PI / 180;
+    const ExactField exact = *ExactFieldAt(o.plate, point.R * std::cos(angle), point.R * std::sin(angle));
+    const ExactMeshResults& e = w.exact();
+    const double moments = std::max(e.largestMoment.M, -e.smallestMoment.M);
+    const struct {
+        const char* name;
+        double value, scale;
+    } exactRows[] = {{"lblDeflExact", exact.Defl, -e.largestDeflection.Defl},
+                     {"lblMrExact", exact.Mr, moments},
+                     {"lblMtExact", exact.Mt, moments},
+                     {"lblMrtExact", exact.Mrt, moments}};
+    for (const auto& row : exactRows) {
+        QVERIFY2(Shown(w, row.name), row.name);
+        QVERIFY2(std::abs(Number(w, row.name) - row.value) <= 5e-4 * std::abs(row.value) + 1e-9 * row.scale,
+                 qPrintable(Caption(w, row.name)));
+    }
+    QCOMPARE(Get(w, "lblDeflExact")->y(), Get(w, "lblDeflVal")->y());
+    QCOMPARE(Shown(w, "lblPointMr"), edge == Index(FIXED));
+    QCOMPARE(Shown(w, "lblPointMt"), edge == Index(FIXED));
+    if (edge == Index(SIMPLE)) {
+        QCOMPARE(Get(w, "lblMrExact")->y(), Get(w, "lblMrVal")->y());
+        QCOMPARE(Get(w, "lblMtExact")->y(), Get(w, "lblMtVal")->y());
+    } else {
+        QCOMPARE(Get(w, "lblMrExact")->y(), Get(w, "lblPointMr")->y());
+    }
+
     const RecordingSurface box = Record(w);
     const QList<DrawOp> letters = box.OfKind(DrawOp::Text);
     QCOMPARE(letters[1].text, QStringLiteral("R"));
@@ -423,8 +598,13 @@ void DisplayWindowTest::menus() {
     DisplayWindow& w = o.w();
     QStringList bar;
     for (QAction* a : Get<QMenuBar>(w, "menuBar")->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Set Scale", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&View", "&Set Scale", "&Help"}));
     QVERIFY(Get<QAction>(w, "SetScale")->menu() == nullptr);  // a command on the bar itself
+    QStringList view;
+    for (QAction* a : Get<QMenu>(w, "Viewmenu")->actions()) view << a->text();
+    QCOMPARE(view, (QStringList{"&Exact surface"}));
+    QVERIFY(Get<QAction>(w, "ExactSurface")->isCheckable());
+    QVERIFY(!Get<QAction>(w, "ExactSurface")->isChecked());  // the classical surface until chosen
     QStringList help;
     for (QAction* a : Get<QMenu>(w, "Helpmenu")->actions()) help << a->text();
     QCOMPARE(help, (QStringList{"Help &Contents", "&Search Help", "&About ..."}));
@@ -463,8 +643,8 @@ void DisplayWindowTest::layout_data() {
     QTest::newRow("sclZAxis") << "sclZAxis" << QRect(3360, 480, 375, 2295);
     QTest::newRow("sclYAxis") << "sclYAxis" << QRect(600, 2880, 2175, 375);
     QTest::newRow("cmdCalcScale") << "cmdCalcScale" << QRect(720, 0, 405, 405);
-    QTest::newRow("pnlValues") << "pnlValues" << QRect(3840, 0, 2895, 3255);
-    QTest::newRow("lblRghtClck in pnlValues") << "lblRghtClck" << QRect(360, 2040, 2415, 495);
+    QTest::newRow("pnlValues, widened for the exact figures") << "pnlValues" << QRect(3840, 0, 9810, 3255);
+    QTest::newRow("lblRghtClck over the R and phi rows") << "lblRghtClck" << QRect(5760, 390, 3930, 495);
     QTest::newRow("pnlScale") << "pnlScale" << QRect(1920, 720, 2415, 1935);
     QTest::newRow("cmdOK in pnlScale") << "cmdOK" << QRect(840, 1200, 735, 375);
     QTest::newRow("cmdCancel") << "cmdCancel" << QRect(2880, 3480, 975, 375);
@@ -477,7 +657,209 @@ void DisplayWindowTest::layout() {
     const QRect px = Get<QWidget>(o.w(), qPrintable(name))->geometry();
     QCOMPARE(QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15), twips);
     QCOMPARE(o.w().minimumSize(), o.w().maximumSize());  // fixed size
-    QCOMPARE(Get<QWidget>(o.w(), "clientArea")->size(), QSize(451, 265));
+    QCOMPARE(Get<QWidget>(o.w(), "clientArea")->size(), QSize(912, 265));
+}
+
+// The rule behind the marks, on both sides of the 5 % line and with the signs deflections and edge
+// moments have.
+void DisplayWindowTest::differenceAndMark_data() {
+    QTest::addColumn<double>("classical");
+    QTest::addColumn<double>("exact");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<bool>("understates");
+    QTest::newRow("4.9 % low") << 0.951 << 1.0 << -4.9 << false;
+    QTest::newRow("5 % low: not more") << -19.0 << -20.0 << -5.0 << false;
+    QTest::newRow("5.1 % low") << 0.949 << 1.0 << -5.1 << true;
+    QTest::newRow("deflection 5.1 % short") << -0.000949 << -0.001 << -5.1 << true;
+    QTest::newRow("deflection overstated") << -0.00047 << -0.00045 << 4.4444444444 << false;
+    QTest::newRow("edge moment 70 % short") << -6.0 << -20.0 << -70.0 << true;
+    QTest::newRow("wrong sign") << 4.0 << -16.0 << -125.0 << true;
+}
+
+void DisplayWindowTest::differenceAndMark() {
+    QFETCH(double, classical);
+    QFETCH(double, exact);
+    QFETCH(double, percent);
+    QFETCH(bool, understates);
+    QCOMPARE(Understates(classical, exact), understates);
+    QVERIFY(std::abs(*DifferencePercent(classical, exact) - percent) < 1e-9);
+    QVERIFY(!DifferencePercent(1, 0) && !Understates(1, 0));
+}
+
+// Finite-element values of the same plates (an independent Kirchhoff solve; a = 10, t = 0.25, steel,
+// 100 psi on a 0.5 in circle: deflections to 0.01 %, moments at the load to 0.03 %, at the edge to
+// 0.15 %) and the places of the extremes that dense scans of the plate found.
+void DisplayWindowTest::exactFigures_data() {
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<double>("ymax");
+    QTest::addColumn<double>("yp");
+    QTest::addColumn<double>("Mp");
+    QTest::addColumn<double>("Mn");
+    QTest::addColumn<double>("ymaxX");
+    QTest::addColumn<QString>("marked");  // ymax, yp, Mp, Mn: 1 where the classical figure is marked
+    QTest::newRow("fixed, p = 8: both moments far too small")
+        << int(FIXED) << "8" << -5.6399e-4 << -4.4982e-4 << 13.5006 << -19.840 << 6.442 << "0011";
+    QTest::newRow("simple, p = 8: the load point's deflection too small")
+        << int(SIMPLE) << "8" << -2.70736e-3 << -1.82034e-3 << 0.0 << 0.0 << 4.113 << "01";
+    QTest::newRow("simple, p = 2: both deflections just over 5 % low")
+        << int(SIMPLE) << "2" << -8.71436e-3 << -8.64151e-3 << 0.0 << 0.0 << 1.448 << "11";
+}
+
+void DisplayWindowTest::exactFigures() {
+    QFETCH(int, edge);
+    QFETCH(QString, p);
+    QFETCH(double, ymax);
+    QFETCH(double, yp);
+    QFETCH(double, Mp);
+    QFETCH(double, Mn);
+    QFETCH(double, ymaxX);
+    QFETCH(QString, marked);
+    Opened o(static_cast<EdgeCode>(edge), EccentricTexts{"10", "0.25", "0.5", "100", p.toStdString()});
+    DisplayWindow& w = o.w();
+    const EccentricMesh& mesh = w.mesh();
+    const struct {
+        const char *classical, *exact, *difference, *mark;
+        double classicalValue, reference, accuracy;
+    } rows[] = {{"lblYmaxVal", "lblYmaxExact", "lblYmaxDiff", "lblYmaxMark", mesh.DeflMax, ymax, 1.2e-4},
+                {"lblpVal", "lblpExact", "lblpDiff", "lblpMark", mesh.Mesh[0].Defl, yp, 1.2e-4},
+                {"lblMrVal", "lblMpExact", "lblMpDiff", "lblMpMark", mesh.Mp, Mp, 3e-4},
+                {"lblMtVal", "lblMnExact", "lblMnDiff", "lblMnMark", mesh.Mn, Mn, 1.5e-3}};
+    bool anyMarked = false;
+    for (int i = 0; i < 4; ++i) {
+        const auto& row = rows[i];
+        const bool shown = i < marked.size();
+        QCOMPARE(Shown(w, row.exact), shown);
+        QCOMPARE(Shown(w, row.difference), shown);
+        if (!shown) {
+            QVERIFY(!Shown(w, row.mark));
+            continue;
+        }
+        // Four digits, the reference to its accuracy and the last digit shown.
+        const QString text = Caption(w, row.exact);
+        QVERIFY2(SignificantDigits(text) == 4, qPrintable(text));
+        QVERIFY2(text.endsWith(i < 2 ? QStringLiteral(" in") : QStringLiteral(" in-lb/in")), qPrintable(text));
+        QVERIFY2(std::abs(Number(w, row.exact) - row.reference) <= (row.accuracy + 5e-4) * std::abs(row.reference),
+                 qPrintable(text));
+        const double difference = (row.classicalValue / row.reference - 1) * 100;
+        QVERIFY2(std::abs(Number(w, row.difference) - difference) < 0.2, qPrintable(Caption(w, row.difference)));
+        QVERIFY(Caption(w, row.difference).endsWith(QStringLiteral(" %")));
+        // The mark: a sign beside the figure and a colour.
+        const bool isMarked = marked[i] == QLatin1Char('1');
+        anyMarked = anyMarked || isMarked;
+        QCOMPARE(Shown(w, row.mark), isMarked);
+        QCOMPARE(Caption(w, row.mark), QStringLiteral("\u26a0"));
+        QCOMPARE(Get(w, row.mark)->y(), Get(w, row.classical)->y());
+        QCOMPARE(TextColor(w, row.classical) == QColor(160, 0, 0), isMarked);
+    }
+    QCOMPARE(Shown(w, "lblMarkLegend"), anyMarked);
+    QCOMPARE(Caption(w, "lblMarkLegend"), QStringLiteral("\u26a0 classical understates the exact by more than 5 %"));
+    // The classical figures keep their formats.
+    QCOMPARE(Caption(w, "lblYmaxVal"), QString::fromStdString(FormatNumber(mesh.DeflMax, "0.0###")) + " in.");
+
+    // What the classical figures do not show: value, then X and Y.
+    const ExactMeshResults& e = w.exact();
+    const QList<double> at = Numbers(Caption(w, "lblYmaxAtVal"));
+    QCOMPARE(at.size(), 3);
+    QVERIFY(std::abs(at[0] - ymax) <= 6.2e-4 * std::abs(ymax));
+    QVERIFY(std::abs(at[1] - ymaxX) <= 1e-3);
+    QCOMPARE(at[2], 0.0);
+    QVERIFY(Caption(w, "lblYmaxAtVal").endsWith(QStringLiteral(" in, Y = 0.000 in")));
+    const QList<double> top = Numbers(Caption(w, "lblM1MaxVal")), bottom = Numbers(Caption(w, "lblM2MinVal"));
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(bottom.size(), 3);
+    QVERIFY(top[0] >= e.loadPoint.Mr * (1 - 5e-4));                                  // at least the load point's
+    QVERIFY(top[1] > o.plate.p - o.plate.ro && top[1] <= o.plate.p && top[2] == 0);  // inside the loaded circle
+    QVERIFY(std::abs(std::hypot(bottom[1], bottom[2]) - 10) < 5e-3);                 // on the edge
+    if (edge == Index(FIXED)) {
+        QVERIFY(std::abs(bottom[0] - Mn) <= 2e-3 * std::abs(Mn));  // the edge point nearest the load
+        QCOMPARE(bottom[1], 10.0);
+        QVERIFY(std::abs(top[0] - 13.74) <= 0.005 && std::abs(top[1] - 7.894) <= 1e-3);
+    } else {
+        QVERIFY(bottom[0] < 0 && bottom[2] > 0);  // off the axis, where the twisting moment acts
+    }
+    QVERIFY(!Shown(w, "lblExactNA"));
+    QVERIFY(Get<QAction>(w, "ExactSurface")->isEnabled());
+}
+
+void DisplayWindowTest::exactNotAvailable() {
+    // p + ro/2 <= a passes the input checks, but p + ro > a: the circle reaches past the edge.
+    Opened o(FIXED, EccentricTexts{"10", "0.25", "0.4", "100", "9.8"});
+    DisplayWindow& w = o.w();
+    QVERIFY(Shown(w, "lblExactNA"));
+    QCOMPARE(Caption(w, "lblExactNA"),
+             QStringLiteral("exact: not available \u2014 the loaded circle crosses the edge"));
+    for (const char* name : {"lblYmaxExact", "lblpExact", "lblMpExact", "lblMnExact", "lblYmaxDiff", "lblMnDiff",
+                             "lblYmaxMark", "lblMpMark", "lblMnMark", "lblMarkLegend", "lblDiffHead", "lblExtremesHead",
+                             "lblYmaxAtVal", "lblM1MaxVal", "lblM2MinVal"})
+        QVERIFY2(!Shown(w, name), name);
+    QVERIFY(Shown(w, "lblYmaxVal") && Shown(w, "lblMrVal"));  // the classical figures stay
+    QCOMPARE(TextColor(w, "lblMtVal"), w.palette().color(QPalette::WindowText));
+    QVERIFY(!Get<QAction>(w, "ExactSurface")->isEnabled());
+
+    RightClick(w, PointAt(w, 20));
+    QCOMPARE(w.SelPoint(), 20);
+    QVERIFY(Shown(w, "lblDeflVal"));
+    for (const char* name :
+         {"lblPointExactHead", "lblDeflExact", "lblPointMr", "lblMrExact", "lblMtExact", "lblMrt", "lblMrtExact"})
+        QVERIFY2(!Shown(w, name), name);
+}
+
+void DisplayWindowTest::exactSurface_data() {
+    QTest::addColumn<int>("edge");
+    QTest::newRow("simply supported") << int(SIMPLE);
+    QTest::newRow("fixed") << int(FIXED);
+}
+
+void DisplayWindowTest::exactSurface() {
+    QFETCH(int, edge);
+    Opened o(static_cast<EdgeCode>(edge), EccentricTexts{"10", "0.25", "0.5", "100", "8"});
+    DisplayWindow& w = o.w();
+    QAction* choice = Get<QAction>(w, "ExactSurface");
+    QCOMPARE(w.surface(), Surface::Classical);
+    QCOMPARE(w.Model(), ModelOf(w.mesh(), o.plate.ViewScale));
+
+    // Chosen: the same magnification, the exact deflections at the mesh's places.
+    const float scale = o.plate.ViewScale;
+    choice->setChecked(true);
+    QCOMPARE(w.surface(), Surface::Exact);
+    QCOMPARE(o.plate.ViewScale, scale);
+    const double largest = -w.exact().largestDeflection.Defl;
+    for (int i = 1; i <= kMeshRows; ++i)
+        for (int j = 1; j <= kMeshRings; ++j) {
+            const int k = MeshIndex(i, j);
+            const double r = 10.0 * j * j / 64, phi = (i - 1) * 22.5 * PI / 180;
+            const double defl = ExactFieldAt(o.plate, r * std::cos(phi), r * std::sin(phi))->Defl;
+            QCOMPARE(w.Model()[k].x, w.mesh().Mesh[k].Xn);
+            QVERIFY(std::abs(w.Model()[k].z + defl * scale) <= 1e-9 * largest * scale);
+            if (j == kMeshRings) QVERIFY(std::abs(w.Model()[k].z) <= 1e-12 * largest * scale);  // the edge stays put
+        }
+    QCOMPARE(w.Model()[0].z, -w.exact().loadPoint.Defl * scale);
+
+    // Rotation, fit and scale work on it as on the classical one; the fit follows its own largest
+    // deflection, which lies between the mesh points.
+    Get<DescendingScrollBar>(w, "sclXAxis")->SetValue(40);
+    MeshCoords projected{};
+    ProjectMesh(w.Model(), w.rotation(), projected);
+    QCOMPARE(w.View(), projected);
+    const ViewRect before = Picture(w)->view();
+    QTest::mouseClick(Get<QPushButton>(w, "cmdCalcScale"), Qt::LeftButton);
+    QVERIFY(std::abs(o.plate.ViewScale * largest - 1923.88f) < 0.01f);
+    double highest = 0;
+    for (const ModelPoint& m : w.Model()) highest = std::max(highest, std::abs(m.z));
+    QVERIFY(highest <= 1923.89 && highest > 0.9 * 1923.88);
+    QCOMPARE(Picture(w)->view(), FitView(w.View(), before));
+    Get<QAction>(w, "SetScale")->trigger();
+    QCOMPARE(Get<QScrollBar>(w, "sclScale")->value(), 96);
+    Get<QScrollBar>(w, "sclScale")->setValue(100);  // the largest deflection as high as the plate is wide
+    QVERIFY(std::abs(o.plate.ViewScale * largest - 2000) < 0.01);
+
+    // Back to the classical surface at the magnification now set.
+    QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+    choice->setChecked(false);
+    QCOMPARE(w.surface(), Surface::Classical);
+    QCOMPARE(w.Model(), ModelOf(w.mesh(), o.plate.ViewScale));
+    QVERIFY(o.desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(DisplayWindowTest)

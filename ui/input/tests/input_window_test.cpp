@@ -183,6 +183,9 @@ private slots:
     void everyCaptionFitsItsControl();
     void clientAreaHoldsThePanelsBelowTheMenu();
     void sketchFollowsThePlateType();
+    void sketchShowsANegativeLoadActingUpwards();
+    void enterInABoxRunsCalculate_data();
+    void enterInABoxRunsCalculate();
 };
 
 void InputWindowTest::startsAnnularWithLineLoadOnCaseA() {
@@ -470,10 +473,11 @@ void InputWindowTest::calculatingTwiceWithoutEditingSolvesTheSamePlate() {
     QCOMPARE(f.desktop.messages.size(), 0);
     QCOMPARE(f.desktop.opened.size(), 2);
     const PlateState &first = f.desktop.opened[0].state, &second = f.desktop.opened[1].state;
-    for (float PlateState::*v :
-         {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu, &PlateState::ro,
-          &PlateState::w, &PlateState::yb, &PlateState::thetab, &PlateState::Mrb, &PlateState::Qb})
+    for (float PlateState::*v : {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu,
+                                 &PlateState::ro, &PlateState::w})
         QVERIFY2(second.*v == first.*v, qPrintable(QString::number(second.*v, 'g', 9)));  // exact, not fuzzy
+    for (double PlateState::*v : {&PlateState::yb, &PlateState::thetab, &PlateState::Mrb, &PlateState::Qb})
+        QVERIFY2(second.*v == first.*v, qPrintable(QString::number(second.*v, 'g', 17)));
     QStringList again;
     for (const char* box : {"txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad"})
         again << f.Get<QLineEdit>(box)->text();
@@ -672,6 +676,66 @@ void InputWindowTest::sketchFollowsThePlateType() {
     f.Action("Solid")->trigger();
     image = picture->Render();
     QCOMPARE(image.pixelColor(inHole), QColor(Qt::black));
+}
+
+// The line load's arrow at x = 2475 has its shaft from y = 375 down to the plate line at 870: a load
+// typed as negative turns its head from the plate end to the top end.
+void InputWindowTest::sketchShowsANegativeLoadActingUpwards() {
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* picture = f.Get<PictureBox>("Picture1");
+    // Head strokes beside the shaft (column 165), in pixel rows 26..28 (top end) or 54..57 (plate end).
+    const auto strokes = [picture](int fromRow, int toRow) {
+        const QImage image = picture->Render();
+        int n = 0;
+        for (int y = fromRow; y <= toRow; ++y)
+            for (int x : {162, 163, 164, 166, 167, 168}) n += image.pixelColor(x, y) != picture->background();
+        return n;
+    };
+    QLineEdit* load = f.Get<QLineEdit>("txtLoad");
+    load->setText(QStringLiteral("10"));
+    QCOMPARE(strokes(26, 28), 0);
+    QVERIFY(strokes(54, 57) > 0);
+    load->selectAll();
+    QTest::keyClicks(load, QStringLiteral("-10"));
+    QVERIFY(strokes(26, 28) > 0);
+    QCOMPARE(strokes(54, 57), 0);
+}
+
+void InputWindowTest::enterInABoxRunsCalculate_data() {
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad"})
+        QTest::newRow(box) << false << box;
+    QTest::newRow("txtpVal of the eccentric pressure") << true << "txtpVal";
+}
+
+void InputWindowTest::enterInABoxRunsCalculate() {
+    QFETCH(bool, solid);
+    QFETCH(QString, box);
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    if (solid) {
+        f.Do(QStringLiteral("Solid"));
+        f.Do(QStringLiteral("optEccentricPress"));
+        f.SetBoxes({"txtOD=10", "txtThick=0.5", "txtro=1", "txtLoad=10", "txtpVal=5"});
+    } else {
+        f.SetBoxes({"txtOD=10", "txtID=5", "txtThick=0.5", "txtro=7.5", "txtLoad=10"});
+    }
+    QLineEdit* edit = f.Get<QLineEdit>(qPrintable(box));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(f.desktop.opened.size(), 1);
+    QCOMPARE(f.desktop.opened.first().window,
+             solid ? RecordingDesktop::Window::Display : RecordingDesktop::Window::Results);
+    QCOMPARE(f.Get<QLineEdit>("txtOD")->text(), QStringLiteral("10.0"));  // read and rewritten, as Calculate does
+
+    // Space on the button still calculates; the keypad's Enter in a box does too.
+    QTest::keyClick(f.Get<QPushButton>("cmdCalc"), Qt::Key_Space);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.desktop.opened.size(), 3);
 }
 
 QTEST_MAIN(InputWindowTest)

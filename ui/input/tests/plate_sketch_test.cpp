@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/input/plate_sketch.h"
 #include "ui/shell/recording_surface.h"
@@ -167,6 +168,59 @@ PlateState Plate(PlateCode type, EdgeCode inner, EdgeCode outer, LoadCode load) 
     return Plate(type, Index(inner), Index(outer), static_cast<int>(load));
 }
 
+PlateState Loaded(PlateState s, float value) {
+    LoadValue(s) = value;
+    return s;
+}
+
+// Load heads among the strokes: two from one tip, 35 twips to either side and 70 up or down. Counts those
+// pointing down (tip lowest) and up (tip highest).
+struct HeadCount {
+    int down = 0, up = 0;
+};
+HeadCount LoadHeadsOf(const RecordingSurface& box) {
+    HeadCount n;
+    const QList<DrawOp> lines = box.OfKind(DrawOp::Line);
+    for (const DrawOp& l : lines)
+        for (const DrawOp& r : lines) {
+            if (l.v[0] != r.v[0] || l.v[1] != r.v[1] || l.v[2] != l.v[0] - 35 || r.v[2] != r.v[0] + 35) continue;
+            const double dl = l.v[3] - l.v[1], dr = r.v[3] - r.v[1];
+            const auto is = [](double d, double length) { return std::abs(d - length) < 1e-9; };
+            if (is(dl, -70) && is(dr, -70)) ++n.down;
+            if (is(dl, 70) && is(dr, 70)) ++n.up;
+        }
+    return n;
+}
+
+// The lines and arcs of one sketch that the other does not hold (counting repeats).
+QList<DrawOp> StrokesOnlyIn(const RecordingSurface& box, const RecordingSurface& other) {
+    QStringList left;
+    for (const DrawOp& op : other.ops) left << op.ToString();
+    QList<DrawOp> out;
+    for (const DrawOp& op : box.ops)
+        if ((op.kind == DrawOp::Line || op.kind == DrawOp::Arc) && !left.removeOne(op.ToString())) out << op;
+    return out;
+}
+
+// As strings, sorted, optionally mirrored about the plate line y = 870.
+QStringList Strings(QList<DrawOp> ops, bool mirrored = false) {
+    QStringList out;
+    for (DrawOp& op : ops) {
+        if (mirrored && op.kind == DrawOp::Line) {
+            op.v[1] = 1740 - op.v[1];
+            op.v[3] = 1740 - op.v[3];
+        } else if (mirrored) {  // counter-clockwise from start to end turns into end to start
+            const double start = op.v[4], end = op.v[5];
+            op.v[1] = 1740 - op.v[1];
+            op.v[4] = 2 * PI - end;
+            op.v[5] = 2 * PI - start;
+        }
+        out << op.ToString();
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 }  // namespace
 
 class PlateSketchTest : public QObject {
@@ -176,6 +230,10 @@ private slots:
     void scenarios();
     void leavesTheSurfaceSolidInThePictureFont();
     void supportRoutinesIgnoreAnUnknownEdge();
+    void negativeForcesPointUp_data();
+    void negativeForcesPointUp();
+    void negativeMomentSlopeAndDeformationTurnTheOtherWay_data();
+    void negativeMomentSlopeAndDeformationTurnTheOtherWay();
 };
 
 void PlateSketchTest::scenarios_data() {
@@ -241,6 +299,47 @@ void PlateSketchTest::supportRoutinesIgnoreAnUnknownEdge() {
         for (auto routine : {DrawSimpleSupport, DrawFixedSupport, DrawGuidedSupport})
             routine(box, static_cast<SketchEdge>(edge));
     QVERIFY(box.ops.isEmpty());
+}
+
+// Fixed outer edges: their hatching has no heads to count, unlike a simple support's.
+void PlateSketchTest::negativeForcesPointUp_data() {
+    QTest::addColumn<PlateState>("plate");
+    QTest::newRow("line load") << Plate(ANNULAR, FREE, FIXED, LINELOAD);
+    QTest::newRow("uniform") << Plate(ANNULAR, FREE, FIXED, UNIFORM);
+    QTest::newRow("linear") << Plate(ANNULAR, FREE, FIXED, LINEAR);
+    QTest::newRow("parabolic") << Plate(ANNULAR, FREE, FIXED, PARABOLIC);
+    QTest::newRow("central") << Plate(SOLID, FREE, FIXED, CENTRAL);
+    QTest::newRow("eccentric") << Plate(SOLID, FREE, FIXED, ECCENTRIC);
+}
+
+void PlateSketchTest::negativeForcesPointUp() {
+    QFETCH(PlateState, plate);
+    RecordingSurface down, up;
+    DrawSketch(down, Loaded(plate, 10));
+    DrawSketch(up, Loaded(plate, -10));
+    const HeadCount d = LoadHeadsOf(down), u = LoadHeadsOf(up);
+    QVERIFY(d.down > 0);
+    QCOMPARE(d.up, 0);
+    QCOMPARE(u.down, 0);
+    QCOMPARE(u.up, d.down);
+}
+
+void PlateSketchTest::negativeMomentSlopeAndDeformationTurnTheOtherWay_data() {
+    QTest::addColumn<PlateState>("plate");
+    QTest::newRow("line moment") << Plate(ANNULAR, FIXED, FIXED, LINEMOMENT);
+    QTest::newRow("slope") << Plate(ANNULAR, GUIDED, FIXED, SLOPE);
+    QTest::newRow("deformation") << Plate(ANNULAR, SIMPLE, SIMPLE, DEFORMATION);
+}
+
+// What the sign changes is the load symbol alone, and it changes into its mirror image about the plate.
+void PlateSketchTest::negativeMomentSlopeAndDeformationTurnTheOtherWay() {
+    QFETCH(PlateState, plate);
+    RecordingSurface positive, negative;
+    DrawSketch(positive, Loaded(plate, 10));
+    DrawSketch(negative, Loaded(plate, -10));
+    const QList<DrawOp> onlyPositive = StrokesOnlyIn(positive, negative);
+    QVERIFY(!onlyPositive.isEmpty());
+    QCOMPARE(Strings(StrokesOnlyIn(negative, positive)), Strings(onlyPositive, true));
 }
 
 QTEST_MAIN(PlateSketchTest)

@@ -17,6 +17,7 @@
 
 #include "engine/distributions.h"
 #include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "orbex_version.h"
@@ -124,30 +125,33 @@ void ReportTest::holdsTheInputsAndTheEngineResults() {
     const double nu = 0.3f;
     QVERIFY(Near(NumbersOfLine(text, QStringLiteral("D ")).value(0), 30e6 * 0.125 / (12 * (1 - nu * nu))));
 
-    // The extremes of an independent sampling of the plate, each with the radius of its sample.
-    PlateState sampled = s;
-    const SampleSet samples = SampleGrid(sampled);
-    const Extremes e = ComputeExtremes(samples);
+    // The extremes lie on the plate where the table puts them, and no sample goes beyond them.
     const struct {
         const char* row;
-        Range Extremes::*range;
         double ResultPoint::*value;
-    } rows[] = {{"Deflection y", &Extremes::y, &ResultPoint::y},
-                {"Slope θ", &Extremes::theta, &ResultPoint::theta},
-                {"Radial Bending Moment Mr", &Extremes::Mr, &ResultPoint::Mr},
-                {"Tangential Bending Moment Mt", &Extremes::Mt, &ResultPoint::Mt},
-                {"Shear Force Q", &Extremes::Q, &ResultPoint::Q}};
+    } rows[] = {{"Deflection y", &ResultPoint::y},
+                {"Slope θ", &ResultPoint::theta},
+                {"Radial Bending Moment Mr", &ResultPoint::Mr},
+                {"Tangential Bending Moment Mt", &ResultPoint::Mt},
+                {"Shear Force Q", &ResultPoint::Q}};
+    PlateState sampled = s;
+    const SampleSet samples = SampleGrid(sampled);
     for (const auto& row : rows) {
         const QList<double> shown = NumbersOfLine(text, QString::fromUtf8(row.row));
         QVERIFY2(shown.size() == 4, row.row);
-        const Range& range = e.*row.range;
-        QVERIFY2(Near(shown[0], range.Max) && Near(shown[2], range.Min), row.row);
-        const auto radiusOf = [&](double v) {
-            for (const ResultPoint& p : samples)
-                if (p.*row.value == v) return p.r;
-            return -1.0;
-        };
-        QVERIFY2(Near(shown[1], radiusOf(range.Max)) && Near(shown[3], radiusOf(range.Min)), row.row);
+        double scale = 0;
+        for (const ResultPoint& p : samples) scale = std::max(scale, std::fabs(p.*row.value));
+        const double digits = 1e-4 * scale;  // five significant digits of the largest
+        for (const ResultPoint& p : samples)
+            QVERIFY2(p.*row.value <= shown[0] + digits && p.*row.value >= shown[2] - digits, row.row);
+        for (const auto& [value, r] : {std::pair{shown[0], shown[1]}, std::pair{shown[2], shown[3]}}) {
+            // Inside or just outside the load circle, where the closed forms jump.
+            PlateState at = s;
+            const double inside = EvaluateAtRadius(at, static_cast<float>(r)).*row.value;
+            const double outside = EvaluateFromOutside(at, static_cast<float>(r)).*row.value;
+            QVERIFY2(std::min(std::fabs(inside - value), std::fabs(outside - value)) <= digits,
+                     qPrintable(QStringLiteral("%1: %2 at r = %3").arg(row.row).arg(value).arg(r)));
+        }
     }
     // The read-out at the cursor.
     const QList<double> readout =
@@ -222,7 +226,7 @@ void ReportTest::everyLoadFitsOneToThreeVectorPages_data() {
 void ReportTest::everyLoadFitsOneToThreeVectorPages() {
     QFETCH(TestPlate, plate);
     const PlateState s = Solved(plate);
-    const Report report = s.LoadType == ECCENTRIC ? MeshReport(s, SolveMesh(s), SolveExactMesh(s), MeshView{}, Source())
+    const Report report = s.LoadType == ECCENTRIC ? MeshReport(s, SolveMesh(s), MeshView{}, Source())
                                                   : RadialReport(s, SolveDistributions(s), Source());
     const Written pdf(report, QPageSize::Letter);
     const int pages = PdfPages(pdf.path);
@@ -256,7 +260,8 @@ void ReportTest::messagesAreThoseCalculateShowed() {
     QVERIFY(calc.radial->deflectionWarningDue);
     log.Show(MessageLevel::Warning, kMaxDeflectionWarning);  // the window shows it as it opens
 
-    const std::vector<MessageLog::Entry> messages = RadialMessages(s, *calc.radial);
+    const std::vector<MessageLog::Entry> messages =
+        RadialMessages(s, *calc.radial, CheckIndependently(s, *calc.radial));
     QCOMPARE(messages, log.entries);
     ReportSource source = Source();
     source.messages = messages;
@@ -270,25 +275,29 @@ void ReportTest::messagesAreThoseCalculateShowed() {
 void ReportTest::meshReportSetsTheExactFiguresBesideTheClassical() {
     const PlateState s = Solved({.type = SOLID, .outer = FIXED, .load = ECCENTRIC, .ro = 1, .p = 5});
     const MeshResults mesh = SolveMesh(s);
-    const ExactMeshResults exact = SolveExactMesh(s);
+    const ExactMeshResults exact = SolveExactMesh(s);  // solved again, apart from the mesh's own
     QVERIFY(exact.available);
     MeshView view;
     view.SelPoint = 19;
-    const Written pdf(MeshReport(s, mesh, exact, view, Source()));
+    const Written pdf(MeshReport(s, mesh, view, Source()));
     const QString& text = pdf.text;
 
     QVERIFY(Near(NumbersOfLine(text, QStringLiteral("ymax")).value(0), mesh.mesh.DeflMax));
     QVERIFY(Near(NumbersOfLine(text, QStringLiteral("Mn")).value(0), mesh.mesh.Mn));
     QVERIFY(Near(NumbersOfLine(text, QStringLiteral("R")).value(0), mesh.mesh.Mesh[19].R));
-    const QList<double> largest = NumbersOfLine(text, QStringLiteral("largest deflection (in)"));
+    const QList<double> largest = NumbersOfLine(text, QStringLiteral("largest deflection ymax (in)"));
     QVERIFY(largest.size() >= 4);
     QVERIFY(Near(largest[0], mesh.mesh.DeflMax) && Near(largest[1], exact.largestDeflection.Defl));
-    // The difference in magnitude, in percent, from the two figures.
-    const double percent = (std::fabs(mesh.mesh.DeflMax) / std::fabs(exact.largestDeflection.Defl) - 1) * 100;
+    // Classical against exact, in percent, from the two figures.
+    const double percent = (mesh.mesh.DeflMax / exact.largestDeflection.Defl - 1) * 100;
     QVERIFY(std::fabs(largest[2] - percent) < 0.051);
     QVERIFY(Near(largest[3], exact.largestDeflection.X));
+    // The classical edge moment is less than 95 % of the exact one: marked.
+    QVERIFY(mesh.mesh.Mn / exact.edgePoint.Mr < 0.95);
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("edge moment nearest the load Mn.*understates"))));
     const QList<double> edge = NumbersOfLine(text, QStringLiteral("edge moment nearest the load Mn"));
     QVERIFY(edge.size() >= 3 && Near(edge[1], exact.edgePoint.Mr));
+    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("largest deflection ymax.*understates"))));
     // The fixed edge's most negative moment is the edge point nearest the load, (a, 0).
     const QList<double> m2 = NumbersOfLine(text, QStringLiteral("most negative moment M2 (in-lb/in)"));
     QVERIFY(m2.size() >= 3 && Near(m2[0], exact.edgePoint.Mr) && Near(m2[1], 10) && m2[2] == 0);
@@ -297,7 +306,7 @@ void ReportTest::meshReportSetsTheExactFiguresBesideTheClassical() {
 void ReportTest::meshReportSaysWhenTheExactSolutionDoesNotApply() {
     // p + ro/2 = 9.5 passes the input check; p + ro = 10.5 puts part of the circle beyond the edge.
     const PlateState s = Solved({.type = SOLID, .load = ECCENTRIC, .ro = 2, .p = 8.5f});
-    const Written pdf(MeshReport(s, SolveMesh(s), SolveExactMesh(s), MeshView{}, Source()));
+    const Written pdf(MeshReport(s, SolveMesh(s), MeshView{}, Source()));
     QVERIFY(pdf.text.contains(QStringLiteral("exact: not available — the loaded circle crosses the edge")));
     QVERIFY(!pdf.text.contains(QStringLiteral("largest moment M1")));
 }

@@ -1,12 +1,15 @@
 // The painter-free drawing of the results window: graph boxes and the load diagram, recorded.
 
+#include <QFontMetricsF>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/results/graph_box.h"
 #include "engine/tests/test_plates.h"
 #include "ui/results/load_diagram.h"
+#include "ui/shell/fonts.h"
 #include "ui/shell/recording_surface.h"
 
 using namespace orbex;
@@ -36,8 +39,66 @@ int ArrowHeadsAt(const RecordingSurface& box, double x) {
 }
 
 // Plate of a = 20 with the load radius ro; b = 5 unless the plate is solid.
-PlateState Plate(LoadCode load, float ro, PlateCode type = ANNULAR) {
-    return testing::Described({.type = type, .load = load, .a = 20, .ro = ro});
+PlateState Plate(LoadCode load, float ro, PlateCode type = ANNULAR, float value = 10) {
+    return testing::Described({.type = type, .load = load, .a = 20, .ro = ro, .value = value});
+}
+
+// Where a recorded text lies, in twips, by the metrics of the font it was printed in.
+QRectF TextBox(const DrawOp& text) {
+    const QFontMetricsF m(UiFont(text.font));
+    return {text.v[0], text.v[1], m.horizontalAdvance(text.text) * 15, m.height() * 15};
+}
+
+// Arrowheads among the lines: two strokes from one tip, 35 twips to either side and 70 up or down.
+// Counts those whose tip is the lowest point (pointing down) and the highest (pointing up).
+struct HeadCount {
+    int down = 0, up = 0;
+};
+HeadCount ArrowHeads(const QList<DrawOp>& lines) {
+    HeadCount n;
+    for (const DrawOp& left : lines)
+        for (const DrawOp& right : lines) {
+            const bool sameTip = left.v[0] == right.v[0] && left.v[1] == right.v[1];
+            if (!sameTip || left.v[2] != left.v[0] - 35 || right.v[2] != right.v[0] + 35) continue;
+            const double dl = left.v[3] - left.v[1], dr = right.v[3] - right.v[1];
+            const auto is = [](double d, double length) { return std::abs(d - length) < 1e-9; };
+            if (is(dl, -70) && is(dr, -70)) ++n.down;
+            if (is(dl, 70) && is(dr, 70)) ++n.up;
+        }
+    return n;
+}
+
+// The mirror image about the plate line of every load line and arc, as recorded strings.
+QStringList Mirrored(const QList<DrawOp>& ops) {
+    QStringList out;
+    for (DrawOp op : ops) {
+        if (op.kind == DrawOp::Line) {
+            op.v[1] = 2 * kPlateLineY - op.v[1];
+            op.v[3] = 2 * kPlateLineY - op.v[3];
+        } else if (op.kind == DrawOp::Arc) {  // counter-clockwise from start to end turns into end to start
+            const double start = op.v[4], end = op.v[5];
+            op.v[1] = 2 * kPlateLineY - op.v[1];
+            op.v[4] = 2 * PI - end;
+            op.v[5] = 2 * PI - start;
+        }
+        out << op.ToString();
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Lines and arcs in the load's colour.
+QList<DrawOp> LoadStrokes(const RecordingSurface& box) {
+    QList<DrawOp> out;
+    for (const DrawOp& op : box.ops)
+        if ((op.kind == DrawOp::Line || op.kind == DrawOp::Arc) && op.color == QColor(0, 0, 128)) out << op;
+    return out;
+}
+QStringList SortedStrings(const QList<DrawOp>& ops) {
+    QStringList out;
+    for (const DrawOp& op : ops) out << op.ToString();
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 RecordingSurface Diagram(const PlateState& s, double cursorX = 1800) {
@@ -59,6 +120,8 @@ private slots:
     void graphBoxDrawsAxisLabelsCurveAndCursor_data();
     void graphBoxDrawsAxisLabelsCurveAndCursor();
     void thetaLabelSwitchesToSymbolAndBack();
+    void endLabelsStayClearOfTheLinesAndLegible_data();
+    void endLabelsStayClearOfTheLinesAndLegible();
 
     void diagramFrameMarksTheInnerEnd_data();
     void diagramFrameMarksTheInnerEnd();
@@ -70,6 +133,11 @@ private slots:
     void parabolaJoinsThirtyPointsUpToTheEdge();
     void dottedLinesReturnToSolid_data();
     void dottedLinesReturnToSolid();
+    void lineLoadLabelLeavesTheOpeningCursorClear();
+    void negativeForcesPointUp_data();
+    void negativeForcesPointUp();
+    void negativeMomentSlopeAndDeformationTurnTheOtherWay_data();
+    void negativeMomentSlopeAndDeformationTurnTheOtherWay();
 };
 
 void DrawingTest::graphY_data() {
@@ -147,12 +215,13 @@ void DrawingTest::graphBoxDrawsAxisLabelsCurveAndCursor_data() {
     QTest::newRow("theta") << int(Quantity::theta) << "θ"
                            << "b"
                            << "a" << 3300.0;
+    // The moments' labels would start on the curve's end at 3250: they stand 3 px clear of it.
     QTest::newRow("Mr") << int(Quantity::Mr) << "M"
                         << "rb"
-                        << "ra" << 3250.0;
+                        << "ra" << 3295.0;
     QTest::newRow("Mt") << int(Quantity::Mt) << "M"
                         << "tb"
-                        << "ta" << 3250.0;
+                        << "ta" << 3295.0;
     QTest::newRow("Q") << int(Quantity::Q) << "Q"
                        << "b"
                        << "a" << 3300.0;
@@ -178,9 +247,11 @@ void DrawingTest::graphBoxDrawsAxisLabelsCurveAndCursor() {
 
     const QList<DrawOp> texts = box.OfKind(DrawOp::Text);
     QCOMPARE(texts.size(), 4);
-    QCOMPARE(texts[0].ToString(), QStringLiteral("text 150 300 ") + letter);
+    QCOMPARE(texts[0].text, letter);
+    QCOMPARE(texts[0].v[1], 300.0);
+    QVERIFY(texts[0].v[0] <= 150);  // at 150, or further left where the label is too wide for the margin
     QCOMPARE(texts[1].text, inner);
-    QCOMPARE(texts[1].font.size, 6.25);  // DrawLabel's subscript: two points smaller
+    QCOMPARE(texts[1].font.size, 7.25);  // one point smaller than the letter
     QVERIFY(texts[1].v[1] > 300);
     QCOMPARE(texts[2].ToString(), QStringLiteral("text %1 300 ").arg(outerX) + letter);
     QCOMPARE(texts[3].text, outer);
@@ -202,9 +273,46 @@ void DrawingTest::thetaLabelSwitchesToSymbolAndBack() {
     QCOMPARE(texts[0].font.name, QStringLiteral("Symbol"));
     QCOMPARE(texts[0].font.size, 10.0);
     QCOMPARE(texts[1].font.name, QStringLiteral("MS Sans Serif"));
-    QCOMPARE(texts[1].font.size, 6.25);
+    QCOMPARE(texts[1].font.size, 7.25);
     QCOMPARE(box.font().name, QStringLiteral("MS Sans Serif"));
     QCOMPARE(box.font().size, 8.25);
+}
+
+void DrawingTest::endLabelsStayClearOfTheLinesAndLegible_data() {
+    QTest::addColumn<int>("quantity");
+    QTest::newRow("y") << int(Quantity::y);
+    QTest::newRow("theta") << int(Quantity::theta);
+    QTest::newRow("Mr") << int(Quantity::Mr);
+    QTest::newRow("Mt") << int(Quantity::Mt);
+    QTest::newRow("Q") << int(Quantity::Q);
+}
+
+// The zero line and the curve run from x = 350 to 3250; each end label must lie wholly beyond its end
+// (2 px clear), inside the box, at the labels' height, with a subscript that can be read.
+void DrawingTest::endLabelsStayClearOfTheLinesAndLegible() {
+    QFETCH(int, quantity);
+    CurvePoints c;
+    for (int i = 0; i < kSampleCount; ++i) {
+        c.X[i] = GraphX(i / 99.0);
+        c.Y[quantity][i] = kZeroLineY;  // a curve on the zero line reaches both labels' height
+    }
+    RecordingSurface box(QSizeF(241, 49));
+    DrawGraphBox(box, static_cast<Quantity>(quantity), c, 1800);
+    const QList<DrawOp> texts = box.OfKind(DrawOp::Text);
+    QCOMPARE(texts.size(), 4);
+    const QRectF left = TextBox(texts[0]) | TextBox(texts[1]), right = TextBox(texts[2]) | TextBox(texts[3]);
+    const auto at = [](const QRectF& r) {
+        return qPrintable(QStringLiteral("x %1 .. %2").arg(r.left()).arg(r.right()));
+    };
+    QVERIFY2(left.right() <= kGraphLeft - 30 && left.left() >= 15, at(left));
+    QVERIFY2(right.left() >= kGraphRight + 30 && right.right() <= 3615 - 15, at(right));
+    QCOMPARE(texts[0].v[1], 300.0);
+    QCOMPARE(texts[2].v[1], 300.0);
+    for (const DrawOp& sub : {texts[1], texts[3]}) {
+        QVERIFY(sub.v[1] > 300);  // lowered
+        // x-height: the previous 8 px face drew an "a" 4 px high
+        QVERIFY2(QFontMetricsF(UiFont(sub.font)).xHeight() >= 5, qPrintable(QString::number(sub.font.size)));
+    }
 }
 
 void DrawingTest::diagramFrameMarksTheInnerEnd_data() {
@@ -230,8 +338,11 @@ void DrawingTest::diagramFrameMarksTheInnerEnd() {
         }
     QCOMPARE(axisDrawn, axis);
     QVERIFY(box.Has(QStringLiteral("text 3300 400 a")));
-    QCOMPARE(box.ops.last().ToString(), QStringLiteral("line 2000 0 2000 975"));
-    QCOMPARE(box.ops.last().color, QColor(255, 0, 0));
+    QList<DrawOp> red;
+    for (const DrawOp& op : box.ops)
+        if (op.color == QColor(255, 0, 0)) red << op;
+    QCOMPARE(red.size(), 1);
+    QCOMPARE(red.first().ToString(), QStringLiteral("line 2000 0 2000 975"));
     for (const DrawOp& op : box.OfKind(DrawOp::Line))
         if (op.ToString() != QStringLiteral("line 350 50 350 900")) QCOMPARE(op.style, LineStyle::Solid);
 }
@@ -244,7 +355,7 @@ void DrawingTest::loadSymbols_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("line load") << int(LINELOAD) << int(ANNULAR) << 12.5f
                                << QStringList{"line 1800 0 1800 488", "line 1800 488 1765 418",
-                                              "line 1800 488 1835 418", "text 1750 500 w"};
+                                              "line 1800 488 1835 418", "text 1850 100 w"};
     QTest::newRow("uniform") << int(UNIFORM) << int(ANNULAR) << 12.5f
                              << QStringList{"line 1800 200 1800 488", "line 1800 200 3250 200",
                                             "line 3250 200 3250 488", "line 1900 200 1900 488",
@@ -386,6 +497,62 @@ void DrawingTest::dottedLinesReturnToSolid() {
         QCOMPARE(box.font().name, QStringLiteral("MS Sans Serif"));
         QCOMPARE(box.font().size, 8.25);
     }
+}
+
+// The window opens with the cursor on the load radius: the line load's label must not lie across it.
+void DrawingTest::lineLoadLabelLeavesTheOpeningCursorClear() {
+    const RecordingSurface box = Diagram(Plate(LINELOAD, 12.5), 1800);  // X_ro = 1800
+    QList<DrawOp> labels;
+    for (const DrawOp& op : box.OfKind(DrawOp::Text))
+        if (op.text == QStringLiteral("w")) labels << op;
+    QCOMPARE(labels.size(), 1);
+    const QRectF w = TextBox(labels.first());
+    QVERIFY2(w.left() >= 1800 + 15 || w.right() <= 1800 - 15,
+             qPrintable(QStringLiteral("w at x %1 .. %2").arg(w.left()).arg(w.right())));
+}
+
+void DrawingTest::negativeForcesPointUp_data() {
+    QTest::addColumn<int>("load");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<float>("ro");
+    QTest::newRow("line load") << int(LINELOAD) << int(ANNULAR) << 12.5f;
+    QTest::newRow("uniform") << int(UNIFORM) << int(ANNULAR) << 12.5f;
+    QTest::newRow("linear from b") << int(LINEAR) << int(ANNULAR) << 5.0f;
+    QTest::newRow("parabolic from b") << int(PARABOLIC) << int(ANNULAR) << 5.0f;
+    QTest::newRow("central") << int(CENTRAL) << int(SOLID) << 5.0f;
+}
+
+// A load that acts upwards has every arrowhead pointing up, as many as the downward load has.
+void DrawingTest::negativeForcesPointUp() {
+    QFETCH(int, load);
+    QFETCH(int, type);
+    QFETCH(float, ro);
+    const auto heads = [&](float value) {
+        return ArrowHeads(
+            LoadLines(Diagram(Plate(static_cast<LoadCode>(load), ro, static_cast<PlateCode>(type), value))));
+    };
+    const HeadCount down = heads(10), up = heads(-10);
+    QVERIFY(down.down > 0);
+    QCOMPARE(down.up, 0);
+    QCOMPARE(up.down, 0);
+    QCOMPARE(up.up, down.down);
+}
+
+void DrawingTest::negativeMomentSlopeAndDeformationTurnTheOtherWay_data() {
+    QTest::addColumn<int>("load");
+    QTest::newRow("line moment") << int(LINEMOMENT);
+    QTest::newRow("slope") << int(SLOPE);
+    QTest::newRow("deformation") << int(DEFORMATION);
+}
+
+// The opposite moment, rotation or lift is the picture's mirror image about the plate line.
+void DrawingTest::negativeMomentSlopeAndDeformationTurnTheOtherWay() {
+    QFETCH(int, load);
+    const auto code = static_cast<LoadCode>(load);
+    const QList<DrawOp> positive = LoadStrokes(Diagram(Plate(code, 12.5, ANNULAR, 10)));
+    const QList<DrawOp> negative = LoadStrokes(Diagram(Plate(code, 12.5, ANNULAR, -10)));
+    QVERIFY(!positive.isEmpty());
+    QCOMPARE(SortedStrings(negative), Mirrored(positive));
 }
 
 QTEST_MAIN(DrawingTest)

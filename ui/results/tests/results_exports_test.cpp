@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -275,7 +276,7 @@ void ResultsExportsTest::largeGraphCursorIsTheResultsWindowsCursor() {
     QTest::mouseClick(y->picture(), Qt::LeftButton, {}, PixelOf(*y, 8.3));
     QVERIFY2(std::fabs(o.plate.r - 8.3) < 0.1, qPrintable(QString::number(o.plate.r)));
     QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
-    QCOMPARE(o.window.findChild<QLabel*>(QStringLiteral("lblrval"))->text(),
+    QCOMPARE(o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"))->text(),
              QString::fromStdString(FormatNumber(o.plate.r, "#0.0#")));
 }
 

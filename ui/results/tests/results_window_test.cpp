@@ -2,14 +2,19 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/distributions.h"
 #include "engine/number_format.h"
@@ -18,6 +23,7 @@
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/recording_desktop.h"
+#include "ui/shell/window_routines.h"
 
 using namespace orbex;
 using orbex::testing::Solved;
@@ -42,10 +48,9 @@ TestPlate Solid(float a, float ro, LoadCode load = LINELOAD, EdgeCode outer = SI
 
 // The same plate with its load scaled so that the chosen extreme lands on target (results are
 // linear in the load).
-TestPlate ScaledTo(TestPlate wanted, double target, double Range::*extreme, Range Extremes::*quantity) {
+TestPlate ScaledTo(TestPlate wanted, double target, double TrueRange::*extreme, TrueRange TrueExtremes::*quantity) {
     wanted.value = 1;
-    PlateState unit = Solved(wanted);
-    const Extremes e = ComputeExtremes(SampleGrid(unit));
+    const TrueExtremes e = SolveDistributions(Solved(wanted)).trueExtremes;
     wanted.value = static_cast<float>(target / ((e.*quantity).*extreme));
     return wanted;
 }
@@ -68,9 +73,10 @@ struct Opened {
     explicit Opened(const TestPlate& wanted)
         : plate(Solved(wanted)), window(plate, SolveDistributions(plate), desktop) {}
     QString Text(const char* label) const {
-        const auto* l = window.findChild<QLabel*>(QString::fromLatin1(label));
-        if (!l) qFatal("no label %s", label);
-        return l->text();
+        if (const auto* l = window.findChild<QLabel*>(QString::fromLatin1(label))) return l->text();
+        const auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(label));  // the "r =" box
+        if (!box) qFatal("no label %s", label);
+        return box->text();
     }
     QScrollBar* Bar() const { return window.findChild<QScrollBar*>(QStringLiteral("sclr")); }
     PictureBox* Box(const QString& name) const { return window.findChild<PictureBox*>(name); }
@@ -79,6 +85,26 @@ struct Opened {
     PlateState plate;
     ResultsWindow window;
 };
+
+// The groove or the thumb of a scroll bar as its style lays them out at the bar's present value.
+QRect BarPart(const QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// Shear of a line load w at ro on a plate with a free inner edge, by equilibrium of the ring inside r:
+// 0 inside the load circle, -w ro / r outside it.
+double LineLoadShear(double w, double ro, double r) { return r > ro ? -w * ro / r : 0; }
 
 const char* const kShearControls[] = {"picQ",       "lblQ",       "lblQVal",     "lblQUnit",    "lblQmax", "lblQmin",
                                       "lblQmaxVal", "lblQminVal", "lblQmaxUnit", "lblQminUnit", "lblQDesc"};
@@ -98,6 +124,7 @@ private slots:
     void momentsUseTheMagnitudeRule();
     void deflectionWarningJudgesTheShownValues_data();
     void deflectionWarningJudgesTheShownValues();
+    void checkLineWarnsOfResultsThatDisagree();
 
     void mouseInTheBoxes_data();
     void mouseInTheBoxes();
@@ -105,6 +132,14 @@ private slots:
     void scrollBar_data();
     void scrollBar();
     void scrollBarLeavesItsOwnRadius();
+    void barThumbShowsWhereTheCursorIs();
+    void draggingTheThumbMovesTheCursorInProportion();
+    void barKeys_data();
+    void barKeys();
+    void typedRadius_data();
+    void typedRadius();
+    void lineLoadStaysInViewOverTheOpeningCursor();
+    void opensBesideTheInputWindow();
 
     void commands();
     void windowStateIsPassedOn();
@@ -133,10 +168,12 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
 
     PlateState copy = Solved(wanted);
     const Extremes e = ComputeExtremes(SampleGrid(copy));
-    const QStringList expected{Shown(e.y.Max, "0.0###"),     Shown(e.y.Min, "0.0###"), Shown(e.theta.Max, "#0.0##"),
-                               Shown(e.theta.Min, "#0.0##"), ShownMagnitude(e.Mr.Max), ShownMagnitude(e.Mr.Min),
-                               ShownMagnitude(e.Mt.Max),     ShownMagnitude(e.Mt.Min), ShownMagnitude(e.Q.Max),
-                               ShownMagnitude(e.Q.Min)};
+    // The labels show the extremes over the whole plate, the graphs the samples.
+    const TrueExtremes t = SolveDistributions(copy).trueExtremes;
+    const QStringList expected{Shown(t.y.Max, "0.0###"),     Shown(t.y.Min, "0.0###"), Shown(t.theta.Max, "#0.0##"),
+                               Shown(t.theta.Min, "#0.0##"), ShownMagnitude(t.Mr.Max), ShownMagnitude(t.Mr.Min),
+                               ShownMagnitude(t.Mt.Max),     ShownMagnitude(t.Mt.Min), ShownMagnitude(t.Q.Max),
+                               ShownMagnitude(t.Q.Min)};
     const QStringList shown{o.Text("lblymaxVal"),     o.Text("lblyMinVal"),  o.Text("lblThetamaxVal"),
                             o.Text("lblThetaminVal"), o.Text("lblMrmaxVal"), o.Text("lblMrminval"),
                             o.Text("lblMtmaxVal"),    o.Text("lblMtminVal"), o.Text("lblQmaxVal"),
@@ -166,8 +203,12 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     for (const char* name : kShearControls) {
         auto* w = o.window.findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(w, name);
-        QCOMPARE(w->isHidden(), wanted.load == CENTRAL);
+        QVERIFY2(!w->isHidden(), name);
     }
+    const QString check = wanted.load == CENTRAL ? QString::fromStdString(CheckLine(IndependentCheck{}))
+                                                 : QStringLiteral("checked: largest difference ");
+    QVERIFY2(o.Text("lblCheck").startsWith(check), qPrintable(o.Text("lblCheck")));
+    QVERIFY(o.window.check().maxDifference < kCheckWarningLimit);
     QVERIFY(!o.window.findChild<QWidget*>(QStringLiteral("lblMtDesc"))->isHidden());
     QVERIFY(SameExceptR(o.plate, Solved(wanted)));
 }
@@ -181,14 +222,24 @@ void ResultsWindowTest::knownValues_data() {
     QTest::newRow("example") << Example()
                              << QStringList{"lblymaxVal", "lblyMinVal", "lblMrminval", "lblQmaxVal", "lblQminVal"}
                              << QStringList{"0.0", "-0.004", "0", "0", "-10"};
+    // Just outside the load circle the free inner edge has passed no shear on: Q = -w = -1000, where the
+    // nearest sample outside shows -w ro / r = -997.
+    // A uniform pressure over the whole solid plate opens the read-out at the centre: Mr = Mt =
+    // (3 + nu) q a^2 / 16 = 206.25 there, and no shear.
+    QTest::newRow("whole plate, at the centre")
+        << Solid(10, 0, UNIFORM) << QStringList{"lblrval", "lblMrVal", "lblMtVal", "lblQVal", "lblMrmaxVal"}
+        << QStringList{"0.0", "206", "206", "0", "206"};
+    QTest::newRow("shear just outside the line load")
+        << Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000) << QStringList{"lblQminVal"} << QStringList{"-1.00e+3"};
     // Central pressure q = 100 on ro = 0.5 (r'o = ro for t = 0.5), W = q pi ro^2: inside the circle
     // y = -W a^2 / (16 pi D) (3 + nu) / (1 + nu) and Mr = Mt = W / (4 pi) ((1 + nu) ln(a / r'o) + 1)
     // for the simple edge; y = -W a^2 / (16 pi D) and Mr = Mt = W / (4 pi) (1 + nu) ln(a / r'o) fixed.
+    // The shear carries the whole load at the circle's edge: -W / (2 pi ro) = -25; none at the centre.
     const QStringList centre{"lblyMinVal", "lblMrmaxVal", "lblMtmaxVal", "lblQmaxVal", "lblQminVal"};
     QTest::newRow("central, simple") << Solid(10, 0.5f, CENTRAL, SIMPLE, 100) << centre
-                                     << QStringList{"-0.0012", "31", "31", "0", "0"};
+                                     << QStringList{"-0.0012", "31", "31", "0", "-25"};
     QTest::newRow("central, fixed") << Solid(10, 0.5f, CENTRAL, FIXED, 100) << centre
-                                    << QStringList{"-0.0005", "24", "24", "0", "0"};
+                                    << QStringList{"-0.0005", "24", "24", "0", "-25"};
 }
 
 void ResultsWindowTest::knownValues() {
@@ -243,7 +294,7 @@ void ResultsWindowTest::momentsUseTheMagnitudeRule() {
     QFETCH(double, target);
     QFETCH(QString, text);
     // The example's radial moment is positive: its largest value is the one scaled.
-    Opened o(ScaledTo(Example(), target, &Range::Max, &Extremes::Mr));
+    Opened o(ScaledTo(Example(), target, &TrueRange::Max, &TrueExtremes::Mr));
     QCOMPARE(o.Text(target > 0 ? "lblMrmaxVal" : "lblMrminval"), text);
 }
 
@@ -263,13 +314,36 @@ void ResultsWindowTest::deflectionWarningJudgesTheShownValues() {
     QFETCH(bool, warned);
     TestPlate wanted = Example();
     wanted.t = 0.1f;
-    Opened o(ScaledTo(wanted, target, &Range::Min, &Extremes::y));  // the example sags: y.Min is the largest
+    Opened o(ScaledTo(wanted, target, &TrueRange::Min, &TrueExtremes::y));  // the example sags: y.Min is largest
     QCOMPARE(o.Text(target < 0 ? "lblyMinVal" : "lblymaxVal"), shown);
     using Message = QPair<MessageLevel, QString>;
     const QList<Message> expected =
         warned ? QList<Message>{{MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning)}} : QList<Message>{};
     QCOMPARE(o.desktop.messages, expected);
     QCOMPARE(o.desktop.busy, false);
+}
+
+// Results that part from the plate's own solution (one sample's moment 1 % off) are shown with a
+// warning that names the quantity and where; the line under the window says how far.
+void ResultsWindowTest::checkLineWarnsOfResultsThatDisagree() {
+    RecordingDesktop desktop;
+    PlateState plate = Solved(Example());
+    RadialResults results = SolveDistributions(plate);
+    const double Mr = results.samples[40].Mr;
+    results.samples[40].Mr *= 1.01;
+    // the scale is the plate's largest radial moment, at the load circle
+    const double off = 0.01 * Mr / results.trueExtremes.Mr.Max;
+    ResultsWindow window(plate, results, desktop);
+    QCOMPARE(window.check().quantity, "Mr");
+    QCOMPARE(window.check().r, results.samples[40].r);
+    QVERIFY2(std::abs(window.check().maxDifference - off) < 1e-9 * off, qPrintable(QString::number(off)));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("lblCheck"));
+    QCOMPARE(line->text(), QString::fromStdString(CheckLine(window.check())));
+    QCOMPARE(line->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages[0].first, MessageLevel::Warning);
+    QVERIFY2(desktop.messages[0].second.contains(QStringLiteral("in Mr at r = 7.0202 in")),
+             qPrintable(desktop.messages[0].second));
 }
 
 // From the opening position of a = 20, b = 5, ro = 12.34: cursor at 1780.67, bar 62, r = 12.4.
@@ -333,10 +407,11 @@ void ResultsWindowTest::realClickMovesAndPaintsTheCursor() {
     QTest::mouseClick(o.Box(QStringLiteral("picMt")), Qt::LeftButton, {}, QPoint(119, 20));  // 1785 twips
     QCOMPARE(o.window.cursorX(), 1785.0);
     QCOMPARE(o.Text("lblrval"), QStringLiteral("12.42"));
-    for (const char* name : {"picPlate", "picY", "picQ"}) {
+    // In picPlate the line load's shaft (at X_ro = 1780.7) lies over the cursor: look below the plate line.
+    for (const auto& [name, row] : {std::pair{"picPlate", 50}, {"picY", 30}, {"picQ", 30}}) {
         const QImage image = o.Box(QString::fromLatin1(name))->Render();
-        QCOMPARE(image.pixelColor(119, 30), QColor(255, 0, 0));
-        QVERIFY(image.pixelColor(117, 30) != QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(119, row), QColor(255, 0, 0));
+        QVERIFY(image.pixelColor(117, row) != QColor(255, 0, 0));
     }
 }
 
@@ -381,6 +456,197 @@ void ResultsWindowTest::scrollBarLeavesItsOwnRadius() {
                                                        .arg(double(o.plate.r), 0, 'g', 9)
                                                        .arg(double(expected), 0, 'g', 9)));
     }
+}
+
+// A thumb that fills the groove shows nothing; this one is a small part of it and stands where the cursor is.
+void ResultsWindowTest::barThumbShowsWhereTheCursorIs() {
+    Opened o(Solid(20, 5));  // every value of the bar is a radius on the plate
+    o.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    QScrollBar* bar = o.Bar();
+    const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
+    int lastLeft = groove.left() - 1;
+    for (int value : {1, 25, 50, 75, 100}) {
+        bar->setValue(value);
+        const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QString where = QStringLiteral("value %1: thumb %2 px at %3 in a groove of %4 px at %5")
+                                  .arg(value)
+                                  .arg(thumb.width())
+                                  .arg(thumb.left())
+                                  .arg(groove.width())
+                                  .arg(groove.left());
+        QVERIFY2(thumb.width() >= 4 && thumb.width() <= groove.width() / 2, qPrintable(where));
+        QVERIFY2(thumb.left() > lastLeft, qPrintable(where));
+        const double travel = groove.width() - thumb.width();
+        QVERIFY2(std::abs(thumb.left() - groove.left() - (value - 1) / 99.0 * travel) <= 1, qPrintable(where));
+        lastLeft = thumb.left();
+    }
+}
+
+void ResultsWindowTest::draggingTheThumbMovesTheCursorInProportion() {
+    Opened o(Solid(20, 5));  // opens at 25 percent
+    o.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    QScrollBar* bar = o.Bar();
+    const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove), thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    const int travel = groove.width() - thumb.width();
+    QVERIFY2(travel >= 8, qPrintable(QStringLiteral("the thumb can travel %1 px").arg(travel)));
+    const double valuesPerPixel = 99.0 / travel;
+
+    const int start = bar->value(), pixels = 5;
+    const QPoint grip = thumb.center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(pixels, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(pixels, 0));
+    const int moved = bar->value() - start;
+    QVERIFY2(std::abs(moved - pixels * valuesPerPixel) <= valuesPerPixel,
+             qPrintable(QStringLiteral("%1 px moved the bar by %2, not about %3")
+                            .arg(pixels)
+                            .arg(moved)
+                            .arg(pixels * valuesPerPixel)));
+
+    // The cursor and the read-out went with the bar.
+    QCOMPARE(o.plate.r, AsStored(bar->value() / 100.0 * 20));
+    QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, o.plate.r)) < 1e-3);
+    QCOMPARE(o.Text("lblrval"), Shown(o.plate.r, "#0.0#"));
+}
+
+// The example plate under w = 1000 opens at 75 percent (r = 7.5); the shear read-out is checked by
+// equilibrium, which knows nothing of the window.
+void ResultsWindowTest::barKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("radius");
+    QTest::newRow("Right towards a") << int(Qt::Key_Right) << 2 << 77 << "7.7";
+    QTest::newRow("Up towards a") << int(Qt::Key_Up) << 1 << 76 << "7.6";
+    QTest::newRow("Left towards b") << int(Qt::Key_Left) << 2 << 73 << "7.3";
+    QTest::newRow("Down towards b") << int(Qt::Key_Down) << 1 << 74 << "7.4";
+    QTest::newRow("Page Up by 10 percent") << int(Qt::Key_PageUp) << 1 << 85 << "8.5";
+    QTest::newRow("Page Down by 10 percent") << int(Qt::Key_PageDown) << 1 << 65 << "6.5";
+    QTest::newRow("Page Down into the hole stops at b") << int(Qt::Key_PageDown) << 3 << 50 << "5.0";
+    QTest::newRow("Home to b") << int(Qt::Key_Home) << 1 << 50 << "5.0";
+    QTest::newRow("End to a") << int(Qt::Key_End) << 1 << 100 << "10.0";
+}
+
+void ResultsWindowTest::barKeys() {
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, bar);
+    QFETCH(QString, radius);
+    Opened o(Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000));
+    o.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    QCOMPARE(o.Bar()->value(), 75);
+    o.Bar()->setFocus();
+    for (int i = 0; i < presses; ++i) QTest::keyClick(o.Bar(), static_cast<Qt::Key>(key));
+
+    QCOMPARE(o.Bar()->value(), bar);
+    QCOMPARE(o.Text("lblrval"), radius);
+    const double r = radius.toDouble();
+    QVERIFY2(std::abs(o.plate.r - r) < 1e-5, qPrintable(QString::number(o.plate.r)));
+    QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, r)) < 1e-2);
+    QCOMPARE(o.Text("lblQVal"), ShownMagnitude(LineLoadShear(1000, 7.5, r)));
+}
+
+void ResultsWindowTest::typedRadius_data() {
+    QTest::addColumn<TestPlate>("wanted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("r");          // the radius read out, or 0 when the entry is refused
+    QTest::addColumn<QString>("label");     // a read-out known without the window
+    QTest::addColumn<QString>("expected");  // its text, or the message that refuses the entry
+    const TestPlate example = Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000);
+    // Between two whole percents: Q = -w ro / r = -900.4 at 8.33; the bar's 8.3 would give -903.6.
+    QTest::newRow("between whole percents") << example << "8.33" << 8.33 << "lblQVal"
+                                            << "-900";
+    QTest::newRow("at b the free edge carries no moment") << example << "5" << 5.0 << "lblMrVal"
+                                                          << "0";
+    QTest::newRow("at a the simple support does not move") << example << "10" << 10.0 << "lblyVal"
+                                                           << "0.0";
+    const QString annular = QStringLiteral("r must lie between b and a (5.0 to 10.0 in)");
+    QTest::newRow("inside the hole") << example << "4.99" << 0.0 << "" << annular;
+    QTest::newRow("beyond a") << example << "10.01" << 0.0 << "" << annular;
+    QTest::newRow("not a number reads as 0") << example << "abc" << 0.0 << "" << annular;
+    const TestPlate solid = Solid(10, 5, LINELOAD, SIMPLE, 1000);
+    QTest::newRow("solid, near the centre: no shear inside the load") << solid << "0.05" << 0.05 << "lblQVal"
+                                                                      << "0";
+    QTest::newRow("solid, the centre itself") << solid << "0" << 0.0 << ""
+                                              << "r must be > 0 and not more than a (10.0 in)";
+}
+
+void ResultsWindowTest::typedRadius() {
+    QFETCH(TestPlate, wanted);
+    QFETCH(QString, typed);
+    QFETCH(double, r);
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+    Opened o(wanted);
+    o.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    auto* box = o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"));
+    QVERIFY2(box, "the r = box takes no typing");
+    const double cursorBefore = o.window.cursorX();
+    const float rBefore = o.plate.r;
+    const int barBefore = o.Bar()->value();
+    const QString shownBefore = box->text();
+    o.desktop.messages.clear();  // w = 1000 bends the plate beyond the deflection warning as it opens
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(o.window.isVisible());  // Enter in the box is not Close
+
+    if (r == 0) {
+        QCOMPARE(o.desktop.messages, (QList<QPair<MessageLevel, QString>>{{MessageLevel::Error, expected}}));
+        QCOMPARE(o.window.cursorX(), cursorBefore);
+        QCOMPARE(o.plate.r, rBefore);
+        QCOMPARE(o.Bar()->value(), barBefore);
+        QCOMPARE(box->text(), shownBefore);
+        return;
+    }
+    QCOMPARE(o.desktop.Texts(), QList<QString>{});
+    QCOMPARE(o.plate.r, AsStored(r));  // exactly, not the bar's whole percent
+    QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, r)) < 1e-3);
+    QCOMPARE(o.Text("lblrval"), Shown(AsStored(r), "#0.0#"));
+    QCOMPARE(o.Bar()->value(), std::max(1, static_cast<int>(std::lround(r / wanted.a * 100))));
+    QCOMPARE(o.Text(qPrintable(label)), expected);
+    PlateState copy = Solved(wanted);
+    const ResultPoint p = EvaluateAtRadius(copy, AsStored(r));
+    QCOMPARE(o.Text("lblyVal"), Shown(p.y, "0.0###"));
+    QCOMPARE(o.Text("lblThetaVal"), Shown(p.theta, "#0.0##"));
+    QCOMPARE(o.Text("lblMtVal"), ShownMagnitude(p.Mt));
+}
+
+// The window opens with the cursor on the load radius, right on the line load's arrow.
+void ResultsWindowTest::lineLoadStaysInViewOverTheOpeningCursor() {
+    Opened o(Example());
+    QCOMPARE(o.window.cursorX(), 1800.0);
+    const QImage image = o.Box(QStringLiteral("picPlate"))->Render();
+    QCOMPARE(image.pixelColor(120, 150 / 15), QColor(0, 0, 128));  // the shaft, above the plate line
+    QCOMPARE(image.pixelColor(120, 700 / 15), QColor(255, 0, 0));  // the cursor goes on below it
+}
+
+void ResultsWindowTest::opensBesideTheInputWindow() {
+    QWidget input;
+    input.setFixedSize(7440 / 15, 5445 / 15);
+    input.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&input));
+    CenterForm(input);
+    PlateState plate = Solved(Example());
+    RecordingDesktop desktop;
+    ResultsWindow results(plate, SolveDistributions(plate), desktop, &input);
+    results.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+
+    const QRect screen = input.screen()->availableGeometry(), shown = results.frameGeometry(),
+                under = input.frameGeometry();
+    QVERIFY2(
+        screen.contains(shown),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    // At least a quarter of the input window's width stays in view beside the results.
+    QVERIFY2(std::abs(shown.left() - under.left()) >= under.width() / 4,
+             qPrintable(QStringLiteral("results at x = %1, input at x = %2").arg(shown.left()).arg(under.left())));
 }
 
 void ResultsWindowTest::commands() {
@@ -458,16 +724,17 @@ void ResultsWindowTest::keyboardOrderAndFonts() {
 
     QStringList order;
     QWidget* w = o.Box(QStringLiteral("picPlate"));
-    for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
         while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
         order << w->objectName();
     }
-    QCOMPARE(order, (QStringList{"picPlate", "picY", "picTheta", "picMr", "picMt", "picQ", "sclr", "cmdCancel"}));
+    QCOMPARE(order,
+             (QStringList{"picPlate", "picY", "picTheta", "picMr", "picMt", "picQ", "lblrval", "sclr", "cmdCancel"}));
 
     QScrollBar* bar = o.Bar();
     QCOMPARE(bar->minimum(), 1);
     QCOMPARE(bar->maximum(), 100);
-    QCOMPARE(bar->pageStep(), 1);
+    QCOMPARE(bar->pageStep(), 10);
 
     QCOMPARE(o.window.findChild<QLabel*>(QStringLiteral("lblMrVal"))->font(), DefaultUiFont());
     QCOMPARE(o.window.findChild<QLabel*>(QStringLiteral("lblTheta"))->font(),

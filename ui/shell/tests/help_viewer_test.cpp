@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -11,6 +14,7 @@
 
 #include "ui/shell/help_file.h"
 #include "ui/shell/help_viewer.h"
+#include "ui/shell/qt_desktop.h"
 
 using namespace orbex;
 
@@ -63,6 +67,9 @@ private slots:
     void missingHelpFileIsReportedAndNothingOpens();
     void fileWithoutTopicsIsReported();
     void copyBesideTheProgramComesBeforeTheBuiltInOne();
+    void opensBesideItsOpenerAndRemembersItsPlace_data();
+    void opensBesideItsOpenerAndRemembersItsPlace();
+    void desktopHandsTheActiveWindowAndItsSettingsOn();
 };
 
 void HelpViewerTest::parsesTitleIntroTopicsAndKeywords_data() {
@@ -327,6 +334,98 @@ void HelpViewerTest::copyBesideTheProgramComesBeforeTheBuiltInOne() {
     QFile::remove(beside);
     QVERIFY(local);
     QCOMPARE(local->topics.first().title, QStringLiteral("Local"));
+}
+
+// The opener's left edge and width as fractions of the screen's width.
+void HelpViewerTest::opensBesideItsOpenerAndRemembersItsPlace_data() {
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("side");  // of the opener, where the help stands
+    QTest::newRow("opener on the left, help on its right") << 0.01 << 0.25 << "right";
+    QTest::newRow("opener on the right, help on its left") << 0.74 << 0.25 << "left";
+    // Too little room on either side for the help's own width: narrowed, it still stands beside.
+    QTest::newRow("narrow opener in the middle") << 0.46 << 0.08 << "either";
+}
+
+void HelpViewerTest::opensBesideItsOpenerAndRemembersItsPlace() {
+    QFETCH(double, left);
+    QFETCH(double, width);
+    QFETCH(QString, side);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    opener.resize(static_cast<int>(screen.width() * width), screen.height() / 4);
+    opener.move(screen.left() + static_cast<int>(screen.width() * left), screen.top() + 40);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+
+    {
+        HelpViewer viewer([](const QString& t) { QFAIL(qPrintable(t)); }, &settings);
+        viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile), &opener);
+        QPointer<HelpWindow> w = viewer.window();
+        QVERIFY(w && w->isVisible());
+        const QRect help = w->frameGeometry(), beside = opener.frameGeometry();
+        QVERIFY2(screen.contains(help), qPrintable(QStringLiteral("help at %1,%2 %3x%4")
+                                                       .arg(help.x())
+                                                       .arg(help.y())
+                                                       .arg(help.width())
+                                                       .arg(help.height())));
+        const QString where = QStringLiteral("help at x %1 .. %2, opener at x %3 .. %4")
+                                  .arg(help.left())
+                                  .arg(help.right())
+                                  .arg(beside.left())
+                                  .arg(beside.right());
+        const bool right = help.left() > beside.right(), left = help.right() < beside.left();
+        QVERIFY2(side == "right" ? right : side == "left" ? left : right || left, qPrintable(where));
+        QCOMPARE(help.top(), beside.top());
+
+        // Where the user puts it is where it opens next time, also in a later run with the same settings.
+        const QRect chosen(screen.left() + 120, screen.top() + 90, screen.width() / 2, screen.height() / 2);
+        w->setGeometry(chosen);
+        w->close();
+        QTRY_VERIFY(!w);
+        viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile), &opener);
+        QCOMPARE(viewer.window()->geometry(), chosen);
+        viewer.window()->setGeometry(chosen.translated(30, 20));
+    }  // the program ends with the help still open
+    HelpViewer nextRun([](const QString& t) { QFAIL(qPrintable(t)); }, &settings);
+    nextRun.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile), &opener);
+    QCOMPARE(nextRun.window()->geometry().topLeft(), screen.topLeft() + QPoint(150, 110));
+    QCOMPARE(nextRun.window()->geometry().size(), QSize(screen.width() / 2, screen.height() / 2));
+}
+
+// The real desktop asks on behalf of the window the user works in, with the settings the program gave it.
+void HelpViewerTest::desktopHandsTheActiveWindowAndItsSettingsOn() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    opener.setGeometry(screen.left() + 20, screen.top() + 60, screen.width() / 4, screen.height() / 4);
+    opener.show();
+    opener.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    const auto helpWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible()) return help;
+        return static_cast<HelpWindow*>(nullptr);
+    };
+    QRect placed;
+    {
+        QtDesktop desktop(&settings);
+        desktop.Help(HelpCommand::Contents);
+        HelpWindow* help = helpWindow();
+        QVERIFY(help);
+        placed = help->frameGeometry();
+        QVERIFY(placed.left() > opener.frameGeometry().right());
+        desktop.Help(HelpCommand::Quit);
+        QTRY_VERIFY(!helpWindow());
+    }
+    QtDesktop later(&settings);
+    later.Help(HelpCommand::PartialKey);
+    QVERIFY(helpWindow());
+    QCOMPARE(helpWindow()->frameGeometry(), placed);
+    later.Help(HelpCommand::Quit);
 }
 
 QTEST_MAIN(HelpViewerTest)

@@ -25,6 +25,8 @@ private slots:
     void viewRectangleMapsBothWays();
     void fontsShowTheGreekLetters();
     void pictureBoxReportsMouseInTwipsWithButtonCodes();
+    void besidePosition_data();
+    void besidePosition();
 };
 
 void ShellTest::drawLabelLowersShrinksAndContinues() {
@@ -127,6 +129,30 @@ void ShellTest::pictureBoxReportsMouseInTwipsWithButtonCodes() {
     QCOMPARE(move.count(), 1);
     QCOMPARE(move[0][0].value<MouseButtons>(), MouseButtons::Left | MouseButtons::Right | MouseButtons::Middle);
     QCOMPARE(move[0][1].value<ShiftKeys>(), ShiftKeys::Ctrl | ShiftKeys::Alt);
+}
+
+// A screen of 1000 x 800 from (0, 0); the anchor window's frame and the new window's size vary.
+void ShellTest::besidePosition_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("room on the right") << QRect(100, 200, 300, 250) << QSize(400, 300) << QPoint(400, 200);
+    QTest::newRow("room only on the left") << QRect(600, 200, 300, 250) << QSize(400, 300) << QPoint(200, 200);
+    // 250 px free on the right, 200 on the left: the right side, pushed back onto the screen; with 50 on
+    // the right and 400 on the left, the left side.
+    QTest::newRow("room on neither side") << QRect(200, 100, 550, 300) << QSize(400, 300) << QPoint(600, 100);
+    QTest::newRow("room on neither side, far more on the left")
+        << QRect(400, 100, 550, 300) << QSize(400, 300) << QPoint(0, 100);
+    QTest::newRow("anchor low on the screen") << QRect(100, 600, 300, 150) << QSize(400, 300) << QPoint(400, 500);
+    QTest::newRow("anchor partly off the top") << QRect(100, -50, 300, 150) << QSize(400, 300) << QPoint(400, 0);
+    QTest::newRow("larger than the screen") << QRect(100, 100, 300, 150) << QSize(1200, 900) << QPoint(0, 0);
+}
+
+void ShellTest::besidePosition() {
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+    QCOMPARE(BesidePosition(anchor, size, QRect(0, 0, 1000, 800)), at);
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,0 +1,330 @@
+#include "engine/independent_check.h"
+
+#include <boost/numeric/odeint/stepper/runge_kutta_fehlberg78.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/number_format.h"
+#include "engine/plate_functions.h"
+
+namespace orbex {
+
+namespace {
+
+using State = std::array<double, 4>;  // y, theta, Mr, Q
+enum Component { kY, kTheta, kMr, kQ };
+
+// Steps are even in ln r, so that the centre of a solid plate and a small hole get as many as the rest;
+// 0.05 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
+constexpr double kMaxLogStep = 0.05;
+
+// The pressure on the plate at r = ro + beyond, psi; 0 for the loads that act on the circle ro alone.
+double Pressure(const PlateState& s, double beyond) {
+    const double frac = beyond / (static_cast<double>(s.a) - s.ro);
+    switch (s.LoadType) {
+        case UNIFORM: return s.q;
+        case LINEAR: return s.q * frac;
+        case PARABOLIC: return s.q * frac * frac;
+        case LINELOAD:
+        case LINEMOMENT:
+        case SLOPE:
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return 0;
+}
+
+// What the load at ro adds to the state as r passes it.
+State Jump(const PlateState& s) {
+    State jump{};
+    switch (s.LoadType) {
+        case LINELOAD: jump[kQ] = -s.w; break;
+        case LINEMOMENT: jump[kMr] = s.Mo; break;
+        case SLOPE: jump[kTheta] = s.thetao; break;
+        case DEFORMATION:
+            if (s.PlateType != SOLID) jump[kY] = s.yo;
+            break;
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return jump;
+}
+
+// In u = r - origin, the start of a stretch, so that next to ro the pressure sees r - ro to full
+// precision even on a stretch a millionth of the radius long.
+struct PlateEquation {
+    double d, nu;
+    const PlateState* plate;
+    double origin;  // r at u = 0
+    bool loaded;    // the run of the load, on a stretch beyond ro
+
+    void operator()(const State& z, State& dz, double u) const {
+        const double r = origin + u;
+        const double theta = z[kTheta], Mr = z[kMr], Q = z[kQ];
+        dz[kY] = theta;
+        dz[kTheta] = Mr / d - nu * theta / r;
+        dz[kMr] = Q - ((1 - nu) * Mr - d * (1 - nu * nu) * theta / r) / r;
+        dz[kQ] = -(loaded ? Pressure(*plate, (origin - plate->ro) + u) : 0.0) - Q / r;
+    }
+};
+
+ResultPoint PointOf(double r, const State& z, double d, double nu) {
+    ResultPoint p;
+    p.r = r;
+    p.y = z[kY];
+    p.theta = z[kTheta];
+    p.Mr = z[kMr];
+    p.Mt = d * (1 - nu * nu) * z[kTheta] / r + nu * z[kMr];
+    p.Q = z[kQ];
+    return p;
+}
+
+// The two state components an edge condition makes zero.
+std::array<Component, 2> HeldAt(EdgeCode edge) {
+    switch (edge) {
+        case SIMPLE: return {kY, kMr};
+        case FIXED: return {kY, kTheta};
+        case GUIDED: return {kTheta, kQ};
+        case FREE: return {kMr, kQ};
+    }
+    return {kMr, kQ};
+}
+std::array<Component, 2> FreeAt(EdgeCode edge) {
+    switch (edge) {
+        case SIMPLE: return {kTheta, kQ};
+        case FIXED: return {kMr, kQ};
+        case GUIDED: return {kY, kMr};
+        case FREE: return {kY, kTheta};
+    }
+    return {kY, kTheta};
+}
+
+// The regular solution at the centre of a solid plate, at a small radius r0 where the integration starts:
+// Q = theta = 0 at r = 0. Without load the solutions are y = const and the constant-moment one; a pressure
+// q (r / a)^k from the centre adds the power series solution of (1/r (r theta)')' = Q / D, r Q = -int p r.
+State CentreDeflection() { return {1, 0, 0, 0}; }
+State CentreMoment(double r0, double d, double nu) { return {r0 * r0 / (2 * d * (1 + nu)), r0 / (d * (1 + nu)), 1, 0}; }
+State CentrePressure(const PlateState& s, double r0, double d, double nu) {
+    int k = 0;
+    if (s.LoadType == LINEAR) k = 1;
+    if (s.LoadType == PARABOLIC) k = 2;
+    const double a = s.a, q = s.q, rk = std::pow(r0 / a, k);
+    const double c = -q * rk / (d * (k + 2) * (k + 2) * (k + 4));  // theta = c r^3 (r / a)^k
+    return {c * r0 * r0 * r0 * r0 / (k + 4), c * r0 * r0 * r0, d * c * r0 * r0 * (k + 3 + nu), -q * rk * r0 / (k + 2)};
+}
+
+}  // namespace
+
+ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii) {
+    const bool solid = s.PlateType == SOLID;
+    const double d = D(s), nu = s.nu, a = s.a, ro = s.ro;
+    const bool pressure = IsPressureToEdge(s.LoadType);
+    const State jump = Jump(s);
+
+    // Stations: where values are wanted, where the load sits, and the outer edge.
+    double start = solid ? a : s.b;
+    for (double r : radii) start = std::min(start, r);
+    if (solid && ro > 0) start = std::min(start, ro);
+    std::vector<double> stations(radii.begin(), radii.end());
+    stations.push_back(start);
+    stations.push_back(a);
+    if (ro >= start && ro < a) stations.push_back(ro);
+    std::sort(stations.begin(), stations.end());
+    stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+
+    // Three runs: the load with the free inner values 0, and each free inner value set to 1 without load.
+    std::array<State, 3> z{};
+    if (solid) {
+        if (pressure && ro < start) z[0] = CentrePressure(s, start, d, nu);
+        z[1] = CentreDeflection();
+        z[2] = CentreMoment(start, d, nu);
+    } else {
+        const std::array<Component, 2> unknown = FreeAt(s.InnerEdge);
+        z[1][unknown[0]] = 1;
+        z[2][unknown[1]] = 1;
+    }
+
+    // Each run's state at each station: inside the load circle, and beyond it where the load jumps.
+    std::vector<std::array<State, 3>> inside(stations.size()), beyond(stations.size());
+    boost::numeric::odeint::runge_kutta_fehlberg78<State> stepper;
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+        const double r = stations[k];
+        inside[k] = z;
+        if (r == ro) {
+            for (int i = 0; i < 4; ++i) z[0][i] += jump[i];
+        }
+        beyond[k] = z;
+        if (k + 1 == stations.size()) break;
+        const double next = stations[k + 1];
+        const double span = std::log(next / r);
+        const int steps = std::max(1, static_cast<int>(std::ceil(span / kMaxLogStep)));
+        for (int run = 0; run < 3; ++run) {
+            const PlateEquation equation{d, nu, &s, r, run == 0 && pressure && r >= ro};
+            double at = 0;
+            for (int i = 1; i <= steps; ++i) {
+                const double to = i == steps ? next - r : r * std::expm1(span * i / steps);
+                stepper.do_step(equation, z[run], at, to - at);
+                at = to;
+            }
+        }
+    }
+
+    // The outer condition: two components of load + c1 run1 + c2 run2 vanish at a.
+    const std::array<State, 3>& edge = inside.back();
+    const std::array<Component, 2> held = HeldAt(s.OuterEdge);
+    const double m11 = edge[1][held[0]], m12 = edge[2][held[0]], m21 = edge[1][held[1]], m22 = edge[2][held[1]];
+    const double r1 = -edge[0][held[0]], r2 = -edge[0][held[1]];
+    const double det = m11 * m22 - m12 * m21;
+    const double c1 = (r1 * m22 - r2 * m12) / det, c2 = (m11 * r2 - m21 * r1) / det;
+    const auto combined = [&](const std::array<State, 3>& runs, double r) {
+        State zr;
+        for (int i = 0; i < 4; ++i) zr[i] = runs[0][i] + c1 * runs[1][i] + c2 * runs[2][i];
+        return PointOf(r, zr, d, nu);
+    };
+
+    ShootingSolution solution;
+    // The weights' own sizes before they cancel in the solve, so that their rounding counts as well.
+    const std::array<double, 3> weight{1, (std::fabs(r1 * m22) + std::fabs(r2 * m12)) / std::fabs(det),
+                                       (std::fabs(m11 * r2) + std::fabs(m21 * r1)) / std::fabs(det)};
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+        for (const auto* runs : {&inside[k], &beyond[k]}) {
+            ResultPoint size;
+            for (int j = 0; j < 3; ++j) {
+                const ResultPoint term = PointOf(stations[k], (*runs)[j], d, nu);
+                size.y += std::fabs(weight[j] * term.y);
+                size.theta += std::fabs(weight[j] * term.theta);
+                size.Mr += std::fabs(weight[j] * term.Mr);
+                size.Mt += std::fabs(weight[j] * term.Mt);
+                size.Q += std::fabs(weight[j] * term.Q);
+            }
+            ResultPoint& most = solution.termSizes;
+            most.y = std::max(most.y, size.y);
+            most.theta = std::max(most.theta, size.theta);
+            most.Mr = std::max(most.Mr, size.Mr);
+            most.Mt = std::max(most.Mt, size.Mt);
+            most.Q = std::max(most.Q, size.Q);
+        }
+    }
+    for (double r : radii) {
+        const auto k =
+            static_cast<std::size_t>(std::lower_bound(stations.begin(), stations.end(), r) - stations.begin());
+        solution.points.push_back(combined(inside[k], r));
+    }
+    const auto k = static_cast<std::size_t>(std::lower_bound(stations.begin(), stations.end(), ro) - stations.begin());
+    if (k < stations.size() && stations[k] == ro) solution.beyondLoad = combined(beyond[k], ro);
+    return solution;
+}
+
+namespace {
+
+using Member = double ResultPoint::*;
+struct Compared {
+    const char* name;
+    Member value;
+    TrueRange TrueExtremes::*range;
+};
+constexpr std::array<Compared, 5> kCompared{{{"y", &ResultPoint::y, &TrueExtremes::y},
+                                             {"theta", &ResultPoint::theta, &TrueExtremes::theta},
+                                             {"Mr", &ResultPoint::Mr, &TrueExtremes::Mr},
+                                             {"Mt", &ResultPoint::Mt, &TrueExtremes::Mt},
+                                             {"Q", &ResultPoint::Q, &TrueExtremes::Q}}};
+
+// Terms of this many rounding steps are what double arithmetic cannot resolve in a sum of them.
+constexpr double kRoundOffFloor = 1e8 * std::numeric_limits<double>::epsilon();
+
+// A small number as "2e-9": one significant digit, the exponent without padding.
+std::string OneDigit(double v) {
+    if (v == 0) return "0";
+    if (!std::isfinite(v)) return std::isnan(v) ? "nan" : "inf";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0e", v);
+    std::string shown = text;
+    const auto e = shown.find('e');
+    std::string exponent = shown.substr(e + 1);
+    const bool negative = exponent[0] == '-';
+    exponent.erase(0, exponent.find_first_not_of("+-0"));
+    if (exponent.empty()) return shown.substr(0, e);
+    return shown.substr(0, e) + "e" + (negative ? "-" : "") + exponent;
+}
+
+}  // namespace
+
+IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& results,
+                                    std::span<const ResultPoint> readouts) {
+    IndependentCheck check;
+    if (!IndependentlyChecked(s.LoadType)) return check;
+    check.done = true;
+
+    // The closed-form values to compare: samples, read-outs, and each extreme at its radius.
+    struct Claim {
+        double r, value;
+        const Compared* quantity;  // nullptr: every quantity of the point at r
+        ResultPoint point;
+    };
+    std::vector<Claim> claims;
+    for (const ResultPoint& p : results.samples) claims.push_back({p.r, 0, nullptr, p});
+    for (const ResultPoint& p : readouts) claims.push_back({p.r, 0, nullptr, p});
+    for (const Compared& q : kCompared) {
+        const TrueRange& range = results.trueExtremes.*q.range;
+        claims.push_back({range.rMax, range.Max, &q, {}});
+        claims.push_back({range.rMin, range.Min, &q, {}});
+    }
+    std::vector<double> radii;
+    for (const Claim& c : claims) radii.push_back(c.r);
+    const ShootingSolution numeric = SolveByShooting(s, radii);
+
+    // A claim at ro may hold either side of the load circle's jump.
+    const auto numericValues = [&](std::size_t i) {
+        std::vector<ResultPoint> sides{numeric.points[i]};
+        if (claims[i].r == s.ro && s.ro < s.a) sides.push_back(numeric.beyondLoad);
+        return sides;
+    };
+    for (const Compared& q : kCompared) {
+        double scale = kRoundOffFloor * (numeric.termSizes.*q.value);
+        for (std::size_t i = 0; i < claims.size(); ++i)
+            for (const ResultPoint& p : numericValues(i)) scale = std::max(scale, std::fabs(p.*q.value));
+        for (std::size_t i = 0; i < claims.size(); ++i) {
+            const Claim& c = claims[i];
+            if (c.quantity && c.quantity != &q) continue;
+            const double claimed = c.quantity ? c.value : c.point.*q.value;
+            // infinite when the numbers are not (a failed solve shows); 0 of 0 for a field that is 0
+            double difference = std::numeric_limits<double>::infinity();
+            for (const ResultPoint& p : numericValues(i)) {
+                const double apart = std::fabs(claimed - p.*q.value);
+                if (apart == 0) difference = 0;
+                if (apart > 0) difference = std::min(difference, apart / scale);
+            }
+            if (difference > check.maxDifference) {
+                check.maxDifference = difference;
+                check.quantity = q.name;
+                check.r = c.r;
+            }
+        }
+    }
+    return check;
+}
+
+bool CheckWarningDue(const IndependentCheck& check) {
+    return check.done && !(check.maxDifference <= kCheckWarningLimit);
+}
+
+std::string CheckLine(const IndependentCheck& check) {
+    if (!check.done) return "not checked: the central pressure's lines are a small-circle approximation";
+    return "checked: largest difference " + OneDigit(check.maxDifference) + " of scale";
+}
+
+std::string CheckWarning(const IndependentCheck& check) {
+    return "The results differ by " + OneDigit(check.maxDifference) +
+           " of scale from an independent numerical solution, most in " + check.quantity +
+           " at r = " + FormatNumber(check.r, "#0.0###") + " in";
+}
+
+}  // namespace orbex

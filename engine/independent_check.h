@@ -1,0 +1,56 @@
+#pragma once
+// A second solution of every radial plate that shares no formula with the closed forms: the axisymmetric
+// plate equation integrated numerically, and the comparison of the closed-form results with it.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/distributions.h"
+#include "engine/plate_state.h"
+
+namespace orbex {
+
+// The plate equation as four first-order equations in r,
+//   y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r,
+// with Mt = D (1 - nu^2) theta / r + nu Mr and p the pressure; a load at ro is a jump of y, theta, Mr or
+// Q there. Shooting: one run for the load and one for each inner-edge value the inner condition leaves
+// free (the regular centre of a solid plate), combined so that the outer condition holds.
+struct ShootingSolution {
+    std::vector<ResultPoint> points;  // at the radii asked, in their order; at ro the value inside the load
+    ResultPoint beyondLoad;           // at ro from outside the load circle, when b <= ro < a
+    // Per quantity the largest magnitude over the plate of the terms (the runs times their weights) it is
+    // the sum of. Where a load sits next to a support they can be far larger than the quantity, and any
+    // solution in double then carries their rounding.
+    ResultPoint termSizes;
+};
+// For every load but CENTRAL and ECCENTRIC, at radii within b..a (and > 0), in any order.
+ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii);
+
+// The central pressure's lines are a small-circle approximation by design, so only an exact solution of
+// the loaded circle could judge them: the check leaves that load (and the eccentric one) alone.
+constexpr bool IndependentlyChecked(LoadCode load) { return load != CENTRAL && load != ECCENTRIC; }
+
+struct IndependentCheck {
+    bool done = false;          // false for a load the check leaves alone
+    double maxDifference = 0;   // largest |closed form - numerical| as a fraction of the quantity's scale
+    const char* quantity = "";  // where it is largest: "y", "theta", "Mr", "Mt" or "Q"
+    double r = 0;               // and at which radius, in
+};
+// Compares every sample, every true extreme and every read-out given with the numerical solution. The
+// scale of a quantity is its largest magnitude in the numerical solution, but never below 1e8 rounding
+// steps of its term sizes: a field that vanishes exactly (a load the support takes directly) is left
+// with the rounding of its terms, in both solutions alike.
+IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& results,
+                                    std::span<const ResultPoint> readouts = {});
+
+// Beyond this fraction of scale the difference is a fault of the results, and the user is warned.
+inline constexpr double kCheckWarningLimit = 1e-5;
+bool CheckWarningDue(const IndependentCheck& check);
+
+// The results window's line: "checked: largest difference 2e-9 of scale", or why nothing was checked.
+std::string CheckLine(const IndependentCheck& check);
+// The warning, naming the quantity and the radius.
+std::string CheckWarning(const IndependentCheck& check);
+
+}  // namespace orbex

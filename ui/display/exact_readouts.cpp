@@ -1,0 +1,30 @@
+#include "ui/display/exact_readouts.h"
+
+#include <cmath>
+
+#include "engine/number_format.h"
+
+namespace orbex {
+
+std::optional<double> DifferencePercent(double classical, double exact) {
+    if (exact == 0) return std::nullopt;
+    return (classical / exact - 1) * 100;
+}
+
+bool Understates(double classical, double exact) { return exact != 0 && classical / exact < 0.95; }
+
+QString ExactNumber(double v, double scale) {
+    if (std::abs(v) < 1e-9 * std::abs(scale)) v = 0;
+    return QString::fromStdString(FormatSignificant(v));
+}
+
+QString PercentText(double percent) {
+    const std::string digits = FormatSignificant(percent);
+    return QString::fromStdString(digits.front() == '-' ? digits : '+' + digits) + QStringLiteral(" %");
+}
+
+QString LocationText(double X, double Y, double a) {
+    return QStringLiteral("at X = %1 in, Y = %2 in").arg(ExactNumber(X, a), ExactNumber(Y, a));
+}
+
+}  // namespace orbex

@@ -1,0 +1,26 @@
+#pragma once
+// The exact thin-plate figures of the read-out panel beside the classical ones, without any widget:
+// the difference in %, the rule that marks a classical figure, and the texts.
+
+#include <QString>
+
+#include <optional>
+
+namespace orbex {
+
+// Classical against exact in %: (classical / exact - 1) 100. Nothing when the exact value is 0.
+std::optional<double> DifferencePercent(double classical, double exact);
+
+// The classical figure understates the exact one by more than 5 %: it is less than 95 % of it, which
+// includes a classical figure of the wrong sign. Deflections and edge moments are negative: the
+// magnitudes are compared.
+bool Understates(double classical, double exact);
+
+// FormatSignificant's four digits, and 0 for a value below 1e-9 of scale, the largest of its kind on the
+// plate: on the edge the deflection is a difference of large terms and comes out as 1e-20, not 0.
+QString ExactNumber(double v, double scale);
+QString PercentText(double percent);  // "+6.391 %", "-69.76 %"
+// "at X = 6.442 in, Y = 0.000 in" on a plate of outer radius a.
+QString LocationText(double X, double Y, double a);
+
+}  // namespace orbex
