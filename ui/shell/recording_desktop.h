@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "ui/shell/desktop.h"
 
@@ -54,11 +55,13 @@ public:
         exportDialogs.append({kind, suggested});
         return exportPaths.isEmpty() ? QString() : exportPaths.takeFirst();
     }
-    // Prints into the PDF file printTo as a printer would; cancels when it is empty.
+    // Prints into the PDF file printTo as a printer would, on the paper chosen in printPaper if any;
+    // cancels when printTo is empty.
     bool AskPrint(QPrinter& printer) override {
         ++printDialogs;
         printPageSize = printer.pageLayout().pageSize();
         if (printTo.isEmpty()) return false;
+        if (printPaper) printer.setPageSize(QPageSize(*printPaper));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printTo);
         return true;
@@ -90,6 +93,7 @@ public:
     QStringList exportPaths;
     QList<QPair<ExportKind, QString>> exportDialogs;
     QString printTo;
+    std::optional<QPageSize::PageSizeId> printPaper;
     int printDialogs = 0;
     QPageSize printPageSize;
     QString clipboard;

@@ -186,10 +186,18 @@ void ResultsExportsTest::exportPdfAndPrintWriteTheReportAsShown() {
     QVERIFY(text.contains(QStringLiteral("Plate file: bracket.orbex (with unsaved changes)")));
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.5\\s+-0\\.00"))), "the cursor's read-out");
 
-    o.desktop.printTo = dir.filePath(QStringLiteral("printed.pdf"));
-    o.Trigger("FilePrint");
-    QCOMPARE(o.desktop.printPageSize.id(), LocalePageSize());
-    QVERIFY(PdfText(o.desktop.printTo).contains(QStringLiteral("Orbex Plate Report")));
+    // The dialog opens on the locale's paper; the pages follow what is chosen there.
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+        o.desktop.printTo = dir.filePath(QStringLiteral("printed.pdf"));
+        o.desktop.printPaper = paper;
+        o.Trigger("FilePrint");
+        QCOMPARE(o.desktop.printPageSize.id(), LocalePageSize());
+        QVERIFY(PdfText(o.desktop.printTo).contains(QStringLiteral("Orbex Plate Report")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {o.desktop.printTo});
+        info.waitForFinished(30000);
+        QVERIFY(info.readAllStandardOutput().contains(paper == QPageSize::Letter ? "612 x 792" : "595 x 842"));
+    }
     QVERIFY(o.desktop.messages.isEmpty());
 }
 
