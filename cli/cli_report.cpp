@@ -1,5 +1,4 @@
 // orbex-cli --report: the result windows' report, drawn without a window.
-#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -29,8 +28,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 
 std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile) {
     // The messages in the order the windows show them; the command line logged them so.
-    ReportSource source{
-        QFileInfo(plateFile).fileName(), false, QDateTime::currentDateTime(), solution.log.entries, solution.check, {}};
+    ReportSource source;
+    source.plateFile = QFileInfo(plateFile).fileName();
+    source.messages = solution.log.entries;
+    source.check = solution.check;
     const PlateState& s = solution.plate;
     if (solution.calc.radial) {
         // The results window always checks; so does its report, and warns when the check asks for it.

@@ -1,6 +1,5 @@
 #include "ui/display/display_window.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -156,12 +155,11 @@ void DisplayWindow::BuildFileMenu() {
     ExportSources sources;
     sources.report = [this] {
         const PlateDocument document = desktop_.Document();
-        return MeshReport(plate_, results_, ShownView(),
-                          ReportSource{QFileInfo(document.path).fileName(),
-                                       document.modified,
-                                       QDateTime::currentDateTime(),
-                                       MeshMessages(plate_, results_),
-                                       {}});
+        ReportSource source;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = MeshMessages(plate_, results_);
+        return MeshReport(plate_, results_, ShownView(), source);
     };
     sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact)); };
     sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_); };

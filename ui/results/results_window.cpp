@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -121,15 +120,13 @@ void ResultsWindow::BuildMenu() {
     ExportSources sources;
     sources.report = [this] {
         const PlateDocument document = desktop_.Document();
+        ReportSource source;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = RadialMessages(plate_, results_, check_);
+        source.check = check_;
         PlateState copy = plate_;
-        return RadialReport(plate_, results_,
-                            ReportSource{QFileInfo(document.path).fileName(),
-                                         document.modified,
-                                         QDateTime::currentDateTime(),
-                                         RadialMessages(plate_, results_, check_),
-                                         check_,
-                                         {}},
-                            {EvaluateAtRadius(copy, plate_.r)});
+        return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
     };
     sources.table = [this] { return Rows(SampleTable(results_.samples)); };
     sources.clipboard = [this] {
