@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,5 +92,18 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv);
 
 // The whole program: parse, solve, print.
 CliResult RunCli(const QStringList& arguments);
+
+// Writes all of text and flushes it; false (errno set) when the stream took less. A script must never
+// take a lost or cut output for a solved plate.
+bool WriteAll(std::FILE* stream, const std::string& text);
+
+// Where the result goes; a null stream stands for one that was closed when the program started.
+struct Streams {
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+};
+// Prints the result and returns the exit status: the result's own, or kUnwritable (with the reason on
+// err, if err can still take it) when either stream could not take all of its text.
+int WriteResult(const CliResult& result, Streams streams);
 
 }  // namespace orbex::cli
