@@ -22,6 +22,7 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/number_format.h"
+#include "io/plate_file.h"
 #include "model/input_model.h"
 #include "model/input_selection.h"
 
@@ -158,11 +159,39 @@ int FuzzCli(Bytes in) {
     return 0;
 }
 
+// A plate file or a batch line (the first byte's low bit picks which): read and checked; what reads must
+// be written and read back to the same plate, unknown keys and all, and then calculate without harm.
+int FuzzPlateFile(Bytes in) {
+    if (in.empty()) return 0;
+    const PlateJson kind = in[0] & 1 ? PlateJson::BatchLine : PlateJson::File;
+    const QByteArray bytes(reinterpret_cast<const char*>(in.data()) + 1, static_cast<qsizetype>(in.size() - 1));
+    const PlateRead read = PlateFromJson(bytes, QStringLiteral("fuzz.orbex"), kind);
+    Require(read.plate.has_value() != !read.error.isEmpty(),
+            "a plate read gave both a plate and a message, or neither");
+    if (!read.plate) return 0;
+    const QByteArray written = PlateToJson(*read.plate);
+    const PlateRead again = PlateFromJson(written, QStringLiteral("again.orbex"), PlateJson::File);
+    Require(again.plate.has_value(), "a plate that was read could not be read back once written");
+    Require(PlateToJson(*again.plate) == written, "a plate written, read and written again changed");
+    const PlateFile& plate = *again.plate;
+    Require(plate.plate == read.plate->plate && plate.inner == read.plate->inner && plate.outer == read.plate->outer &&
+                plate.load == read.plate->load,
+            "a plate's selection changed on the way through a file");
+
+    PlateState s;
+    FillCaseTable(s);
+    s.PlateType = plate.plate, s.InnerEdge = plate.inner, s.OuterEdge = plate.outer, s.LoadType = plate.load;
+    InputTexts texts = plate.boxes;
+    DropMessages sink;
+    Calculate(s, texts, sink);
+    return 0;
+}
+
 struct Kind {
     const char* name;
     int (*run)(Bytes);
 };
-constexpr std::array kKinds{Kind{"calculate", FuzzCalculate}, Kind{"cli", FuzzCli}};
+constexpr std::array kKinds{Kind{"calculate", FuzzCalculate}, Kind{"cli", FuzzCli}, Kind{"plate-file", FuzzPlateFile}};
 std::array<std::atomic<unsigned long long>, kKinds.size()> runs{};
 
 void PrintRuns() {

@@ -6,11 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+
+#include "io/regular_file.h"
 
 namespace orbex {
 namespace {
@@ -28,28 +26,6 @@ bool HasWordStartingWith(QStringView keyword, QStringView wanted) {
     for (qsizetype i = 0; i + wanted.size() <= keyword.size(); ++i)
         if (StartsAWord(keyword, i) && keyword.mid(i).startsWith(wanted, Qt::CaseInsensitive)) return true;
     return false;
-}
-
-// Opened without waiting (a FIFO in the file's place would wait for a writer for good) and checked on the
-// open descriptor, so that what is read is the regular file that was checked.
-std::optional<QByteArray> ReadSmallRegularFile(const QString& path) {
-    QFile f;
-    if (path.startsWith(QLatin1Char(':'))) {  // built into the program
-        f.setFileName(path);
-        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    } else {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return std::nullopt;
-        struct stat st {};
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxHelpFileBytes ||
-            !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    QByteArray bytes = f.read(kMaxHelpFileBytes + 1);  // a file that grew since the check ends here
-    if (bytes.size() > kMaxHelpFileBytes) return std::nullopt;
-    return bytes;
 }
 
 }  // namespace
@@ -182,9 +158,9 @@ QString FindHelpFile(const QString& name) {
 std::optional<HelpFile> LoadHelpFile(const QString& name) {
     const QString path = FindHelpFile(name);
     if (path.isEmpty()) return std::nullopt;
-    const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
-    if (!bytes) return std::nullopt;
-    HelpFile file = ParseHelpFile(QString::fromUtf8(*bytes));
+    const SmallFileRead read = ReadSmallRegularFile(path, kMaxHelpFileBytes);
+    if (read.fault != SmallFileRead::Fault::None) return std::nullopt;
+    HelpFile file = ParseHelpFile(QString::fromUtf8(read.bytes));
     if (file.topics.isEmpty()) return std::nullopt;
     return file;
 }
