@@ -268,6 +268,11 @@ Parsed ParseArguments(const QStringList& arguments) {
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
                                      "PATH");
+    const QCommandLineOption reportOpt("report",
+                                       "Write the report of the solved plate to PATH as a PDF (A4 or Letter as the "
+                                       "locale has it), as Export PDF... of the result window does; no display is "
+                                       "needed. A rejected plate writes none.",
+                                       "PATH");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -283,6 +288,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(csvOpt);
     parser.addOption(checkOpt);
     parser.addOption(saveOpt);
+    parser.addOption(reportOpt);
     AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
@@ -295,7 +301,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt, &reportOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -351,6 +357,12 @@ Parsed ParseArguments(const QStringList& arguments) {
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
+    request.reportPath = parser.value(reportOpt);
+    if (parser.isSet(reportOpt) && request.reportPath.isEmpty())
+        return Immediately(Usage("--report needs a file name"));
+    if (!request.reportPath.isEmpty() && !ReportAvailable())
+        return Immediately(Usage("--report: this orbex-cli was built without the windows, which draw the report"));
+    if (!files.isEmpty()) request.plateFile = files[0];
     return Parsed{std::move(request), CliResult{}};
 }
 
@@ -484,6 +496,10 @@ CliResult RunCli(const Parsed& parsed) {
     const Solved solved = Solve(*parsed.request);
     if (!solved.solution) return solved.immediate;
     const Solution& solution = *solved.solution;
+
+    if (!parsed.request->reportPath.isEmpty() && solution.accepted())
+        if (const auto error = WriteReport(solution, parsed.request->reportPath, parsed.request->plateFile))
+            return FileFailed(kUnwritable, *error);
 
     CliResult result;
     result.exitCode = solution.accepted() ? kSolved : kRejected;

@@ -3,10 +3,12 @@
 // Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
 // --batch and --sweep (cli/many_plates.h) run the same steps for every plate they describe.
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ struct Request {
     bool check = false;             // --check: compare with the independent numerical solution
     QString savePath;               // --save: where to write the plate before it is solved
     QJsonObject fileKeys;           // the plate file as read, so that --save keeps the keys it does not know
+    QString plateFile;              // FILE, as given
+    QString reportPath;             // --report: where to write the report of the solved plate
     bool summary = false;           // --summary: no samples, read-outs or mesh points
     QString batchPath;              // --batch: plates one per line, "-" for standard input
     std::vector<SweepAxis> sweeps;  // --sweep, the one varying slowest first
@@ -92,6 +96,15 @@ Solved Solve(const Request& request);
 QJsonObject JsonObject(const Solution& solution);
 std::string JsonOutput(const Solution& solution);  // the object, indented
 std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
+
+// The report of a solved plate as the result window's Export PDF... writes it; nullopt when written,
+// otherwise the message. Needs a QGuiApplication (the offscreen platform does).
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile);
+// Whether this orbex-cli was built with the report (it needs the windows' drawing code).
+bool ReportAvailable();
+// The application the run needs: for --report one that draws, on the offscreen platform (no display is
+// needed); otherwise Qt Core's.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv);
 
 // The whole program: parse, solve, print. A batch or a sweep is collected into out here; the program
 // itself streams it (RunMany).

@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     const bool inClosed = HoldIfClosed(STDIN_FILENO);  // read by --batch - alone
     const bool outClosed = HoldIfClosed(STDOUT_FILENO);
     const bool errClosed = HoldIfClosed(STDERR_FILENO);
-    QCoreApplication app(argc, argv);
+    const auto app = orbex::cli::MakeApplication(argc, argv);
     const orbex::cli::Streams streams{outClosed ? nullptr : stdout, errClosed ? nullptr : stderr};
     const orbex::cli::Parsed parsed = orbex::cli::ParseArguments(QCoreApplication::arguments());
     if (parsed.request && orbex::cli::IsManyPlates(*parsed.request)) {

@@ -209,6 +209,8 @@ std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bo
             return batch ? QStringLiteral("--batch prints JSON lines; --csv is for one plate")
                          : QStringLiteral("--sweep prints a CSV table of its own; --csv is for one plate");
         if (parser.isSet("save")) return QStringLiteral("--save writes one plate; it does not go with ") + many;
+        if (parser.isSet("report"))
+            return QStringLiteral("--report writes the report of one plate; it does not go with ") + many;
     }
     for (const char* readOut : {"at", "xy"}) {
         if (sweep && parser.isSet(readOut))

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "batch_with_csv", {"--batch", "x.jsonl", "--csv"}, "--batch prints JSON lines; --csv is for one plate"},
         UsageCase{"batch_with_save", {"--batch", "x.jsonl", "--save", "x.orbex"}, "it does not go with --batch"},
+        UsageCase{"batch_with_report",
+                  {"--batch", "x.jsonl", "--report", "x.pdf"},
+                  "--report writes the report of one plate; it does not go with --batch"},
         UsageCase{
             "jobs_zero", {"--batch", "x.jsonl", "--jobs", "0"}, "--jobs needs a whole number from 1 to 256, not '0'"},
         UsageCase{"jobs_too_many", {"--batch", "x.jsonl", "--jobs", "257"}, "not '257'"},

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+#include <array>
 #include <memory>
 
 #include "engine/distributions.h"
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "ui/results/graph_box.h"
+#include "ui/results/graph_window.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -33,11 +36,19 @@ public:
     const Extremes& extremes() const { return results_.extremes; }
     const IndependentCheck& check() const { return check_; }
 
+    // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
+    // context menu; one per quantity, brought to the front when open.
+    GraphWindow* OpenGraph(int quantity);
+    GraphWindow* graphWindow(int quantity) const { return graphs_[quantity]; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
+    void BuildHeader();
+    void WireGraphWindows();
     void WireControls();
     void Load();
     void ShowExtremes();
@@ -59,6 +70,7 @@ private:
     IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
+    std::array<QPointer<GraphWindow>, kQuantityCount> graphs_;
 };
 
 }  // namespace orbex
