@@ -67,6 +67,10 @@ ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool f
     return p;
 }
 
+// x / y for y > 0. Two of the four edge values are 0 in every case, and a zero numerator is already
+// the quotient, sign and all: the division, the slowest step at a radius, is spared.
+double Over(double x, double y) { return x == 0 ? x : x / y; }
+
 // The closed forms of one plate at many radii, with what the plate alone fixes worked out once.
 class Evaluator {
 public:
@@ -129,10 +133,10 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
     } else {
         const double yb = s.yb, thetab = s.thetab, Mrb = s.Mrb, Qb = s.Qb;
         const auto [F1, F2, F3, F4, F5, F6, F7, F8, F9] = F;
-        p.y = yb + thetab * rr * F1 + Mrb * rr * rr / d * F2 + Qb * rr * rr * rr / d * F3 + lt.y;
-        p.theta = thetab * F4 + Mrb * rr / d * F5 + Qb * rr * rr / d * F6 + lt.theta;
-        p.Mr = thetab * d / rr * F7 + Mrb * F8 + Qb * rr * F9 + lt.M;
-        p.Q = Qb * s.b / rr + lt.Q;
+        p.y = yb + thetab * rr * F1 + Over(Mrb * rr * rr, d) * F2 + Over(Qb * rr * rr * rr, d) * F3 + lt.y;
+        p.theta = thetab * F4 + Over(Mrb * rr, d) * F5 + Over(Qb * rr * rr, d) * F6 + lt.theta;
+        p.Mr = Over(thetab * d, rr) * F7 + Mrb * F8 + Qb * rr * F9 + lt.M;
+        p.Q = Over(Qb * s.b, rr) + lt.Q;
     }
     if (fromOutside && r == s.ro) {
         // The step is still 0 at ro; just beyond it the G functions at ro/r = 1 are 0 but for G4 = G8 = 1,
