@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/annular_solver.h"
+#include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 
@@ -169,12 +170,13 @@ struct Candidate {
 // Brent's search (parabolic steps, golden-section where they fail) for the largest sign * value in
 // (lo, hi), starting from the node x0 with value g0, at the float radii the plate is evaluated at; the
 // best point it saw. A smooth peak takes it a handful of evaluations.
-Candidate PeakBetween(PlateState& s, Member value, double sign, double lo, double hi, double x0, double g0) {
+Candidate PeakBetween(const RadialEvaluator& evaluate, Member value, double sign, double lo, double hi, double x0,
+                      double g0) {
     constexpr double kGolden = 0.3819660112501051;
     Candidate best{g0, x0};
     const auto h = [&](double at) {  // minimised
         const float r = static_cast<float>(at);
-        const double g = sign * (EvaluateAtRadius(s, r).*value);
+        const double g = sign * (evaluate(r, false).*value);
         if (g > best.value) best = {g, r};
         return -g;
     };
@@ -231,7 +233,7 @@ Candidate PeakBetween(PlateState& s, Member value, double sign, double lo, doubl
 // The largest sign * value over the segments: the nodes, and between two nodes whose slopes show a
 // peak between them (rising, then falling), the peak. Offered in order of radius, so that of equal
 // values the first stays.
-Candidate Largest(PlateState& s, const std::vector<Segment>& segments, Member value, double sign) {
+Candidate Largest(const RadialEvaluator& evaluate, const std::vector<Segment>& segments, Member value, double sign) {
     Candidate best{-std::numeric_limits<double>::infinity(), 0};
     const auto offer = [&best](Candidate c) {
         if (c.value > best.value) best = c;
@@ -243,7 +245,7 @@ Candidate Largest(PlateState& s, const std::vector<Segment>& segments, Member va
             const double rising = sign * (n[i].slope.*value), falling = -sign * (n[i + 1].slope.*value);
             if (!(rising >= 0 && falling >= 0 && (rising > 0 || falling > 0))) continue;
             const Node& start = sign * (n[i].value.*value) >= sign * (n[i + 1].value.*value) ? n[i] : n[i + 1];
-            offer(PeakBetween(s, value, sign, n[i].value.r, n[i + 1].value.r, start.value.r,
+            offer(PeakBetween(evaluate, value, sign, n[i].value.r, n[i + 1].value.r, start.value.r,
                               sign * (start.value.*value)));
         }
     }
@@ -292,11 +294,19 @@ Extremes ComputeExtremes(const SampleSet& samples) {
 }
 
 TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
-    // Split where the closed forms jump: at the load circle, and for the central pressure at the circle
-    // of its moment lines as well.
+    // The closed forms jump at the load circle, and for the central pressure at the circle of its moment
+    // lines as well.
+    const std::array<float, 2> breaks{s.ro, MomentCircle(s)};
+    return FindTrueExtremesOf(s, samples, breaks,
+                              [&s](float r, bool fromOutside) { return Evaluate(s, r, fromOutside); });
+}
+
+TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breakAt,
+                                const RadialEvaluator& evaluate) {
+    // Split where the lines jump.
     const float first = samples.front().r, a = s.a;
     std::vector<float> breaks;
-    for (const float r : {s.ro, MomentCircle(s)})
+    for (const float r : breakAt)
         if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
     std::sort(breaks.begin(), breaks.end());
 
@@ -307,20 +317,29 @@ TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
         const auto node = [&s](const ResultPoint& p, bool fromOutside) {
             return Node{p, SlopesAt(s, p, PressureAt(s, p.r, fromOutside))};
         };
-        Segment segment{node(Evaluate(s, lo, k > 0), k > 0)};
+        Segment segment{node(evaluate(lo, k > 0), k > 0)};
         for (const ResultPoint& p : samples)
             if (p.r > lo && p.r < hi) segment.push_back(node(p, false));
-        if (hi > lo) segment.push_back(node(EvaluateAtRadius(s, hi), false));
+        if (hi > lo) segment.push_back(node(evaluate(hi, false), false));
         segments.push_back(std::move(segment));
         lo = hi;
     }
 
     TrueExtremes e;
     for (const QuantityOf& q : kQuantities) {
-        const Candidate max = Largest(s, segments, q.value, 1), min = Largest(s, segments, q.value, -1);
+        const Candidate max = Largest(evaluate, segments, q.value, 1), min = Largest(evaluate, segments, q.value, -1);
         e.*q.range = {max.value, min.value, max.r, min.r};
     }
     return e;
+}
+
+Peak LargestMagnitude(const TrueRange& range) {
+    return std::fabs(range.Min) > std::fabs(range.Max) ? Peak{range.Min, range.rMin} : Peak{range.Max, range.rMax};
+}
+
+Peak LargestMoment(const TrueExtremes& extremes) {
+    const Peak radial = LargestMagnitude(extremes.Mr), tangential = LargestMagnitude(extremes.Mt);
+    return std::fabs(tangential.value) > std::fabs(radial.value) ? tangential : radial;
 }
 
 bool DeflectionWarningDue(double shownMax, double shownMin, float t) {
@@ -340,6 +359,7 @@ RadialResults SolveDistributions(const PlateState& s) {
     results.extremes = ComputeExtremes(results.samples);
     results.trueExtremes = FindTrueExtremes(plate, results.samples);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
+    if (s.PlateType == SOLID && s.LoadType == CENTRAL && SolidCase(s) != '\0') results.exact = SolveExactCentral(s);
     return results;
 }
 
