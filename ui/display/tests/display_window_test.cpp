@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -103,6 +104,7 @@ private slots:
     void openingSequence();
     void deflectionWarning_data();
     void deflectionWarning();
+    void readOutsFitTheirLabels();
     void loadMarkerLiesRightOfTheCentre();
     void zAxisEndsGiveTheSamePicture();
     void rotationBars_data();
@@ -229,6 +231,32 @@ void DisplayWindowTest::deflectionWarning() {
         }
         QCOMPARE(o.desktop.busy, false);
     }
+}
+
+// The widest texts of four significant digits, with their units, fit the classical read-outs in the
+// window's font (Liberation Sans, which the desktop font stands in for).
+void DisplayWindowTest::readOutsFitTheirLabels() {
+    Opened o(FIXED);
+    DisplayWindow& w = o.w();
+    QCOMPARE(QFontInfo(Get(w, "lblYmaxVal")->font()).family(), QStringLiteral("Liberation Sans"));
+    const auto four = [](double v) { return QString::fromStdString(FormatSignificant(v)); };
+    const struct {
+        const char* name;
+        const char* unit;
+        QList<double> widest;
+    } rows[] = {{"lblYmaxVal", " in.", {-0.000123456, -0.0000123456}},
+                {"lblpVal", " in.", {-0.000123456, -0.0000123456}},
+                {"lblMrVal", " in-lb/in", {-12345.6, -0.000123456}},
+                {"lblMtVal", " in-lb/in", {-12345.6, -0.000123456}},
+                {"lblRVal", " in", {0.000123456, 1234.56}},
+                {"lblphiVal", " deg", {337.5, 22.5}},
+                {"lblDeflVal", " in", {-0.000123456, -0.0000123456}}};
+    for (const auto& row : rows)
+        for (const double v : row.widest) {
+            QLabel* label = Get(w, row.name);
+            label->setText(four(v) + QLatin1String(row.unit));
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        }
 }
 
 void DisplayWindowTest::loadMarkerLiesRightOfTheCentre() {
