@@ -6,8 +6,10 @@
 #include <QJsonObject>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -472,6 +474,35 @@ CliResult RunCli(const QStringList& arguments) {
             result.err += std::string(LevelName(e.level)) + ": " + e.text + '\n';
     result.out = solution.csv ? CsvOutput(solution) : JsonOutput(solution);
     return result;
+}
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    if (!stream) {
+        errno = EBADF;
+        return false;
+    }
+    errno = 0;
+    const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    const bool flushed = std::fflush(stream) == 0;
+    return whole && flushed && !std::ferror(stream);
+}
+
+int WriteResult(const CliResult& result, Streams streams) {
+    // Nothing to print is no failure, even on a stream that is closed or full.
+    std::string why;
+    const auto write = [&why](std::FILE* stream, const std::string& text) {
+        if (text.empty() || WriteAll(stream, text)) return true;
+        const int error = errno;
+        if (why.empty())
+            why = std::string("orbex-cli: cannot write the output: ") +
+                  (error != 0 ? std::strerror(error) : "short write") + '\n';
+        return false;
+    };
+    const bool outWritten = write(streams.out, result.out);
+    const bool errWritten = write(streams.err, result.err);
+    if (outWritten && errWritten) return result.exitCode;
+    if (streams.err) WriteAll(streams.err, why);
+    return kUnwritable;
 }
 
 }  // namespace orbex::cli

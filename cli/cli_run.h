@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,5 +79,18 @@ std::string CsvOutput(const Solution& solution);  // empty when the plate was re
 
 // The whole program: parse, solve, print.
 CliResult RunCli(const QStringList& arguments);
+
+// Writes all of text and flushes it; false (errno set) when the stream took less. A script must never
+// take a lost or cut output for a solved plate.
+bool WriteAll(std::FILE* stream, const std::string& text);
+
+// Where the result goes; a null stream stands for one that was closed when the program started.
+struct Streams {
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+};
+// Prints the result and returns the exit status: the result's own, or kUnwritable (with the reason on
+// err, if err can still take it) when either stream could not take all of its text.
+int WriteResult(const CliResult& result, Streams streams);
 
 }  // namespace orbex::cli

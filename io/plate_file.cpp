@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "io/regular_file.h"
 #include "model/plate_words.h"
 
 namespace orbex {
@@ -227,18 +228,20 @@ PlateRead PlateFromJson(QByteArrayView json, const QString& source, PlateJson ki
 }
 
 PlateRead ReadPlateFile(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return {std::nullopt, ReadError(path, QStringLiteral("it is a folder, not a plate file"))};
-    const QString tooLarge = ReadError(
-        path, QStringLiteral("it is larger than %1 MiB, which no plate file is").arg(kMaxPlateFileBytes >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, ReadError(path, file.errorString())};
-    if (file.size() > kMaxPlateFileBytes) return {std::nullopt, tooLarge};
-    // Read no more than the limit and one byte, so that a device without end cannot fill the memory.
-    const QByteArray bytes = file.read(kMaxPlateFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return {std::nullopt, ReadError(path, file.errorString())};
-    if (bytes.size() > kMaxPlateFileBytes) return {std::nullopt, tooLarge};
-    return PlateFromJson(bytes, path, PlateJson::File);
+    const SmallFileRead read = ReadSmallRegularFile(path, kMaxPlateFileBytes);
+    switch (read.fault) {
+        case SmallFileRead::Fault::None: break;
+        case SmallFileRead::Fault::Unreadable:
+            if (QFileInfo(path).isDir())
+                return {std::nullopt, ReadError(path, QStringLiteral("it is a folder, not a plate file"))};
+            return {std::nullopt, ReadError(path, read.reason)};
+        case SmallFileRead::Fault::NotRegular:
+            return {std::nullopt, ReadError(path, QStringLiteral("it is not a regular file (a pipe or a device)"))};
+        case SmallFileRead::Fault::TooLarge:
+            return {std::nullopt, ReadError(path, QStringLiteral("it is larger than %1 MiB, which no plate file is")
+                                                      .arg(kMaxPlateFileBytes >> 20))};
+    }
+    return PlateFromJson(read.bytes, path, PlateJson::File);
 }
 
 QByteArray PlateToJson(const PlateFile& plate) {

@@ -14,7 +14,7 @@ const QString kPlateFilter = QStringLiteral("Orbex plates (*.orbex);;All files (
 
 }  // namespace
 
-QtDesktop::QtDesktop(QSettings* settings) : help_(std::make_unique<HelpViewer>(HelpViewer::Report{}, settings)) {}
+QtDesktop::QtDesktop(QSettings* settings) : help_(std::make_unique<HelpViewer>(*this, settings)) {}
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::SetOpeners(ResultsOpener results, DisplayOpener display) {
