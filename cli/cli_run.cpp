@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
@@ -123,7 +124,8 @@ QJsonObject MeshPointJson(const MeshPoint& m) {
 CliResult Usage(const QString& text) {
     CliResult result;
     result.exitCode = kUsage;
-    result.err = "orbex-cli: " + text.toStdString() + "\nTry 'orbex-cli --help' for more information.\n";
+    result.reason = text.toStdString();
+    result.err = "orbex-cli: " + result.reason + "\nTry 'orbex-cli --help' for more information.\n";
     return result;
 }
 
@@ -133,15 +135,18 @@ Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(res
 CliResult FileFailed(int exitCode, const QString& message) {
     CliResult result;
     result.exitCode = exitCode;
-    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    result.reason = message.toStdString();
+    result.err = "orbex-cli: " + result.reason + '\n';
     return result;
 }
 
-// "samples" and "extremes" of one solution of the plate.
-void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtremes& t, QJsonObject& json) {
-    QJsonArray points;
-    for (const ResultPoint& p : samples) points.append(PointJson(p));
-    json["samples"] = points;
+// "samples" (unless summary) and "extremes" of one solution of the plate.
+void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtremes& t, bool summary, QJsonObject& json) {
+    if (!summary) {
+        QJsonArray points;
+        for (const ResultPoint& p : samples) points.append(PointJson(p));
+        json["samples"] = points;
+    }
     json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
                                    {"theta", RangeJson(t.theta, e.theta)},
                                    {"Mr", RangeJson(t.Mr, e.Mr)},
@@ -149,15 +154,17 @@ void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtreme
                                    {"Q", RangeJson(t.Q, e.Q)}};
 }
 
-void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
-    SolutionJson(results.samples, results.extremes, results.trueExtremes, json);
-    QJsonArray atArray;
-    for (const ResultPoint& p : at) atArray.append(PointJson(p));
-    json["at"] = atArray;
+void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, QJsonObject& json) {
+    SolutionJson(results.samples, results.extremes, results.trueExtremes, summary, json);
+    if (!summary) {
+        QJsonArray atArray;
+        for (const ResultPoint& p : at) atArray.append(PointJson(p));
+        json["at"] = atArray;
+    }
     // The central pressure's exact thin-plate solution beside its classical lines.
     if (const auto& exact = results.exact) {
         QJsonObject block;
-        SolutionJson(exact->samples, exact->extremes, exact->trueExtremes, block);
+        SolutionJson(exact->samples, exact->extremes, exact->trueExtremes, summary, block);
         json["exact"] = block;
     }
 }
@@ -167,7 +174,7 @@ QJsonObject MomentAtJson(const ExactMomentAt& m) {
 }
 
 // The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
-QJsonObject ExactJson(const ExactMeshResults& exact) {
+QJsonObject ExactJson(const ExactMeshResults& exact, bool summary) {
     QJsonObject json{{"available", exact.available}};
     if (!exact.available) {
         json["reason"] = QString::fromStdString(exact.reason);
@@ -175,29 +182,33 @@ QJsonObject ExactJson(const ExactMeshResults& exact) {
     }
     const ExactField& load = exact.loadPoint;
     const ExactDeflectionAt& largest = exact.largestDeflection;
-    QJsonArray points;
-    for (const ExactMeshPoint& m : exact.points)
-        points.append(
-            QJsonObject{{"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+    if (!summary) {
+        QJsonArray points;
+        for (const ExactMeshPoint& m : exact.points)
+            points.append(QJsonObject{
+                {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+        json["points"] = points;
+    }
     json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
     json["largest_deflection"] =
         QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
     json["largest_moment"] = MomentAtJson(exact.largestMoment);
     json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
     json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
-    json["points"] = points;
     return json;
 }
 
-QJsonObject MeshJson(const MeshResults& results) {
+QJsonObject MeshJson(const MeshResults& results, bool summary) {
     const EccentricMesh& mesh = results.mesh;
-    QJsonArray points;
-    for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
     QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
                      {"yp", Number(mesh.Mesh[0].Defl)},
                      {"Mp", Number(mesh.Mp)},
-                     {"points", points},
-                     {"exact", ExactJson(results.exact)}};
+                     {"exact", ExactJson(results.exact, summary)}};
+    if (!summary) {
+        QJsonArray points;
+        for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
+        json["points"] = points;
+    }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
 }
@@ -239,7 +250,8 @@ Parsed ParseArguments(const QStringList& arguments) {
         "extremes.<q>.max and min are the largest and smallest values over the whole plate, r_max and r_min "
         "where they occur; extremes.<q>.scale is the larger magnitude of the 100 samples, the scale of the "
         "window's graphs. For the central pressure 'exact' adds the samples and extremes of the exact "
-        "thin-plate solution (the real ro) beside the classical small-circle lines.");
+        "thin-plate solution (the real ro) beside the classical small-circle lines.\n"
+        "--batch and --sweep solve many plates in one run.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
@@ -271,6 +283,11 @@ Parsed ParseArguments(const QStringList& arguments) {
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
                                      "PATH");
+    const QCommandLineOption reportOpt("report",
+                                       "Write the report of the solved plate to PATH as a PDF (A4 or Letter as the "
+                                       "locale has it), as Export PDF... of the result window does; no display is "
+                                       "needed. A rejected plate writes none.",
+                                       "PATH");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -286,6 +303,8 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(csvOpt);
     parser.addOption(checkOpt);
     parser.addOption(saveOpt);
+    parser.addOption(reportOpt);
+    AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -297,7 +316,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt, &reportOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -305,6 +324,7 @@ Parsed ParseArguments(const QStringList& arguments) {
             return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
     Request request;
+    if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
     PlateState& s = request.selection;
     FillCaseTable(s);
     const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
@@ -331,9 +351,6 @@ Parsed ParseArguments(const QStringList& arguments) {
         request.texts = file.boxes;
         request.fileKeys = file.kept;
     }
-    std::string why;
-    if (!SelectionReachable(s, &why))
-        return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
 
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
@@ -341,26 +358,41 @@ Parsed ParseArguments(const QStringList& arguments) {
         if (!ok || !std::isfinite(r)) return Immediately(Usage("--at needs a radius in inches, not '" + text + "'"));
         request.radii.push_back(r);
     }
-    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
-        return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
     request.check = parser.isSet(checkOpt);
-    if (request.check && s.LoadType == ECCENTRIC)
-        return Immediately(
-            Usage("--check compares the radial distributions, which the eccentric pressure does not have"));
     for (const QString& text : parser.values(xyOpt)) {
         const std::optional<PlatePoint> point = ReadPlatePoint(text);
         if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
         request.points.push_back(*point);
     }
-    if (!request.points.empty() && s.LoadType != ECCENTRIC)
-        return Immediately(
-            Usage("--xy reads the exact solution of the eccentric pressure, which this load does not have"));
+    // A batch line may change the selection: each line is checked when it is read.
+    if (const auto fault = RequestFault(request); fault && request.batchPath.isEmpty())
+        return Immediately(Usage(*fault));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
+    request.reportPath = parser.value(reportOpt);
+    if (parser.isSet(reportOpt) && request.reportPath.isEmpty())
+        return Immediately(Usage("--report needs a file name"));
+    if (!request.reportPath.isEmpty() && !ReportAvailable())
+        return Immediately(Usage("--report: this orbex-cli was built without the windows, which draw the report"));
+    if (!files.isEmpty()) request.plateFile = files[0];
     return Parsed{std::move(request), CliResult{}};
+}
+
+std::optional<QString> RequestFault(const Request& request) {
+    const PlateState& s = request.selection;
+    std::string why;
+    if (!SelectionReachable(s, &why))
+        return "the input window offers no such combination: " + QString::fromStdString(why);
+    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
+        return "--at reads the radial distributions, which the eccentric pressure does not have";
+    if (request.check && s.LoadType == ECCENTRIC)
+        return "--check compares the radial distributions, which the eccentric pressure does not have";
+    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+        return "--xy reads the exact solution of the eccentric pressure, which this load does not have";
+    return std::nullopt;
 }
 
 Solved Solve(const Request& request) {
@@ -373,6 +405,7 @@ Solved Solve(const Request& request) {
     out.texts = request.texts;
     out.points = request.points;
     out.csv = request.csv;
+    out.summary = request.summary;
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
@@ -387,9 +420,7 @@ Solved Solve(const Request& request) {
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
         if (request.check) {
-            // The read-outs are classical lines; the central pressure's check judges its exact solution.
-            const std::vector<ResultPoint> none;
-            out.check = CheckIndependently(s, *out.calc.radial, s.LoadType == CENTRAL ? none : out.at);
+            out.check = CheckIndependently(s, *out.calc.radial, out.at);
             if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
         }
     } else if (out.calc.mesh) {
@@ -409,14 +440,14 @@ Solved Solve(const Request& request) {
     return Solved{std::move(out), CliResult{}};
 }
 
-std::string JsonOutput(const Solution& solution) {
+QJsonObject JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
     QJsonObject json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
-    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
+    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, solution.summary, json);
     if (solution.check) json["check"] = CheckJson(*solution.check);
-    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
@@ -431,7 +462,11 @@ std::string JsonOutput(const Solution& solution) {
                                    {"Mrb", Number(s.Mrb)},
                                    {"Qb", Number(s.Qb)},
                                    {"rpo", Number(s.rpo)}};
-    return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+    return json;
+}
+
+std::string JsonOutput(const Solution& solution) {
+    return QJsonDocument(JsonObject(solution)).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::string CsvOutput(const Solution& solution) {
@@ -459,12 +494,27 @@ std::string CsvOutput(const Solution& solution) {
     return table;
 }
 
-CliResult RunCli(const QStringList& arguments) {
-    const Parsed parsed = ParseArguments(arguments);
+CliResult RunCli(const QStringList& arguments) { return RunCli(ParseArguments(arguments)); }
+
+CliResult RunCli(const Parsed& parsed) {
     if (!parsed.request) return parsed.immediate;
+    if (IsManyPlates(*parsed.request)) {
+        CliResult result;
+        const ManyOutput collect{[&result](std::string_view text) -> std::optional<std::string> {
+                                     result.out += text;
+                                     return std::nullopt;
+                                 },
+                                 [&result](std::string_view text) { result.err += text; }, false};
+        result.exitCode = RunMany(*parsed.request, collect);
+        return result;
+    }
     const Solved solved = Solve(*parsed.request);
     if (!solved.solution) return solved.immediate;
     const Solution& solution = *solved.solution;
+
+    if (!parsed.request->reportPath.isEmpty() && solution.accepted())
+        if (const auto error = WriteReport(solution, parsed.request->reportPath, parsed.request->plateFile))
+            return FileFailed(kUnwritable, *error);
 
     CliResult result;
     result.exitCode = solution.accepted() ? kSolved : kRejected;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/cli_run.h"
+#include "cli/many_plates.h"
 
 namespace {
 
@@ -25,10 +26,18 @@ bool HoldIfClosed(int fd) {
 
 int main(int argc, char* argv[]) {
     // In order, so that each /dev/null takes the lowest free number, which is the one being held.
-    HoldIfClosed(STDIN_FILENO);  // never read, but its number must not be handed out either
+    const bool inClosed = HoldIfClosed(STDIN_FILENO);  // read by --batch - alone
     const bool outClosed = HoldIfClosed(STDOUT_FILENO);
     const bool errClosed = HoldIfClosed(STDERR_FILENO);
-    QCoreApplication app(argc, argv);
-    const orbex::cli::CliResult result = orbex::cli::RunCli(QCoreApplication::arguments());
-    return orbex::cli::WriteResult(result, {outClosed ? nullptr : stdout, errClosed ? nullptr : stderr});
+    const auto app = orbex::cli::MakeApplication(argc, argv);
+    const orbex::cli::Streams streams{outClosed ? nullptr : stdout, errClosed ? nullptr : stderr};
+    const orbex::cli::Parsed parsed = orbex::cli::ParseArguments(QCoreApplication::arguments());
+    if (parsed.request && orbex::cli::IsManyPlates(*parsed.request)) {
+        // The /dev/null in its place would pass for an empty batch.
+        if (inClosed && parsed.request->batchPath == QLatin1String("-"))
+            return orbex::cli::WriteResult(
+                {orbex::cli::kRejected, {}, "orbex-cli: Cannot read standard input: Bad file descriptor\n"}, streams);
+        return orbex::cli::RunMany(*parsed.request, orbex::cli::StreamOutput(streams));
+    }
+    return orbex::cli::WriteResult(orbex::cli::RunCli(parsed), streams);
 }

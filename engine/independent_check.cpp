@@ -278,7 +278,8 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     };
     std::vector<Claim> claims;
     for (const ResultPoint& p : samples) claims.push_back({p.r, 0, nullptr, p});
-    for (const ResultPoint& p : readouts) claims.push_back({p.r, 0, nullptr, p});
+    if (!central)
+        for (const ResultPoint& p : readouts) claims.push_back({p.r, 0, nullptr, p});
     for (const Compared& q : kCompared) {
         const TrueRange& range = extremes.*q.range;
         claims.push_back({range.rMax, range.Max, &q, {}});

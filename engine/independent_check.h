@@ -39,7 +39,7 @@ struct IndependentCheck {
     bool exactLines = false;    // the central pressure: its exact solution was checked, not its classical lines
 };
 // Compares every sample, every true extreme and every read-out given with the numerical solution; for
-// the central pressure those of its exact solution (results.exact), whose read-outs the caller gives,
+// the central pressure the samples and extremes of its exact solution (results.exact) and no read-out,
 // since its classical lines are a small-circle approximation by design and differ on purpose. The
 // scale of a quantity is its largest magnitude in the numerical solution, but never below 1e8 rounding
 // steps of its term sizes: a field that vanishes exactly (a load the support takes directly) is left

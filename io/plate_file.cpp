@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
 
 #include "io/regular_file.h"
+#include "io/whole_file.h"
 #include "model/plate_words.h"
 
 namespace orbex {
@@ -149,17 +149,6 @@ QStringList UnknownKeys(const QJsonObject& object, const QStringList& known) {
     return unknown;
 }
 
-// A write that stops part way (a full disk) counts as written in a buffered QSaveFile, which would then
-// replace the old file with the part. Unbuffered, each write reports what it wrote, and the next one why not.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
-}
-
 }  // namespace
 
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept) {
@@ -273,21 +262,7 @@ QByteArray PlateToJson(const PlateFile& plate) {
 }
 
 std::optional<QString> SavePlateFile(const QString& path, const PlateFile& plate) {
-    const auto failed = [&path](const QString& why) { return QStringLiteral("Cannot save %1: %2").arg(path, why); };
-    const QByteArray json = PlateToJson(plate);
-    const QFileInfo info(path);
-    // A device or a pipe is written where it is: replacing it by a renamed file would destroy it.
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        QFile device(path);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(device.errorString());
-        if (!WriteAll(device, json)) return failed(device.errorString());
-        return std::nullopt;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
-    if (!WriteAll(file, json)) return failed(file.errorString());  // the old file stays; the new one is dropped
-    if (!file.commit()) return failed(file.errorString());
-    return std::nullopt;
+    return WriteWholeFile(path, PlateToJson(plate));
 }
 
 }  // namespace orbex

@@ -74,6 +74,10 @@ Finished RunWithStdout(const std::vector<std::string>& args, Stdout how) {
 
 const std::vector<std::string> kStartPlate{"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10"};
 
+// About 18 kB of rows.
+const std::vector<std::string> kSweep{"--a", "10",      "--b", "5",       "--ro",
+                                      "7.5", "--value", "10",  "--sweep", "t=0.1:1:100"};
+
 std::vector<std::string> StartPlateWith(const std::string& option) {
     std::vector<std::string> args = kStartPlate;
     args.push_back(option);
@@ -107,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LostOutputCase{"json_closed", kStartPlate, Stdout::Closed, "Bad file descriptor"},
                       LostOutputCase{"csv_closed", StartPlateWith("--csv"), Stdout::Closed, "Bad file descriptor"},
                       LostOutputCase{"help_closed", {"--help"}, Stdout::Closed, "Bad file descriptor"},
-                      LostOutputCase{"json_cut_short", kStartPlate, Stdout::SmallFile, "File too large"}),
+                      LostOutputCase{"json_cut_short", kStartPlate, Stdout::SmallFile, "File too large"},
+                      // A sweep streams its rows: the first full, closed or cut-short write ends it.
+                      LostOutputCase{"sweep_full", kSweep, Stdout::DevFull, "No space left on device"},
+                      LostOutputCase{"sweep_closed", kSweep, Stdout::Closed, "Bad file descriptor"},
+                      LostOutputCase{"sweep_cut_short", kSweep, Stdout::SmallFile, "File too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A usage error prints nothing on stdout, so an unwritable stdout changes nothing about it.

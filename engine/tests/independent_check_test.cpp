@@ -341,12 +341,14 @@ TEST(IndependentCheck, JudgesTheCentralPressuresExactSolution) {
     EXPECT_EQ(wrong.r, results.exact->trueExtremes.Mr.rMax);
     EXPECT_TRUE(CheckWarningDue(wrong));
     EXPECT_EQ(CheckWarning(wrong).rfind("The exact solution differs by ", 0), 0) << CheckWarning(wrong);
-    // A read-out given for this load is one of the exact solution: a classical one, inside the circle where
-    // the classical moments keep their centre values, is off.
+    // The read-outs of this load are its classical lines, which differ on purpose: inside the circle,
+    // where the classical moments keep their centre values, one is left alone.
     PlateState plate = s;
     const ResultPoint classical = EvaluateAtRadius(plate, 1.0f);
-    const IndependentCheck offLine = CheckIndependently(s, SolveDistributions(s), std::vector<ResultPoint>{classical});
-    EXPECT_TRUE(CheckWarningDue(offLine));
+    const IndependentCheck withReadOut =
+        CheckIndependently(s, SolveDistributions(s), std::vector<ResultPoint>{classical});
+    EXPECT_EQ(withReadOut.maxDifference, right.maxDifference);
+    EXPECT_FALSE(CheckWarningDue(withReadOut));
     EXPECT_FALSE(IndependentlyChecked(ECCENTRIC));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/display/display_window.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -14,6 +15,8 @@
 #include "ui/display/display_icons.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
+#include "ui/display/opening_view.h"
+#include "ui/report/export_menu.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 #include "ui_display_window.h"
@@ -23,7 +26,7 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
-QString Significant(double v, double scale) { return Text(FormatSignificant(v, scale)); }
+QString FourDigits(double v, double scale) { return Text(FormatSignificant(v, scale)); }
 
 const QColor kUnderstated(160, 0, 0);
 const QString kUnderstatedSign = QStringLiteral("\u26a0");
@@ -53,6 +56,7 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
       results_(results) {
     BuildForm();
     WireControls();
+    BuildFileMenu();
     OpeningSequence();
 }
 
@@ -130,6 +134,47 @@ void DisplayWindow::WireControls() {
     connect(ui_->HlpContents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(ui_->SearchHlp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+}
+
+MeshView DisplayWindow::ShownView() const {
+    MeshView shown;
+    shown.view = ui_->Picture1->view();
+    shown.SelPoint = SelPoint_;
+    shown.RotX = ui_->sclXAxis->Value();
+    shown.RotY = ui_->sclYAxis->value();
+    shown.RotZ = ui_->sclZAxis->Value();
+    shown.ViewScale = plate_.ViewScale;
+    shown.exactSurface = surface_ == Surface::Exact;
+    shown.draw = [view = View_, selected = SelPoint_, fixedEdge = results_.mesh.fixedEdge](DrawingSurface& box) {
+        DrawMesh(box, view, selected, fixedEdge);
+    };
+    return shown;
+}
+
+void DisplayWindow::BuildFileMenu() {
+    ExportSources sources;
+    sources.report = [this] {
+        const PlateDocument document = desktop_.Document();
+        ReportSource source;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = MeshMessages(plate_, results_);
+        return MeshReport(plate_, results_, ShownView(), source);
+    };
+    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact)); };
+    sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_); };
+    // The picture three times as large as on screen, so that the letters stay small beside the mesh.
+    sources.picture = [this] {
+        const MeshView shown = ShownView();
+        const QSize size = ui_->Picture1->size() * 3;
+        return Picture{size, [shown](DrawingSurface& box) {
+                           box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+                           box.SetView(shown.view);
+                           shown.draw(box);
+                       }};
+    };
+    sources.pictureTitle = [this] { return PlateLine(plate_); };
+    AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
 }
 
 void DisplayWindow::OpeningSequence() {
@@ -242,11 +287,11 @@ void DisplayWindow::ApplyScale() {
 
 // Four significant digits, with rounding noise of the largest deflection shown as 0; or the classic pattern.
 QString DisplayWindow::DeflectionText(double v, const char* classicPattern, const char* unit) const {
-    return (classic_ ? Format(v, classicPattern) : Significant(v, results_.mesh.DeflMax)) + QLatin1String(unit);
+    return (classic_ ? Format(v, classicPattern) : FourDigits(v, results_.mesh.DeflMax)) + QLatin1String(unit);
 }
 
 QString DisplayWindow::MomentText(double M) const {
-    return (classic_ ? Text(FormatMeshMoment(M)) : Significant(M, momentScale_)) + QStringLiteral(" in-lb/in");
+    return (classic_ ? Text(FormatMeshMoment(M)) : FourDigits(M, momentScale_)) + QStringLiteral(" in-lb/in");
 }
 
 void DisplayWindow::ShowClassicalFigures() {
@@ -379,7 +424,7 @@ void DisplayWindow::QueryPoint(double x, double y) {
 void DisplayWindow::ShowPoint() {
     const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
     const auto place = [this](double v, const char* unit) {
-        return (classic_ ? Format(v, "#0.0#") : Significant(v, 0)) + QLatin1String(unit);
+        return (classic_ ? Format(v, "#0.0#") : FourDigits(v, 0)) + QLatin1String(unit);
     };
     ui_->lblRVal->setText(place(point.R, " in"));
     ui_->lblphiVal->setText(place(point.Phi, " deg"));

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +17,8 @@
 #include <cmath>
 
 #include "engine/number_format.h"
+#include "ui/report/export_menu.h"
+#include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui_results_window.h"
@@ -27,7 +31,7 @@ namespace {
 
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
 QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude(v)); }
-QString Significant(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
+QString FourDigits(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
 
 // The short patterns the window showed before it showed four digits.
 QString Classic(double v, Quantity q) {
@@ -143,9 +147,11 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, De
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildMenu();
+    BuildHeader();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     WireControls();
+    WireGraphWindows();
     Load();
 }
 
@@ -178,7 +184,54 @@ void ResultsWindow::BuildMenu() {
     connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+
+    ExportSources sources;
+    sources.report = [this] {
+        const PlateDocument document = desktop_.Document();
+        ReportSource source;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = RadialMessages(plate_, results_, check_);
+        source.check = check_;
+        PlateState copy = plate_;
+        return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
+    };
+    sources.table = [this] { return Rows(SampleTable(results_.samples)); };
+    sources.clipboard = [this] {
+        PlateState copy = plate_;
+        return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r));
+    };
+    sources.picture = [this] {
+        constexpr int kWidth = 760, kHeight = 210;
+        return Picture{QSize(kWidth, kQuantityCount * kHeight),
+                       [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
+                           DrawRadialGraphs(box, plate_, results_, r, kWidth, kHeight);
+                       }};
+    };
+    sources.pictureTitle = [this] { return PlateLine(plate_); };
+    AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
+}
+
+// The plate in one line above the graphs, so that a picture of the window says what it shows: a size
+// smaller when the line needs it, cut short only beyond that, and always whole in the tooltip.
+void ResultsWindow::BuildHeader() {
+    auto* header = new QLabel(this);
+    header->setObjectName(QStringLiteral("lblPlate"));
+    header->setContentsMargins(8, 3, 8, 3);
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QPalette pal = header->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    header->setPalette(pal);
+    header->setAutoFillBackground(true);
+    const QString line = PlateHeader(plate_);
+    const int room = ui_->client->minimumWidth() - 16;
+    QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
+    if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), 7.5);
+    header->setFont(font);
+    header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
+    header->setToolTip(PlateLine(plate_));
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
 }
 
 QList<PictureBox*> ResultsWindow::Boxes() const {
@@ -213,6 +266,43 @@ void ResultsWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
+}
+
+void ResultsWindow::WireGraphWindows() {
+    const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
+    for (int k = 0; k < kQuantityCount; ++k) {
+        graphs[k]->installEventFilter(this);
+        auto* open = new QAction(QStringLiteral("Open &Large Graph"), graphs[k]);
+        open->setObjectName(QStringLiteral("OpenLargeGraph"));
+        connect(open, &QAction::triggered, this, [this, k] { OpenGraph(k); });
+        graphs[k]->addAction(open);
+        graphs[k]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+}
+
+GraphWindow* ResultsWindow::OpenGraph(int quantity) {
+    QPointer<GraphWindow>& window = graphs_[quantity];
+    if (!window) {
+        window = new GraphWindow(plate_, results_, quantity, desktop_, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetCursorRadius(plate_.r);
+        connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
+        if (const int k = graphs.indexOf(static_cast<PictureBox*>(watched)); k >= 0) {
+            OpenGraph(k);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ResultsWindow::Load() {
@@ -258,7 +348,7 @@ void ResultsWindow::ShowSolution() {
 QString ResultsWindow::ValueText(double v, Quantity q) const {
     if (classic_) return Classic(v, q);
     const TrueRange& range = TrueRangeOf(shown().trueExtremes, q);
-    return Significant(v, std::max(std::fabs(range.Max), std::fabs(range.Min)));
+    return FourDigits(v, std::max(std::fabs(range.Max), std::fabs(range.Min)));
 }
 
 // The box is narrow: a radius outside the fixed range of four digits shows the digits it was stored
@@ -267,12 +357,12 @@ QString ResultsWindow::ValueText(double v, Quantity q) const {
 QString ResultsWindow::RadiusText(double r, bool place) const {
     if (place && plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1)) r = 0;
     if (classic_) return Shown(r, "#0.0#");
-    if (r == 0 || (r >= 1e-4 && r < 1e4)) return Significant(r, 0);
+    if (r == 0 || (r >= 1e-4 && r < 1e4)) return FourDigits(r, 0);
     return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
 }
 
 QString ResultsWindow::Place(double r) const {
-    return Significant(plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1) ? 0 : r, 0);
+    return FourDigits(plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1) ? 0 : r, 0);
 }
 
 // The largest and smallest values over the whole plate and where they are; the graphs keep the samples'
@@ -305,7 +395,7 @@ void ResultsWindow::ShowExtremes() {
         const QString tip =
             QStringLiteral("%1 %2 over the plate: %3 %4 at r = %5 in")
                 .arg(row.largest ? QStringLiteral("Largest") : QStringLiteral("Smallest"), QString::fromLatin1(d.name),
-                     Significant(v, scale), QString::fromLatin1(d.unit), Place(r));
+                     FourDigits(v, scale), QString::fromLatin1(d.unit), Place(r));
         for (QLabel* label : {row.caption, row.value, row.unit, row.at})
             if (label) label->setToolTip(tip);
     }
@@ -322,7 +412,7 @@ void ResultsWindow::ShowExactLine() {
         const bool under = Understates(c.value, e.value);
         const QString difference = percent ? PercentText(*percent) : QStringLiteral("-");
         return QStringLiteral("%1 %2 %3 at r = %4 in; classical differs by %5%6")
-            .arg(QString::fromLatin1(what), Significant(e.value, 0), QString::fromLatin1(unit), Place(e.r),
+            .arg(QString::fromLatin1(what), FourDigits(e.value, 0), QString::fromLatin1(unit), Place(e.r),
                  under ? QStringLiteral("\u26a0 ") : QString(), difference);
     };
     const QString head = exactShown_
@@ -395,6 +485,8 @@ void ResultsWindow::ShowReadOut() {
     ui_->lblMrVal->setText(ValueText(p.Mr, Quantity::Mr));
     ui_->lblMtVal->setText(ValueText(p.Mt, Quantity::Mt));
     ui_->lblQVal->setText(ValueText(p.Q, Quantity::Q));
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->SetCursorRadius(plate_.r);
 }
 
 void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(RadiusText(plate_.r)); }

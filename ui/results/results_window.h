@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "ui/results/graph_box.h"
+#include "ui/results/graph_window.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -41,11 +44,19 @@ public:
     const RadialSolution& shown() const { return exactShown_ ? *results_.exact : classical_; }
     ResultPoint ReadOutAt(float r);  // the shown solution at r; sets plate.r
 
+    // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
+    // context menu; one per quantity, brought to the front when open.
+    GraphWindow* OpenGraph(int quantity);
+    GraphWindow* graphWindow(int quantity) const { return graphs_[quantity]; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
+    void BuildHeader();
+    void WireGraphWindows();
     void WireControls();
     void Load();
     void ShowFormats(bool classic);      // View > Classic short formats
@@ -77,6 +88,7 @@ private:
     IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
+    std::array<QPointer<GraphWindow>, kQuantityCount> graphs_;
 };
 
 }  // namespace orbex

@@ -872,7 +872,7 @@ void ResultsWindowTest::commands() {
     Opened o(Example());
     QStringList bar;
     for (QAction* a : o.window.findChild<QMenuBar*>()->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&View", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&View", "&Help"}));
     o.window.findChild<QAction*>(QStringLiteral("HlpContents"))->trigger();
     o.window.findChild<QAction*>(QStringLiteral("SearchHlp"))->trigger();
     o.window.findChild<QAction*>(QStringLiteral("abt"))->trigger();
