@@ -30,6 +30,8 @@ Program::Program(QSettings& settings, const QString& materialsFile)
     desktop_.SetThicknessReceiver([this](float t) { inputWindow_.UseThickness(t); });
     desktop_.SetMainWindow(&inputWindow_);
     inputWindow_.SetMaterials(LoadMaterials(materialsFile));
+    // Reports and exports name the plate file the calculation came from.
+    desktop_.SetDocumentSource([this] { return PlateDocument{inputWindow_.filePath(), inputWindow_.modified()}; });
 }
 
 void Program::Start(const QString& file) {

@@ -6,11 +6,14 @@
 #include <QJsonObject>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
+#include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
@@ -196,9 +199,11 @@ QJsonObject RangeJson(const TrueRange& r, const Range& samples) {
 
 QJsonObject CheckJson(const IndependentCheck& check) {
     if (!check.done) return {{"skipped", QString::fromStdString(CheckLine(check))}};
-    return {{"max_difference", Number(check.maxDifference)},
-            {"quantity", QString::fromLatin1(check.quantity)},
-            {"r", Number(check.r)}};
+    QJsonObject json{{"max_difference", Number(check.maxDifference)},
+                     {"quantity", QString::fromLatin1(check.quantity)},
+                     {"r", Number(check.r)}};
+    if (check.exactLines) json["solution"] = QStringLiteral("exact");
+    return json;
 }
 
 QJsonObject MeshPointJson(const MeshPoint& m) {
@@ -209,7 +214,8 @@ QJsonObject MeshPointJson(const MeshPoint& m) {
 CliResult Usage(const QString& text) {
     CliResult result;
     result.exitCode = kUsage;
-    result.err = "orbex-cli: " + text.toStdString() + "\nTry 'orbex-cli --help' for more information.\n";
+    result.reason = text.toStdString();
+    result.err = "orbex-cli: " + result.reason + "\nTry 'orbex-cli --help' for more information.\n";
     return result;
 }
 
@@ -219,27 +225,41 @@ Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(res
 CliResult FileFailed(int exitCode, const QString& message) {
     CliResult result;
     result.exitCode = exitCode;
-    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    result.reason = message.toStdString();
+    result.err = "orbex-cli: " + result.reason + '\n';
     return result;
 }
 
-void RadialJson(const Solution& solution, QJsonObject& json) {
-    const RadialResults& results = *solution.calc.radial;
-    QJsonArray samples;
-    for (int i = 0; i < kSampleCount; ++i)
-        samples.append(PointJson(results.samples[i], solution.radialStresses->samples[i]));
-    QJsonArray atArray;
-    for (std::size_t i = 0; i < solution.at.size(); ++i)
-        atArray.append(PointJson(solution.at[i], solution.atStresses[i]));
-    const Extremes& e = results.extremes;
-    const TrueExtremes& t = results.trueExtremes;
-    json["samples"] = samples;
+// "samples" (unless summary), each with its stresses for the thickness t, and "extremes" of one solution of
+// the plate.
+void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtremes& t, bool summary, float thickness,
+                  QJsonObject& json) {
+    if (!summary) {
+        QJsonArray points;
+        for (const ResultPoint& p : samples) points.append(PointJson(p, StressesAt(p, thickness)));
+        json["samples"] = points;
+    }
     json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
                                    {"theta", RangeJson(t.theta, e.theta)},
                                    {"Mr", RangeJson(t.Mr, e.Mr)},
                                    {"Mt", RangeJson(t.Mt, e.Mt)},
                                    {"Q", RangeJson(t.Q, e.Q)}};
-    json["at"] = atArray;
+}
+
+void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, float thickness,
+                QJsonObject& json) {
+    SolutionJson(results.samples, results.extremes, results.trueExtremes, summary, thickness, json);
+    if (!summary) {
+        QJsonArray atArray;
+        for (const ResultPoint& p : at) atArray.append(PointJson(p, StressesAt(p, thickness)));
+        json["at"] = atArray;
+    }
+    // The central pressure's exact thin-plate solution beside its classical lines.
+    if (const auto& exact = results.exact) {
+        QJsonObject block;
+        SolutionJson(exact->samples, exact->extremes, exact->trueExtremes, summary, thickness, block);
+        json["exact"] = block;
+    }
 }
 
 QJsonObject MomentAtJson(const ExactMomentAt& m) {
@@ -247,7 +267,7 @@ QJsonObject MomentAtJson(const ExactMomentAt& m) {
 }
 
 // The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
-QJsonObject ExactJson(const ExactMeshResults& exact) {
+QJsonObject ExactJson(const ExactMeshResults& exact, bool summary) {
     QJsonObject json{{"available", exact.available}};
     if (!exact.available) {
         json["reason"] = QString::fromStdString(exact.reason);
@@ -255,29 +275,33 @@ QJsonObject ExactJson(const ExactMeshResults& exact) {
     }
     const ExactField& load = exact.loadPoint;
     const ExactDeflectionAt& largest = exact.largestDeflection;
-    QJsonArray points;
-    for (const ExactMeshPoint& m : exact.points)
-        points.append(
-            QJsonObject{{"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+    if (!summary) {
+        QJsonArray points;
+        for (const ExactMeshPoint& m : exact.points)
+            points.append(QJsonObject{
+                {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+        json["points"] = points;
+    }
     json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
     json["largest_deflection"] =
         QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
     json["largest_moment"] = MomentAtJson(exact.largestMoment);
     json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
     json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
-    json["points"] = points;
     return json;
 }
 
-QJsonObject MeshJson(const MeshResults& results) {
+QJsonObject MeshJson(const MeshResults& results, bool summary) {
     const EccentricMesh& mesh = results.mesh;
-    QJsonArray points;
-    for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
     QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
                      {"yp", Number(mesh.Mesh[0].Defl)},
                      {"Mp", Number(mesh.Mp)},
-                     {"points", points},
-                     {"exact", ExactJson(results.exact)}};
+                     {"exact", ExactJson(results.exact, summary)}};
+    if (!summary) {
+        QJsonArray points;
+        for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
+        json["points"] = points;
+    }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
 }
@@ -362,6 +386,75 @@ std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
 
 }  // namespace
 
+QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
+    PlateState& s = request.selection;
+    // An option, or a batch line's key of the same name.
+    const auto name = [&options](const char* option) {
+        return options.asKeys ? QLatin1Char('"') + QLatin1String(option) + QLatin1Char('"')
+                              : QStringLiteral("--") + QLatin1String(option);
+    };
+    // A material's figures first, then each option given over them. The materials are read only for one,
+    // so that a broken user file troubles no other run.
+    if (options.material) {
+        const MaterialTable materials = LoadMaterials(request.materialsFile);
+        if (!materials.userFileError.isEmpty()) request.warnings.push_back(materials.userFileError.toStdString());
+        const Material* m = FindMaterial(materials, options.material->toStdString());
+        if (!m)
+            return name("material") + ": no material '" + *options.material +
+                   "'; orbex-cli --list-materials lists them";
+        if (!options.E && !request.givenE) request.texts.txtE = FormatStored(AsStored(m->E), "#0.0e+0#");
+        if (!options.nu && !request.givenNu) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
+        s.design.strength = m->strength;
+        s.design.density = m->density;
+        request.material = m->id;
+    }
+    if (options.allowable && options.yield)
+        return name("allowable") + " and " + name("yield") + " exclude each other: the allowable is the yield " +
+               "strength / " + name("safety-factor");
+    if (options.allowable && options.safetyFactor)
+        return name("safety-factor") + " divides a yield strength (" + name("yield") + " or " + name("material") +
+               "), not " + name("allowable");
+    if (options.deflectionLimit && options.deflectionRatio)
+        return name("deflection-limit") + " and " + name("deflection-ratio") + " exclude each other";
+    struct Number {
+        const char* option;
+        const std::optional<QString>& text;
+        const char* needs;
+        std::optional<double> value;
+    };
+    Number numbers[] = {
+        {"allowable", options.allowable, "a stress > 0 in psi", {}},
+        {"yield", options.yield, "a strength > 0 in psi", {}},
+        {"safety-factor", options.safetyFactor, "a number > 0", {}},
+        {"deflection-limit", options.deflectionLimit, "a length > 0 in inches", {}},
+        {"deflection-ratio", options.deflectionRatio, "a number N > 0 (the limit is the diameter / N)", {}}};
+    for (Number& n : numbers) {
+        if (!n.text) continue;
+        n.value = ReadPositive(*n.text);
+        if (!n.value) return name(n.option) + " needs " + QLatin1String(n.needs) + ", not '" + *n.text + "'";
+    }
+    const auto& [allowable, yield, factor, limit, ratio] = numbers;
+    if (allowable.value) {
+        s.design.strength = *allowable.value;
+        s.design.safetyFactor = 1;
+    }
+    if (yield.value) s.design.strength = *yield.value;
+    if (factor.value) s.design.safetyFactor = *factor.value;
+    if (limit.value) {
+        s.design.deflectionLimit = DeflectionLimit::Absolute;
+        s.design.deflectionValue = *limit.value;
+    }
+    if (ratio.value) {
+        s.design.deflectionLimit = DeflectionLimit::DiameterRatio;
+        s.design.deflectionValue = *ratio.value;
+    }
+    request.designGiven = s.design.strength > 0;
+    if (request.designGiven)
+        if (const std::string problem = DesignInputProblem(s.design); !problem.empty())
+            return QString::fromStdString(problem);
+    return {};
+}
+
 Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -370,7 +463,9 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.\n"
         "extremes.<q>.max and min are the largest and smallest values over the whole plate, r_max and r_min "
         "where they occur; extremes.<q>.scale is the larger magnitude of the 100 samples, the scale of the "
-        "window's graphs.");
+        "window's graphs. For the central pressure 'exact' adds the samples and extremes of the exact "
+        "thin-plate solution (the real ro) beside the classical small-circle lines.\n"
+        "--batch and --sweep solve many plates in one run.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
@@ -396,7 +491,8 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                       "Compare the results with an independent numerical solution of the plate "
                                       "equation and add 'check' (max_difference of scale, quantity, r) to the "
                                       "JSON; a difference above 1e-5 is also a warning (not for the eccentric "
-                                      "pressure; the central pressure is not checked).");
+                                      "pressure; for the central pressure its exact solution is checked, and "
+                                      "'check' says \"solution\": \"exact\").");
     const QCommandLineOption saveOpt("save",
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
@@ -425,6 +521,11 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                      "List the materials (id, name, E, nu, strength, density) and exit; the user's "
                                      "own come from materials.json in the per-user configuration folder "
                                      "(~/.config/Orbex/Orbex unless XDG_CONFIG_HOME moves it).");
+    const QCommandLineOption reportOpt("report",
+                                       "Write the report of the solved plate to PATH as a PDF (A4 or Letter as the "
+                                       "locale has it), as Export PDF... of the result window does; no display is "
+                                       "needed. A rejected plate writes none.",
+                                       "PATH");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -442,6 +543,8 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     parser.addOption(saveOpt);
     for (const auto* o : {&allowableOpt, &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt, &listOpt})
         parser.addOption(*o);
+    parser.addOption(reportOpt);
+    AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -453,8 +556,8 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt, &allowableOpt, &yieldOpt, &factorOpt,
-                          &deflectionOpt, &ratioOpt, &materialOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt, &reportOpt, &allowableOpt, &yieldOpt,
+                          &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -462,11 +565,10 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
             return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
     // The materials are read only when asked for, so that a broken user file troubles no other run.
-    std::optional<MaterialTable> materials;
-    if (parser.isSet(listOpt) || parser.isSet(materialOpt)) materials = LoadMaterials(materialsFile);
-    if (parser.isSet(listOpt)) return Immediately(ListMaterials(*materials, parser.isSet(csvOpt)));
+    if (parser.isSet(listOpt)) return Immediately(ListMaterials(LoadMaterials(materialsFile), parser.isSet(csvOpt)));
 
     Request request;
+    if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
     PlateState& s = request.selection;
     FillCaseTable(s);
     const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
@@ -495,9 +597,6 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         s.design = file.design;
         request.material = file.material;
     }
-    std::string why;
-    if (!SelectionReachable(s, &why))
-        return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
 
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
@@ -505,87 +604,61 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         if (!ok || !std::isfinite(r)) return Immediately(Usage("--at needs a radius in inches, not '" + text + "'"));
         request.radii.push_back(r);
     }
-    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
-        return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
     request.check = parser.isSet(checkOpt);
-    if (request.check && s.LoadType == ECCENTRIC)
-        return Immediately(
-            Usage("--check compares the radial distributions, which the eccentric pressure does not have"));
     for (const QString& text : parser.values(xyOpt)) {
         const std::optional<PlatePoint> point = ReadPlatePoint(text);
         if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
         request.points.push_back(*point);
     }
-    if (!request.points.empty() && s.LoadType != ECCENTRIC)
-        return Immediately(
-            Usage("--xy reads the exact solution of the eccentric pressure, which this load does not have"));
+    // A batch line may change the selection: each line is checked when it is read.
+    if (const auto fault = RequestFault(request); fault && request.batchPath.isEmpty())
+        return Immediately(Usage(*fault));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
 
-    // The design inputs: a material's figures first, then each option given over them.
-    if (materials && !materials->userFileError.isEmpty())
-        request.warnings.push_back(materials->userFileError.toStdString());
-    if (parser.isSet(materialOpt)) {
-        const QString id = parser.value(materialOpt);
-        const Material* m = FindMaterial(*materials, id.toStdString());
-        if (!m)
-            return Immediately(Usage("--material: no material '" + id + "'; orbex-cli --list-materials lists them"));
-        const auto boxSet = [&](const char* name) {
-            for (std::size_t i = 0; i < kBoxes.size(); ++i)
-                if (std::string(kBoxes[i].name) == name) return parser.isSet(boxOptions[i]);
-            return false;
-        };
-        if (!boxSet("E")) request.texts.txtE = FormatStored(AsStored(m->E), "#0.0e+0#");
-        if (!boxSet("nu")) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
-        s.design.strength = m->strength;
-        s.design.density = m->density;
-        request.material = m->id;
-    }
-    const auto positive = [&parser](const QCommandLineOption& o) -> std::optional<double> {
-        if (!parser.isSet(o)) return std::nullopt;
-        return ReadPositive(parser.value(o));
+    DesignOptions design;
+    const auto given = [&parser](const QCommandLineOption& o) {
+        return parser.isSet(o) ? std::optional<QString>(parser.value(o)) : std::nullopt;
     };
-    if (parser.isSet(allowableOpt) && parser.isSet(yieldOpt))
-        return Immediately(
-            Usage("--allowable and --yield exclude each other: the allowable is the yield "
-                  "strength / --safety-factor"));
-    if (parser.isSet(allowableOpt) && parser.isSet(factorOpt))
-        return Immediately(Usage("--safety-factor divides a yield strength (--yield or --material), not --allowable"));
-    if (parser.isSet(deflectionOpt) && parser.isSet(ratioOpt))
-        return Immediately(Usage("--deflection-limit and --deflection-ratio exclude each other"));
-    struct NumberOption {
-        const QCommandLineOption& option;
-        const char* needs;
-    };
-    for (const NumberOption& n :
-         {NumberOption{allowableOpt, "a stress > 0 in psi"}, NumberOption{yieldOpt, "a strength > 0 in psi"},
-          NumberOption{factorOpt, "a number > 0"}, NumberOption{deflectionOpt, "a length > 0 in inches"},
-          NumberOption{ratioOpt, "a number N > 0 (the limit is the diameter / N)"}})
-        if (parser.isSet(n.option) && !positive(n.option))
-            return Immediately(Usage("--" + n.option.names().constFirst() + " needs " + QLatin1String(n.needs) +
-                                     ", not '" + parser.value(n.option) + "'"));
-    if (const auto v = positive(allowableOpt)) {
-        s.design.strength = *v;
-        s.design.safetyFactor = 1;
+    design.allowable = given(allowableOpt);
+    design.yield = given(yieldOpt);
+    design.safetyFactor = given(factorOpt);
+    design.deflectionLimit = given(deflectionOpt);
+    design.deflectionRatio = given(ratioOpt);
+    design.material = given(materialOpt);
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        if (std::string(kBoxes[i].name) == "E") design.E = parser.isSet(boxOptions[i]);
+        if (std::string(kBoxes[i].name) == "nu") design.nu = parser.isSet(boxOptions[i]);
     }
-    if (const auto v = positive(yieldOpt)) s.design.strength = *v;
-    if (const auto v = positive(factorOpt)) s.design.safetyFactor = *v;
-    if (const auto v = positive(deflectionOpt)) {
-        s.design.deflectionLimit = DeflectionLimit::Absolute;
-        s.design.deflectionValue = *v;
-    }
-    if (const auto v = positive(ratioOpt)) {
-        s.design.deflectionLimit = DeflectionLimit::DiameterRatio;
-        s.design.deflectionValue = *v;
-    }
-    request.designGiven = s.design.strength > 0;
-    if (request.designGiven)
-        if (const std::string problem = DesignInputProblem(s.design); !problem.empty())
-            return Immediately(Usage(QString::fromStdString(problem)));
+    request.materialsFile = materialsFile;
+    request.givenE = design.E;
+    request.givenNu = design.nu;
+    if (const QString problem = ApplyDesignOptions(request, design); !problem.isEmpty())
+        return Immediately(Usage(problem));
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
+    request.reportPath = parser.value(reportOpt);
+    if (parser.isSet(reportOpt) && request.reportPath.isEmpty())
+        return Immediately(Usage("--report needs a file name"));
+    if (!request.reportPath.isEmpty() && !ReportAvailable())
+        return Immediately(Usage("--report: this orbex-cli was built without the windows, which draw the report"));
+    if (!files.isEmpty()) request.plateFile = files[0];
     return Parsed{std::move(request), CliResult{}};
+}
+
+std::optional<QString> RequestFault(const Request& request) {
+    const PlateState& s = request.selection;
+    std::string why;
+    if (!SelectionReachable(s, &why))
+        return "the input window offers no such combination: " + QString::fromStdString(why);
+    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
+        return "--at reads the radial distributions, which the eccentric pressure does not have";
+    if (request.check && s.LoadType == ECCENTRIC)
+        return "--check compares the radial distributions, which the eccentric pressure does not have";
+    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+        return "--xy reads the exact solution of the eccentric pressure, which this load does not have";
+    return std::nullopt;
 }
 
 Solved Solve(const Request& request) {
@@ -598,6 +671,7 @@ Solved Solve(const Request& request) {
     out.texts = request.texts;
     out.points = request.points;
     out.csv = request.csv;
+    out.summary = request.summary;
     for (const std::string& warning : request.warnings) out.log.Show(MessageLevel::Warning, warning);
     out.calc = Calculate(out.plate, out.texts, out.log);
     const PlateState& s = out.plate;
@@ -613,7 +687,7 @@ Solved Solve(const Request& request) {
         PlateState readout = s;
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
         out.radialStresses = SolveRadialStresses(s, *out.calc.radial);
-        for (const ResultPoint& p : out.at) out.atStresses.push_back(StressesAt(p, s.t));
+        if (out.calc.radial->exact) out.exactCentralStresses = SolveExactCentralStresses(s, *out.calc.radial->exact);
         if (request.check) {
             out.check = CheckIndependently(s, *out.calc.radial, out.at);
             if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
@@ -637,8 +711,11 @@ Solved Solve(const Request& request) {
         out.reactions = SolveReactions(s);
         if (request.designGiven) {
             Solution::Design design;
-            design.figures = out.calc.radial ? FiguresOf(*out.calc.radial, *out.radialStresses)
-                                             : FiguresOf(*out.calc.mesh, *out.eccentricStresses);
+            const RadialStresses* sized = out.exactCentralStresses ? &*out.exactCentralStresses
+                                          : out.radialStresses     ? &*out.radialStresses
+                                                                   : nullptr;
+            design.figures =
+                sized ? FiguresOf(*out.calc.radial, *sized) : FiguresOf(*out.calc.mesh, *out.eccentricStresses);
             design.check = CheckDesign(s, design.figures);
             design.thickness = RequiredThickness(s);
             design.weight = PlateWeight(s);
@@ -649,18 +726,23 @@ Solved Solve(const Request& request) {
     return Solved{std::move(out), CliResult{}};
 }
 
-std::string JsonOutput(const Solution& solution) {
+QJsonObject JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
     QJsonObject json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
-    if (solution.calc.radial) RadialJson(solution, json);
+    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, solution.summary, s.t, json);
     if (solution.radialStresses) json["stress"] = StressJson(*solution.radialStresses);
+    if (solution.exactCentralStresses && json.contains("exact")) {
+        QJsonObject exact = json["exact"].toObject();
+        exact["stress"] = StressJson(*solution.exactCentralStresses);
+        json["exact"] = exact;
+    }
     if (solution.eccentricStresses) json["stress"] = StressJson(*solution.eccentricStresses);
     if (solution.reactions) json["reactions"] = ReactionsJson(*solution.reactions, s.LoadType == ECCENTRIC);
     if (solution.design) json["design"] = DesignJson(*solution.design, s);
     if (solution.check) json["check"] = CheckJson(*solution.check);
-    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
@@ -675,7 +757,11 @@ std::string JsonOutput(const Solution& solution) {
                                    {"Mrb", Number(s.Mrb)},
                                    {"Qb", Number(s.Qb)},
                                    {"rpo", Number(s.rpo)}};
-    return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+    return json;
+}
+
+std::string JsonOutput(const Solution& solution) {
+    return QJsonDocument(JsonObject(solution)).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::string CsvOutput(const Solution& solution) {
@@ -714,11 +800,28 @@ std::string CsvOutput(const Solution& solution) {
 }
 
 CliResult RunCli(const QStringList& arguments, const QString& materialsFile) {
-    const Parsed parsed = ParseArguments(arguments, materialsFile);
+    return RunCli(ParseArguments(arguments, materialsFile));
+}
+
+CliResult RunCli(const Parsed& parsed) {
     if (!parsed.request) return parsed.immediate;
+    if (IsManyPlates(*parsed.request)) {
+        CliResult result;
+        const ManyOutput collect{[&result](std::string_view text) -> std::optional<std::string> {
+                                     result.out += text;
+                                     return std::nullopt;
+                                 },
+                                 [&result](std::string_view text) { result.err += text; }, false};
+        result.exitCode = RunMany(*parsed.request, collect);
+        return result;
+    }
     const Solved solved = Solve(*parsed.request);
     if (!solved.solution) return solved.immediate;
     const Solution& solution = *solved.solution;
+
+    if (!parsed.request->reportPath.isEmpty() && solution.accepted())
+        if (const auto error = WriteReport(solution, parsed.request->reportPath, parsed.request->plateFile))
+            return FileFailed(kUnwritable, *error);
 
     CliResult result;
     result.exitCode = solution.accepted() ? kSolved : kRejected;
@@ -728,6 +831,35 @@ CliResult RunCli(const QStringList& arguments, const QString& materialsFile) {
             result.err += std::string(LevelName(e.level)) + ": " + e.text + '\n';
     result.out = solution.csv ? CsvOutput(solution) : JsonOutput(solution);
     return result;
+}
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    if (!stream) {
+        errno = EBADF;
+        return false;
+    }
+    errno = 0;
+    const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    const bool flushed = std::fflush(stream) == 0;
+    return whole && flushed && !std::ferror(stream);
+}
+
+int WriteResult(const CliResult& result, Streams streams) {
+    // Nothing to print is no failure, even on a stream that is closed or full.
+    std::string why;
+    const auto write = [&why](std::FILE* stream, const std::string& text) {
+        if (text.empty() || WriteAll(stream, text)) return true;
+        const int error = errno;
+        if (why.empty())
+            why = std::string("orbex-cli: cannot write the output: ") +
+                  (error != 0 ? std::strerror(error) : "short write") + '\n';
+        return false;
+    };
+    const bool outWritten = write(streams.out, result.out);
+    const bool errWritten = write(streams.err, result.err);
+    if (outWritten && errWritten) return result.exitCode;
+    if (streams.err) WriteAll(streams.err, why);
+    return kUnwritable;
 }
 
 }  // namespace orbex::cli

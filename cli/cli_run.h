@@ -1,14 +1,19 @@
 #pragma once
 // orbex-cli: one Calculate of the input window, from option texts to JSON or CSV, without any window.
 // Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
+// --batch and --sweep (cli/many_plates.h) run the same steps for every plate they describe.
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/sweep.h"
 #include "engine/design.h"
 #include "engine/distributions.h"
 #include "engine/exact_eccentric.h"
@@ -28,6 +33,9 @@ struct CliResult {
     std::string out;  // stdout: the JSON object, the CSV table or the help text
     std::string err;  // stderr: usage errors, a file that cannot be read or written and, when the checks
                       // reject the plate, their messages
+    // A usage error or a file that failed, without the program's name: a batch line's error. Initialised here,
+    // so that {exitCode, out, err} needs no fourth field.
+    std::string reason{};
 };
 
 // A point of the plate: in, centre at (0, 0), X towards the load.
@@ -42,13 +50,31 @@ struct Request {
     std::vector<double> radii;       // --at, in the order given
     std::vector<PlatePoint> points;  // --xy, in the order given
     bool csv = false;
-    bool check = false;                 // --check: compare with the independent numerical solution
-    QString savePath;                   // --save: where to write the plate before it is solved
-    QJsonObject fileKeys;               // the plate file as read, so that --save keeps the keys it does not know
-    std::string material;               // the material's id (--material, or the plate file's)
+    bool check = false;                    // --check: compare with the independent numerical solution
+    QString savePath;                      // --save: where to write the plate before it is solved
+    QJsonObject fileKeys;                  // the plate file as read, so that --save keeps the keys it does not know
+    QString plateFile;                     // FILE, as given
+    QString reportPath;                    // --report: where to write the report of the solved plate
+    bool summary = false;                  // --summary: no samples, read-outs or mesh points
+    QString batchPath;                     // --batch: plates one per line, "-" for standard input
+    std::vector<SweepAxis> sweeps;         // --sweep, the one varying slowest first
+    int jobs = 0;                          // --jobs: plates solved at once by a batch or a sweep; 0 for one per core
+    QString materialsFile;                 // the user's own materials, read for a material's id
+    bool givenE = false, givenNu = false;  // --E, --nu: they win over a material's
+    std::string material;                  // the material's id (--material, or the plate file's)
     bool designGiven = false;           // a strength to check against: --allowable, --yield, --material or the file's
     std::vector<std::string> warnings;  // a materials file that could not be read, before the plate's messages
 };
+
+// The design options as given (empty where not), or a batch line's keys of the same names.
+struct DesignOptions {
+    std::optional<QString> allowable, yield, safetyFactor, deflectionLimit, deflectionRatio, material;
+    bool E = false, nu = false;  // the E or the nu box given as well: it wins over the material's
+    bool asKeys = false;         // the messages name keys ("allowable"), not options (--allowable)
+};
+// Puts them over request.selection.design: a material's figures (and its E and nu) first, then each
+// figure given. Empty when done; otherwise what is wrong, for a usage error.
+QString ApplyDesignOptions(Request& request, const DesignOptions& options);
 
 // A request, or what to print at once instead (the help text, a usage error).
 struct Parsed {
@@ -58,6 +84,11 @@ struct Parsed {
 // arguments[0] is the program name, as in QCoreApplication::arguments(). The user's materials file adds to
 // the built-in materials (none when the path is empty).
 Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile = UserMaterialsPath());
+
+// Why the request cannot be solved as it stands (a selection the input window does not offer, a read-out or
+// a check the load does not have): a usage error on the command line, a bad line in a batch, whose plate is
+// known only once its line is read.
+std::optional<QString> RequestFault(const Request& request);
 
 // The plate after Calculate, with every message in the order the windows show them.
 struct Solution {
@@ -69,11 +100,12 @@ struct Solution {
     std::vector<PlatePoint> points;         // the points of --xy
     std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
     std::optional<IndependentCheck> check;  // when asked for
-    // Stresses, on the lower face (the one away from a positive load): of the samples and the plate, or
-    // of the exact field, and at each --at radius or --xy point.
+    // Stresses, on the lower face (the one away from a positive load): of the samples and over the plate,
+    // or of the exact field.
     std::optional<RadialStresses> radialStresses;
+    std::optional<RadialStresses>
+        exactCentralStresses;  // the central pressure's exact solution, which it is sized from
     std::optional<EccentricStresses> eccentricStresses;
-    std::vector<StressPoint> atStresses;
     std::optional<Reactions> reactions;
     // The design check, when a strength was given.
     struct Design {
@@ -85,6 +117,7 @@ struct Solution {
     };
     std::optional<Design> design;
     bool csv = false;
+    bool summary = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
 // A radius of --at or a point of --xy outside the solved plate is a usage error, a failed --save exit
@@ -95,10 +128,35 @@ struct Solved {
 };
 Solved Solve(const Request& request);
 
-std::string JsonOutput(const Solution& solution);
-std::string CsvOutput(const Solution& solution);  // empty when the plate was rejected
+QJsonObject JsonObject(const Solution& solution);
+std::string JsonOutput(const Solution& solution);  // the object, indented
+std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
 
-// The whole program: parse, solve, print.
+// The report of a solved plate as the result window's Export PDF... writes it; nullopt when written,
+// otherwise the message. Needs a QGuiApplication (the offscreen platform does).
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile);
+// Whether this orbex-cli was built with the report (it needs the windows' drawing code).
+bool ReportAvailable();
+// The application the run needs: for --report one that draws, on the offscreen platform (no display is
+// needed); otherwise Qt Core's.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv);
+
+// The whole program: parse, solve, print. A batch or a sweep is collected into out here; the program
+// itself streams it (RunMany). The user's materials file as ParseArguments takes it.
 CliResult RunCli(const QStringList& arguments, const QString& materialsFile = UserMaterialsPath());
+CliResult RunCli(const Parsed& parsed);
+
+// Writes all of text and flushes it; false (errno set) when the stream took less. A script must never
+// take a lost or cut output for a solved plate.
+bool WriteAll(std::FILE* stream, const std::string& text);
+
+// Where the result goes; a null stream stands for one that was closed when the program started.
+struct Streams {
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+};
+// Prints the result and returns the exit status: the result's own, or kUnwritable (with the reason on
+// err, if err can still take it) when either stream could not take all of its text.
+int WriteResult(const CliResult& result, Streams streams);
 
 }  // namespace orbex::cli

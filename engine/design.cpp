@@ -14,14 +14,15 @@ namespace orbex {
 
 namespace {
 
-double LargestMagnitude(const TrueRange& range) { return std::max(std::fabs(range.Max), std::fabs(range.Min)); }
+double LargestDeflection(const TrueRange& y) { return std::fabs(LargestMagnitude(y).value); }
 
 std::string Shown(double v) { return FormatSignificant(v); }
 
 }  // namespace
 
 DesignFigures FiguresOf(const RadialResults& results, const RadialStresses& stresses) {
-    return {true, {}, stresses.svm.value, LargestMagnitude(results.trueExtremes.y)};
+    const TrueExtremes& sized = results.exact ? results.exact->trueExtremes : results.trueExtremes;
+    return {true, {}, stresses.svm.value, LargestDeflection(sized.y)};
 }
 
 DesignFigures FiguresOf(const MeshResults& results, const EccentricStresses& stresses) {
@@ -50,7 +51,8 @@ DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
                 std::fabs(solution.LargestDeflection().Defl)};
     }
     const RadialResults results = SolveDistributions(plate);
-    return {true, {}, stress ? RadialVonMisesPeak(plate, results).value : 0, LargestMagnitude(results.trueExtremes.y)};
+    const TrueExtremes& sized = results.exact ? results.exact->trueExtremes : results.trueExtremes;
+    return {true, {}, stress ? RadialVonMisesPeak(plate, results).value : 0, LargestDeflection(sized.y)};
 }
 
 }  // namespace

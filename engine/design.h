@@ -15,8 +15,8 @@
 namespace orbex {
 
 // The two figures the check compares: the largest von Mises stress (psi) and the largest |y| (in) over
-// the plate. For the eccentric pressure both come from its exact solution, and there are none when that
-// does not apply.
+// the plate. For the central and the eccentric pressure both come from the exact solution (the stresses
+// of SolveDesignStresses), and for the eccentric one there are none when it does not apply.
 struct DesignFigures {
     bool available = false;
     std::string reason;  // why not, when not available

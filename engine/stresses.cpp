@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+
+#include "engine/exact_central.h"
 
 namespace orbex {
 
@@ -34,10 +37,10 @@ Face TensionFace(double lowerFaceValue) { return lowerFaceValue >= 0 ? Face::Low
 
 // The value of largest magnitude of a true range, the maximum where both are as large.
 StressPeak LargestOf(const TrueRange& range, double factor, bool bending) {
-    const bool max = std::fabs(range.Max) >= std::fabs(range.Min);
+    const Peak largest = LargestMagnitude(range);
     StressPeak peak;
-    peak.value = factor * (max ? range.Max : range.Min);
-    peak.r = max ? range.rMax : range.rMin;
+    peak.value = factor * largest.value;
+    peak.r = largest.r;
     peak.face = bending ? TensionFace(peak.value) : Face::Middle;
     return peak;
 }
@@ -53,13 +56,30 @@ struct Node {
 // each stretch's ends (the start seen from outside a jump), the samples and the radii of the moment
 // extremes inside it; around each node that is as large as its neighbours, a golden-section search.
 // Of equal values the one nearest the centre stays.
-StressPeak LargestEquivalent(PlateState& s, const RadialResults& results, Equivalent equivalent) {
-    const float t = s.t, first = results.samples.front().r, a = s.a;
+// One solution of the plate as the search reads it: its samples and true extremes, the radii where it
+// may jump, and its values at a radius (the limit from larger radii when fromOutside).
+struct RadialLines {
+    const SampleSet& samples;
+    const TrueExtremes& trueExtremes;
     std::vector<float> breaks;
-    for (const float r : {s.ro, MomentCircle(s)})
+    RadialEvaluator evaluate;
+};
+
+RadialLines ClassicalLines(PlateState& s, const RadialResults& results) {
+    RadialLines lines{results.samples, results.trueExtremes, {}, [&s](float r, bool fromOutside) {
+                          return fromOutside ? EvaluateFromOutside(s, r) : EvaluateAtRadius(s, r);
+                      }};
+    for (const float r : {s.ro, MomentCircle(s)}) lines.breaks.push_back(r);
+    return lines;
+}
+
+StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equivalent equivalent) {
+    const float t = s.t, first = lines.samples.front().r, a = s.a;
+    std::vector<float> breaks;
+    for (const float r : lines.breaks)
         if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
     std::sort(breaks.begin(), breaks.end());
-    const TrueExtremes& e = results.trueExtremes;
+    const TrueExtremes& e = lines.trueExtremes;
     const double extremeRadii[] = {e.Mr.rMax, e.Mr.rMin, e.Mt.rMax, e.Mt.rMin};
 
     StressPeak best;
@@ -79,20 +99,19 @@ StressPeak LargestEquivalent(PlateState& s, const RadialResults& results, Equiva
             float r = static_cast<float>(at);
             if (r <= lo) r = std::nextafter(lo, hi);
             if (r >= hi) r = std::nextafter(hi, lo);
-            return Node{r, StressesAt(EvaluateAtRadius(s, r), t).*equivalent};
+            return Node{r, StressesAt(lines.evaluate(r, false), t).*equivalent};
         };
         std::vector<Node> nodes;
-        const ResultPoint start = k > 0 ? EvaluateFromOutside(s, lo) : EvaluateAtRadius(s, lo);
-        nodes.push_back({lo, StressesAt(start, t).*equivalent});
+        nodes.push_back({lo, StressesAt(lines.evaluate(lo, k > 0), t).*equivalent});
         std::vector<double> radii;
-        for (const ResultPoint& p : results.samples)
+        for (const ResultPoint& p : lines.samples)
             if (p.r > lo && p.r < hi) radii.push_back(p.r);
         for (const double r : extremeRadii)
             if (r > lo && r < hi) radii.push_back(r);
         std::sort(radii.begin(), radii.end());
         radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
         for (const double r : radii) nodes.push_back(inside(r));
-        if (hi > lo) nodes.push_back({hi, StressesAt(EvaluateAtRadius(s, hi), t).*equivalent});
+        if (hi > lo) nodes.push_back({hi, StressesAt(lines.evaluate(hi, false), t).*equivalent});
 
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             offer(nodes[i].r, nodes[i].value);
@@ -131,23 +150,47 @@ StressPeak LargestEquivalent(PlateState& s, const RadialResults& results, Equiva
 
 }  // namespace
 
-RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& results) {
+namespace {
+
+RadialStresses StressesOf(const PlateState& s, const RadialLines& lines) {
     RadialStresses out;
     const double t = s.t, bending = 6 / (t * t);
-    for (int i = 0; i < kSampleCount; ++i) out.samples[i] = StressesAt(results.samples[i], s.t);
-    const TrueExtremes& e = results.trueExtremes;
+    for (int i = 0; i < kSampleCount; ++i) out.samples[i] = StressesAt(lines.samples[i], s.t);
+    const TrueExtremes& e = lines.trueExtremes;
     out.sr = LargestOf(e.Mr, bending, true);
     out.st = LargestOf(e.Mt, bending, true);
     out.tau = LargestOf(e.Q, 1.5 / t, false);
-    PlateState plate = s;
-    out.svm = LargestEquivalent(plate, results, &StressPoint::svm);
-    out.tresca = LargestEquivalent(plate, results, &StressPoint::tresca);
+    out.svm = LargestEquivalent(s, lines, &StressPoint::svm);
+    out.tresca = LargestEquivalent(s, lines, &StressPoint::tresca);
     return out;
 }
 
-StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results) {
+// The exact central solution is continuous across ro: one stretch.
+RadialLines ExactCentralLines(const RadialSolution& exact, std::shared_ptr<ExactCentralSolution> solution) {
+    return {exact.samples, exact.trueExtremes, {}, [solution](float r, bool) { return solution->At(r); }};
+}
+
+}  // namespace
+
+RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& results) {
     PlateState plate = s;
-    return LargestEquivalent(plate, results, &StressPoint::svm);
+    return StressesOf(s, ClassicalLines(plate, results));
+}
+
+RadialStresses SolveExactCentralStresses(const PlateState& s, const RadialSolution& exact) {
+    return StressesOf(s, ExactCentralLines(exact, std::make_shared<ExactCentralSolution>(s)));
+}
+
+RadialStresses SolveDesignStresses(const PlateState& s, const RadialResults& results) {
+    return results.exact ? SolveExactCentralStresses(s, *results.exact) : SolveRadialStresses(s, results);
+}
+
+StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results) {
+    if (results.exact)
+        return LargestEquivalent(s, ExactCentralLines(*results.exact, std::make_shared<ExactCentralSolution>(s)),
+                                 &StressPoint::svm);
+    PlateState plate = s;
+    return LargestEquivalent(s, ClassicalLines(plate, results), &StressPoint::svm);
 }
 
 namespace {

@@ -58,7 +58,13 @@ struct RadialStresses {
     std::array<StressPoint, kSampleCount> samples{};
     StressPeak sr, st, tau, svm, tresca;
 };
+// Of the classical lines.
 RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& results);
+// Of the central pressure's exact thin-plate solution (results.exact).
+RadialStresses SolveExactCentralStresses(const PlateState& s, const RadialSolution& exact);
+// What a plate is sized from: the exact solution of the central pressure, which the classical lines
+// understate under the load, and the classical lines of every other load.
+RadialStresses SolveDesignStresses(const PlateState& s, const RadialResults& results);
 
 // The eccentric pressure, from its exact thin-plate field: sr, st and trt = 6 Mrt / t^2 in the polar
 // directions about the plate centre, the principal stresses s1 (the largest) and s2 (the smallest) on
@@ -72,7 +78,8 @@ struct EccentricStresses {
 };
 EccentricStresses SolveEccentricStresses(const PlateState& s);
 
-// The largest von Mises stress alone, found as the peaks above find it: what the design check compares.
+// The largest von Mises stress alone, found as the peaks above find it: what the design check compares
+// (of the exact solution for the central pressure, as SolveDesignStresses).
 StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results);
 StressPeak EccentricVonMisesPeak(const PlateState& s, const ExactEccentricSolution& solution);
 

@@ -190,6 +190,26 @@ TEST(EccentricStresses, AtTheCentreAreTheCentralCircles) {
     }
 }
 
+// A plate under the central pressure is sized from its exact solution, which takes the real ro: the
+// textbook centre moment of a plate loaded over a central circle, also where ro < t/2 and the classical
+// lines would spread the load over r'o.
+TEST(DesignStresses, OfTheCentralPressureAreTheExactOnes) {
+    for (EdgeCode edge : {SIMPLE, FIXED})
+        for (float ro : {2.0f, 0.1f}) {
+            const PlateState s =
+                Solved({.type = SOLID, .outer = edge, .load = CENTRAL, .t = 0.5f, .ro = ro, .value = 50});
+            const double a = s.a, c = s.ro, q = s.q, nu = s.nu, t = s.t, ln = std::log(a / c), c2 = c * c / (a * a);
+            const double M =
+                q * c * c / 16 * (4 * (1 + nu) * ln + (edge == SIMPLE ? 4 - (1 - nu) * c2 : (1 + nu) * c2));
+            const double expected = 6 * M / (t * t);
+            const RadialStresses design = SolveDesignStresses(s, SolveDistributions(s));
+            const std::string where = (edge == FIXED ? "fixed ro " : "simple ro ") + std::to_string(ro);
+            EXPECT_NEAR(design.svm.value, expected, 1e-8 * expected) << where;
+            EXPECT_NEAR(design.sr.value, expected, 1e-8 * expected) << where;
+            EXPECT_LT(design.svm.r, 1e-4) << where;
+        }
+}
+
 // Off the centre the peaks are found by a search over the plate: each must reach the best of a dense
 // polar scan (and a finer one over the loaded circle), and hold the value reported at its place.
 TEST(EccentricStresses, SearchesReachTheLargestOfADenseScan) {

@@ -199,7 +199,11 @@ void DesignWindow::ShowStresses() {
     QString head =
         QStringLiteral("Largest stresses over the plate (the lower face is the one away from a positive load)");
     if (radial_) {
-        radialStresses_ = SolveRadialStresses(plate_, *radial_);
+        radialStresses_ = SolveDesignStresses(plate_, *radial_);
+        if (radial_->exact)
+            head = QStringLiteral(
+                "Largest stresses over the plate, exact thin-plate solution (the lower face is the "
+                "one away from a positive load)");
         const RadialStresses& s = *radialStresses_;
         rows = {{"σr   radial bending", &s.sr},
                 {"σt   tangential bending", &s.st},

@@ -1,6 +1,7 @@
 #include "ui/display/display_window.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -12,8 +13,10 @@
 
 #include "engine/number_format.h"
 #include "ui/display/display_icons.h"
-#include "ui/display/exact_readouts.h"
+#include "ui/shell/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
+#include "ui/display/opening_view.h"
+#include "ui/report/export_menu.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 #include "ui_display_window.h"
@@ -23,8 +26,7 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
-QString Deflection(double v) { return Format(v, "0.0###") + QStringLiteral(" in."); }
-QString Moment(double M) { return Text(FormatMeshMoment(M)) + QStringLiteral(" in-lb/in"); }
+QString FourDigits(double v, double scale) { return Text(FormatSignificant(v, scale)); }
 
 const QColor kUnderstated(160, 0, 0);
 const QString kUnderstatedSign = QStringLiteral("\u26a0");
@@ -54,6 +56,7 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
       results_(results) {
     BuildForm();
     WireControls();
+    BuildFileMenu();
     OpeningSequence();
 }
 
@@ -122,6 +125,7 @@ void DisplayWindow::WireControls() {
     connect(ui_->sclZAxis, &DescendingScrollBar::Change, this, &DisplayWindow::RotateZ);
     connect(ui_->sclYAxis, &QScrollBar::valueChanged, this, &DisplayWindow::RotateY);
     connect(ui_->ExactSurface, &QAction::toggled, this, &DisplayWindow::ShowSurface);
+    connect(ui_->ClassicFormats, &QAction::toggled, this, &DisplayWindow::ShowFormats);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
     connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
         desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_});
@@ -135,6 +139,47 @@ void DisplayWindow::WireControls() {
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
 }
 
+MeshView DisplayWindow::ShownView() const {
+    MeshView shown;
+    shown.view = ui_->Picture1->view();
+    shown.SelPoint = SelPoint_;
+    shown.RotX = ui_->sclXAxis->Value();
+    shown.RotY = ui_->sclYAxis->value();
+    shown.RotZ = ui_->sclZAxis->Value();
+    shown.ViewScale = plate_.ViewScale;
+    shown.exactSurface = surface_ == Surface::Exact;
+    shown.draw = [view = View_, selected = SelPoint_, fixedEdge = results_.mesh.fixedEdge](DrawingSurface& box) {
+        DrawMesh(box, view, selected, fixedEdge);
+    };
+    return shown;
+}
+
+void DisplayWindow::BuildFileMenu() {
+    ExportSources sources;
+    sources.report = [this] {
+        const PlateDocument document = desktop_.Document();
+        ReportSource source;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = MeshMessages(plate_, results_);
+        return MeshReport(plate_, results_, ShownView(), source);
+    };
+    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact)); };
+    sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_); };
+    // The picture three times as large as on screen, so that the letters stay small beside the mesh.
+    sources.picture = [this] {
+        const MeshView shown = ShownView();
+        const QSize size = ui_->Picture1->size() * 3;
+        return Picture{size, [shown](DrawingSurface& box) {
+                           box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+                           box.SetView(shown.view);
+                           shown.draw(box);
+                       }};
+    };
+    sources.pictureTitle = [this] { return PlateLine(plate_); };
+    AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
+}
+
 void DisplayWindow::OpeningSequence() {
     desktop_.SetBusy(true);
     adjustSize();
@@ -142,6 +187,9 @@ void DisplayWindow::OpeningSequence() {
     ui_->pnlScale->hide();
     plate_.ViewScale = kOpeningViewScale;
     plate_.DeflMax = results_.mesh.DeflMax;
+    const EccentricMesh& mesh = results_.mesh;
+    momentScale_ = mesh.fixedEdge ? std::max(std::abs(mesh.Mp), std::abs(mesh.Mn)) : 0;
+    for (const MeshPoint& m : mesh.Mesh) momentScale_ = std::max({momentScale_, std::abs(m.Mr), std::abs(m.Mt)});
 
     const bool simple = CurrentCase(plate_) == 'a';
     for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) label->setVisible(!simple);
@@ -236,14 +284,33 @@ void DisplayWindow::ShowExactFigures() {
 // Every application of a scale reports the edge-point search again, as each rebuild of the mesh did.
 void DisplayWindow::ApplyScale() {
     for (const MessageLog::Entry& e : results_.searchMessages.entries) messages_.Show(e.level, e.text);
-    const EccentricMesh& mesh = results_.mesh;
     BuildModel();
-    ui_->lblYmaxVal->setText(Deflection(mesh.DeflMax));
-    ui_->lblpVal->setText(Deflection(mesh.Mesh[0].Defl));
+    ShowClassicalFigures();
+}
+
+// Four significant digits, with rounding noise of the largest deflection shown as 0; or the classic pattern.
+QString DisplayWindow::DeflectionText(double v, const char* classicPattern, const char* unit) const {
+    return (classic_ ? Format(v, classicPattern) : FourDigits(v, results_.mesh.DeflMax)) + QLatin1String(unit);
+}
+
+QString DisplayWindow::MomentText(double M) const {
+    return (classic_ ? Text(FormatMeshMoment(M)) : FourDigits(M, momentScale_)) + QStringLiteral(" in-lb/in");
+}
+
+void DisplayWindow::ShowClassicalFigures() {
+    const EccentricMesh& mesh = results_.mesh;
+    ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, "0.0###", " in."));
+    ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, "0.0###", " in."));
     if (mesh.fixedEdge) {
-        ui_->lblMrVal->setText(Moment(mesh.Mp));
-        ui_->lblMtVal->setText(Moment(mesh.Mn));
+        ui_->lblMrVal->setText(MomentText(mesh.Mp));
+        ui_->lblMtVal->setText(MomentText(mesh.Mn));
     }
+}
+
+void DisplayWindow::ShowFormats(bool classic) {
+    classic_ = classic;
+    ShowClassicalFigures();
+    if (SelPoint_ >= 0) ShowPoint();
 }
 
 void DisplayWindow::BuildModel() { Model_ = SurfaceModel(results_, surface_, plate_.ViewScale); }
@@ -353,13 +420,21 @@ void DisplayWindow::QueryPoint(double x, double y) {
                           ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal})
         label->show();
     SelPoint_ = NearestPoint(View_, x, y);
+    ShowPoint();
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::ShowPoint() {
     const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
-    ui_->lblRVal->setText(Format(point.R, "#0.0#") + QStringLiteral(" in"));
-    ui_->lblphiVal->setText(Format(point.Phi, "#0.0#") + QStringLiteral(" deg"));
-    ui_->lblDeflVal->setText(Format(point.Defl, "#0.0###") + QStringLiteral(" in"));
+    const auto place = [this](double v, const char* unit) {
+        return (classic_ ? Format(v, "#0.0#") : FourDigits(v, 0)) + QLatin1String(unit);
+    };
+    ui_->lblRVal->setText(place(point.R, " in"));
+    ui_->lblphiVal->setText(place(point.Phi, " deg"));
+    ui_->lblDeflVal->setText(DeflectionText(point.Defl, "#0.0###", " in"));
     if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
-        ui_->lblMrVal->setText(Moment(point.Mr));
-        ui_->lblMtVal->setText(Moment(point.Mt));
+        ui_->lblMrVal->setText(MomentText(point.Mr));
+        ui_->lblMtVal->setText(MomentText(point.Mt));
     }
 
     const ExactMeshResults& exact = results_.exact;
@@ -377,7 +452,6 @@ void DisplayWindow::QueryPoint(double x, double y) {
         ui_->lblMtExact->setText(ExactNumber(e.Mt, moments) + QStringLiteral(" in-lb/in"));
         ui_->lblMrtExact->setText(ExactNumber(e.Mrt, moments) + QStringLiteral(" in-lb/in"));
     }
-    ui_->Picture1->update();
 }
 
 void DisplayWindow::RotateX(int v) {

@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "engine/eccentric_mesh.h"
+#include "engine/exact_eccentric.h"
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
+#include "ui/report/plate_report.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -37,6 +39,8 @@ public:
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
     Surface surface() const { return surface_; }
+    // The 3-D view as it is shown now, for the report and Save Graph.
+    MeshView ShownView() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,15 +50,21 @@ protected:
 private:
     void BuildForm();
     void WireControls();
+    void BuildFileMenu();
     void OpeningSequence();
 
-    void ShowExactFigures();       // beside the classical read-outs, or why there are none
-    void ApplyScale();             // the model at the current view scale, and the read-outs
-    void BuildModel();             // the surface shown at the current view scale
-    void ShowSurface(bool exact);  // View > Exact surface
-    void Project();                // ProjectMesh and a repaint
-    void Fit();                    // "Enclose"
-    void CalcScale();              // "Calculate Scale"
+    void ShowExactFigures();         // beside the classical read-outs, or why there are none
+    void ApplyScale();               // the model at the current view scale, and the read-outs
+    void BuildModel();               // the surface shown at the current view scale
+    void ShowSurface(bool exact);    // View > Exact surface
+    void ShowFormats(bool classic);  // View > Classic short formats
+    void ShowClassicalFigures();     // ymax, yp and for a fixed edge Mp, Mn
+    void ShowPoint();                // the picked point's read-outs
+    QString DeflectionText(double v, const char* classicPattern, const char* unit) const;
+    QString MomentText(double M) const;
+    void Project();    // ProjectMesh and a repaint
+    void Fit();        // "Enclose"
+    void CalcScale();  // "Calculate Scale"
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
@@ -77,6 +87,8 @@ private:
 
     const MeshResults results_;
     Surface surface_ = Surface::Classical;
+    bool classic_ = false;
+    double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;

@@ -26,6 +26,7 @@ public:
         std::function<void(float r)> follow;
     };
     using DesignOpener = std::function<DesignWindow(PlateState&, const DesignSource&, Desktop&, QWidget* parent)>;
+    using DocumentSource = std::function<PlateDocument()>;
 
     // The settings, if any, keep the help window's size and place between runs; they must outlive this.
     explicit QtDesktop(QSettings* settings = nullptr);
@@ -37,6 +38,8 @@ public:
     void SetDesignOpener(DesignOpener design) { design_ = std::move(design); }
     // Where a thickness the design window found goes: the input window's box.
     void SetThicknessReceiver(std::function<void(float)> receiver) { thickness_ = std::move(receiver); }
+    // Where Document() reads the plate file the input window shows.
+    void SetDocumentSource(DocumentSource source) { document_ = std::move(source); }
 
     void ShowMessage(MessageLevel level, const QString& text) override;
     void SetBusy(bool busy) override;
@@ -51,6 +54,10 @@ public:
     SaveChoice AskSaveChanges(const QString& name) override;
     QString AskOpenPath(const QString& folder) override;
     QString AskSavePath(const QString& suggested) override;
+    QString AskExportPath(ExportKind kind, const QString& suggested) override;
+    bool AskPrint(QPrinter& printer) override;
+    void SetClipboardText(const QString& text) override;
+    PlateDocument Document() const override { return document_ ? document_() : PlateDocument{}; }
 
 private:
     QPointer<QWidget> main_;
@@ -60,6 +67,7 @@ private:
     QPointer<QWidget> designWindow_;
     std::function<void(float)> followCursor_;
     std::function<void(float)> thickness_;
+    DocumentSource document_;
     std::unique_ptr<HelpViewer> help_;
     QPointer<AboutBox> about_;
     bool busy_ = false;
