@@ -141,7 +141,7 @@ int FuzzCli(Bytes in) {
         arguments << QString::fromLocal8Bit(argument);  // as QCoreApplication reads argv
         start = nul + 1;
     }
-    cli::Parsed parsed = cli::ParseArguments(arguments);
+    cli::Parsed parsed = cli::ParseArguments(arguments, QString());  // the built-in materials, no user file
     if (!parsed.request) {
         // Help and the version, a plate file that cannot be read, or a usage error.
         const int code = parsed.immediate.exitCode;
@@ -194,7 +194,8 @@ int FuzzBatchLine(Bytes in) {
     const std::string_view text(reinterpret_cast<const char*>(in.data()), in.size());
     if (text.find('\n') != std::string_view::npos || text.size() > cli::kMaxBatchLineBytes) return 0;
     const cli::Parsed parsed = cli::ParseArguments(
-        {QStringLiteral("orbex-cli"), QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--summary")});
+        {QStringLiteral("orbex-cli"), QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--summary")},
+        QString());
     Require(parsed.request.has_value(), "the batch options of the fuzz target do not parse");
     const cli::Done done = cli::BatchRecord(*parsed.request, QStringLiteral("fuzz.jsonl"), 1, text);
     Require(!done.text.empty() && done.text.back() == '\n' && done.text.find('\n') == done.text.size() - 1,
