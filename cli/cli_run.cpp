@@ -15,6 +15,7 @@
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
+#include "model/unit_switch.h"
 #include "orbex_version.h"
 
 namespace orbex::cli {
@@ -66,15 +67,23 @@ struct Box {
     std::string InputTexts::*text;
 };
 constexpr std::array kBoxes{
-    Box{"a", "outer radius a, in (box txtOD)", &InputTexts::txtOD},
-    Box{"b", "inner radius b, in (box txtID; annular plates)", &InputTexts::txtID},
-    Box{"t", "thickness, in (box txtThick)", &InputTexts::txtThick},
-    Box{"E", "Young's modulus, psi (box txtE; default 30.0e+06)", &InputTexts::txtE},
+    Box{"a", "outer radius a, in or mm (box txtOD)", &InputTexts::txtOD},
+    Box{"b", "inner radius b, in or mm (box txtID; annular plates)", &InputTexts::txtID},
+    Box{"t", "thickness, in or mm (box txtThick)", &InputTexts::txtThick},
+    Box{"E", "Young's modulus, psi or MPa (box txtE; default 30.0e+06 psi, 2.0684272e+5 MPa)", &InputTexts::txtE},
     Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
-    Box{"ro", "load radius, in (box txtro)", &InputTexts::txtro},
-    Box{"value", "load value w, q, Mo, thetao or yo of the load type (box txtLoad)", &InputTexts::txtLoad},
-    Box{"p", "eccentricity of the eccentric pressure, in (box txtpVal)", &InputTexts::txtpVal},
+    Box{"ro", "load radius, in or mm (box txtro)", &InputTexts::txtro},
+    Box{"value",
+        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N·mm/mm), thetao (rad) or yo (in or mm) "
+        "of the load type (box txtLoad)",
+        &InputTexts::txtLoad},
+    Box{"p", "eccentricity of the eccentric pressure, in or mm (box txtpVal)", &InputTexts::txtpVal},
 };
+
+// How the usage messages name the length unit.
+QString LengthInWords(UnitSystem units) {
+    return units == UnitSystem::SI ? QStringLiteral("mm") : QStringLiteral("inches");
+}
 
 // The boxes under the names the input window gives them.
 QJsonObject TextsJson(const InputTexts& t) {
@@ -237,13 +246,19 @@ Parsed ParseArguments(const QStringList& arguments) {
                                       "simple");
     const QCommandLineOption loadOpt("load", "Load type: " + Words(LoadWords()) + " (default lineload).", "type",
                                      "lineload");
+    const QCommandLineOption unitsOpt(
+        "units",
+        "Units of the box texts, --at, --xy and every value printed: " + Words(UnitWords()) +
+            " (in, lb, psi or mm, N, MPa; default: the plate file's, else in-lb). "
+            "A plate file in the other system is converted.",
+        "system");
     const QCommandLineOption atOpt("at",
                                    "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
                                    "pressure).",
                                    "R");
     const QCommandLineOption xyOpt("xy",
-                                   "Exact thin-plate values at the point X,Y of the plate, in, centre at 0,0 and X "
-                                   "towards the load (repeatable; eccentric pressure only).",
+                                   "Exact thin-plate values at the point X,Y of the plate, in the length unit, "
+                                   "centre at 0,0 and X towards the load (repeatable; eccentric pressure only).",
                                    "X,Y");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
@@ -260,7 +275,7 @@ Parsed ParseArguments(const QStringList& arguments) {
                                  "[FILE]");
     parser.addOption(help);
     parser.addOption(version);
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
         boxOptions.emplace_back(QString::fromLatin1(box.name), QString::fromUtf8(box.description), "text");
@@ -282,7 +297,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt, &saveOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -300,6 +315,8 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (!inner) return Immediately(Usage("--inner must be one of " + Words(EdgeWords())));
     if (!outer) return Immediately(Usage("--outer must be one of " + Words(EdgeWords())));
     if (!load) return Immediately(Usage("--load must be one of " + Words(LoadWords())));
+    const auto units = UnitsFromWord(parser.value(unitsOpt).toStdString());
+    if (parser.isSet(unitsOpt) && !units) return Immediately(Usage("--units must be one of " + Words(UnitWords())));
     s.PlateType = *plate;
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
@@ -313,8 +330,12 @@ Parsed ParseArguments(const QStringList& arguments) {
         if (!parser.isSet(innerOpt)) s.InnerEdge = file.inner;
         if (!parser.isSet(outerOpt)) s.OuterEdge = file.outer;
         if (!parser.isSet(loadOpt)) s.LoadType = file.load;
-        request.texts = file.boxes;
+        request.units = parser.isSet(unitsOpt) ? *units : file.units;
+        request.texts = ConvertTexts(file.boxes, file.load, file.units, request.units);
         request.fileKeys = file.kept;
+    } else {
+        request.units = parser.isSet(unitsOpt) ? *units : UnitSystem::InchPound;
+        request.texts = StartTexts(request.units);
     }
     std::string why;
     if (!SelectionReachable(s, &why))
@@ -323,7 +344,9 @@ Parsed ParseArguments(const QStringList& arguments) {
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
         const double r = text.toDouble(&ok);
-        if (!ok || !std::isfinite(r)) return Immediately(Usage("--at needs a radius in inches, not '" + text + "'"));
+        if (!ok || !std::isfinite(r))
+            return Immediately(
+                Usage("--at needs a radius in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.radii.push_back(r);
     }
     if (!request.radii.empty() && s.LoadType == ECCENTRIC)
@@ -334,7 +357,9 @@ Parsed ParseArguments(const QStringList& arguments) {
             Usage("--check compares the radial distributions, which the eccentric pressure does not have"));
     for (const QString& text : parser.values(xyOpt)) {
         const std::optional<PlatePoint> point = ReadPlatePoint(text);
-        if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
+        if (!point)
+            return Immediately(
+                Usage("--xy needs a point X,Y in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.points.push_back(*point);
     }
     if (!request.points.empty() && s.LoadType != ECCENTRIC)
@@ -350,15 +375,16 @@ Parsed ParseArguments(const QStringList& arguments) {
 
 Solved Solve(const Request& request) {
     if (!request.savePath.isEmpty())
-        if (const auto error =
-                SavePlateFile(request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys)))
+        if (const auto error = SavePlateFile(
+                request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys, request.units)))
             return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
+    out.units = request.units;
     out.texts = request.texts;
     out.points = request.points;
     out.csv = request.csv;
-    out.calc = Calculate(out.plate, out.texts, out.log);
+    out.calc = Calculate(out.plate, out.texts, out.log, out.units);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
@@ -373,7 +399,8 @@ Solved Solve(const Request& request) {
         for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
         if (request.check) {
             out.check = CheckIndependently(s, *out.calc.radial, out.at);
-            if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
+            if (CheckWarningDue(*out.check))
+                out.log.Show(MessageLevel::Warning, CheckWarning(*out.check, UnitLabel(Dimension::Length, out.units)));
         }
     } else if (out.calc.mesh) {
         // On the edge counts as on the plate when the radius rounds to the stored a.
@@ -397,6 +424,7 @@ std::string JsonOutput(const Solution& solution) {
     QJsonObject json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
+    json["units"] = QLatin1String(Word(solution.units));
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
     if (solution.check) json["check"] = CheckJson(*solution.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);

@@ -14,7 +14,7 @@
 namespace orbex {
 namespace {
 
-constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer", "load", "boxes"};
+constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer", "load", "units", "boxes"};
 
 QString ReadError(const QString& source, const QString& what) {
     return QStringLiteral("Cannot read %1: %2").arg(source, what);
@@ -99,6 +99,12 @@ public:
         return true;
     }
 
+    // Inch-pound when the file does not say: files were inch-pound before units existed.
+    std::optional<UnitSystem> Units() {
+        if (!object_.contains(QStringLiteral("units"))) return UnitSystem::InchPound;
+        return Word("units", UnitsFromWord, UnitWords());
+    }
+
     bool Boxes(InputTexts& texts) {
         const QJsonValue boxes = object_.value(QStringLiteral("boxes"));
         if (boxes.isUndefined()) return Fail(QStringLiteral("\"boxes\" is missing"));
@@ -161,12 +167,13 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
 
 }  // namespace
 
-PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept) {
+PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept, UnitSystem units) {
     PlateFile file;
     file.plate = s.PlateType;
     file.inner = s.InnerEdge;
     file.outer = s.OuterEdge;
     file.load = s.LoadType;
+    file.units = units;
     file.boxes = boxes;
     file.kept = kept;
     return file;
@@ -192,7 +199,9 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
         read.Fail(QStringLiteral("the input window offers no such combination: ") + QString::fromStdString(why));
         return {std::nullopt, read.error()};
     }
-    if (!read.Boxes(file.boxes)) return {std::nullopt, read.error()};
+    const auto units = read.Units();
+    if (!units || !read.Boxes(file.boxes)) return {std::nullopt, read.error()};
+    file.units = *units;
     file.plate = *plate;
     file.inner = *inner;
     file.outer = *outer;
@@ -245,11 +254,12 @@ QByteArray PlateToJson(const PlateFile& plate) {
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
-    Member(out, one, QStringLiteral("version"), kPlateFileVersion);
+    Member(out, one, QStringLiteral("version"), plate.units == UnitSystem::SI ? 2 : 1);
     Member(out, one, QStringLiteral("plate"), QLatin1String(Word(plate.plate)));
     Member(out, one, QStringLiteral("inner"), QLatin1String(Word(plate.inner)));
     Member(out, one, QStringLiteral("outer"), QLatin1String(Word(plate.outer)));
     Member(out, one, QStringLiteral("load"), QLatin1String(Word(plate.load)));
+    Member(out, one, QStringLiteral("units"), QLatin1String(Word(plate.units)));
 
     const QJsonObject keptBoxes = plate.kept.value(QStringLiteral("boxes")).toObject();
     QStringList boxKeys;

@@ -23,8 +23,6 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
-QString Deflection(double v) { return Format(v, "0.0###") + QStringLiteral(" in."); }
-QString Moment(double M) { return Text(FormatMeshMoment(M)) + QStringLiteral(" in-lb/in"); }
 
 const QColor kUnderstated(160, 0, 0);
 const QString kUnderstatedSign = QStringLiteral("\u26a0");
@@ -46,9 +44,14 @@ double MomentScale(const ExactMeshResults& exact) {
 }  // namespace
 
 DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent)
+    : DisplayWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+
+DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, Desktop& desktop,
+                             QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::DisplayWindow>()),
       plate_(plate),
+      units_(units),
       desktop_(desktop),
       messages_(desktop),
       results_(results) {
@@ -58,6 +61,21 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
 }
 
 DisplayWindow::~DisplayWindow() = default;
+
+QString DisplayWindow::WithUnit(const QString& number, Dimension d) const {
+    return number + QLatin1Char(' ') + QString::fromUtf8(UnitLabel(d, units_));
+}
+
+QString DisplayWindow::Length(double v, const char* pattern) const {
+    return WithUnit(Format(v, pattern), Dimension::Length);
+}
+
+// The classical deflections have always shown the inch with its abbreviation's point.
+QString DisplayWindow::Deflection(double v) const {
+    return Length(v, "0.0###") + (units_ == UnitSystem::InchPound ? QStringLiteral(".") : QString());
+}
+
+QString DisplayWindow::Moment(double M) const { return WithUnit(Text(FormatMeshMoment(M)), Dimension::Moment); }
 
 void DisplayWindow::BuildForm() {
     ui_->setupUi(this);
@@ -137,7 +155,7 @@ void DisplayWindow::OpeningSequence() {
     adjustSize();
     CenterForm(*this);
     ui_->pnlScale->hide();
-    plate_.ViewScale = kOpeningViewScale;
+    plate_.ViewScale = OpeningViewScale(units_);
     plate_.DeflMax = results_.mesh.DeflMax;
 
     const bool simple = CurrentCase(plate_) == 'a';
@@ -184,17 +202,17 @@ void DisplayWindow::ShowExactFigures() {
     const struct Row {
         QLabel *classical, *mark, *exact, *difference;
         double classicalValue, exactValue, scale;
-        const char* unit;
+        Dimension unit;
         bool shown;
     } rows[] = {
         {ui_->lblYmaxVal, ui_->lblYmaxMark, ui_->lblYmaxExact, ui_->lblYmaxDiff, mesh.DeflMax,
-         exact.largestDeflection.Defl, deflections, " in", true},
+         exact.largestDeflection.Defl, deflections, Dimension::Length, true},
         {ui_->lblpVal, ui_->lblpMark, ui_->lblpExact, ui_->lblpDiff, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
-         deflections, " in", true},
+         deflections, Dimension::Length, true},
         {ui_->lblMrVal, ui_->lblMpMark, ui_->lblMpExact, ui_->lblMpDiff, mesh.Mp, exact.loadPoint.Mr, moments,
-         " in-lb/in", mesh.fixedEdge},
+         Dimension::Moment, mesh.fixedEdge},
         {ui_->lblMtVal, ui_->lblMnMark, ui_->lblMnExact, ui_->lblMnDiff, mesh.Mn, exact.edgePoint.Mr, moments,
-         " in-lb/in", mesh.fixedEdge},
+         Dimension::Moment, mesh.fixedEdge},
     };
     bool anyMarked = false;
     for (const Row& row : rows) {
@@ -202,7 +220,7 @@ void DisplayWindow::ShowExactFigures() {
         const bool marked = shown && Understates(row.classicalValue, row.exactValue);
         const std::optional<double> difference = DifferencePercent(row.classicalValue, row.exactValue);
         row.exact->setVisible(shown);
-        row.exact->setText(ExactNumber(row.exactValue, row.scale) + QLatin1String(row.unit));
+        row.exact->setText(WithUnit(ExactNumber(row.exactValue, row.scale), row.unit));
         row.difference->setVisible(shown);
         row.difference->setText(difference ? PercentText(*difference) : QString());
         row.mark->setVisible(marked);
@@ -222,12 +240,13 @@ void DisplayWindow::ShowExactFigures() {
     const double a = plate_.a;
     const ExactDeflectionAt& largest = exact.largestDeflection;
     const ExactMomentAt &top = exact.largestMoment, &bottom = exact.smallestMoment;
-    ui_->lblYmaxAtVal->setText(ExactNumber(largest.Defl, deflections) + QStringLiteral(" in ") +
-                               LocationText(largest.X, largest.Y, a));
-    ui_->lblM1MaxVal->setText(ExactNumber(top.M, moments) + QStringLiteral(" in-lb/in ") +
-                              LocationText(top.X, top.Y, a));
-    ui_->lblM2MinVal->setText(ExactNumber(bottom.M, moments) + QStringLiteral(" in-lb/in ") +
-                              LocationText(bottom.X, bottom.Y, a));
+    const QString lengthUnit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
+    ui_->lblYmaxAtVal->setText(WithUnit(ExactNumber(largest.Defl, deflections), Dimension::Length) + QLatin1Char(' ') +
+                               LocationText(largest.X, largest.Y, a, lengthUnit));
+    ui_->lblM1MaxVal->setText(WithUnit(ExactNumber(top.M, moments), Dimension::Moment) + QLatin1Char(' ') +
+                              LocationText(top.X, top.Y, a, lengthUnit));
+    ui_->lblM2MinVal->setText(WithUnit(ExactNumber(bottom.M, moments), Dimension::Moment) + QLatin1Char(' ') +
+                              LocationText(bottom.X, bottom.Y, a, lengthUnit));
 }
 
 // Every application of a scale reports the edge-point search again, as each rebuild of the mesh did.
@@ -351,9 +370,9 @@ void DisplayWindow::QueryPoint(double x, double y) {
         label->show();
     SelPoint_ = NearestPoint(View_, x, y);
     const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
-    ui_->lblRVal->setText(Format(point.R, "#0.0#") + QStringLiteral(" in"));
+    ui_->lblRVal->setText(Length(point.R, "#0.0#"));
     ui_->lblphiVal->setText(Format(point.Phi, "#0.0#") + QStringLiteral(" deg"));
-    ui_->lblDeflVal->setText(Format(point.Defl, "#0.0###") + QStringLiteral(" in"));
+    ui_->lblDeflVal->setText(Length(point.Defl, "#0.0###"));
     if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
         ui_->lblMrVal->setText(Moment(point.Mr));
         ui_->lblMtVal->setText(Moment(point.Mt));
@@ -369,10 +388,10 @@ void DisplayWindow::QueryPoint(double x, double y) {
     if (exact.available) {
         const ExactMeshPoint& e = exact.points[SelPoint_];
         const double moments = MomentScale(exact);
-        ui_->lblDeflExact->setText(ExactNumber(e.Defl, exact.largestDeflection.Defl) + QStringLiteral(" in"));
-        ui_->lblMrExact->setText(ExactNumber(e.Mr, moments) + QStringLiteral(" in-lb/in"));
-        ui_->lblMtExact->setText(ExactNumber(e.Mt, moments) + QStringLiteral(" in-lb/in"));
-        ui_->lblMrtExact->setText(ExactNumber(e.Mrt, moments) + QStringLiteral(" in-lb/in"));
+        ui_->lblDeflExact->setText(WithUnit(ExactNumber(e.Defl, exact.largestDeflection.Defl), Dimension::Length));
+        ui_->lblMrExact->setText(WithUnit(ExactNumber(e.Mr, moments), Dimension::Moment));
+        ui_->lblMtExact->setText(WithUnit(ExactNumber(e.Mt, moments), Dimension::Moment));
+        ui_->lblMrtExact->setText(WithUnit(ExactNumber(e.Mrt, moments), Dimension::Moment));
     }
     ui_->Picture1->update();
 }

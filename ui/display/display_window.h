@@ -19,10 +19,14 @@ class DisplayWindow;
 namespace orbex {
 
 // frmDisplay: 3-D wire view of a solid plate under an eccentric pressure, from the mesh Calculate
-// computed for it; the opener runs it modally with exec().
+// computed for it; the opener runs it modally with exec(). Every value is in the units the plate was
+// described in, and labelled so.
 class DisplayWindow : public QDialog {
     Q_OBJECT
 public:
+    DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, Desktop& desktop,
+                  QWidget* parent = nullptr);
+    // An inch-pound plate.
     DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
@@ -69,9 +73,15 @@ private:
     void RotateX(int v);
     void RotateY(int v);
     void RotateZ(int v);
+    // A value with its unit: " in" or " mm" after a length, the moment's after a moment.
+    QString Length(double v, const char* pattern) const;
+    QString Deflection(double v) const;
+    QString Moment(double M) const;
+    QString WithUnit(const QString& number, Dimension d) const;
 
     std::unique_ptr<Ui::DisplayWindow> ui_;
     PlateState& plate_;
+    const UnitSystem units_;
     Desktop& desktop_;
     DesktopMessages messages_;
 

@@ -43,17 +43,22 @@ private:
 }  // namespace
 
 InputWindow::InputWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : InputWindow(plate, desktop, nullptr, parent) {}
+    : InputWindow(plate, desktop, nullptr, nullptr, parent) {}
 
 InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, QWidget* parent)
-    : InputWindow(plate, desktop, &recent, parent) {}
+    : InputWindow(plate, desktop, &recent, nullptr, parent) {}
 
-InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, QWidget* parent)
+InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, UnitChoice& units, QWidget* parent)
+    : InputWindow(plate, desktop, &recent, &units, parent) {}
+
+InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, UnitChoice* units, QWidget* parent)
     : QMainWindow(parent),
       plate_(plate),
       desktop_(desktop),
       ownRecent_(recent ? nullptr : std::make_unique<RecentFiles>()),
       recent_(recent ? *recent : *ownRecent_),
+      ownUnits_(units ? nullptr : std::make_unique<UnitChoice>()),
+      unitChoice_(units ? *units : *ownUnits_),
       ui_(std::make_unique<Ui::frmInputData>()),
       selection_(plate) {
     BuildControls();
@@ -71,8 +76,9 @@ void InputWindow::BuildControls() {
     setFont(DefaultUiFont());
     // Menus keep the regular face of the desktop's menus.
     const QFont menuFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->File),
-                       static_cast<QWidget*>(ui_->PlateType), static_cast<QWidget*>(ui_->Help)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->File), static_cast<QWidget*>(ui_->PlateType),
+          static_cast<QWidget*>(ui_->Units), static_cast<QWidget*>(ui_->Help)})
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
 
@@ -120,6 +126,12 @@ void InputWindow::WireOptions() {
     plateTypes->addAction(ui_->Solid);
     connect(ui_->Annular, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseAnnular(); }); });
     connect(ui_->Solid, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseSolid(); }); });
+
+    auto* unitSystems = new QActionGroup(this);
+    unitSystems->addAction(ui_->InchPound);
+    unitSystems->addAction(ui_->SI);
+    connect(ui_->InchPound, &QAction::triggered, this, [this] { ChooseUnits(UnitSystem::InchPound); });
+    connect(ui_->SI, &QAction::triggered, this, [this] { ChooseUnits(UnitSystem::SI); });
 }
 
 template <class Change>
@@ -179,11 +191,42 @@ void InputWindow::WireFile() {
 
 void InputWindow::StartUp() {
     selection_.StartUp();
+    TakeUnits(unitChoice_.Get());
     ShowSelection();
-    ui_->txtE->setText(QStringLiteral("30.0e+06"));
-    ui_->txtv->setText(QStringLiteral("0.3"));
+    SetTexts(StartTexts(units()));
     ShowCaption();
     CenterForm(*this);
+}
+
+void InputWindow::TakeUnits(UnitSystem units) {
+    unitSwitch_.Reset(units);
+    selection_.SetUnits(units);
+    ShowUnits();
+}
+
+void InputWindow::ShowUnits() {
+    const UnitSystem u = units();
+    ui_->InchPound->setChecked(u == UnitSystem::InchPound);
+    ui_->SI->setChecked(u == UnitSystem::SI);
+    const QString length = FromModel(UnitLabel(Dimension::Length, u));
+    for (QLabel* unit : {ui_->lblODUnit, ui_->lblIDUnit, ui_->lblThickUnit, ui_->lblroUnit, ui_->lblpUnits})
+        unit->setText(length);
+    ui_->lblEUnits->setText(FromModel(UnitLabel(Dimension::Pressure, u)));
+    ui_->lblLoadUnit->setText(FromModel(selection_.loadCaption().unit));
+}
+
+// The same plate in the other units: the texts change, the plate does not, so the file is not modified.
+void InputWindow::ChooseUnits(UnitSystem units) {
+    if (units == this->units()) {
+        ShowUnits();  // the menu keeps its check where it was
+        return;
+    }
+    InputTexts texts = Texts();
+    unitSwitch_.Switch(texts, plate_.LoadType, units);
+    selection_.SetUnits(units);
+    SetTexts(texts);
+    ShowUnits();
+    unitChoice_.Set(units);
 }
 
 void InputWindow::ShowSelection() {
@@ -246,12 +289,12 @@ void InputWindow::Calculate() {
     desktop_.SetBusy(true);
     InputTexts texts = Texts();
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
-    const CalcResult result = orbex::Calculate(plate_, texts, sink);
+    const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
     SetTexts(texts);
     switch (result.outcome) {
         case CalcOutcome::Rejected: break;
-        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial); break;
-        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh); break;
+        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial, units()); break;
+        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh, units()); break;
     }
     // The result window restores the pointer itself; this covers a window that returned early.
     desktop_.SetBusy(false);
@@ -307,8 +350,9 @@ bool InputWindow::MayDiscardChanges() {
 void InputWindow::NewPlate() {
     if (!MayDiscardChanges()) return;
     selection_.StartUp();
+    TakeUnits(unitChoice_.Get());
     ShowSelection();
-    SetTexts(InputTexts{});
+    SetTexts(StartTexts(units()));
     filePath_.clear();
     kept_ = {};
     modified_ = false;
@@ -336,6 +380,8 @@ bool InputWindow::Load(const QString& path) {
 
 void InputWindow::Show(const PlateFile& file, const QString& path) {
     selection_.Restore(file.plate, file.inner, file.outer, file.load);
+    // The window switches to the file's units: its texts are shown as typed, never converted.
+    TakeUnits(file.units);
     ShowSelection();
     SetTexts(file.boxes);
     kept_ = file.kept;
@@ -356,7 +402,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
-    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_))) {
+    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_, units()))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;
     }

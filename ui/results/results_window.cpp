@@ -64,7 +64,16 @@ public:
 }  // namespace
 
 ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), plate_(plate), desktop_(desktop), ui_(std::make_unique<Ui::ResultsWindow>()), results_(results) {
+    : ResultsWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+                             QWidget* parent)
+    : QDialog(parent),
+      plate_(plate),
+      units_(units),
+      desktop_(desktop),
+      ui_(std::make_unique<Ui::ResultsWindow>()),
+      results_(results) {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
@@ -86,6 +95,7 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, De
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildMenu();
+    ShowUnits();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     WireControls();
@@ -110,6 +120,18 @@ void ResultsWindow::BuildMenu() {
     connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
     layout()->setMenuBar(bar);
+}
+
+void ResultsWindow::ShowUnits() {
+    const auto label = [this](Dimension d) { return QString::fromUtf8(UnitLabel(d, units_)); };
+    for (QLabel* unit : {ui_->lblrUnit, ui_->lblymaxunit, ui_->lblyUnit, ui_->lblyminUnit})
+        unit->setText(label(Dimension::Length));
+    for (QLabel* unit : {ui_->lblThetamaxUnit, ui_->lblThetaUnit, ui_->lblThetaminUnit})
+        unit->setText(label(Dimension::Angle));
+    for (QLabel* unit :
+         {ui_->lblMrmaxUnit, ui_->lblMrUnit, ui_->lblMrminUnit, ui_->lblMtmaxUnit, ui_->lblMtUnit, ui_->lblMtminUnit})
+        unit->setText(label(Dimension::Moment));
+    for (QLabel* unit : {ui_->lblQmaxUnit, ui_->lblQUnit, ui_->lblQminUnit}) unit->setText(label(Dimension::LineLoad));
 }
 
 QList<PictureBox*> ResultsWindow::Boxes() const {
@@ -199,7 +221,8 @@ void ResultsWindow::ShowCheck() {
     QPalette pal = ui_->lblCheck->palette();
     pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
     ui_->lblCheck->setPalette(pal);
-    desktop_.ShowMessage(MessageLevel::Warning, QString::fromStdString(CheckWarning(check_)));
+    desktop_.ShowMessage(MessageLevel::Warning,
+                         QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
 
 void ResultsWindow::MoveCursor(double x) {
@@ -239,11 +262,11 @@ void ResultsWindow::RadiusTyped() {
     const bool solid = plate_.PlateType == SOLID;
     if (!(r <= plate_.a && (solid ? r > 0 : r >= plate_.b))) {  // NaN fails too
         ShowRadiusText();
-        const QString a = Shown(plate_.a, "##0.0#");
+        const QString a = Shown(plate_.a, "##0.0#"), unit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
         desktop_.ShowMessage(
             MessageLevel::Error,
-            solid ? QStringLiteral("r must be > 0 and not more than a (%1 in)").arg(a)
-                  : QStringLiteral("r must lie between b and a (%1 to %2 in)").arg(Shown(plate_.b, "##0.0#"), a));
+            solid ? QStringLiteral("r must be > 0 and not more than a (%1 %2)").arg(a, unit)
+                  : QStringLiteral("r must lie between b and a (%1 to %2 %3)").arg(Shown(plate_.b, "##0.0#"), a, unit));
         ui_->lblrval->selectAll();
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/distributions.h"
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
+#include "model/units.h"
 #include "ui/results/graph_box.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
@@ -19,10 +20,14 @@ class ResultsWindow;
 namespace orbex {
 
 // frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate, from
-// the results Calculate computed for it; opened modally, it writes only plate.r.
+// the results Calculate computed for it; opened modally, it writes only plate.r. Every value is in the
+// units the plate was described in, and labelled so.
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
+    ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+                  QWidget* parent = nullptr);
+    // An inch-pound plate.
     ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
@@ -38,6 +43,7 @@ protected:
 
 private:
     void BuildMenu();
+    void ShowUnits();
     void WireControls();
     void Load();
     void ShowExtremes();
@@ -53,6 +59,7 @@ private:
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
+    const UnitSystem units_;
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;

@@ -11,6 +11,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
+#include "model/units.h"
 
 namespace orbex {
 
@@ -35,9 +36,9 @@ public:
     // Modeless, one instance: a second request brings it to the front.
     virtual void ShowAbout() = 0;
     // Modal over the input window; returns when the window has closed. The window shows the results
-    // Calculate computed for s.
-    virtual void OpenResults(PlateState& s, const RadialResults& results) = 0;
-    virtual void OpenDisplay(PlateState& s, const MeshResults& results) = 0;
+    // Calculate computed for s, a plate described in units.
+    virtual void OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) = 0;
+    virtual void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) = 0;
     // A result window went to this state: the input window follows minimized and normal, not maximized.
     virtual void FollowWindowState(Qt::WindowStates state) = 0;
 

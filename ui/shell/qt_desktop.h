@@ -17,8 +17,8 @@ class HelpViewer;
 
 class QtDesktop final : public Desktop {
 public:
-    using ResultsOpener = std::function<void(PlateState&, const RadialResults&, Desktop&, QWidget* parent)>;
-    using DisplayOpener = std::function<void(PlateState&, const MeshResults&, Desktop&, QWidget* parent)>;
+    using ResultsOpener = std::function<void(PlateState&, const RadialResults&, UnitSystem, Desktop&, QWidget* parent)>;
+    using DisplayOpener = std::function<void(PlateState&, const MeshResults&, UnitSystem, Desktop&, QWidget* parent)>;
 
     // The settings, if any, keep the help window's size and place between runs; they must outlive this.
     explicit QtDesktop(QSettings* settings = nullptr);
@@ -32,8 +32,8 @@ public:
     void SetBusy(bool busy) override;
     void Help(HelpCommand command) override;
     void ShowAbout() override;
-    void OpenResults(PlateState& s, const RadialResults& results) override;
-    void OpenDisplay(PlateState& s, const MeshResults& results) override;
+    void OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) override;
+    void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) override;
     void FollowWindowState(Qt::WindowStates state) override;
     SaveChoice AskSaveChanges(const QString& name) override;
     QString AskOpenPath(const QString& folder) override;

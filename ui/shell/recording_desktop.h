@@ -17,6 +17,7 @@ public:
     struct Opened {
         Window window;
         PlateState state;  // what the window would see as it opens
+        UnitSystem units;
     };
 
     void ShowMessage(MessageLevel level, const QString& text) override { messages.append({level, text}); }
@@ -26,13 +27,13 @@ public:
     }
     void Help(HelpCommand command) override { help.append(command); }
     void ShowAbout() override { ++aboutRequests; }
-    void OpenResults(PlateState& s, const RadialResults& results) override {
+    void OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) override {
         radial = results;
-        Open(Window::Results, s);
+        Open(Window::Results, s, units);
     }
-    void OpenDisplay(PlateState& s, const MeshResults& results) override {
+    void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) override {
         mesh = results;
-        Open(Window::Display, s);
+        Open(Window::Display, s, units);
     }
     void FollowWindowState(Qt::WindowStates state) override { followed.append(state); }
     // The scripted answers are used in order; once they run out, the question is cancelled.
@@ -73,8 +74,8 @@ public:
     std::function<void(Window, PlateState&)> onOpen;
 
 private:
-    void Open(Window w, PlateState& s) {
-        opened.append({w, s});
+    void Open(Window w, PlateState& s, UnitSystem units) {
+        opened.append({w, s, units});
         if (onOpen) onOpen(w, s);
     }
 };

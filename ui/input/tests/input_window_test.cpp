@@ -158,8 +158,8 @@ public:
     void SetBusy(bool) override {}
     void Help(HelpCommand) override {}
     void ShowAbout() override {}
-    void OpenResults(PlateState&, const RadialResults&) override {}
-    void OpenDisplay(PlateState&, const MeshResults&) override {}
+    void OpenResults(PlateState&, const RadialResults&, UnitSystem) override {}
+    void OpenDisplay(PlateState&, const MeshResults&, UnitSystem) override {}
     void FollowWindowState(Qt::WindowStates) override {}
 };
 
@@ -523,16 +523,21 @@ void InputWindowTest::calculateShowsTheRealMessageBox() {
 void InputWindowTest::menusAndHelp() {
     Fixture f;
     const QList<QAction*> bar = f.window.menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));  // its items: input_files_test
     QCOMPARE(bar[1]->text(), QStringLiteral("&Plate Type"));
-    QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
-    QStringList plateItems, helpItems;
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Units"));  // what they do: unitsMenu
+    QCOMPARE(bar[3]->text(), QStringLiteral("&Help"));
+    QStringList plateItems, unitItems, helpItems;
     for (QAction* a : bar[1]->menu()->actions())
         plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
     for (QAction* a : bar[2]->menu()->actions())
+        unitItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)") +
+                         (a->isChecked() ? " (checked)" : "");
+    for (QAction* a : bar[3]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
     QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid"}));
+    QCOMPARE(unitItems, (QStringList{"InchPound:&Inch-pound (checked)", "SI:&SI"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
 
     // Choosing the checked plate type again leaves exactly one check mark.
