@@ -1,6 +1,7 @@
 // orbex FILE: the program starts with the file's plate in the input window and the file in its settings.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +20,7 @@ class ProgramTest : public QObject {
 private slots:
     void opensTheFileNamedAtStart();
     void aBrokenFileAtStartIsReported();
+    void theUnitsChosenAreThoseOfTheNextStart();
 };
 
 void ProgramTest::opensTheFileNamedAtStart() {
@@ -68,6 +70,25 @@ void ProgramTest::aBrokenFileAtStartIsReported() {
     QCOMPARE(text, "Cannot read " + missing + ": No such file or directory");
     QVERIFY(program.inputWindow().isVisible());
     QCOMPARE(program.inputWindow().windowTitle(), QStringLiteral("Orbex Circular Plate Calculator"));
+}
+
+void ProgramTest::theUnitsChosenAreThoseOfTheNextStart() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("orbex.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        Program program(settings);
+        program.Start(QString());
+        QCOMPARE(program.inputWindow().units(), UnitSystem::InchPound);
+        program.inputWindow().findChild<QAction*>(QStringLiteral("SI"))->trigger();
+    }
+    QSettings settings(ini, QSettings::IniFormat);
+    Program program(settings);
+    program.Start(QString());
+    QCOMPARE(program.inputWindow().units(), UnitSystem::SI);
+    QCOMPARE(program.inputWindow().findChild<QLineEdit*>(QStringLiteral("txtE"))->text(),
+             QStringLiteral("2.0684272e+5"));
+    QVERIFY(program.inputWindow().findChild<QAction*>(QStringLiteral("SI"))->isChecked());
 }
 
 QTEST_MAIN(ProgramTest)

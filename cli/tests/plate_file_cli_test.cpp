@@ -72,6 +72,24 @@ TEST(PlateFileCli, EveryRecordedPlateSolvesTheSameFromItsSavedFile) {
     EXPECT_GE(cases, 11);
 }
 
+// A file is solved in its own units; --units converts it first, to the same plate: the recorded readme
+// plate comes out exactly as its SI case typed in millimetres, and that one's file back in inch-pound.
+TEST(PlateFileCli, UnitsConvertsAFileToTheSamePlate) {
+    const CliResult si = Cli({kDir + "/readme.orbex", "--units", "si", "--at", "190.5"});
+    EXPECT_EQ(si.exitCode, kSolved) << si.err;
+    EXPECT_EQ(si.out, Slurp(kDir + "/readme_si.json"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("si.orbex"));
+    ASSERT_EQ(Cli({"--units", "si", "--a", "254", "--b", "127", "--t", "12.7", "--ro", "190.5", "--value", "1.7512684",
+                   "--save", file})
+                  .exitCode,
+              kSolved);
+    EXPECT_THAT(Slurp(file), HasSubstr("\"units\": \"si\""));
+    EXPECT_EQ(Cli({file, "--at", "190.5"}).out, Slurp(kDir + "/readme_si.json"));
+    EXPECT_EQ(Cli({file, "--units", "in-lb", "--at", "7.5"}).out, Slurp(kDir + "/readme.json"));
+}
+
 // An option beside the file wins over the file's field: the run is the one of the options alone.
 TEST(PlateFileCli, OptionsBesideTheFileOverrideItsFields) {
     const std::map<QString, QString> readme{{"--plate", "annular"}, {"--inner", "free"}, {"--outer", "simple"},

@@ -8,6 +8,9 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "engine/number_format.h"
 #include "ui/input/plate_sketch.h"
@@ -109,6 +112,10 @@ void InputWindow::BuildControls() {
                 ui_->optMom,           ui_->optSlope,        ui_->optVertDeformation, ui_->optCentralPress,
                 ui_->optEccentricPress};
     boxes_ = {ui_->txtOD, ui_->txtID, ui_->txtThick, ui_->txtE, ui_->txtv, ui_->txtro, ui_->txtLoad, ui_->txtpVal};
+    eBox_ = ui_->txtE->geometry();
+    eLabel_ = ui_->lblE->geometry();
+    vBox_ = ui_->txtv->geometry();
+    vLabel_ = ui_->lblv->geometry();
     caption_ = windowTitle();
 }
 
@@ -213,6 +220,19 @@ void InputWindow::ShowUnits() {
         unit->setText(length);
     ui_->lblEUnits->setText(FromModel(UnitLabel(Dimension::Pressure, u)));
     ui_->lblLoadUnit->setText(FromModel(selection_.loadCaption().unit));
+
+    // A modulus in MPa takes more digits than one in psi (2.0684272e+5 against 30.0e+06): in SI the E box
+    // grows to the left, into the room beside the radii's units, and the nu row keeps in line with it.
+    int grow = 0;
+    if (u == UnitSystem::SI) {
+        const int margins = 2 * (ui_->txtE->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ui_->txtE) + 2);
+        const int needed = ui_->txtE->fontMetrics().horizontalAdvance(FromModel(StartTextOfE(u))) + margins + 1;
+        grow = std::max(0, needed - eBox_.width());
+    }
+    ui_->txtE->setGeometry(eBox_.adjusted(-grow, 0, 0, 0));
+    ui_->lblE->setGeometry(eLabel_.translated(-grow, 0));
+    ui_->txtv->setGeometry(vBox_.translated(-grow, 0));
+    ui_->lblv->setGeometry(vLabel_.translated(-grow, 0));
 }
 
 // The same plate in the other units: the texts change, the plate does not, so the file is not modified.

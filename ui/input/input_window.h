@@ -116,9 +116,10 @@ private:
     std::array<QAction*, RecentFiles::kCount> recentActions_{};
     QAction* recentSeparator_ = nullptr;
 
-    QString caption_;   // the window's own caption, which the file name goes before
-    QString filePath_;  // the plate file shown, or empty
-    QJsonObject kept_;  // the file as read, for the keys this version does not know
+    QRect eBox_, eLabel_, vBox_, vLabel_;  // where the form puts txtE, lblE, txtv and lblv
+    QString caption_;                      // the window's own caption, which the file name goes before
+    QString filePath_;                     // the plate file shown, or empty
+    QJsonObject kept_;                     // the file as read, for the keys this version does not know
     bool modified_ = false;
 };
 

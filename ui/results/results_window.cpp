@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/number_format.h"
@@ -132,6 +133,18 @@ void ResultsWindow::ShowUnits() {
          {ui_->lblMrmaxUnit, ui_->lblMrUnit, ui_->lblMrminUnit, ui_->lblMtmaxUnit, ui_->lblMtUnit, ui_->lblMtminUnit})
         unit->setText(label(Dimension::Moment));
     for (QLabel* unit : {ui_->lblQmaxUnit, ui_->lblQUnit, ui_->lblQminUnit}) unit->setText(label(Dimension::LineLoad));
+
+    // N·mm/mm is wider than the column in-lb/in fits in: the column grows as much as it needs, and the
+    // moments' descriptions move right as far as the panel lets them, to stay clear of it.
+    const int grow = std::max(
+        0, ui_->lblMrUnit->fontMetrics().horizontalAdvance(label(Dimension::Moment)) - ui_->lblMrUnit->width());
+    if (grow == 0) return;
+    for (QLabel* unit :
+         {ui_->lblMrmaxUnit, ui_->lblMrUnit, ui_->lblMrminUnit, ui_->lblMtmaxUnit, ui_->lblMtUnit, ui_->lblMtminUnit})
+        unit->resize(unit->width() + grow, unit->height());
+    const int room =
+        ui_->pnlOut->width() - std::max(ui_->lblMrDesc->geometry().right(), ui_->lblMtDesc->geometry().right()) - 1;
+    for (QLabel* desc : {ui_->lblMrDesc, ui_->lblMtDesc}) desc->move(desc->x() + std::max(grow, room), desc->y());
 }
 
 QList<PictureBox*> ResultsWindow::Boxes() const {
