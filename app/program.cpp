@@ -20,6 +20,8 @@ Program::Program(QSettings& settings)
     : desktop_(&settings), recent_(&settings), units_(&settings), inputWindow_(plate_, desktop_, recent_, units_) {
     desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
     desktop_.SetMainWindow(&inputWindow_);
+    // Reports and exports name the plate file the calculation came from.
+    desktop_.SetDocumentSource([this] { return PlateDocument{inputWindow_.filePath(), inputWindow_.modified()}; });
 }
 
 void Program::Start(const QString& file) {

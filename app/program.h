@@ -23,6 +23,7 @@ public:
     void Start(const QString& file);
 
     InputWindow& inputWindow() { return inputWindow_; }
+    const QtDesktop& desktop() const { return desktop_; }
 
 private:
     PlateState plate_;

@@ -1,9 +1,12 @@
 // What the results window costs from the Calculate click to its first picture: the whole Calculate
-// from the box texts, which now samples the plate once and hands samples and extremes to the window,
-// and the independent check the window runs as it opens.
+// from the box texts, which samples the plate once and hands samples and extremes to the window, and
+// the independent check the window runs as it opens; and a batch of plates solved one after another.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/distributions.h"
 #include "engine/independent_check.h"
@@ -70,6 +73,52 @@ BENCHMARK_CAPTURE(BM_ResultsWindow, LineMoment, Problem{ANNULAR, FREE, SIMPLE, L
 BENCHMARK_CAPTURE(BM_ResultsWindow, Slope, Problem{ANNULAR, FREE, SIMPLE, SLOPE, "0.001"});
 BENCHMARK_CAPTURE(BM_ResultsWindow, Deformation, Problem{ANNULAR, SIMPLE, SIMPLE, DEFORMATION, "0.001"});
 BENCHMARK_CAPTURE(BM_ResultsWindow, Central, Problem{SOLID, FREE, SIMPLE, CENTRAL, "10"});
+
+// A batch of axisymmetric plates as a summary of each needs them: every radial load on annular and solid
+// plates, each edge pair that takes it, three thicknesses and two load radii, one Calculate each (box
+// texts in; edge values, true extremes and their places out). The rate is plates per second on one core,
+// without the reading and writing of the batch's lines.
+void BM_SummaryBatch(benchmark::State& state) {
+    struct Plate {
+        PlateState start;
+        InputTexts texts;
+    };
+    std::vector<Plate> plates;
+    DropMessages sink;
+    for (const PlateCode type : {ANNULAR, SOLID}) {
+        for (const EdgeCode inner : {FREE, GUIDED, SIMPLE, FIXED}) {
+            for (const EdgeCode outer : {SIMPLE, FIXED, GUIDED, FREE}) {
+                for (const LoadCode load :
+                     {LINELOAD, UNIFORM, LINEAR, PARABOLIC, LINEMOMENT, SLOPE, DEFORMATION, CENTRAL}) {
+                    for (const char* t : {"0.25", "0.5", "1"}) {
+                        for (const char* ro : {"3", "7.5"}) {
+                            Plate plate{Selected({type, inner, outer, load, ""}),
+                                        Typed({type, inner, outer, load, ""}, ro)};
+                            plate.texts.txtThick = t;
+                            plate.texts.txtLoad = load == SLOPE || load == DEFORMATION ? "0.001" : "10";
+                            if (load == CENTRAL) plate.texts.txtro = "0.5";
+                            PlateState s = plate.start;
+                            InputTexts texts = plate.texts;
+                            if (Calculate(s, texts, sink).outcome == CalcOutcome::OpenResults) plates.push_back(plate);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const Plate& plate = plates[k++ % plates.size()];
+        PlateState s = plate.start;
+        InputTexts texts = plate.texts;
+        const CalcResult result = Calculate(s, texts, sink);
+        benchmark::DoNotOptimize(result.radial->trueExtremes);
+        benchmark::DoNotOptimize(s.yb);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["plates"] = static_cast<double>(plates.size());
+}
+BENCHMARK(BM_SummaryBatch);
 
 // The check alone, on the results Calculate handed over: the numerical solution at the samples and extremes.
 void BM_IndependentCheck(benchmark::State& state, Problem problem, const char* ro) {

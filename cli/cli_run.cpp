@@ -6,11 +6,14 @@
 #include <QJsonObject>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
+#include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
@@ -128,7 +131,8 @@ QJsonObject MeshPointJson(const MeshPoint& m) {
 CliResult Usage(const QString& text) {
     CliResult result;
     result.exitCode = kUsage;
-    result.err = "orbex-cli: " + text.toStdString() + "\nTry 'orbex-cli --help' for more information.\n";
+    result.reason = text.toStdString();
+    result.err = "orbex-cli: " + result.reason + "\nTry 'orbex-cli --help' for more information.\n";
     return result;
 }
 
@@ -138,24 +142,27 @@ Parsed Immediately(CliResult result) { return Parsed{std::nullopt, std::move(res
 CliResult FileFailed(int exitCode, const QString& message) {
     CliResult result;
     result.exitCode = exitCode;
-    result.err = "orbex-cli: " + message.toStdString() + '\n';
+    result.reason = message.toStdString();
+    result.err = "orbex-cli: " + result.reason + '\n';
     return result;
 }
 
-void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, QJsonObject& json) {
-    QJsonArray samples;
-    for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
-    QJsonArray atArray;
-    for (const ResultPoint& p : at) atArray.append(PointJson(p));
+void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, QJsonObject& json) {
     const Extremes& e = results.extremes;
     const TrueExtremes& t = results.trueExtremes;
-    json["samples"] = samples;
+    if (!summary) {
+        QJsonArray samples;
+        for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
+        QJsonArray atArray;
+        for (const ResultPoint& p : at) atArray.append(PointJson(p));
+        json["samples"] = samples;
+        json["at"] = atArray;
+    }
     json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
                                    {"theta", RangeJson(t.theta, e.theta)},
                                    {"Mr", RangeJson(t.Mr, e.Mr)},
                                    {"Mt", RangeJson(t.Mt, e.Mt)},
                                    {"Q", RangeJson(t.Q, e.Q)}};
-    json["at"] = atArray;
 }
 
 QJsonObject MomentAtJson(const ExactMomentAt& m) {
@@ -163,7 +170,7 @@ QJsonObject MomentAtJson(const ExactMomentAt& m) {
 }
 
 // The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
-QJsonObject ExactJson(const ExactMeshResults& exact) {
+QJsonObject ExactJson(const ExactMeshResults& exact, bool summary) {
     QJsonObject json{{"available", exact.available}};
     if (!exact.available) {
         json["reason"] = QString::fromStdString(exact.reason);
@@ -171,29 +178,33 @@ QJsonObject ExactJson(const ExactMeshResults& exact) {
     }
     const ExactField& load = exact.loadPoint;
     const ExactDeflectionAt& largest = exact.largestDeflection;
-    QJsonArray points;
-    for (const ExactMeshPoint& m : exact.points)
-        points.append(
-            QJsonObject{{"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+    if (!summary) {
+        QJsonArray points;
+        for (const ExactMeshPoint& m : exact.points)
+            points.append(QJsonObject{
+                {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
+        json["points"] = points;
+    }
     json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
     json["largest_deflection"] =
         QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
     json["largest_moment"] = MomentAtJson(exact.largestMoment);
     json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
     json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
-    json["points"] = points;
     return json;
 }
 
-QJsonObject MeshJson(const MeshResults& results) {
+QJsonObject MeshJson(const MeshResults& results, bool summary) {
     const EccentricMesh& mesh = results.mesh;
-    QJsonArray points;
-    for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
     QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
                      {"yp", Number(mesh.Mesh[0].Defl)},
                      {"Mp", Number(mesh.Mp)},
-                     {"points", points},
-                     {"exact", ExactJson(results.exact)}};
+                     {"exact", ExactJson(results.exact, summary)}};
+    if (!summary) {
+        QJsonArray points;
+        for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
+        json["points"] = points;
+    }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
 }
@@ -234,7 +245,8 @@ Parsed ParseArguments(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.\n"
         "extremes.<q>.max and min are the largest and smallest values over the whole plate, r_max and r_min "
         "where they occur; extremes.<q>.scale is the larger magnitude of the 100 samples, the scale of the "
-        "window's graphs.");
+        "window's graphs.\n"
+        "--batch and --sweep solve many plates in one run.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
@@ -271,6 +283,11 @@ Parsed ParseArguments(const QStringList& arguments) {
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
                                      "PATH");
+    const QCommandLineOption reportOpt("report",
+                                       "Write the report of the solved plate to PATH as a PDF (A4 or Letter as the "
+                                       "locale has it), as Export PDF... of the result window does; no display is "
+                                       "needed. A rejected plate writes none.",
+                                       "PATH");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -286,6 +303,8 @@ Parsed ParseArguments(const QStringList& arguments) {
     parser.addOption(csvOpt);
     parser.addOption(checkOpt);
     parser.addOption(saveOpt);
+    parser.addOption(reportOpt);
+    AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
     if (parser.isSet(help)) {
@@ -297,7 +316,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt, &saveOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt, &saveOpt, &reportOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -305,6 +324,7 @@ Parsed ParseArguments(const QStringList& arguments) {
             return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
     Request request;
+    if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
     PlateState& s = request.selection;
     FillCaseTable(s);
     const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
@@ -315,6 +335,7 @@ Parsed ParseArguments(const QStringList& arguments) {
     if (!inner) return Immediately(Usage("--inner must be one of " + Words(EdgeWords())));
     if (!outer) return Immediately(Usage("--outer must be one of " + Words(EdgeWords())));
     if (!load) return Immediately(Usage("--load must be one of " + Words(LoadWords())));
+    request.unitsGiven = parser.isSet(unitsOpt);
     const auto units = UnitsFromWord(parser.value(unitsOpt).toStdString());
     if (parser.isSet(unitsOpt) && !units) return Immediately(Usage("--units must be one of " + Words(UnitWords())));
     s.PlateType = *plate;
@@ -337,9 +358,6 @@ Parsed ParseArguments(const QStringList& arguments) {
         request.units = parser.isSet(unitsOpt) ? *units : UnitSystem::InchPound;
         request.texts = StartTexts(request.units);
     }
-    std::string why;
-    if (!SelectionReachable(s, &why))
-        return Immediately(Usage("the input window offers no such combination: " + QString::fromStdString(why)));
 
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
@@ -349,12 +367,7 @@ Parsed ParseArguments(const QStringList& arguments) {
                 Usage("--at needs a radius in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.radii.push_back(r);
     }
-    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
-        return Immediately(Usage("--at reads the radial distributions, which the eccentric pressure does not have"));
     request.check = parser.isSet(checkOpt);
-    if (request.check && s.LoadType == ECCENTRIC)
-        return Immediately(
-            Usage("--check compares the radial distributions, which the eccentric pressure does not have"));
     for (const QString& text : parser.values(xyOpt)) {
         const std::optional<PlatePoint> point = ReadPlatePoint(text);
         if (!point)
@@ -362,15 +375,35 @@ Parsed ParseArguments(const QStringList& arguments) {
                 Usage("--xy needs a point X,Y in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.points.push_back(*point);
     }
-    if (!request.points.empty() && s.LoadType != ECCENTRIC)
-        return Immediately(
-            Usage("--xy reads the exact solution of the eccentric pressure, which this load does not have"));
+    // A batch line may change the selection: each line is checked when it is read.
+    if (const auto fault = RequestFault(request); fault && request.batchPath.isEmpty())
+        return Immediately(Usage(*fault));
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
+    request.reportPath = parser.value(reportOpt);
+    if (parser.isSet(reportOpt) && request.reportPath.isEmpty())
+        return Immediately(Usage("--report needs a file name"));
+    if (!request.reportPath.isEmpty() && !ReportAvailable())
+        return Immediately(Usage("--report: this orbex-cli was built without the windows, which draw the report"));
+    if (!files.isEmpty()) request.plateFile = files[0];
     return Parsed{std::move(request), CliResult{}};
+}
+
+std::optional<QString> RequestFault(const Request& request) {
+    const PlateState& s = request.selection;
+    std::string why;
+    if (!SelectionReachable(s, &why))
+        return "the input window offers no such combination: " + QString::fromStdString(why);
+    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
+        return "--at reads the radial distributions, which the eccentric pressure does not have";
+    if (request.check && s.LoadType == ECCENTRIC)
+        return "--check compares the radial distributions, which the eccentric pressure does not have";
+    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+        return "--xy reads the exact solution of the eccentric pressure, which this load does not have";
+    return std::nullopt;
 }
 
 Solved Solve(const Request& request) {
@@ -384,6 +417,7 @@ Solved Solve(const Request& request) {
     out.texts = request.texts;
     out.points = request.points;
     out.csv = request.csv;
+    out.summary = request.summary;
     out.calc = Calculate(out.plate, out.texts, out.log, out.units);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
@@ -419,15 +453,15 @@ Solved Solve(const Request& request) {
     return Solved{std::move(out), CliResult{}};
 }
 
-std::string JsonOutput(const Solution& solution) {
+QJsonObject JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
     QJsonObject json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
     json["units"] = QLatin1String(Word(solution.units));
-    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, json);
+    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, solution.summary, json);
     if (solution.check) json["check"] = CheckJson(*solution.check);
-    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh);
+    if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
@@ -442,7 +476,11 @@ std::string JsonOutput(const Solution& solution) {
                                    {"Mrb", Number(s.Mrb)},
                                    {"Qb", Number(s.Qb)},
                                    {"rpo", Number(s.rpo)}};
-    return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+    return json;
+}
+
+std::string JsonOutput(const Solution& solution) {
+    return QJsonDocument(JsonObject(solution)).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::string CsvOutput(const Solution& solution) {
@@ -470,12 +508,27 @@ std::string CsvOutput(const Solution& solution) {
     return table;
 }
 
-CliResult RunCli(const QStringList& arguments) {
-    const Parsed parsed = ParseArguments(arguments);
+CliResult RunCli(const QStringList& arguments) { return RunCli(ParseArguments(arguments)); }
+
+CliResult RunCli(const Parsed& parsed) {
     if (!parsed.request) return parsed.immediate;
+    if (IsManyPlates(*parsed.request)) {
+        CliResult result;
+        const ManyOutput collect{[&result](std::string_view text) -> std::optional<std::string> {
+                                     result.out += text;
+                                     return std::nullopt;
+                                 },
+                                 [&result](std::string_view text) { result.err += text; }, false};
+        result.exitCode = RunMany(*parsed.request, collect);
+        return result;
+    }
     const Solved solved = Solve(*parsed.request);
     if (!solved.solution) return solved.immediate;
     const Solution& solution = *solved.solution;
+
+    if (!parsed.request->reportPath.isEmpty() && solution.accepted())
+        if (const auto error = WriteReport(solution, parsed.request->reportPath, parsed.request->plateFile))
+            return FileFailed(kUnwritable, *error);
 
     CliResult result;
     result.exitCode = solution.accepted() ? kSolved : kRejected;
@@ -485,6 +538,35 @@ CliResult RunCli(const QStringList& arguments) {
             result.err += std::string(LevelName(e.level)) + ": " + e.text + '\n';
     result.out = solution.csv ? CsvOutput(solution) : JsonOutput(solution);
     return result;
+}
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    if (!stream) {
+        errno = EBADF;
+        return false;
+    }
+    errno = 0;
+    const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    const bool flushed = std::fflush(stream) == 0;
+    return whole && flushed && !std::ferror(stream);
+}
+
+int WriteResult(const CliResult& result, Streams streams) {
+    // Nothing to print is no failure, even on a stream that is closed or full.
+    std::string why;
+    const auto write = [&why](std::FILE* stream, const std::string& text) {
+        if (text.empty() || WriteAll(stream, text)) return true;
+        const int error = errno;
+        if (why.empty())
+            why = std::string("orbex-cli: cannot write the output: ") +
+                  (error != 0 ? std::strerror(error) : "short write") + '\n';
+        return false;
+    };
+    const bool outWritten = write(streams.out, result.out);
+    const bool errWritten = write(streams.err, result.err);
+    if (outWritten && errWritten) return result.exitCode;
+    if (streams.err) WriteAll(streams.err, why);
+    return kUnwritable;
 }
 
 }  // namespace orbex::cli

@@ -1,14 +1,19 @@
 #pragma once
 // orbex-cli: one Calculate of the input window, from option texts to JSON or CSV, without any window.
 // Four steps, each callable alone: parse the arguments into a request, solve it, print it as JSON or CSV.
+// --batch and --sweep (cli/many_plates.h) run the same steps for every plate they describe.
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/sweep.h"
 #include "engine/distributions.h"
 #include "engine/independent_check.h"
 #include "engine/exact_eccentric.h"
@@ -26,6 +31,9 @@ struct CliResult {
     std::string out;  // stdout: the JSON object, the CSV table or the help text
     std::string err;  // stderr: usage errors, a file that cannot be read or written and, when the checks
                       // reject the plate, their messages
+    // A usage error or a file that failed, without the program's name: a batch line's error. Initialised here,
+    // so that {exitCode, out, err} needs no fourth field.
+    std::string reason{};
 };
 
 // A point of the plate in its length unit, centre at (0, 0), X towards the load.
@@ -37,13 +45,20 @@ struct PlatePoint {
 struct Request {
     PlateState selection;                      // the case table, PlateType, the edges and LoadType
     UnitSystem units = UnitSystem::InchPound;  // of the box texts, --at, --xy and everything printed
+    bool unitsGiven = false;                   // by --units: a batch line in other units is converted
     InputTexts texts;                          // the boxes as typed (a file's converted to units)
     std::vector<double> radii;                 // --at, in the order given
     std::vector<PlatePoint> points;            // --xy, in the order given
     bool csv = false;
-    bool check = false;    // --check: compare with the independent numerical solution
-    QString savePath;      // --save: where to write the plate before it is solved
-    QJsonObject fileKeys;  // the plate file as read, so that --save keeps the keys it does not know
+    bool check = false;             // --check: compare with the independent numerical solution
+    QString savePath;               // --save: where to write the plate before it is solved
+    QJsonObject fileKeys;           // the plate file as read, so that --save keeps the keys it does not know
+    QString plateFile;              // FILE, as given
+    QString reportPath;             // --report: where to write the report of the solved plate
+    bool summary = false;           // --summary: no samples, read-outs or mesh points
+    QString batchPath;              // --batch: plates one per line, "-" for standard input
+    std::vector<SweepAxis> sweeps;  // --sweep, the one varying slowest first
+    int jobs = 0;                   // --jobs: plates solved at once by a batch or a sweep; 0 for one per core
 };
 
 // A request, or what to print at once instead (the help text, a usage error).
@@ -53,6 +68,11 @@ struct Parsed {
 };
 // arguments[0] is the program name, as in QCoreApplication::arguments().
 Parsed ParseArguments(const QStringList& arguments);
+
+// Why the request cannot be solved as it stands (a selection the input window does not offer, a read-out or
+// a check the load does not have): a usage error on the command line, a bad line in a batch, whose plate is
+// known only once its line is read.
+std::optional<QString> RequestFault(const Request& request);
 
 // The plate after Calculate, with every message in the order the windows show them.
 struct Solution {
@@ -66,6 +86,7 @@ struct Solution {
     std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
     std::optional<IndependentCheck> check;  // when asked for
     bool csv = false;
+    bool summary = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }
 };
 // A radius of --at or a point of --xy outside the solved plate is a usage error, a failed --save exit
@@ -76,10 +97,35 @@ struct Solved {
 };
 Solved Solve(const Request& request);
 
-std::string JsonOutput(const Solution& solution);
-std::string CsvOutput(const Solution& solution);  // empty when the plate was rejected
+QJsonObject JsonObject(const Solution& solution);
+std::string JsonOutput(const Solution& solution);  // the object, indented
+std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
 
-// The whole program: parse, solve, print.
+// The report of a solved plate as the result window's Export PDF... writes it; nullopt when written,
+// otherwise the message. Needs a QGuiApplication (the offscreen platform does).
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile);
+// Whether this orbex-cli was built with the report (it needs the windows' drawing code).
+bool ReportAvailable();
+// The application the run needs: for --report one that draws, on the offscreen platform (no display is
+// needed); otherwise Qt Core's.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv);
+
+// The whole program: parse, solve, print. A batch or a sweep is collected into out here; the program
+// itself streams it (RunMany).
 CliResult RunCli(const QStringList& arguments);
+CliResult RunCli(const Parsed& parsed);
+
+// Writes all of text and flushes it; false (errno set) when the stream took less. A script must never
+// take a lost or cut output for a solved plate.
+bool WriteAll(std::FILE* stream, const std::string& text);
+
+// Where the result goes; a null stream stands for one that was closed when the program started.
+struct Streams {
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+};
+// Prints the result and returns the exit status: the result's own, or kUnwritable (with the reason on
+// err, if err can still take it) when either stream could not take all of its text.
+int WriteResult(const CliResult& result, Streams streams);
 
 }  // namespace orbex::cli

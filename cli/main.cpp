@@ -1,22 +1,43 @@
 #include <QCoreApplication>
 
-#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
 
 #include "cli/cli_run.h"
+#include "cli/many_plates.h"
+
+namespace {
+
+// A standard descriptor the caller closed would go to the next file the program opens (Qt's event
+// notifier takes it), and the output with it. Hold its place with /dev/null; true when it was closed.
+bool HoldIfClosed(int fd) {
+    if (fcntl(fd, F_GETFD) != -1) return false;
+    const int null = open("/dev/null", O_RDWR);
+    if (null >= 0 && null != fd) {
+        dup2(null, fd);
+        close(null);
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    const orbex::cli::CliResult result = orbex::cli::RunCli(QCoreApplication::arguments());
-    std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    const int writeError = errno;
-    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
-    // A full disk must not pass for a solved plate: a script would read a truncated result.
-    if (!written) {
-        std::fprintf(stderr, "orbex-cli: cannot write the output: %s\n", std::strerror(writeError));
-        return orbex::cli::kUnwritable;
+    // In order, so that each /dev/null takes the lowest free number, which is the one being held.
+    const bool inClosed = HoldIfClosed(STDIN_FILENO);  // read by --batch - alone
+    const bool outClosed = HoldIfClosed(STDOUT_FILENO);
+    const bool errClosed = HoldIfClosed(STDERR_FILENO);
+    const auto app = orbex::cli::MakeApplication(argc, argv);
+    const orbex::cli::Streams streams{outClosed ? nullptr : stdout, errClosed ? nullptr : stderr};
+    const orbex::cli::Parsed parsed = orbex::cli::ParseArguments(QCoreApplication::arguments());
+    if (parsed.request && orbex::cli::IsManyPlates(*parsed.request)) {
+        // The /dev/null in its place would pass for an empty batch.
+        if (inClosed && parsed.request->batchPath == QLatin1String("-"))
+            return orbex::cli::WriteResult(
+                {orbex::cli::kRejected, {}, "orbex-cli: Cannot read standard input: Bad file descriptor\n"}, streams);
+        return orbex::cli::RunMany(*parsed.request, orbex::cli::StreamOutput(streams));
     }
-    return result.exitCode;
+    return orbex::cli::WriteResult(orbex::cli::RunCli(parsed), streams);
 }

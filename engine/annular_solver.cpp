@@ -4,59 +4,61 @@
 
 namespace orbex {
 
-LoadTerms LoadTermsAt(const PlateState& s) {
+LoadTerms LoadTermsAt(const PlateState& s) { return LoadTermsOf(s, D(s), LoadFunctionsAt(s)); }
+
+LoadTerms LoadTermsOf(const PlateState& s, double d, const LoadFunctions& g) {
     LoadTerms lt;
-    const double r = s.r, ro = s.ro, a = s.a, d = D(s), step = StepFn(s);
+    const double r = s.r, ro = s.ro, a = s.a, step = StepFn(s);
     const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;
     // Fraction of the way from ro to a, the shape of the two rising pressures
     const auto fraction = [&] { return (r - ro) / (a - ro); };
     switch (s.LoadType) {
         case LINELOAD: {
             const double w = s.w;
-            lt.y = -w * r3 / d * G3(s);
-            lt.theta = -w * r2 / d * G6(s);
-            lt.M = -w * r * G9(s);
+            lt.y = -w * r3 / d * g.y;
+            lt.theta = -w * r2 / d * g.theta;
+            lt.M = -w * r * g.M;
             lt.Q = -w * ro / r * step;
             break;
         }
         case UNIFORM: {
             const double q = s.q;
-            lt.y = -q * r4 / d * G11(s);
-            lt.theta = -q * r3 / d * G14(s);
-            lt.M = -q * r2 * G17(s);
+            lt.y = -q * r4 / d * g.y;
+            lt.theta = -q * r3 / d * g.theta;
+            lt.M = -q * r2 * g.M;
             lt.Q = -q / (2 * r) * (r - ro) * (r + ro) * step;
             break;
         }
         case LINEAR: {
             const double q = s.q, frac = fraction();
-            lt.y = -q * r4 / d * G12(s) * frac;
-            lt.theta = -q * r3 / d * G15(s) * frac;
-            lt.M = -q * r2 * G18(s) * frac;
+            lt.y = -q * r4 / d * g.y * frac;
+            lt.theta = -q * r3 / d * g.theta * frac;
+            lt.M = -q * r2 * g.M * frac;
             // 2 r^3 - 3 ro r^2 + ro^3, factored so that it keeps its digits next to ro
             lt.Q = -q / (6 * r * (a - ro)) * (r - ro) * (r - ro) * (2 * r + ro) * step;
             break;
         }
         case PARABOLIC: {
             const double q = s.q, frac = fraction();
-            lt.y = -q * r4 / d * G13(s) * frac * frac;
-            lt.theta = -q * r3 / d * G16(s) * frac * frac;
-            lt.M = -q * r2 * G19(s) * frac * frac;
+            lt.y = -q * r4 / d * g.y * frac * frac;
+            lt.theta = -q * r3 / d * g.theta * frac * frac;
+            lt.M = -q * r2 * g.M * frac * frac;
             // 3 r^4 - 8 ro r^3 + 6 ro^2 r^2 - ro^4, factored likewise
             lt.Q = -q / (12 * r * (a - ro) * (a - ro)) * (r - ro) * (r - ro) * (r - ro) * (3 * r + ro) * step;
             break;
         }
         case LINEMOMENT: {
             const double Mo = s.Mo;
-            lt.y = Mo * r2 / d * G2(s);
-            lt.theta = Mo * r / d * G5(s);
-            lt.M = Mo * G8(s);
+            lt.y = Mo * r2 / d * g.y;
+            lt.theta = Mo * r / d * g.theta;
+            lt.M = Mo * g.M;
             break;
         }
         case SLOPE: {
             const double thetao = s.thetao;
-            lt.y = thetao * r * G1(s);
-            lt.theta = thetao * G4(s);
-            lt.M = thetao * d / r * G7(s);
+            lt.y = thetao * r * g.y;
+            lt.theta = thetao * g.theta;
+            lt.M = thetao * d / r * g.M;
             break;
         }
         case DEFORMATION:
@@ -74,8 +76,7 @@ void SolveAnnular(PlateState& s) {
     s.r = s.a;
     const LoadTerms lt = LoadTermsAt(s);
     const double a = s.a, b = s.b, d = D(s);
-    const double c1 = C1(s), c2 = C2(s), c3 = C3(s), c4 = C4(s), c5 = C5(s), c6 = C6(s), c7 = C7(s), c8 = C8(s),
-                 c9 = C9(s);
+    const auto [c1, c2, c3, c4, c5, c6, c7, c8, c9] = PlateConstants(s);
 
     // The inner condition zeroes two of the edge values, the outer one two of the transfer relations
     // at r = a; each case is the closed solution of those two equations.

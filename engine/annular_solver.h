@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plate_functions.h"
 #include "engine/plate_state.h"
 
 namespace orbex {
@@ -10,6 +11,8 @@ struct LoadTerms {
     double y = 0, theta = 0, M = 0, Q = 0;
 };
 LoadTerms LoadTermsAt(const PlateState& s);
+// The same from the rigidity d = D(s) and the load functions at s.r already at hand.
+LoadTerms LoadTermsOf(const PlateState& s, double d, const LoadFunctions& g);
 
 // Inner-edge values yb, thetab, Mrb, Qb of an annular plate for the case letter of
 // (InnerEdge, OuterEdge) and the load value already stored for LoadType. All four are written;

@@ -19,8 +19,8 @@ namespace {
 // beyond ro but within r'o the outside lines would grow with r'o^2 / r^2 into a spike that is not in the
 // plate. The deflection takes its outside line beyond ro. The shear is statics alone: -q r / 2 on the
 // loaded circle, -q ro^2 / (2 r) outside it. fromOutside takes the outside lines where they start.
-ResultPoint CentralPressure(const PlateState& s, ResultPoint p, bool fromOutside) {
-    const double r = p.r, a = s.a, ro = s.ro, rpo = s.rpo, nu = s.nu, d = D(s), pi = PI;
+ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool fromOutside) {
+    const double r = p.r, a = s.a, ro = s.ro, rpo = s.rpo, nu = s.nu, pi = PI;
     const double W = s.q * pi * ro * ro;
     const double lnar = std::log(a / r);
     const bool outside = s.r > s.ro || (fromOutside && s.r >= s.ro);
@@ -67,15 +67,63 @@ ResultPoint CentralPressure(const PlateState& s, ResultPoint p, bool fromOutside
     return p;
 }
 
-ResultPoint Evaluate(PlateState& s, float r, bool fromOutside) {
+// x / y for y > 0. Two of the four edge values are 0 in every case, and a zero numerator is already
+// the quotient, sign and all: the division, the slowest step at a radius, is spared.
+double Over(double x, double y) { return x == 0 ? x : x / y; }
+
+// The closed forms of one plate at many radii, with what the plate alone fixes worked out once.
+class Evaluator {
+public:
+    explicit Evaluator(PlateState& s) : s_(s), functions_(s), d_(D(s)) {}
+    PlateState& Plate() { return s_; }
+    double Rigidity() const { return d_; }  // D(s)
+    ResultPoint At(float r, bool fromOutside);
+    // Every sample, the plate functions of all the radii found together.
+    void Sample(SampleSet& samples);
+
+private:
+    bool Central() const { return s_.PlateType == SOLID && s_.LoadType == CENTRAL; }
+    // From the plate functions at r; F is not read on a solid plate.
+    ResultPoint Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g);
+
+    PlateState& s_;
+    RadialFunctions functions_;
+    double d_;
+};
+
+ResultPoint Evaluator::At(float r, bool fromOutside) {
+    if (Central()) {
+        s_.r = r;
+        ResultPoint p;
+        p.r = r;
+        return CentralPressure(s_, d_, p, fromOutside);
+    }
+    const LoadFunctions g = functions_.G(r);
+    return Combine(r, fromOutside, s_.PlateType == SOLID ? std::array<double, 9>{} : functions_.F(r), g);
+}
+
+void Evaluator::Sample(SampleSet& samples) {
+    std::array<float, kSampleCount> radii;
+    for (int i = 1; i <= kSampleCount; ++i) radii[i - 1] = SampleRadius(s_, i);
+    if (Central()) {
+        for (int i = 0; i < kSampleCount; ++i) samples[i] = At(radii[i], false);
+        return;
+    }
+    std::array<std::array<double, 9>, kSampleCount> F{};
+    std::array<LoadFunctions, kSampleCount> g;
+    if (s_.PlateType != SOLID) functions_.F(radii, F);
+    functions_.G(radii, g);
+    for (int i = 0; i < kSampleCount; ++i) samples[i] = Combine(radii[i], false, F[i], g[i]);
+}
+
+ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g) {
+    PlateState& s = s_;
     s.r = r;
     ResultPoint p;
     p.r = r;
     const bool solid = s.PlateType == SOLID;
-    if (solid && s.LoadType == CENTRAL) return CentralPressure(s, p, fromOutside);
-
-    const LoadTerms lt = LoadTermsAt(s);
-    const double rr = r, d = D(s), nu = s.nu;
+    const LoadTerms lt = LoadTermsOf(s, d_, g);
+    const double rr = r, d = d_, nu = s.nu;
     if (solid) {
         const double yc = s.yb, Mc = s.Mrb;
         p.y = yc + Mc * rr * rr / (2 * d * (1 + nu)) + lt.y;
@@ -84,10 +132,11 @@ ResultPoint Evaluate(PlateState& s, float r, bool fromOutside) {
         p.Q = lt.Q;
     } else {
         const double yb = s.yb, thetab = s.thetab, Mrb = s.Mrb, Qb = s.Qb;
-        p.y = yb + thetab * rr * F1(s) + Mrb * rr * rr / d * F2(s) + Qb * rr * rr * rr / d * F3(s) + lt.y;
-        p.theta = thetab * F4(s) + Mrb * rr / d * F5(s) + Qb * rr * rr / d * F6(s) + lt.theta;
-        p.Mr = thetab * d / rr * F7(s) + Mrb * F8(s) + Qb * rr * F9(s) + lt.M;
-        p.Q = Qb * s.b / rr + lt.Q;
+        const auto [F1, F2, F3, F4, F5, F6, F7, F8, F9] = F;
+        p.y = yb + thetab * rr * F1 + Over(Mrb * rr * rr, d) * F2 + Over(Qb * rr * rr * rr, d) * F3 + lt.y;
+        p.theta = thetab * F4 + Over(Mrb * rr, d) * F5 + Over(Qb * rr * rr, d) * F6 + lt.theta;
+        p.Mr = Over(thetab * d, rr) * F7 + Mrb * F8 + Qb * rr * F9 + lt.M;
+        p.Q = Over(Qb * s.b, rr) + lt.Q;
     }
     if (fromOutside && r == s.ro) {
         // The step is still 0 at ro; just beyond it the G functions at ro/r = 1 are 0 but for G4 = G8 = 1,
@@ -143,8 +192,8 @@ double PressureAt(const PlateState& s, double r, bool fromOutside) {
 // The radial derivative of every quantity at p, from the plate equations the closed forms satisfy:
 // y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r, and
 // Mt = D (1 - nu^2) theta / r + nu Mr differentiated.
-ResultPoint SlopesAt(const PlateState& s, const ResultPoint& p, double pressure) {
-    const double d = D(s), nu = s.nu, r = p.r;
+ResultPoint SlopesAt(const PlateState& s, double d, const ResultPoint& p, double pressure) {
+    const double nu = s.nu, r = p.r;
     ResultPoint slope;
     slope.r = r;
     slope.y = p.theta;
@@ -169,12 +218,12 @@ struct Candidate {
 // Brent's search (parabolic steps, golden-section where they fail) for the largest sign * value in
 // (lo, hi), starting from the node x0 with value g0, at the float radii the plate is evaluated at; the
 // best point it saw. A smooth peak takes it a handful of evaluations.
-Candidate PeakBetween(PlateState& s, Member value, double sign, double lo, double hi, double x0, double g0) {
+Candidate PeakBetween(Evaluator& plate, Member value, double sign, double lo, double hi, double x0, double g0) {
     constexpr double kGolden = 0.3819660112501051;
     Candidate best{g0, x0};
     const auto h = [&](double at) {  // minimised
         const float r = static_cast<float>(at);
-        const double g = sign * (EvaluateAtRadius(s, r).*value);
+        const double g = sign * (plate.At(r, false).*value);
         if (g > best.value) best = {g, r};
         return -g;
     };
@@ -228,33 +277,45 @@ Candidate PeakBetween(PlateState& s, Member value, double sign, double lo, doubl
     return best;
 }
 
-// The largest sign * value over the segments: the nodes, and between two nodes whose slopes show a
-// peak between them (rising, then falling), the peak. Offered in order of radius, so that of equal
-// values the first stays.
-Candidate Largest(PlateState& s, const std::vector<Segment>& segments, Member value, double sign) {
-    Candidate best{-std::numeric_limits<double>::infinity(), 0};
-    const auto offer = [&best](Candidate c) {
-        if (c.value > best.value) best = c;
-    };
+// The largest and the smallest value over the segments: the nodes, and between two nodes whose slopes
+// show a peak between them (rising, then falling; for the smallest value the other way round), the peak.
+// Offered in order of radius, so that of equal values the first stays.
+TrueRange RangeOver(Evaluator& plate, const std::vector<Segment>& segments, Member value) {
+    Candidate largest{-std::numeric_limits<double>::infinity(), 0}, smallest = largest;  // of value, of -value
     for (const Segment& n : segments) {
         for (std::size_t i = 0; i < n.size(); ++i) {
-            offer({sign * (n[i].value.*value), n[i].value.r});
+            const ResultPoint& here = n[i].value;
+            const double v = here.*value;
+            if (v > largest.value) largest = {v, here.r};
+            if (-v > smallest.value) smallest = {-v, here.r};
             if (i + 1 == n.size()) break;
-            const double rising = sign * (n[i].slope.*value), falling = -sign * (n[i + 1].slope.*value);
-            if (!(rising >= 0 && falling >= 0 && (rising > 0 || falling > 0))) continue;
-            const Node& start = sign * (n[i].value.*value) >= sign * (n[i + 1].value.*value) ? n[i] : n[i + 1];
-            offer(PeakBetween(s, value, sign, n[i].value.r, n[i + 1].value.r, start.value.r,
-                              sign * (start.value.*value)));
+            // A peak of value: rising, then falling, not flat at both ends; of -value the other way round.
+            const double slope = n[i].slope.*value, nextSlope = n[i + 1].slope.*value;
+            const bool peak = slope >= 0 && nextSlope <= 0 && (slope > 0 || nextSlope < 0);
+            const bool trough = slope <= 0 && nextSlope >= 0 && (slope < 0 || nextSlope > 0);
+            if (!peak && !trough) continue;
+            const ResultPoint& next = n[i + 1].value;
+            const double w = next.*value;
+            if (peak) {
+                const ResultPoint& start = v >= w ? here : next;
+                const Candidate c = PeakBetween(plate, value, 1, here.r, next.r, start.r, start.*value);
+                if (c.value > largest.value) largest = c;
+            }
+            if (trough) {
+                const ResultPoint& start = -v >= -w ? here : next;
+                const Candidate c = PeakBetween(plate, value, -1, here.r, next.r, start.r, -(start.*value));
+                if (c.value > smallest.value) smallest = c;
+            }
         }
     }
-    return {sign * best.value, best.r};
+    return {largest.value, -smallest.value, largest.r, smallest.r};
 }
 
 }  // namespace
 
-ResultPoint EvaluateAtRadius(PlateState& s, float r) { return Evaluate(s, r, false); }
+ResultPoint EvaluateAtRadius(PlateState& s, float r) { return Evaluator(s).At(r, false); }
 
-ResultPoint EvaluateFromOutside(PlateState& s, float r) { return Evaluate(s, r, true); }
+ResultPoint EvaluateFromOutside(PlateState& s, float r) { return Evaluator(s).At(r, true); }
 
 float MomentCircle(const PlateState& s) {
     // A radius to compare r with, so at the precision r has.
@@ -267,9 +328,56 @@ float SampleRadius(const PlateState& s, int i) {
     return r == 0 ? s.centreRadius : r;
 }
 
+namespace {
+
+TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
+    const PlateState& s = plate.Plate();
+    // Split where the closed forms jump: at the load circle, and for the central pressure at the circle
+    // of its moment lines as well.
+    const float first = samples.front().r, a = s.a;
+    std::vector<float> breaks;
+    for (const float r : {s.ro, MomentCircle(s)})
+        if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
+    std::sort(breaks.begin(), breaks.end());
+
+    // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside.
+    const auto sampleAt = [&samples](float r) -> const ResultPoint* {
+        for (const ResultPoint& p : samples)
+            if (p.r == r) return &p;
+        return nullptr;
+    };
+    const double d = plate.Rigidity();
+    const auto node = [&s, d](const ResultPoint& p, bool fromOutside) {
+        return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside))};
+    };
+    const auto at = [&](float r, bool fromOutside) {
+        const ResultPoint* sample = fromOutside ? nullptr : sampleAt(r);
+        return sample ? *sample : plate.At(r, fromOutside);
+    };
+    std::vector<Segment> segments;
+    segments.reserve(breaks.size() + 1);
+    float lo = first;
+    for (std::size_t k = 0; k <= breaks.size(); ++k) {
+        const float hi = k < breaks.size() ? breaks[k] : a;
+        Segment& segment = segments.emplace_back();
+        segment.reserve(samples.size() + 2);
+        segment.push_back(node(at(lo, k > 0), k > 0));
+        for (const ResultPoint& p : samples)
+            if (p.r > lo && p.r < hi) segment.push_back(node(p, false));
+        if (hi > lo) segment.push_back(node(at(hi, false), false));
+        lo = hi;
+    }
+
+    TrueExtremes e;
+    for (const QuantityOf& q : kQuantities) e.*q.range = RangeOver(plate, segments, q.value);
+    return e;
+}
+
+}  // namespace
+
 SampleSet SampleGrid(PlateState& s) {
     SampleSet samples;
-    for (int i = 1; i <= kSampleCount; ++i) samples[i - 1] = EvaluateAtRadius(s, SampleRadius(s, i));
+    Evaluator(s).Sample(samples);
     return samples;
 }
 
@@ -292,35 +400,8 @@ Extremes ComputeExtremes(const SampleSet& samples) {
 }
 
 TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
-    // Split where the closed forms jump: at the load circle, and for the central pressure at the circle
-    // of its moment lines as well.
-    const float first = samples.front().r, a = s.a;
-    std::vector<float> breaks;
-    for (const float r : {s.ro, MomentCircle(s)})
-        if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
-    std::sort(breaks.begin(), breaks.end());
-
-    std::vector<Segment> segments;
-    float lo = first;
-    for (std::size_t k = 0; k <= breaks.size(); ++k) {
-        const float hi = k < breaks.size() ? breaks[k] : a;
-        const auto node = [&s](const ResultPoint& p, bool fromOutside) {
-            return Node{p, SlopesAt(s, p, PressureAt(s, p.r, fromOutside))};
-        };
-        Segment segment{node(Evaluate(s, lo, k > 0), k > 0)};
-        for (const ResultPoint& p : samples)
-            if (p.r > lo && p.r < hi) segment.push_back(node(p, false));
-        if (hi > lo) segment.push_back(node(EvaluateAtRadius(s, hi), false));
-        segments.push_back(std::move(segment));
-        lo = hi;
-    }
-
-    TrueExtremes e;
-    for (const QuantityOf& q : kQuantities) {
-        const Candidate max = Largest(s, segments, q.value, 1), min = Largest(s, segments, q.value, -1);
-        e.*q.range = {max.value, min.value, max.r, min.r};
-    }
-    return e;
+    Evaluator plate(s);
+    return FindTrueExtremes(plate, samples);
 }
 
 bool DeflectionWarningDue(double shownMax, double shownMin, float t) {
@@ -334,9 +415,10 @@ bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t) {
 }
 
 RadialResults SolveDistributions(const PlateState& s) {
-    PlateState plate = s;
+    PlateState copy = s;
+    Evaluator plate(copy);
     RadialResults results;
-    results.samples = SampleGrid(plate);
+    plate.Sample(results.samples);
     results.extremes = ComputeExtremes(results.samples);
     results.trueExtremes = FindTrueExtremes(plate, results.samples);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);

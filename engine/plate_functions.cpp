@@ -1,8 +1,10 @@
 #include "engine/plate_functions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 namespace orbex {
@@ -10,15 +12,16 @@ namespace orbex {
 namespace {
 
 // The nine ratio formulas, shared by C (b, a), F (b, r), L (ro, a) and G (ro, r). All arithmetic in
-// double: the stored float inputs are exact, and the logarithm terms cancel badly in float.
-struct Pair {
+// double: the stored float inputs are exact, and the logarithm terms cancel badly in float. A pair
+// carries what all its formulas share, worked out once: the ratio s = x/y, and ln(y/x) either as the
+// variable of the series (near 1, see below) or for the closed forms.
+struct Terms {
     double x, y, nu;
-    double Ratio() const { return x / y; }
-    // ln(y/x); 0 for x = 0, the whole-plate pressure, where every logarithm stands with a power of
-    // s = x/y and s^k ln(1/s) tends to 0.
-    double Log() const { return x == 0 ? 0.0 : std::log(y / x); }
-    // ln(y/x) to full relative precision when x and y are close: y - x of two floats is exact in double.
-    double LogNear() const { return std::log1p((y - x) / x); }
+    double s;
+    bool near;
+    double t = 0;    // ln(y/x) to full relative precision near 1: y - x of two floats is exact in double
+    double log = 0;  // ln(y/x) for the closed forms; 0 for x = 0, the whole-plate pressure, where every
+                     // logarithm stands with a power of s and s^k ln(1/s) tends to 0
 };
 
 // Near x = y the formulas are differences of terms of order 1 that leave a few powers of ln(y/x): at
@@ -41,6 +44,17 @@ struct InT {
 // it the closed form is, to about 1e-14 either way. 40 terms are kept, 36 needed at most.
 constexpr double kSeriesWithin = 2;
 constexpr int kSeriesTerms = 40;
+static_assert(kSeriesTerms == RadialFunctions::kSeriesTerms);
+
+Terms TermsOf(double x, double y, double nu) {
+    Terms p{x, y, nu, x / y, x > 0 && y < kSeriesWithin * x && x < kSeriesWithin * y};
+    if (p.near) {
+        p.t = std::log1p((y - x) / x);
+    } else {
+        p.log = x == 0 ? 0.0 : std::log(y / x);
+    }
+    return p;
+}
 
 struct Series {
     std::array<double, kSeriesTerms> a{}, b{};  // t^k coefficient a_k + b_k nu of the sum over t^power
@@ -73,7 +87,7 @@ constexpr Series SeriesOf(const InT<N>& f) {
 
 // Terms that reach 1e-17 of the sum for every formula at t (measured up to 60 terms).
 int TermsFor(double t) {
-    constexpr std::array<std::pair<double, int>, 7> kEnough{
+    static constexpr std::array<std::pair<double, int>, 7> kEnough{
         {{0.05, 16}, {0.1, 19}, {0.2, 23}, {0.3, 26}, {0.4, 28}, {0.5, 31}, {0.6, 33}}};
     for (const auto& [below, terms] : kEnough)
         if (t < below) return terms;
@@ -96,11 +110,87 @@ double Sum(const Series& series, double t, double nu) {
     return v;
 }
 
-// Whether x and y are close enough for the series; t = ln(y/x) then.
-bool Near(const Pair& p, double& t) {
-    if (!(p.x > 0 && p.y < kSeriesWithin * p.x && p.x < kSeriesWithin * p.y)) return false;
-    t = p.LogNear();
-    return true;
+// Several series at the same t, each summed exactly as Sum does, side by side: independent chains that
+// run in parallel instead of one after another. coefficients[k][j] = a_k + b_k nu of series j.
+template <std::size_t N>
+using Coefficients = std::array<std::array<double, N>, kSeriesTerms>;
+
+template <std::size_t N>
+void SetCoefficients(Coefficients<N>& coefficients, std::array<int, N>& powers,
+                     const std::array<const Series*, N>& series, double nu) {
+    for (std::size_t j = 0; j < N; ++j) {
+        powers[j] = series[j]->power;
+        for (int k = 0; k < kSeriesTerms; ++k) coefficients[k][j] = series[j]->a[k] + series[j]->b[k] * nu;
+    }
+}
+
+// The two Horner chains of Sum for every series of a set.
+template <std::size_t N>
+struct Chains {
+    std::array<double, N> even{}, odd{};
+    void Step(const Coefficients<N>& coefficients, double t2, int k) {
+        for (std::size_t j = 0; j < N; ++j) {
+            even[j] = even[j] * t2 + coefficients[k][j];
+            odd[j] = odd[j] * t2 + coefficients[k + 1][j];
+        }
+    }
+    std::array<double, N> Sum(const std::array<int, N>& powers, double t) const {
+        bool overPower = false;
+        for (const int power : powers) overPower = overPower || power > 0;
+        const double f = !overPower || t == 0 ? 1.0 : t / -std::expm1(-t);  // t / (1 - s)
+        std::array<double, N> v;
+        for (std::size_t j = 0; j < N; ++j) {
+            v[j] = even[j] + t * odd[j];
+            if (powers[j] > 0) v[j] *= powers[j] == 1 ? f : f * f;
+        }
+        return v;
+    }
+};
+
+// The index Sum starts its chains at.
+int FirstTerm(double t) { return (TermsFor(std::fabs(t)) + 1) / 2 * 2 - 2; }
+
+template <std::size_t N>
+std::array<double, N> SumAll(const Coefficients<N>& coefficients, const std::array<int, N>& powers, double t) {
+    Chains<N> chains;
+    const double t2 = t * t;
+    for (int k = FirstTerm(t); k >= 0; k -= 2) chains.Step(coefficients, t2, k);
+    return chains.Sum(powers, t);
+}
+
+// The same at two values of t, interleaved: the chains of one radius alone wait on each step's
+// multiply and add, two radii fill those waits. The longer series starts alone.
+template <std::size_t N>
+void SumAllTwice(const Coefficients<N>& coefficients, const std::array<int, N>& powers, double tA, double tB,
+                 std::array<double, N>& a, std::array<double, N>& b) {
+    Chains<N> chainsA, chainsB;
+    const double a2 = tA * tA, b2 = tB * tB;
+    int kA = FirstTerm(tA), kB = FirstTerm(tB);
+    for (; kA > kB; kA -= 2) chainsA.Step(coefficients, a2, kA);
+    for (; kB > kA; kB -= 2) chainsB.Step(coefficients, b2, kB);
+    for (int k = kA; k >= 0; k -= 2) {
+        chainsA.Step(coefficients, a2, k);
+        chainsB.Step(coefficients, b2, k);
+    }
+    a = chainsA.Sum(powers, tA);
+    b = chainsB.Sum(powers, tB);
+}
+
+// Sums at every pair near 1 of a block, two at a time.
+template <std::size_t N, std::size_t Block>
+void SumBlock(const Coefficients<N>& coefficients, const std::array<int, N>& powers,
+              const std::array<Terms, Block>& pairs, std::size_t count,
+              std::array<std::array<double, N>, Block>& sums) {
+    std::array<std::size_t, Block> near;
+    std::size_t nearCount = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (pairs[i].near) near[nearCount++] = i;
+    std::size_t m = 0;
+    for (; m + 1 < nearCount; m += 2) {
+        const std::size_t i = near[m], j = near[m + 1];
+        SumAllTwice(coefficients, powers, pairs[i].t, pairs[j].t, sums[i], sums[j]);
+    }
+    if (m < nearCount) sums[near[m]] = SumAll(coefficients, powers, pairs[near[m]].t);
 }
 
 // The formulas below, term by term in t.
@@ -132,108 +222,168 @@ constexpr Series kSeries19 = SeriesOf(
            1440,
            2});
 
-double Ratio1(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries1, t, p.nu);
-    const double s = p.Ratio();
-    return (1 + p.nu) / 2 * s * p.Log() + (1 - p.nu) / 4 * (1 / s - s);
+double Ratio1(const Terms& p) {
+    if (p.near) return Sum(kSeries1, p.t, p.nu);
+    const double s = p.s;
+    return (1 + p.nu) / 2 * s * p.log + (1 - p.nu) / 4 * (1 / s - s);
 }
-double Ratio2(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries2, t, p.nu);
-    const double s = p.Ratio();
-    return 0.25 * (1 - s * s * (1 + 2 * p.Log()));
+double Ratio2(const Terms& p) {
+    if (p.near) return Sum(kSeries2, p.t, p.nu);
+    const double s = p.s;
+    return 0.25 * (1 - s * s * (1 + 2 * p.log));
 }
-double Ratio3(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries3, t, p.nu);
-    const double s = p.Ratio();
-    return s / 4 * ((s * s + 1) * p.Log() + s * s - 1);
+double Ratio3(const Terms& p) {
+    if (p.near) return Sum(kSeries3, p.t, p.nu);
+    const double s = p.s;
+    return s / 4 * ((s * s + 1) * p.log + s * s - 1);
 }
-double Ratio4(const Pair& p) {
-    const double s = p.Ratio();
+double Ratio4(const Terms& p) {
+    const double s = p.s;
     return 0.5 * ((1 + p.nu) * s + (1 - p.nu) / s);
 }
-double Ratio5(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries5, t, p.nu);
-    const double s = p.Ratio();
+double Ratio5(const Terms& p) {
+    if (p.near) return Sum(kSeries5, p.t, p.nu);
+    const double s = p.s;
     return 0.5 * (1 - s * s);
 }
-double Ratio6(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries6, t, p.nu);
-    const double s = p.Ratio();
-    return s / 4 * (s * s - 1 + 2 * p.Log());
+double Ratio6(const Terms& p) {
+    if (p.near) return Sum(kSeries6, p.t, p.nu);
+    const double s = p.s;
+    return s / 4 * (s * s - 1 + 2 * p.log);
 }
-double Ratio7(const Pair& p) {
-    if (double t; Near(p, t)) return (1 - p.nu * p.nu) * Sum(kSeries7, t, p.nu);
-    const double s = p.Ratio();
+double Ratio7(const Terms& p) {
+    if (p.near) return (1 - p.nu * p.nu) * Sum(kSeries7, p.t, p.nu);
+    const double s = p.s;
     return 0.5 * (1 - p.nu * p.nu) * (1 / s - s);
 }
-double Ratio8(const Pair& p) {
-    const double s = p.Ratio();
+double Ratio8(const Terms& p) {
+    const double s = p.s;
     return 0.5 * (1 + p.nu + (1 - p.nu) * s * s);
 }
-double Ratio9(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries9, t, p.nu);
-    const double s = p.Ratio();
-    return s * ((1 + p.nu) / 2 * p.Log() + (1 - p.nu) / 4 * (1 - s * s));
+double Ratio9(const Terms& p) {
+    if (p.near) return Sum(kSeries9, p.t, p.nu);
+    const double s = p.s;
+    return s * ((1 + p.nu) / 2 * p.log + (1 - p.nu) / 4 * (1 - s * s));
 }
 
 // Load formulas 11..19: deflection, slope and moment of the three pressure distributions.
-double Load11(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries11, t, p.nu);
-    const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2;
-    return (1 + 4 * s2 - 5 * s4 - 4 * s2 * (2 + s2) * p.Log()) / 64;
+double Load11(const Terms& p) {
+    if (p.near) return Sum(kSeries11, p.t, p.nu);
+    const double s = p.s, s2 = s * s, s4 = s2 * s2;
+    return (1 + 4 * s2 - 5 * s4 - 4 * s2 * (2 + s2) * p.log) / 64;
 }
-double Load12(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries12, t, p.nu);
-    const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s;
-    return p.y / (14400 * (p.y - p.x)) * (64 - 225 * s - 100 * s3 + 261 * s5 + 60 * s3 * (3 * s * s + 10) * p.Log());
+double Load12(const Terms& p) {
+    if (p.near) return Sum(kSeries12, p.t, p.nu);
+    const double s = p.s, s3 = s * s * s, s5 = s3 * s * s;
+    return p.y / (14400 * (p.y - p.x)) * (64 - 225 * s - 100 * s3 + 261 * s5 + 60 * s3 * (3 * s * s + 10) * p.log);
 }
-double Load13(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries13, t, p.nu);
-    const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
-    return p.y * p.y / (14400 * d * d) * (25 - 128 * s + 225 * s2 - 25 * s4 - 97 * s6 - 60 * s4 * (5 + s2) * p.Log());
+double Load13(const Terms& p) {
+    if (p.near) return Sum(kSeries13, p.t, p.nu);
+    const double s = p.s, s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
+    return p.y * p.y / (14400 * d * d) * (25 - 128 * s + 225 * s2 - 25 * s4 - 97 * s6 - 60 * s4 * (5 + s2) * p.log);
 }
-double Load14(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries14, t, p.nu);
-    const double s2 = p.Ratio() * p.Ratio();
-    return (1 - s2 * s2 - 4 * s2 * p.Log()) / 16;
+double Load14(const Terms& p) {
+    if (p.near) return Sum(kSeries14, p.t, p.nu);
+    const double s2 = p.s * p.s;
+    return (1 - s2 * s2 - 4 * s2 * p.log) / 16;
 }
-double Load15(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries15, t, p.nu);
-    const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s;
-    return p.y / (720 * (p.y - p.x)) * (16 - 45 * s + 9 * s5 + 20 * s3 * (1 + 3 * p.Log()));
+double Load15(const Terms& p) {
+    if (p.near) return Sum(kSeries15, p.t, p.nu);
+    const double s = p.s, s3 = s * s * s, s5 = s3 * s * s;
+    return p.y / (720 * (p.y - p.x)) * (16 - 45 * s + 9 * s5 + 20 * s3 * (1 + 3 * p.log));
 }
-double Load16(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries16, t, p.nu);
-    const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
-    return p.y * p.y / (1440 * d * d) * (15 - 64 * s + 90 * s2 - 6 * s6 - 5 * s4 * (7 + 12 * p.Log()));
+double Load16(const Terms& p) {
+    if (p.near) return Sum(kSeries16, p.t, p.nu);
+    const double s = p.s, s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x;
+    return p.y * p.y / (1440 * d * d) * (15 - 64 * s + 90 * s2 - 6 * s6 - 5 * s4 * (7 + 12 * p.log));
 }
-double Load17(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries17, t, p.nu);
-    const double s2 = p.Ratio() * p.Ratio();
-    return 0.25 * (1 - (1 - p.nu) / 4 * (1 - s2 * s2) - s2 * (1 + (1 + p.nu) * p.Log()));
+double Load17(const Terms& p) {
+    if (p.near) return Sum(kSeries17, p.t, p.nu);
+    const double s2 = p.s * p.s;
+    return 0.25 * (1 - (1 - p.nu) / 4 * (1 - s2 * s2) - s2 * (1 + (1 + p.nu) * p.log));
 }
-double Load18(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries18, t, p.nu);
-    const double s = p.Ratio(), s3 = s * s * s, s5 = s3 * s * s, nu = p.nu;
+double Load18(const Terms& p) {
+    if (p.near) return Sum(kSeries18, p.t, p.nu);
+    const double s = p.s, s3 = s * s * s, s5 = s3 * s * s, nu = p.nu;
     return p.y / (720 * (p.y - p.x)) *
-           ((20 * s3 + 16) * (4 + nu) - 45 * s * (3 + nu) - 9 * s5 * (1 - nu) + 60 * s3 * (1 + nu) * p.Log());
+           ((20 * s3 + 16) * (4 + nu) - 45 * s * (3 + nu) - 9 * s5 * (1 - nu) + 60 * s3 * (1 + nu) * p.log);
 }
-double Load19(const Pair& p) {
-    if (double t; Near(p, t)) return Sum(kSeries19, t, p.nu);
-    const double s = p.Ratio(), s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x, nu = p.nu;
+double Load19(const Terms& p) {
+    if (p.near) return Sum(kSeries19, p.t, p.nu);
+    const double s = p.s, s2 = s * s, s4 = s2 * s2, s6 = s4 * s2, d = p.y - p.x, nu = p.nu;
     return p.y * p.y / (1440 * d * d) *
            (15 * (5 + nu) - 64 * s * (4 + nu) + 90 * s2 * (3 + nu) - 5 * s4 * (19 + 7 * nu) + 6 * s6 * (1 - nu) -
-            60 * s4 * (1 + nu) * p.Log());
+            60 * s4 * (1 + nu) * p.log);
 }
 
-Pair PlatePair(const PlateState& s) { return {s.b, s.a, s.nu}; }
-Pair FunctionPair(const PlateState& s) { return {s.b, s.r, s.nu}; }
-Pair LoadingPair(const PlateState& s) { return {s.ro, s.a, s.nu}; }
-Pair LoadPair(const PlateState& s) { return {s.ro, s.r, s.nu}; }
+// The nine ratio formulas of one pair at once. Near 1 the seven series among them (all but 4 and 8) are
+// summed side by side from coefficients at the pair's nu.
+constexpr std::array<const Series*, 7> kRatioSeries{&kSeries1, &kSeries2, &kSeries3, &kSeries5,
+                                                    &kSeries6, &kSeries7, &kSeries9};
+std::array<double, 9> Ratios(const Terms& p) {
+    return {Ratio1(p), Ratio2(p), Ratio3(p), Ratio4(p), Ratio5(p), Ratio6(p), Ratio7(p), Ratio8(p), Ratio9(p)};
+}
+// Near 1, from the sums of kRatioSeries.
+std::array<double, 9> Ratios(const Terms& p, const std::array<double, 7>& v) {
+    return {v[0], v[1], v[2], Ratio4(p), v[3], v[4], (1 - p.nu * p.nu) * v[5], Ratio8(p), v[6]};
+}
+
+// The three formulas of a load type's terms (deflection, slope, moment) and, for those that have one,
+// their series; the load types without formulas get none.
+constexpr Series kNoSeries{};
+std::array<const Series*, 3> LoadSeries(LoadCode load) {
+    switch (load) {
+        case LINELOAD: return {&kSeries3, &kSeries6, &kSeries9};
+        case UNIFORM: return {&kSeries11, &kSeries14, &kSeries17};
+        case LINEAR: return {&kSeries12, &kSeries15, &kSeries18};
+        case PARABOLIC: return {&kSeries13, &kSeries16, &kSeries19};
+        case LINEMOMENT: return {&kSeries2, &kSeries5, &kNoSeries};
+        case SLOPE: return {&kSeries1, &kNoSeries, &kSeries7};
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return {&kNoSeries, &kNoSeries, &kNoSeries};
+}
+
+LoadFunctions LoadFormulas(LoadCode load, const Terms& p) {
+    switch (load) {
+        case LINELOAD: return {Ratio3(p), Ratio6(p), Ratio9(p)};
+        case UNIFORM: return {Load11(p), Load14(p), Load17(p)};
+        case LINEAR: return {Load12(p), Load15(p), Load18(p)};
+        case PARABOLIC: return {Load13(p), Load16(p), Load19(p)};
+        case LINEMOMENT: return {Ratio2(p), Ratio5(p), Ratio8(p)};
+        case SLOPE: return {Ratio1(p), Ratio4(p), Ratio7(p)};
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return {};
+}
+// Near 1, from the sums of LoadSeries(load).
+LoadFunctions LoadFormulas(LoadCode load, const Terms& p, const std::array<double, 3>& v) {
+    switch (load) {
+        case LINELOAD:
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC: return {v[0], v[1], v[2]};
+        case LINEMOMENT: return {v[0], v[1], Ratio8(p)};
+        case SLOPE: return {v[0], Ratio4(p), (1 - p.nu * p.nu) * v[2]};
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return {};
+}
+
+Terms PlatePair(const PlateState& s) { return TermsOf(s.b, s.a, s.nu); }
+Terms FunctionPair(const PlateState& s) { return TermsOf(s.b, s.r, s.nu); }
+Terms LoadingPair(const PlateState& s) { return TermsOf(s.ro, s.a, s.nu); }
+Terms LoadPair(const PlateState& s) { return TermsOf(s.ro, s.r, s.nu); }
 
 // G is the formula beyond the load radius and 0 up to and at it, which also keeps the formulas with a
 // factor 1 / (r - ro) from dividing by zero.
-template <double (*Formula)(const Pair&)>
+template <double (*Formula)(const Terms&)>
 double Stepped(const PlateState& s) {
     return StepFn(s) == 0 ? 0.0 : Formula(LoadPair(s));
 }
@@ -304,5 +454,84 @@ double G16(const PlateState& s) { return Stepped<Load16>(s); }
 double G17(const PlateState& s) { return Stepped<Load17>(s); }
 double G18(const PlateState& s) { return Stepped<Load18>(s); }
 double G19(const PlateState& s) { return Stepped<Load19>(s); }
+
+std::array<double, 9> PlateConstants(const PlateState& s) {
+    const Terms p = PlatePair(s);
+    if (!p.near) return Ratios(p);
+    Coefficients<7> coefficients;
+    std::array<int, 7> powers{};
+    SetCoefficients(coefficients, powers, kRatioSeries, p.nu);
+    return Ratios(p, SumAll(coefficients, powers, p.t));
+}
+
+LoadFunctions LoadFunctionsAt(const PlateState& s) {
+    switch (s.LoadType) {
+        case LINELOAD: return {G3(s), G6(s), G9(s)};
+        case UNIFORM: return {G11(s), G14(s), G17(s)};
+        case LINEAR: return {G12(s), G15(s), G18(s)};
+        case PARABOLIC: return {G13(s), G16(s), G19(s)};
+        case LINEMOMENT: return {G2(s), G5(s), G8(s)};
+        case SLOPE: return {G1(s), G4(s), G7(s)};
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return {};
+}
+
+RadialFunctions::RadialFunctions(const PlateState& s)
+    : b_(s.b), ro_(s.ro), nu_(s.nu), load_(s.LoadType), loadFormulas_(LoadSeries(load_)[0] != &kNoSeries) {
+    // Only a pair that can come near 1 needs its series.
+    if (b_ > 0) SetCoefficients(plateSeries_, platePowers_, kRatioSeries, nu_);
+    if (ro_ > 0 && loadFormulas_) SetCoefficients(loadSeries_, loadPowers_, LoadSeries(load_), nu_);
+}
+
+std::array<double, 9> RadialFunctions::F(float r) const {
+    const Terms p = TermsOf(b_, r, nu_);
+    return p.near ? Ratios(p, SumAll(plateSeries_, platePowers_, p.t)) : Ratios(p);
+}
+
+LoadFunctions RadialFunctions::G(float r) const {
+    if (!(r > ro_) || !loadFormulas_) return {};
+    const Terms p = TermsOf(ro_, r, nu_);
+    return p.near ? LoadFormulas(load_, p, SumAll(loadSeries_, loadPowers_, p.t)) : LoadFormulas(load_, p);
+}
+
+namespace {
+constexpr std::size_t kBlock = 16;  // radii whose pairs are found before their series are summed
+}  // namespace
+
+void RadialFunctions::F(std::span<const float> r, std::span<std::array<double, 9>> out) const {
+    for (std::size_t first = 0; first < r.size(); first += kBlock) {
+        const std::size_t count = std::min(kBlock, r.size() - first);
+        std::array<Terms, kBlock> pairs;
+        for (std::size_t i = 0; i < count; ++i) pairs[i] = TermsOf(b_, r[first + i], nu_);
+        std::array<std::array<double, 7>, kBlock> sums;
+        SumBlock(plateSeries_, platePowers_, pairs, count, sums);
+        for (std::size_t i = 0; i < count; ++i)
+            out[first + i] = pairs[i].near ? Ratios(pairs[i], sums[i]) : Ratios(pairs[i]);
+    }
+}
+
+void RadialFunctions::G(std::span<const float> r, std::span<LoadFunctions> out) const {
+    for (std::size_t first = 0; first < r.size(); first += kBlock) {
+        const std::size_t count = std::min(kBlock, r.size() - first);
+        std::array<Terms, kBlock> pairs;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float at = r[first + i];
+            // Up to and at ro the functions are 0: a pair that is never summed nor read.
+            pairs[i] = at > ro_ && loadFormulas_ ? TermsOf(ro_, at, nu_) : Terms{0, 1, nu_, 0, false};
+        }
+        std::array<std::array<double, 3>, kBlock> sums;
+        SumBlock(loadSeries_, loadPowers_, pairs, count, sums);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(r[first + i] > ro_) || !loadFormulas_) {
+                out[first + i] = {};
+            } else {
+                out[first + i] = pairs[i].near ? LoadFormulas(load_, pairs[i], sums[i]) : LoadFormulas(load_, pairs[i]);
+            }
+        }
+    }
+}
 
 }  // namespace orbex

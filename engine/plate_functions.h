@@ -3,6 +3,9 @@
 // given; F, G and StepFn are evaluated at s.r, which the caller sets first. Results are double so that
 // callers combine them without losing digits; only stored values are rounded to float.
 
+#include <array>
+#include <span>
+
 #include "engine/plate_state.h"
 
 namespace orbex {
@@ -72,5 +75,44 @@ double G16(const PlateState& s);
 double G17(const PlateState& s);
 double G18(const PlateState& s);
 double G19(const PlateState& s);
+
+// C1..C9 in one call, with the ratio b/a and its logarithm found once; equal to the single functions.
+std::array<double, 9> PlateConstants(const PlateState& s);
+
+// The load functions in a load type's terms, for the deflection, the slope and the moment: G3, G6, G9 for
+// the line load, G11, G14, G17 uniform, G12, G15, G18 linear, G13, G16, G19 parabolic, G2, G5, G8 line
+// moment, G1, G4, G7 slope; 0 for the loads with formulas of their own.
+struct LoadFunctions {
+    double y = 0, theta = 0, M = 0;
+};
+LoadFunctions LoadFunctionsAt(const PlateState& s);  // at s.r, from the single functions
+
+// F1..F9 and the load functions of one plate at many radii, equal bit for bit to the single functions
+// at each radius and several times faster: what the plate alone fixes (the series coefficients at its
+// nu) is set up once, and at each radius the ratio and its logarithm, or the series in it, once for
+// every function that shares them. Reads b, ro, nu and LoadType as constructed.
+class RadialFunctions {
+public:
+    explicit RadialFunctions(const PlateState& s);
+    std::array<double, 9> F(float r) const;  // F1..F9 at r
+    LoadFunctions G(float r) const;          // the load type's functions at r; 0 up to and at ro
+    // The same at every radius of r into out (as long as r), faster again: the series of different radii
+    // are summed side by side.
+    void F(std::span<const float> r, std::span<std::array<double, 9>> out) const;
+    void G(std::span<const float> r, std::span<LoadFunctions> out) const;
+
+    static constexpr int kSeriesTerms = 40;
+
+private:
+    float b_, ro_;
+    double nu_;
+    LoadCode load_;
+    bool loadFormulas_;  // whether the load type's terms use load functions at all
+    // [term][function]: the series of F1, F2, F3, F5, F6, F7, F9, and of the load type's three functions
+    std::array<std::array<double, 7>, kSeriesTerms> plateSeries_;
+    std::array<std::array<double, 3>, kSeriesTerms> loadSeries_;
+    std::array<int, 7> platePowers_{};
+    std::array<int, 3> loadPowers_{};
+};
 
 }  // namespace orbex

@@ -4,11 +4,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
 
+#include "io/regular_file.h"
+#include "io/whole_file.h"
 #include "model/plate_words.h"
 
 namespace orbex {
@@ -154,17 +155,6 @@ QStringList UnknownKeys(const QJsonObject& object, const QStringList& known) {
     return unknown;
 }
 
-// A write that stops part way (a full disk) counts as written in a buffered QSaveFile, which would then
-// replace the old file with the part. Unbuffered, each write reports what it wrote, and the next one why not.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
-}
-
 }  // namespace
 
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept, UnitSystem units) {
@@ -236,18 +226,20 @@ PlateRead PlateFromJson(QByteArrayView json, const QString& source, PlateJson ki
 }
 
 PlateRead ReadPlateFile(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return {std::nullopt, ReadError(path, QStringLiteral("it is a folder, not a plate file"))};
-    const QString tooLarge = ReadError(
-        path, QStringLiteral("it is larger than %1 MiB, which no plate file is").arg(kMaxPlateFileBytes >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, ReadError(path, file.errorString())};
-    if (file.size() > kMaxPlateFileBytes) return {std::nullopt, tooLarge};
-    // Read no more than the limit and one byte, so that a device without end cannot fill the memory.
-    const QByteArray bytes = file.read(kMaxPlateFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return {std::nullopt, ReadError(path, file.errorString())};
-    if (bytes.size() > kMaxPlateFileBytes) return {std::nullopt, tooLarge};
-    return PlateFromJson(bytes, path, PlateJson::File);
+    const SmallFileRead read = ReadSmallRegularFile(path, kMaxPlateFileBytes);
+    switch (read.fault) {
+        case SmallFileRead::Fault::None: break;
+        case SmallFileRead::Fault::Unreadable:
+            if (QFileInfo(path).isDir())
+                return {std::nullopt, ReadError(path, QStringLiteral("it is a folder, not a plate file"))};
+            return {std::nullopt, ReadError(path, read.reason)};
+        case SmallFileRead::Fault::NotRegular:
+            return {std::nullopt, ReadError(path, QStringLiteral("it is not a regular file (a pipe or a device)"))};
+        case SmallFileRead::Fault::TooLarge:
+            return {std::nullopt, ReadError(path, QStringLiteral("it is larger than %1 MiB, which no plate file is")
+                                                      .arg(kMaxPlateFileBytes >> 20))};
+    }
+    return PlateFromJson(read.bytes, path, PlateJson::File);
 }
 
 QByteArray PlateToJson(const PlateFile& plate) {
@@ -280,21 +272,7 @@ QByteArray PlateToJson(const PlateFile& plate) {
 }
 
 std::optional<QString> SavePlateFile(const QString& path, const PlateFile& plate) {
-    const auto failed = [&path](const QString& why) { return QStringLiteral("Cannot save %1: %2").arg(path, why); };
-    const QByteArray json = PlateToJson(plate);
-    const QFileInfo info(path);
-    // A device or a pipe is written where it is: replacing it by a renamed file would destroy it.
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        QFile device(path);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(device.errorString());
-        if (!WriteAll(device, json)) return failed(device.errorString());
-        return std::nullopt;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
-    if (!WriteAll(file, json)) return failed(file.errorString());  // the old file stays; the new one is dropped
-    if (!file.commit()) return failed(file.errorString());
-    return std::nullopt;
+    return WriteWholeFile(path, PlateToJson(plate));
 }
 
 }  // namespace orbex

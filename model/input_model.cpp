@@ -209,7 +209,9 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         s.rpo = before.rpo;
         s.r = before.r;
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
-        return CalcResult{};
+        result.radial.reset();
+        result.mesh.reset();
+        return result;  // Rejected; one object returned on every path, built in place
     }
     result.outcome = s.LoadType == ECCENTRIC ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
     return result;

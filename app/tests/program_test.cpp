@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMessageBox>
@@ -42,6 +43,12 @@ void ProgramTest::opensTheFileNamedAtStart() {
     QCOMPARE(window.windowTitle(), QStringLiteral("start.orbex - Orbex Circular Plate Calculator"));
     QSettings again(dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat);
     QCOMPARE(RecentFiles(&again).Files(), QStringList{path});
+
+    // The result windows' reports name this file, and say when the plate has changed since.
+    QCOMPARE(program.desktop().Document().path, QFileInfo(path).absoluteFilePath());
+    QVERIFY(!program.desktop().Document().modified);
+    QTest::keyClick(window.findChild<QLineEdit*>(QStringLiteral("txtOD")), Qt::Key_1);
+    QVERIFY(program.desktop().Document().modified);
 }
 
 // The real message box names the file; a timer answers it.

@@ -519,6 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_edge", {"--outer", "Simple"}, "--outer must be one of simple|fixed|guided|free"},
         UsageCase{"unknown_load", {"--load", ""}, "--load must be one of lineload|"},
         UsageCase{"second_file", {"a.orbex", "10"}, "unexpected argument '10'"},
+        UsageCase{"report_without_a_name", StartPlate({"--report="}), "--report needs a file name"},
         UsageCase{"box_twice", StartPlate({"--t", "0.5 in"}), "--t given more than once"},
         UsageCase{"edge_twice", {"--outer", "simple", "--outer", "fixed"}, "--outer given more than once"},
         UsageCase{"free_free", {"--outer", "free"}, "guided or free inner edge needs a simple or fixed outer edge"},

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/annular_solver.h"
 #include "engine/plate_functions.h"
@@ -137,6 +141,42 @@ TEST_P(AnnularPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
         ExpectOuterEdge(s, where);
     }
 }
+// The samples and the peak searches evaluate many radii together; a read-out evaluates one. The window
+// shows both, so they must be the very same numbers: each sample and each true extreme is the read-out
+// at its radius (an extreme at the load circle may be the value just outside it), zeros with their sign.
+void ExpectTheReadOuts(const PlateState& solved) {
+    const RadialResults results = SolveDistributions(solved);
+    PlateState s = solved;
+    const auto same = [](const ResultPoint& a, const ResultPoint& b) {
+        return std::bit_cast<std::array<std::uint64_t, 6>>(a) == std::bit_cast<std::array<std::uint64_t, 6>>(b);
+    };
+    for (const ResultPoint& p : results.samples) EXPECT_TRUE(same(p, EvaluateAtRadius(s, p.r))) << "r = " << p.r;
+    const std::array<std::pair<double ResultPoint::*, const TrueRange*>, 5> quantities{
+        {{&ResultPoint::y, &results.trueExtremes.y},
+         {&ResultPoint::theta, &results.trueExtremes.theta},
+         {&ResultPoint::Mr, &results.trueExtremes.Mr},
+         {&ResultPoint::Mt, &results.trueExtremes.Mt},
+         {&ResultPoint::Q, &results.trueExtremes.Q}}};
+    for (const auto& [value, range] : quantities) {
+        for (const auto& [extreme, r] : {std::pair{range->Max, range->rMax}, std::pair{range->Min, range->rMin}}) {
+            const float at = static_cast<float>(r);
+            const bool inside =
+                std::bit_cast<std::uint64_t>(EvaluateAtRadius(s, at).*value) == std::bit_cast<std::uint64_t>(extreme);
+            const bool outside = at == s.ro && std::bit_cast<std::uint64_t>(EvaluateFromOutside(s, at).*value) ==
+                                                   std::bit_cast<std::uint64_t>(extreme);
+            EXPECT_TRUE(inside || outside) << extreme << " at r = " << r;
+        }
+    }
+}
+
+TEST_P(AnnularPlate, SamplesAndTrueExtremesAreTheReadOutsAtTheirRadii) {
+    const auto [inner, outer, load] = GetParam();
+    for (const float b : {5.0f, 2.0f}) {
+        PlateState s = testing::Solved(
+            {.inner = inner, .outer = outer, .load = load, .b = b, .ro = 7.5f, .value = test::TypicalLoad(load)});
+        ExpectTheReadOuts(s);
+    }
+}
 INSTANTIATE_TEST_SUITE_P(EveryCaseAndLoad, AnnularPlate, ::testing::ValuesIn(test::AllAnnularCombinations()),
                          [](const auto& info) { return test::CombinationName(info.param); });
 
@@ -176,6 +216,22 @@ std::vector<SolidCombination> SolidCombinations() {
 INSTANTIATE_TEST_SUITE_P(EveryEdgeAndLoad, SolidPlate, ::testing::ValuesIn(SolidCombinations()), [](const auto& info) {
     return std::string(info.param.outer == SIMPLE ? "a_" : "e_") + test::LoadName(info.param.load);
 });
+
+TEST_P(SolidPlate, SamplesAndTrueExtremesAreTheReadOutsAtTheirRadii) {
+    for (const float ro : {7.5f, 0.0f}) {
+        if (ro == 0 && !IsPressureToEdge(GetParam().load)) continue;
+        ExpectTheReadOuts(testing::Solved({.type = SOLID,
+                                           .outer = GetParam().outer,
+                                           .load = GetParam().load,
+                                           .ro = ro,
+                                           .value = test::TypicalLoad(GetParam().load)}));
+    }
+}
+
+TEST(SolidPlate, CentralPressureSamplesAndTrueExtremesAreTheReadOuts) {
+    for (const EdgeCode outer : {SIMPLE, FIXED})
+        ExpectTheReadOuts(testing::Solved({.type = SOLID, .outer = outer, .load = CENTRAL, .ro = 0.5f}));
+}
 
 TEST(SolidPlate, DeformationCarriesNoLoadTerms) {
     PlateState s = ExamplePlate(SOLID);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/tests/test_support.h"
 
@@ -231,6 +235,97 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadingCase{"half_way_L18", 5.0f, L18, 3.2948083411390832e-2},
                       LoadingCase{"half_way_L19", 5.0f, L19, 1.7341062505985175e-2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Bit for bit, so that a zero of the other sign or a NaN counts as a difference.
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The three load functions of each load type's terms: deflection, slope, moment.
+struct LoadTriple {
+    LoadCode load;
+    PlateFn y, theta, M;
+};
+constexpr LoadTriple kLoadTriples[] = {{LINELOAD, G3, G6, G9},     {UNIFORM, G11, G14, G17}, {LINEAR, G12, G15, G18},
+                                       {PARABOLIC, G13, G16, G19}, {LINEMOMENT, G2, G5, G8}, {SLOPE, G1, G4, G7}};
+
+// A plate's radii for the functions of many radii: a grid from b to a in a shuffled order (so that the
+// pairs summed together have different numbers of terms), more of them than are found together, and
+// the radii where the formulas change: b, ro and the float just beyond it, twice b and twice ro (where
+// the series give way to the closed forms) with their neighbours, and a.
+std::vector<float> RadiiOver(const PlateState& s) {
+    const float first = std::max(s.b, 1e-5f);
+    std::vector<float> radii;
+    for (int i = 0; i < 61; ++i) radii.push_back(first + (i * 37 % 61) / 60.0f * (s.a - first));
+    for (const float r : {s.b, s.ro, 2 * s.b, 2 * s.ro}) {
+        for (const float at : {std::nextafter(r, 0.0f), r, std::nextafter(r, s.a)})
+            if (at >= first && at <= s.a) radii.push_back(at);
+    }
+    radii.push_back(s.a);
+    return radii;
+}
+
+struct ManyRadiiCase {
+    const char* name;
+    float b, ro, nu;
+};
+void PrintTo(const ManyRadiiCase& c, std::ostream* os) { *os << c.name; }
+class ManyRadii : public ::testing::TestWithParam<ManyRadiiCase> {};
+
+TEST_P(ManyRadii, EqualTheSingleFunctionsBitForBit) {
+    const ManyRadiiCase& c = GetParam();
+    for (const LoadTriple& triple : kLoadTriples) {
+        PlateState s = testing::Described({.load = triple.load, .b = c.b, .nu = c.nu, .ro = c.ro});
+        const RadialFunctions functions(s);
+        const std::vector<float> radii = RadiiOver(s);
+        std::vector<std::array<double, 9>> F(radii.size());
+        std::vector<LoadFunctions> G(radii.size());
+        functions.F(radii, F);
+        functions.G(radii, G);
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            s.r = radii[i];
+            const std::array<double, 9> one = functions.F(s.r);
+            for (int k = 0; k < 9; ++k) {
+                EXPECT_EQ(Bits(F[i][k]), Bits(kF[k](s))) << "F" << k + 1 << " at r = " << s.r;
+                EXPECT_EQ(Bits(one[k]), Bits(kF[k](s))) << "F" << k + 1 << " alone at r = " << s.r;
+            }
+            const LoadFunctions alone = functions.G(s.r);
+            const std::array<double, 3> many{G[i].y, G[i].theta, G[i].M}, single{alone.y, alone.theta, alone.M},
+                want{triple.y(s), triple.theta(s), triple.M(s)};
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(Bits(many[k]), Bits(want[k])) << test::LoadName(triple.load) << " " << k << " at r = " << s.r;
+                EXPECT_EQ(Bits(single[k]), Bits(want[k])) << test::LoadName(triple.load) << " " << k << " alone";
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Plates, ManyRadii,
+                         ::testing::Values(ManyRadiiCase{"example", 5, 7.5f, 0.3f},
+                                           ManyRadiiCase{"small_hole", 0.5f, 2.5f, 0.3f},
+                                           ManyRadiiCase{"load_at_the_hole", 2, 2, 0.45f},
+                                           ManyRadiiCase{"load_next_to_the_edge", 5, 9.999f, 0.3f},
+                                           ManyRadiiCase{"whole_solid_plate", 0, 0, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ManyRadii, LoadsWithFormulasOfTheirOwnHaveNoLoadFunctions) {
+    for (const LoadCode load : {DEFORMATION, CENTRAL, ECCENTRIC}) {
+        const PlateState s = testing::Described({.load = load, .ro = 6});
+        const RadialFunctions functions(s);
+        const std::vector<float> radii{5, 6, 7, 10};
+        std::vector<LoadFunctions> G(radii.size());
+        functions.G(radii, G);
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            for (const double v : {G[i].y, G[i].theta, G[i].M, functions.G(radii[i]).M})
+                EXPECT_EQ(Bits(v), Bits(0.0)) << test::LoadName(load) << " at r = " << radii[i];
+        }
+    }
+}
+
+TEST(PlateFunctions, PlateConstantsEqualC1ToC9BitForBit) {
+    for (const float b : {5.0f, 2.0f, 9.99f, 0.01f}) {
+        const PlateState s = testing::Described({.b = b, .nu = 0.45f, .ro = b});
+        const std::array<double, 9> all = PlateConstants(s);
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(Bits(all[k]), Bits(kC[k](s))) << "C" << k + 1 << " at b = " << b;
+    }
+}
 
 }  // namespace
 }  // namespace orbex

@@ -12,13 +12,16 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <string>
 
@@ -263,10 +266,29 @@ TEST(PlateFile, WhatIsNoFileIsRefusedWithoutReadingIt) {
     EXPECT_EQ(ReadPlateFile(huge).error, "Cannot read " + huge + tooLarge);
     Put(huge, QByteArray(kExample) + QByteArray(kMaxPlateFileBytes - qstrlen(kExample), ' '));
     EXPECT_TRUE(ReadPlateFile(huge).plate) << ReadPlateFile(huge).error.toStdString();
-    // A device without end is cut off at the limit.
+    // A device is never read: it might never end.
     if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
-        EXPECT_EQ(ReadPlateFile(QStringLiteral("/dev/zero")).error, "Cannot read /dev/zero" + tooLarge);
+        EXPECT_EQ(ReadPlateFile(QStringLiteral("/dev/zero")).error,
+                  "Cannot read /dev/zero: it is not a regular file (a pipe or a device)");
     }
+}
+
+// A pipe in a plate file's place would wait for a writer for good (a dropped file, a recent file, orbex-cli
+// FILE): it is refused at once. The read runs beside the test, so that a read that waits fails the test
+// instead of hanging it.
+TEST(PlateFile, APipeIsRefusedWithoutWaitingForIt) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.orbex"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto read = std::async(std::launch::async, [&pipe] { return ReadPlateFile(pipe).error; });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);  // lets it go
+        ADD_FAILURE() << "the plate file was waited for";
+        read.wait();
+        if (writer >= 0) close(writer);
+        return;
+    }
+    EXPECT_EQ(read.get(), "Cannot read " + pipe + ": it is not a regular file (a pipe or a device)");
 }
 
 // A batch line is the same object; only "format" and "version" may be left out, and are checked when given.

@@ -1,6 +1,7 @@
 #include "ui/display/display_window.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -14,6 +15,8 @@
 #include "ui/display/display_icons.h"
 #include "ui/display/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
+#include "ui/display/opening_view.h"
+#include "ui/report/export_menu.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 #include "ui_display_window.h"
@@ -57,6 +60,7 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Unit
       results_(results) {
     BuildForm();
     WireControls();
+    BuildFileMenu();
     OpeningSequence();
 }
 
@@ -148,6 +152,48 @@ void DisplayWindow::WireControls() {
     connect(ui_->HlpContents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(ui_->SearchHlp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+}
+
+MeshView DisplayWindow::ShownView() const {
+    MeshView shown;
+    shown.view = ui_->Picture1->view();
+    shown.SelPoint = SelPoint_;
+    shown.RotX = ui_->sclXAxis->Value();
+    shown.RotY = ui_->sclYAxis->value();
+    shown.RotZ = ui_->sclZAxis->Value();
+    shown.ViewScale = plate_.ViewScale;
+    shown.exactSurface = surface_ == Surface::Exact;
+    shown.draw = [view = View_, selected = SelPoint_, fixedEdge = results_.mesh.fixedEdge](DrawingSurface& box) {
+        DrawMesh(box, view, selected, fixedEdge);
+    };
+    return shown;
+}
+
+void DisplayWindow::BuildFileMenu() {
+    ExportSources sources;
+    sources.report = [this] {
+        const PlateDocument document = desktop_.Document();
+        ReportSource source;
+        source.units = units_;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = MeshMessages(plate_, results_);
+        return MeshReport(plate_, results_, ShownView(), source);
+    };
+    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact, units_)); };
+    sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_, units_); };
+    // The picture three times as large as on screen, so that the letters stay small beside the mesh.
+    sources.picture = [this] {
+        const MeshView shown = ShownView();
+        const QSize size = ui_->Picture1->size() * 3;
+        return Picture{size, [shown](DrawingSurface& box) {
+                           box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+                           box.SetView(shown.view);
+                           shown.draw(box);
+                       }};
+    };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
 }
 
 void DisplayWindow::OpeningSequence() {

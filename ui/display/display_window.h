@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "engine/eccentric_mesh.h"
+#include "engine/exact_eccentric.h"
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
+#include "ui/report/plate_report.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -41,6 +43,8 @@ public:
     int SelPoint() const { return SelPoint_; }
     const ZoomTool& zoom() const { return zoom_; }
     Surface surface() const { return surface_; }
+    // The 3-D view as it is shown now, for the report and Save Graph.
+    MeshView ShownView() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +54,7 @@ protected:
 private:
     void BuildForm();
     void WireControls();
+    void BuildFileMenu();
     void OpeningSequence();
 
     void ShowExactFigures();       // beside the classical read-outs, or why there are none

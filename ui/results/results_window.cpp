@@ -1,7 +1,10 @@
 #include "ui/results/results_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +17,8 @@
 #include <cmath>
 
 #include "engine/number_format.h"
+#include "ui/report/export_menu.h"
+#include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
 #include "ui_results_window.h"
 #include "ui/shell/fonts.h"
@@ -97,9 +102,11 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
                    Qt::WindowCloseButtonHint);
     BuildMenu();
     ShowUnits();
+    BuildHeader();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     WireControls();
+    WireGraphWindows();
     Load();
 }
 
@@ -120,6 +127,33 @@ void ResultsWindow::BuildMenu() {
     connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+
+    ExportSources sources;
+    sources.report = [this] {
+        const PlateDocument document = desktop_.Document();
+        ReportSource source;
+        source.units = units_;
+        source.plateFile = QFileInfo(document.path).fileName();
+        source.modified = document.modified;
+        source.messages = RadialMessages(plate_, results_, check_, units_);
+        source.check = check_;
+        PlateState copy = plate_;
+        return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
+    };
+    sources.table = [this] { return Rows(SampleTable(results_.samples, units_)); };
+    sources.clipboard = [this] {
+        PlateState copy = plate_;
+        return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r), units_);
+    };
+    sources.picture = [this] {
+        constexpr int kWidth = 760, kHeight = 210;
+        return Picture{QSize(kWidth, kQuantityCount * kHeight),
+                       [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
+                           DrawRadialGraphs(box, plate_, results_, units_, r, kWidth, kHeight);
+                       }};
+    };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
 }
 
@@ -145,6 +179,27 @@ void ResultsWindow::ShowUnits() {
     const int room =
         ui_->pnlOut->width() - std::max(ui_->lblMrDesc->geometry().right(), ui_->lblMtDesc->geometry().right()) - 1;
     for (QLabel* desc : {ui_->lblMrDesc, ui_->lblMtDesc}) desc->move(desc->x() + std::max(grow, room), desc->y());
+}
+
+// The plate in one line above the graphs, so that a picture of the window says what it shows: a size
+// smaller when the line needs it, cut short only beyond that, and always whole in the tooltip.
+void ResultsWindow::BuildHeader() {
+    auto* header = new QLabel(this);
+    header->setObjectName(QStringLiteral("lblPlate"));
+    header->setContentsMargins(8, 3, 8, 3);
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QPalette pal = header->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    header->setPalette(pal);
+    header->setAutoFillBackground(true);
+    const QString line = PlateHeader(plate_, units_);
+    const int room = ui_->client->minimumWidth() - 16;
+    QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
+    if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), 7.5);
+    header->setFont(font);
+    header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
+    header->setToolTip(PlateLine(plate_, units_));
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
 }
 
 QList<PictureBox*> ResultsWindow::Boxes() const {
@@ -179,6 +234,43 @@ void ResultsWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
+}
+
+void ResultsWindow::WireGraphWindows() {
+    const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
+    for (int k = 0; k < kQuantityCount; ++k) {
+        graphs[k]->installEventFilter(this);
+        auto* open = new QAction(QStringLiteral("Open &Large Graph"), graphs[k]);
+        open->setObjectName(QStringLiteral("OpenLargeGraph"));
+        connect(open, &QAction::triggered, this, [this, k] { OpenGraph(k); });
+        graphs[k]->addAction(open);
+        graphs[k]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+}
+
+GraphWindow* ResultsWindow::OpenGraph(int quantity) {
+    QPointer<GraphWindow>& window = graphs_[quantity];
+    if (!window) {
+        window = new GraphWindow(plate_, results_, quantity, units_, desktop_, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetCursorRadius(plate_.r);
+        connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
+        if (const int k = graphs.indexOf(static_cast<PictureBox*>(watched)); k >= 0) {
+            OpenGraph(k);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ResultsWindow::Load() {
@@ -265,6 +357,8 @@ void ResultsWindow::ShowReadOut() {
     ui_->lblMrVal->setText(ShownMagnitude(p.Mr));
     ui_->lblMtVal->setText(ShownMagnitude(p.Mt));
     ui_->lblQVal->setText(ShownMagnitude(p.Q));
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->SetCursorRadius(plate_.r);
 }
 
 void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(Shown(plate_.r, "#0.0#")); }

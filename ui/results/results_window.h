@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+#include <array>
 #include <memory>
 
 #include "engine/distributions.h"
@@ -9,6 +11,7 @@
 #include "engine/plate_state.h"
 #include "model/units.h"
 #include "ui/results/graph_box.h"
+#include "ui/results/graph_window.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -38,12 +41,20 @@ public:
     const Extremes& extremes() const { return results_.extremes; }
     const IndependentCheck& check() const { return check_; }
 
+    // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
+    // context menu; one per quantity, brought to the front when open.
+    GraphWindow* OpenGraph(int quantity);
+    GraphWindow* graphWindow(int quantity) const { return graphs_[quantity]; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
     void ShowUnits();
+    void BuildHeader();
+    void WireGraphWindows();
     void WireControls();
     void Load();
     void ShowExtremes();
@@ -66,6 +77,7 @@ private:
     IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
+    std::array<QPointer<GraphWindow>, kQuantityCount> graphs_;
 };
 
 }  // namespace orbex

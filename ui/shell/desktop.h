@@ -1,8 +1,9 @@
 #pragma once
 // The one seam between the windows and the desktop: message boxes, the screen-wide busy pointer,
 // help requests, the About box, opening the result windows, passing a result window's
-// minimize/restore on to the input window, and the questions and dialogs of plate files. The
-// application uses QtDesktop; tests record.
+// minimize/restore on to the input window, the questions and dialogs of plate files, and those of the
+// result windows' exports (file dialogs, the print dialog, the clipboard). The application uses
+// QtDesktop; tests record.
 
 #include <QString>
 #include <Qt>
@@ -13,6 +14,8 @@
 #include "engine/plate_state.h"
 #include "model/units.h"
 
+class QPrinter;
+
 namespace orbex {
 
 // Commands of the help viewer on the help file "orbhlpsw.hlp".
@@ -20,6 +23,16 @@ enum class HelpCommand { Contents = 3, PartialKey = 0x105, Quit = 2 };
 
 // The answer to whether unsaved changes are to be saved before they would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
+
+// What a result window exports; the file dialog offers its file types.
+enum class ExportKind { Pdf, Csv, Picture };
+
+// The plate file the input window shows: its path (empty for a plate never saved) and whether it has
+// changes since it was saved.
+struct PlateDocument {
+    QString path;
+    bool modified = false;
+};
 
 inline constexpr const char* kHelpFile = "orbhlpsw.hlp";
 inline constexpr const char* kMessageTitle = "Orbex";
@@ -58,6 +71,22 @@ public:
         static_cast<void>(suggested);
         return {};
     }
+
+    // Where to write an export of the given kind, suggesting the path given; empty when cancelled. A
+    // picture's type follows the suffix of the answer (.svg, otherwise .png).
+    virtual QString AskExportPath(ExportKind kind, const QString& suggested) {
+        static_cast<void>(kind);
+        static_cast<void>(suggested);
+        return {};
+    }
+    // The print dialog over printer; true when the user chose to print.
+    virtual bool AskPrint(QPrinter& printer) {
+        static_cast<void>(printer);
+        return false;
+    }
+    virtual void SetClipboardText(const QString& text) { static_cast<void>(text); }
+    // The plate file behind the calculation on show, for reports and the names exports suggest.
+    virtual PlateDocument Document() const { return {}; }
 };
 
 // Lets the engine and the input model report through the desktop's message boxes.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "io/regular_file.h"
+
 namespace orbex {
 namespace {
 
@@ -16,11 +18,44 @@ const QRegularExpression& LinkPattern() {
     return re;
 }
 
-bool StartsAWord(const QString& text, qsizetype i) { return i == 0 || !text.at(i - 1).isLetterOrNumber(); }
+bool StartsAWord(QStringView text, qsizetype i) { return i == 0 || !text.at(i - 1).isLetterOrNumber(); }
 
 bool LessNoCase(const QString& x, const QString& y) { return QString::compare(x, y, Qt::CaseInsensitive) < 0; }
 
+bool HasWordStartingWith(QStringView keyword, QStringView wanted) {
+    for (qsizetype i = 0; i + wanted.size() <= keyword.size(); ++i)
+        if (StartsAWord(keyword, i) && keyword.mid(i).startsWith(wanted, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 }  // namespace
+
+KeywordIndex::KeywordIndex(const QList<HelpTopic>& topics) {
+    for (int i = 0; i < topics.size(); ++i) {
+        for (const QString& k : topics[i].keywords) {
+            const QString folded = k.toCaseFolded();
+            auto it = topics_.find(folded);
+            if (it == topics_.end()) {
+                keywords_.append(k);
+                it = topics_.insert(folded, {});
+            }
+            if (it->isEmpty() || it->last() != i) it->append(i);
+        }
+    }
+    std::stable_sort(keywords_.begin(), keywords_.end(), LessNoCase);
+}
+
+QStringList KeywordIndex::Match(const QString& key) const {
+    const QString wanted = key.simplified();
+    QStringList out;
+    for (const QString& k : keywords_)
+        if (HasWordStartingWith(k, wanted)) out.append(k);
+    return out;
+}
+
+QList<int> KeywordIndex::TopicsFor(const QString& keyword) const {
+    return topics_.value(keyword.simplified().toCaseFolded());
+}
 
 HelpFile ParseHelpFile(const QString& text) {
     HelpFile file;
@@ -53,28 +88,9 @@ int HelpFile::FindTopic(const QString& wanted) const {
     return -1;
 }
 
-QStringList HelpFile::Keywords() const {
-    QStringList out;
-    for (const HelpTopic& t : topics)
-        for (const QString& k : t.keywords)
-            if (!out.contains(k, Qt::CaseInsensitive)) out.append(k);
-    std::stable_sort(out.begin(), out.end(), LessNoCase);
-    return out;
-}
+QStringList HelpFile::Keywords() const { return KeywordIndex(topics).keywords(); }
 
-QStringList HelpFile::MatchKeywords(const QString& key) const {
-    const QString wanted = key.simplified();
-    QStringList out;
-    for (const QString& k : Keywords()) {
-        for (qsizetype i = 0; i + wanted.size() <= k.size(); ++i) {
-            if (StartsAWord(k, i) && k.mid(i).startsWith(wanted, Qt::CaseInsensitive)) {
-                out.append(k);
-                break;
-            }
-        }
-    }
-    return out;
-}
+QStringList HelpFile::MatchKeywords(const QString& key) const { return KeywordIndex(topics).Match(key); }
 
 QList<int> HelpFile::TopicsFor(const QString& keyword) const {
     QList<int> out;
@@ -142,9 +158,9 @@ QString FindHelpFile(const QString& name) {
 std::optional<HelpFile> LoadHelpFile(const QString& name) {
     const QString path = FindHelpFile(name);
     if (path.isEmpty()) return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    HelpFile file = ParseHelpFile(QString::fromUtf8(f.readAll()));
+    const SmallFileRead read = ReadSmallRegularFile(path, kMaxHelpFileBytes);
+    if (read.fault != SmallFileRead::Fault::None) return std::nullopt;
+    HelpFile file = ParseHelpFile(QString::fromUtf8(read.bytes));
     if (file.topics.isEmpty()) return std::nullopt;
     return file;
 }

@@ -7,6 +7,7 @@
 //   @keywords thickness; deflection; thin plate   (may repeat; ';' separates)
 // Every other line is HTML of the current topic. [[Title]] or [[Title|text]] links to a topic.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,31 @@
 
 namespace orbex {
 
+// A help file larger than this is not read: the program's own is a few dozen KiB.
+inline constexpr qint64 kMaxHelpFileBytes = 4 * 1024 * 1024;
+
 struct HelpTopic {
     QString title;
     QStringList keywords;
     QString body;  // HTML as written, links not yet resolved
+};
+
+// The keyword index of a set of topics, built once (n log n in the number of keywords) so that each
+// keystroke of the search only scans it: every keyword once (first spelling kept), sorted
+// case-insensitively, with the topics that list it.
+class KeywordIndex {
+public:
+    explicit KeywordIndex(const QList<HelpTopic>& topics);
+
+    const QStringList& keywords() const { return keywords_; }
+    // Keywords in which a word starts with the typed key; an empty key gives them all.
+    QStringList Match(const QString& key) const;
+    // Topics (indices, file order) that list the keyword, case-insensitive.
+    QList<int> TopicsFor(const QString& keyword) const;
+
+private:
+    QStringList keywords_;
+    QHash<QString, QList<int>> topics_;  // by the case-folded keyword
 };
 
 class HelpFile {
@@ -52,7 +74,8 @@ HelpFile ParseHelpFile(const QString& text);
 // program's own folder first (so it can be replaced), then the copy built into the program.
 QString FindHelpFile(const QString& name);
 
-// The parsed file, or nothing when it cannot be found, read, or holds no topic.
+// The parsed file, or nothing when it cannot be found or read, holds no topic, is not a regular file
+// (a FIFO or a device would block or never end) or is larger than kMaxHelpFileBytes.
 std::optional<HelpFile> LoadHelpFile(const QString& name);
 
 // What the topic browser's links look like: "topic:<index>".

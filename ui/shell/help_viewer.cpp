@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -39,7 +38,8 @@ QString HelpFileMissingText(const QString& helpFile) {
     return QStringLiteral("The help file %1 could not be found or read, so help is not available.").arg(helpFile);
 }
 
-HelpWindow::HelpWindow(HelpFile file, QWidget* parent) : QWidget(parent, Qt::Window), file_(std::move(file)) {
+HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
+    : QWidget(parent, Qt::Window), file_(std::move(file)), index_(file_.topics) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(file_.title.isEmpty() ? QStringLiteral("Orbex Help") : file_.title);
 
@@ -120,7 +120,7 @@ void HelpWindow::BuildIndex() {
 
 void HelpWindow::FilterKeywords(const QString& key) {
     helpKeywords->clear();
-    helpKeywords->addItems(file_.MatchKeywords(key));
+    helpKeywords->addItems(index_.Match(key));
     if (helpKeywords->count() > 0) helpKeywords->setCurrentRow(0);
 }
 
@@ -148,7 +148,7 @@ void HelpWindow::ShowTopic(int index) {
 
 void HelpWindow::ChooseKeyword(const QString& keyword) {
     helpKeywordTopics->clear();
-    const QList<int> topics = file_.TopicsFor(keyword);
+    const QList<int> topics = index_.TopicsFor(keyword);
     for (int i : topics) {
         auto* item = new QListWidgetItem(file_.topics[i].title, helpKeywordTopics);
         item->setData(kTopicRole, i);
@@ -168,14 +168,7 @@ void HelpWindow::OpenLink(const QUrl& url) {
     if (index >= 0) ShowTopic(index);
 }
 
-HelpViewer::HelpViewer(Report report, QSettings* settings) : report_(std::move(report)), settings_(settings) {
-    if (!report_)
-        report_ = [](const QString& text) {
-            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text, QMessageBox::Ok,
-                            QApplication::activeWindow());
-            box.exec();
-        };
-}
+HelpViewer::HelpViewer(Desktop& desktop, QSettings* settings) : desktop_(desktop), settings_(settings) {}
 
 HelpViewer::~HelpViewer() {
     SaveGeometry();
@@ -211,7 +204,7 @@ HelpWindow* HelpViewer::Open(const QString& helpFile, const QWidget* opener) {
     if (window_ && loadedName_ == helpFile) return window_;
     std::optional<HelpFile> file = LoadHelpFile(helpFile);
     if (!file) {
-        report_(HelpFileMissingText(helpFile));
+        desktop_.ShowMessage(MessageLevel::Warning, HelpFileMissingText(helpFile));
         return nullptr;
     }
     SaveGeometry();

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 #include "ui/shell/desktop.h"
@@ -34,6 +33,7 @@ public:
     void ChooseKeyword(const QString& keyword);
 
     const HelpFile& file() const { return file_; }
+    const KeywordIndex& index() const { return index_; }
     int currentTopic() const { return current_; }  // -1 while the contents page shows
 
 signals:
@@ -49,6 +49,7 @@ private:
     void OpenLink(const QUrl& url);
 
     HelpFile file_;
+    KeywordIndex index_;  // built once; every keystroke in helpSearch filters it
     int current_ = -1;
     QTabWidget* helpTabs = nullptr;
     QListWidget* helpContents = nullptr;
@@ -60,15 +61,14 @@ private:
 };
 
 // The program's own help viewer. Serves the three requests of the windows on the help file they
-// name; when the file cannot be had it says so and the program goes on without help. Its window opens
-// beside the window that asked, or where the user last left it when settings are given.
+// name; when the file cannot be had it says so (a warning through the desktop) and the program goes
+// on without help. Its window opens beside the window that asked, or where the user last left it when
+// settings are given.
 class HelpViewer {
 public:
-    using Report = std::function<void(const QString& text)>;
-
-    // The default report is a message box titled "Orbex" with the exclamation icon. The settings, if any,
-    // keep the window's size and place from one run to the next; they must outlive the viewer.
-    explicit HelpViewer(Report report = {}, QSettings* settings = nullptr);
+    // The settings, if any, keep the window's size and place from one run to the next; they must outlive
+    // the viewer.
+    explicit HelpViewer(Desktop& desktop, QSettings* settings = nullptr);
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
@@ -83,7 +83,7 @@ private:
     void Place(HelpWindow& w, const QWidget* opener) const;
     void SaveGeometry() const;
 
-    Report report_;
+    Desktop& desktop_;
     QSettings* settings_ = nullptr;
     QString loadedName_;
     QPointer<HelpWindow> window_;

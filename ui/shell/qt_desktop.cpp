@@ -1,8 +1,12 @@
 #include "ui/shell/qt_desktop.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
@@ -14,7 +18,7 @@ const QString kPlateFilter = QStringLiteral("Orbex plates (*.orbex);;All files (
 
 }  // namespace
 
-QtDesktop::QtDesktop(QSettings* settings) : help_(std::make_unique<HelpViewer>(HelpViewer::Report{}, settings)) {}
+QtDesktop::QtDesktop(QSettings* settings) : help_(std::make_unique<HelpViewer>(*this, settings)) {}
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::SetOpeners(ResultsOpener results, DisplayOpener display) {
@@ -106,5 +110,65 @@ QString QtDesktop::AskSavePath(const QString& suggested) {
     dialog.selectFile(suggested);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
+
+namespace {
+
+// The dialog over the window the user is working in: a result window, above the input window.
+QWidget* DialogParent(QWidget* fallback) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return fallback;
+}
+
+}  // namespace
+
+QString QtDesktop::AskExportPath(ExportKind kind, const QString& suggested) {
+    struct Type {
+        const char* filter;
+        const char* suffix;
+    };
+    const auto [caption, types] = [kind]() -> std::pair<QString, QList<Type>> {
+        switch (kind) {
+            case ExportKind::Pdf: return {QStringLiteral("Export PDF"), {{"PDF documents (*.pdf)", "pdf"}}};
+            case ExportKind::Csv: return {QStringLiteral("Export CSV"), {{"CSV tables (*.csv)", "csv"}}};
+            case ExportKind::Picture:
+                return {QStringLiteral("Save Graph"), {{"PNG images (*.png)", "png"}, {"SVG drawings (*.svg)", "svg"}}};
+        }
+        return {};
+    }();
+    QStringList filters;
+    for (const Type& t : types) filters << QString::fromLatin1(t.filter);
+    QFileDialog dialog(DialogParent(main_), caption, suggested, filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix gets the one of the type chosen.
+    const QString suggestedSuffix = QFileInfo(suggested).suffix().toLower();
+    for (const Type& t : types)
+        if (suggestedSuffix == QLatin1String(t.suffix)) dialog.selectNameFilter(QString::fromLatin1(t.filter));
+    const auto suffixOf = [types](const QString& filter) {
+        for (const Type& t : types)
+            if (filter == QLatin1String(t.filter)) return QString::fromLatin1(t.suffix);
+        return QString::fromLatin1(types.first().suffix);
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    dialog.selectFile(suggested);
+    const bool wasBusy = busy_;
+    if (wasBusy) SetBusy(false);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (wasBusy) SetBusy(true);
+    return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool QtDesktop::AskPrint(QPrinter& printer) {
+    QPrintDialog dialog(&printer, DialogParent(main_));
+    const bool wasBusy = busy_;
+    if (wasBusy) SetBusy(false);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (wasBusy) SetBusy(true);
+    return accepted;
+}
+
+void QtDesktop::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 }  // namespace orbex

@@ -19,6 +19,7 @@ class QtDesktop final : public Desktop {
 public:
     using ResultsOpener = std::function<void(PlateState&, const RadialResults&, UnitSystem, Desktop&, QWidget* parent)>;
     using DisplayOpener = std::function<void(PlateState&, const MeshResults&, UnitSystem, Desktop&, QWidget* parent)>;
+    using DocumentSource = std::function<PlateDocument()>;
 
     // The settings, if any, keep the help window's size and place between runs; they must outlive this.
     explicit QtDesktop(QSettings* settings = nullptr);
@@ -27,6 +28,8 @@ public:
     // The input window: parent of the result windows and the one that follows their state.
     void SetMainWindow(QWidget* window) { main_ = window; }
     void SetOpeners(ResultsOpener results, DisplayOpener display);
+    // Where Document() reads the plate file the input window shows.
+    void SetDocumentSource(DocumentSource source) { document_ = std::move(source); }
 
     void ShowMessage(MessageLevel level, const QString& text) override;
     void SetBusy(bool busy) override;
@@ -38,11 +41,16 @@ public:
     SaveChoice AskSaveChanges(const QString& name) override;
     QString AskOpenPath(const QString& folder) override;
     QString AskSavePath(const QString& suggested) override;
+    QString AskExportPath(ExportKind kind, const QString& suggested) override;
+    bool AskPrint(QPrinter& printer) override;
+    void SetClipboardText(const QString& text) override;
+    PlateDocument Document() const override { return document_ ? document_() : PlateDocument{}; }
 
 private:
     QPointer<QWidget> main_;
     ResultsOpener results_;
     DisplayOpener display_;
+    DocumentSource document_;
     std::unique_ptr<HelpViewer> help_;
     QPointer<AboutBox> about_;
     bool busy_ = false;

@@ -3,9 +3,11 @@
 
 #include <QList>
 #include <QPair>
+#include <QPrinter>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "ui/shell/desktop.h"
 
@@ -50,6 +52,24 @@ public:
         return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     }
 
+    QString AskExportPath(ExportKind kind, const QString& suggested) override {
+        exportDialogs.append({kind, suggested});
+        return exportPaths.isEmpty() ? QString() : exportPaths.takeFirst();
+    }
+    // Prints into the PDF file printTo as a printer would, on the paper chosen in printPaper if any;
+    // cancels when printTo is empty.
+    bool AskPrint(QPrinter& printer) override {
+        ++printDialogs;
+        printPageSize = printer.pageLayout().pageSize();
+        if (printTo.isEmpty()) return false;
+        if (printPaper) printer.setPageSize(QPageSize(*printPaper));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+    PlateDocument Document() const override { return document; }
+
     QList<QString> Texts() const {
         QList<QString> out;
         for (const auto& m : messages) out.append(m.second);
@@ -70,6 +90,15 @@ public:
     QList<SaveChoice> saveChoices;
     QStringList openPaths, savePaths;
     QStringList questions, openDialogs, saveDialogs;
+    // Answers for the export dialogs, and what they were asked with; the clipboard and the plate file.
+    QStringList exportPaths;
+    QList<QPair<ExportKind, QString>> exportDialogs;
+    QString printTo;
+    std::optional<QPageSize::PageSizeId> printPaper;
+    int printDialogs = 0;
+    QPageSize printPageSize;
+    QString clipboard;
+    PlateDocument document;
     // Optional: runs when a window would open, e.g. to build the real window in a test.
     std::function<void(Window, PlateState&)> onOpen;
 

@@ -602,7 +602,7 @@ void DisplayWindowTest::menus() {
     DisplayWindow& w = o.w();
     QStringList bar;
     for (QAction* a : Get<QMenuBar>(w, "menuBar")->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&View", "&Set Scale", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&View", "&Set Scale", "&Help"}));
     QVERIFY(Get<QAction>(w, "SetScale")->menu() == nullptr);  // a command on the bar itself
     QStringList view;
     for (QAction* a : Get<QMenu>(w, "Viewmenu")->actions()) view << a->text();

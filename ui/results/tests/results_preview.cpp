@@ -2,10 +2,14 @@
 //   results_preview [si] [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10]
 //                   [load=line|uniform|linear|parabolic|moment|slope|deformation|central]
 //                   [inner=simple|fixed|guided|free] [outer=...] [icon=FILE.png: save the window icon, 128 px]
+//                   [graph=0..4: open that quantity's large graph too, 0 = y ... 4 = Q]
+//                   [graphs=FILE.png|FILE.svg: save the graphs as Save Graph... does, and exit]
 // si reads the texts in SI units (the defaults become the same plate in them) and shows the window in SI.
 
+#include <QAction>
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -13,6 +17,7 @@
 #include "model/unit_switch.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/qt_desktop.h"
+#include "ui/shell/recording_desktop.h"
 
 namespace {
 
@@ -47,6 +52,8 @@ int main(int argc, char* argv[]) {
     const QStringList edges{"simple", "fixed", "guided", "free"};
     const QStringList loads{"line", "uniform", "linear", "parabolic", "moment", "slope", "deformation", "central"};
     QString iconFile;
+    int graph = -1;
+    QString graphsFile;
     QStringList args = app.arguments().mid(1);
     const orbex::UnitSystem units =
         args.removeAll(QStringLiteral("si")) > 0 ? orbex::UnitSystem::SI : orbex::UnitSystem::InchPound;
@@ -78,6 +85,10 @@ int main(int argc, char* argv[]) {
             plate.OuterEdge = CodeOf<orbex::EdgeCode>(arg.section('=', 1), edges);
         else if (key == "icon")
             iconFile = arg.section('=', 1);
+        else if (key == "graph")
+            graph = arg.section('=', 1).toInt();
+        else if (key == "graphs")
+            graphsFile = arg.section('=', 1);
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;
@@ -89,8 +100,17 @@ int main(int argc, char* argv[]) {
     orbex::DesktopMessages messages(desktop);
     const orbex::CalcResult result = orbex::Calculate(plate, texts, messages, units);
     if (result.outcome != orbex::CalcOutcome::OpenResults) return 1;
+    if (!graphsFile.isEmpty()) {
+        orbex::RecordingDesktop answers;
+        answers.exportPaths = {graphsFile};
+        orbex::ResultsWindow window(plate, *result.radial, units, answers);
+        window.findChild<QAction*>(QStringLiteral("FileSaveGraph"))->trigger();
+        return answers.messages.isEmpty() ? 0 : 1;
+    }
     orbex::ResultsWindow window(plate, *result.radial, units, desktop);
     if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
+    if (graph >= 0 && graph < orbex::kQuantityCount)
+        QTimer::singleShot(0, &window, [&window, graph] { window.OpenGraph(graph); });
     window.exec();
     return 0;
 }

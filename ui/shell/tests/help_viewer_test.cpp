@@ -12,9 +12,18 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
+
 #include "ui/shell/help_file.h"
 #include "ui/shell/help_viewer.h"
 #include "ui/shell/qt_desktop.h"
+#include "ui/shell/recording_desktop.h"
 
 using namespace orbex;
 
@@ -30,12 +39,25 @@ const char* const kFixture =
     "<p>About alpha, see [[beta|the other one]] and [[Gamma]].</p>\n"
     "@topic  Beta \n"
     "@keywords Shared; beta word\n"
+    "@keywords SHARED\n"
     "<p>B body</p>\n";
 
 QStringList Items(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
+}
+
+// A valid help file of exactly `size` bytes: one topic, then one long comment line.
+QByteArray HelpFileOfSize(qint64 size) {
+    QByteArray bytes("@topic Padded\n@keywords padded\n<p>A large help file.</p>\n#");
+    bytes.append(size - bytes.size(), ' ');
+    return bytes;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QString PlainText(const QString& html) {
@@ -66,6 +88,10 @@ private slots:
     void missingHelpFileIsReportedAndNothingOpens_data();
     void missingHelpFileIsReportedAndNothingOpens();
     void fileWithoutTopicsIsReported();
+    void unreadableHelpFileIsReportedAtOnce_data();
+    void unreadableHelpFileIsReportedAtOnce();
+    void helpFileAtTheSizeLimitOpens();
+    void keywordIndexAgreesWithAPlainSearch();
     void copyBesideTheProgramComesBeforeTheBuiltInOne();
     void opensBesideItsOpenerAndRemembersItsPlace_data();
     void opensBesideItsOpenerAndRemembersItsPlace();
@@ -194,8 +220,8 @@ void HelpViewerTest::shippedKeywordsFindTheirTopics() {
 }
 
 void HelpViewerTest::contentsRequestShowsTheContentsPage() {
-    QStringList reports;
-    HelpViewer viewer([&](const QString& t) { reports << t; });
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
     viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
     HelpWindow* w = viewer.window();
     QVERIFY(w);
@@ -214,11 +240,12 @@ void HelpViewerTest::contentsRequestShowsTheContentsPage() {
     viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
     QCOMPARE(viewer.window(), w);  // the same viewer window, not a second one
     QCOMPARE(w->currentTopic(), -1);
-    QCOMPARE(reports, QStringList());
+    QCOMPARE(desktop.Texts(), QList<QString>());
 }
 
 void HelpViewerTest::partialKeyRequestOpensAnEmptySearchThatFilters() {
-    HelpViewer viewer([](const QString& t) { QFAIL(qPrintable(t)); });
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
     viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile));
     HelpWindow* w = viewer.window();
     QVERIFY(w && w->isVisible());
@@ -241,6 +268,7 @@ void HelpViewerTest::partialKeyRequestOpensAnEmptySearchThatFilters() {
     QCOMPARE(field->text(), QString());
     QCOMPARE(keywords->count(), w->file().Keywords().size());
     QCOMPARE(w->findChild<QListWidget*>("helpKeywordTopics")->count(), 0);
+    QCOMPARE(desktop.Texts(), QList<QString>());
 }
 
 void HelpViewerTest::keywordOfSeveralTopicsListsThemAll() {
@@ -268,8 +296,8 @@ void HelpViewerTest::linkInATopicOpensThatTopic() {
 }
 
 void HelpViewerTest::quitClosesTheViewerAndIsHarmlessWhenClosed() {
-    QStringList reports;
-    HelpViewer viewer([&](const QString& t) { reports << t; });
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
     viewer.Request(HelpCommand::Quit, QString::fromLatin1(kHelpFile));  // nothing open yet
     QVERIFY(!viewer.window());
     viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
@@ -282,7 +310,7 @@ void HelpViewerTest::quitClosesTheViewerAndIsHarmlessWhenClosed() {
     // Help can be asked for again after it was quit.
     viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile));
     QVERIFY(viewer.window() && viewer.window()->isVisible());
-    QCOMPARE(reports, QStringList());
+    QCOMPARE(desktop.Texts(), QList<QString>());
 }
 
 void HelpViewerTest::missingHelpFileIsReportedAndNothingOpens_data() {
@@ -296,13 +324,16 @@ void HelpViewerTest::missingHelpFileIsReportedAndNothingOpens_data() {
 void HelpViewerTest::missingHelpFileIsReportedAndNothingOpens() {
     QFETCH(HelpCommand, command);
     QFETCH(int, reports);
-    QStringList said;
-    HelpViewer viewer([&](const QString& t) { said << t; });
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
     viewer.Request(command, QStringLiteral("nosuchhelp.hlp"));
-    QCOMPARE(said.size(), reports);
-    if (reports > 0)
-        QVERIFY2(said.first().contains(QLatin1String("help file nosuchhelp.hlp could not be found")),
-                 qPrintable(said.first()));
+    QCOMPARE(desktop.messages.size(), reports);
+    if (reports > 0) {
+        // A warning (the exclamation icon) through the desktop, like every other message box.
+        QCOMPARE(desktop.messages.first().first, MessageLevel::Warning);
+        QCOMPARE(desktop.messages.first().second,
+                 QStringLiteral("The help file nosuchhelp.hlp could not be found or read, so help is not available."));
+    }
     QVERIFY(!viewer.window());
 }
 
@@ -313,12 +344,107 @@ void HelpViewerTest::fileWithoutTopicsIsReported() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("@title Nothing here\n<p>No topics.</p>\n");
     f.close();
-    QStringList said;
-    HelpViewer viewer([&](const QString& t) { said << t; });
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
     viewer.Request(HelpCommand::Contents, path);
-    QCOMPARE(said.size(), 1);
-    QVERIFY(said.first().contains(QLatin1String("could not be found or read")));
+    QCOMPARE(desktop.Texts(), QList<QString>{HelpFileMissingText(path)});
     QVERIFY(!viewer.window());
+}
+
+void HelpViewerTest::unreadableHelpFileIsReportedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO nobody writes to") << "fifo";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("one byte over the limit") << "large";
+}
+
+void HelpViewerTest::unreadableHelpFileIsReportedAtOnce() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orbhlpsw.hlp"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(mkfifo(native.constData(), 0600) == 0);
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(WriteFile(path, HelpFileOfSize(kMaxHelpFileBytes + 1)));
+
+    // Loaded beside the test, so that a load that waits fails the test instead of hanging it.
+    struct Load {
+        std::atomic<bool> done{false};
+        std::optional<HelpFile> file;
+    };
+    const auto load = std::make_shared<Load>();
+    std::thread([load, path] {
+        load->file = LoadHelpFile(path);
+        load->done = true;
+    }).detach();
+    for (int i = 0; i < 1000 && !load->done; ++i) QThread::msleep(10);
+    if (!load->done) {
+        const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK);  // lets a waiting FIFO open go
+        if (writer >= 0) ::close(writer);
+        QFAIL("the help file was waited for");
+    }
+    QVERIFY(!load->file);
+
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
+    viewer.Request(HelpCommand::Contents, path);
+    QCOMPARE(desktop.Texts(), QList<QString>{HelpFileMissingText(path)});
+    QVERIFY(!viewer.window());
+}
+
+void HelpViewerTest::helpFileAtTheSizeLimitOpens() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.hlp"));
+    QVERIFY(WriteFile(path, HelpFileOfSize(kMaxHelpFileBytes)));
+    const std::optional<HelpFile> f = LoadHelpFile(path);
+    QVERIFY(f);
+    QCOMPARE(f->topics.size(), 1);
+    QCOMPARE(f->topics.first().title, QStringLiteral("Padded"));
+}
+
+// The index against a search written the plain way (quadratic, so on a file of moderate size): keywords
+// that differ only in case, repeated in a topic and across topics, and words at every position.
+void HelpViewerTest::keywordIndexAgreesWithAPlainSearch() {
+    const QStringList words{"plate", "Plate", "edge", "EDGE", "load", "deflection", "x", "x-ray", "thick"};
+    std::mt19937 rng(20261224);
+    QList<HelpTopic> topics(300);
+    for (HelpTopic& t : topics)
+        for (int k = 0; k < 7; ++k) {
+            QString keyword = words[rng() % words.size()];
+            for (int more = rng() % 3; more > 0; --more) keyword += QLatin1Char(' ') + words[rng() % words.size()];
+            t.keywords.append(keyword);
+        }
+    HelpFile file;
+    file.topics = topics;
+    const KeywordIndex index(topics);
+
+    QStringList plain;  // first spelling of each, in file order, then sorted without regard to case
+    for (const HelpTopic& t : topics)
+        for (const QString& k : t.keywords)
+            if (!plain.contains(k, Qt::CaseInsensitive)) plain.append(k);
+    std::stable_sort(plain.begin(), plain.end(),
+                     [](const QString& x, const QString& y) { return x.toLower() < y.toLower(); });
+    QCOMPARE(index.keywords(), plain);
+
+    for (const QString& k : plain) QCOMPARE(index.TopicsFor(k.toUpper()), file.TopicsFor(k));
+    for (const QString key : {"", "pl", "EDGE L", "ray", "x", "deflection plate", "late"}) {
+        QStringList expected;
+        for (const QString& k : plain) {
+            const QStringList parts = k.split(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+            for (qsizetype i = 0, at = 0; i < parts.size(); at += parts[i].size() + 1, ++i)
+                if (k.mid(at).toLower().startsWith(key.toLower())) {
+                    expected.append(k);
+                    break;
+                }
+        }
+        QCOMPARE(index.Match(key), expected);
+    }
 }
 
 void HelpViewerTest::copyBesideTheProgramComesBeforeTheBuiltInOne() {
@@ -361,7 +487,8 @@ void HelpViewerTest::opensBesideItsOpenerAndRemembersItsPlace() {
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
 
     {
-        HelpViewer viewer([](const QString& t) { QFAIL(qPrintable(t)); }, &settings);
+        RecordingDesktop desktop;
+        HelpViewer viewer(desktop, &settings);
         viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile), &opener);
         QPointer<HelpWindow> w = viewer.window();
         QVERIFY(w && w->isVisible());
@@ -388,11 +515,14 @@ void HelpViewerTest::opensBesideItsOpenerAndRemembersItsPlace() {
         viewer.Request(HelpCommand::PartialKey, QString::fromLatin1(kHelpFile), &opener);
         QCOMPARE(viewer.window()->geometry(), chosen);
         viewer.window()->setGeometry(chosen.translated(30, 20));
+        QCOMPARE(desktop.Texts(), QList<QString>());
     }  // the program ends with the help still open
-    HelpViewer nextRun([](const QString& t) { QFAIL(qPrintable(t)); }, &settings);
+    RecordingDesktop desktop;
+    HelpViewer nextRun(desktop, &settings);
     nextRun.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile), &opener);
     QCOMPARE(nextRun.window()->geometry().topLeft(), screen.topLeft() + QPoint(150, 110));
     QCOMPARE(nextRun.window()->geometry().size(), QSize(screen.width() / 2, screen.height() / 2));
+    QCOMPARE(desktop.Texts(), QList<QString>());
 }
 
 // The real desktop asks on behalf of the window the user works in, with the settings the program gave it.

@@ -8,6 +8,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/about_pictures.h"
 #include "ui/shell/help_viewer.h"
+#include "ui/shell/qt_desktop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -31,7 +32,8 @@ int main(int argc, char* argv[]) {
         p.end();
         return sheet.save(arg) ? 0 : 1;
     }
-    orbex::HelpViewer viewer;
+    orbex::QtDesktop desktop;
+    orbex::HelpViewer viewer(desktop);
     const QString file =
         what == QLatin1String("missing") ? QStringLiteral("missing.hlp") : QString::fromLatin1(orbex::kHelpFile);
     viewer.Request(what == QLatin1String("contents") || what == QLatin1String("topic") ? orbex::HelpCommand::Contents

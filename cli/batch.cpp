@@ -1,0 +1,300 @@
+#include "cli/batch.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "io/plate_file.h"
+#include "model/plate_words.h"
+#include "model/unit_switch.h"
+
+namespace orbex::cli {
+
+namespace {
+
+QString Quote(const QString& key) { return QLatin1Char('"') + key + QLatin1Char('"'); }
+
+QString KindOf(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Null: return QStringLiteral("null");
+        case QJsonValue::Bool: return QStringLiteral("true or false");
+        case QJsonValue::Double: return QStringLiteral("a number");
+        case QJsonValue::String: return QStringLiteral("text");
+        case QJsonValue::Array: return QStringLiteral("a list");
+        case QJsonValue::Object: return QStringLiteral("an object");
+        case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+struct LineRequest {
+    std::optional<Request> request;
+    QString error;  // "Cannot read WHERE: ..."
+};
+
+LineRequest Failed(const QString& where, const QString& what) {
+    return {std::nullopt, QStringLiteral("Cannot read %1: %2").arg(where, what)};
+}
+
+const BoxWord* FindBox(const QString& key) {
+    for (const BoxWord& box : kBoxWords)
+        if (key == QLatin1String(box.word)) return &box;
+    return nullptr;
+}
+
+// One word of the selection under key: nullopt and *error set when it is not one of words.
+template <class Code>
+std::optional<Code> ReadWord(const QString& key, const QJsonValue& v, std::optional<Code> (*fromWord)(std::string_view),
+                             const std::string& words, QString* error) {
+    if (!v.isString()) {
+        *error = Quote(key) + QStringLiteral(" must be text in quotes, not ") + KindOf(v);
+        return std::nullopt;
+    }
+    const auto code = fromWord(v.toString().toStdString());
+    if (!code)
+        *error = QStringLiteral("%1 must be one of %2, not %3")
+                     .arg(Quote(key), QString::fromStdString(words), Quote(v.toString()));
+    return code;
+}
+
+// The options' names as keys over the options beside --batch. "units" says what the line's box texts are
+// in: without --units the line is solved in them, with it the line is converted to those of --units.
+LineRequest FlatLine(const Request& base, const QString& where, const QJsonObject& object) {
+    Request request = base;
+    PlateState& s = request.selection;
+    UnitSystem lineUnits = base.units;
+    if (const QJsonValue v = object.value(QStringLiteral("units")); !v.isUndefined()) {
+        QString error;
+        const auto units = ReadWord(QStringLiteral("units"), v, UnitsFromWord, UnitWords(), &error);
+        if (!units) return Failed(where, error);
+        lineUnits = *units;
+        // The boxes of the options beside --batch were typed in the batch's units.
+        request.texts = ConvertTexts(request.texts, s.LoadType, base.units, lineUnits);
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue v = it.value();
+        QString error;
+        if (key == QLatin1String("units")) {
+            continue;
+        } else if (key == QLatin1String("plate")) {
+            if (const auto code = ReadWord(key, v, PlateFromWord, PlateWords(), &error)) s.PlateType = *code;
+        } else if (key == QLatin1String("inner")) {
+            if (const auto code = ReadWord(key, v, EdgeFromWord, EdgeWords(), &error)) s.InnerEdge = *code;
+        } else if (key == QLatin1String("outer")) {
+            if (const auto code = ReadWord(key, v, EdgeFromWord, EdgeWords(), &error)) s.OuterEdge = *code;
+        } else if (key == QLatin1String("load")) {
+            if (const auto code = ReadWord(key, v, LoadFromWord, LoadWords(), &error)) s.LoadType = *code;
+        } else if (const BoxWord* box = FindBox(key)) {
+            if (v.isString() && v.toString().size() > kMaxBoxTextLength)
+                error = QStringLiteral("box %1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength);
+            else if (v.isString())
+                request.texts.*box->text = v.toString().toStdString();
+            else if (v.isDouble())
+                request.texts.*box->text = BoxText(v.toDouble());
+            else
+                error = QStringLiteral("box %1 must be text or a number, not ").arg(Quote(key)) + KindOf(v);
+        } else {
+            error = QStringLiteral(
+                        "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
+                        "outer, load, units, a, b, t, E, nu, ro, value and p)")
+                        .arg(Quote(key));
+        }
+        if (!error.isEmpty()) return Failed(where, error);
+    }
+    request.units = base.unitsGiven ? base.units : lineUnits;
+    request.texts = ConvertTexts(request.texts, s.LoadType, lineUnits, request.units);
+    return {std::move(request), QString()};
+}
+
+LineRequest PlateFileLine(const Request& base, const QString& where, const QJsonObject& object) {
+    for (const BoxWord& box : kBoxWords)
+        if (object.contains(QLatin1String(box.word)))
+            return Failed(where, QStringLiteral("%1 beside \"boxes\": a line holds a plate file's object or the "
+                                                "options' names as keys, not both")
+                                     .arg(Quote(QLatin1String(box.word))));
+    const PlateRead read = PlateFromObject(object, where, PlateJson::BatchLine);
+    if (!read.plate) return {std::nullopt, read.error};
+    Request request = base;
+    request.selection.PlateType = read.plate->plate;
+    request.selection.InnerEdge = read.plate->inner;
+    request.selection.OuterEdge = read.plate->outer;
+    request.selection.LoadType = read.plate->load;
+    // In the line's own units, or converted to those of --units.
+    request.units = base.unitsGiven ? base.units : read.plate->units;
+    request.texts = ConvertTexts(read.plate->boxes, read.plate->load, read.plate->units, request.units);
+    return {std::move(request), QString()};
+}
+
+LineRequest RequestOfLine(const Request& base, const QString& where, std::string_view text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    if (bytes.trimmed().isEmpty()) return Failed(where, QStringLiteral("it is empty"));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
+    if (utf8.hasError()) return Failed(where, QStringLiteral("it is not UTF-8 text"));
+    QJsonParseError parsed{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parsed);
+    if (parsed.error != QJsonParseError::NoError)
+        return Failed(where, QStringLiteral("it is not valid JSON (%1 at column %2)")
+                                 .arg(parsed.errorString())
+                                 .arg(QString::fromUtf8(bytes.first(parsed.offset)).size() + 1));
+    if (!doc.isObject()) return Failed(where, QStringLiteral("it holds a list, not a plate (an object in braces { })"));
+    const QJsonObject object = doc.object();
+    for (const char* key : {"format", "version", "boxes"})
+        if (object.contains(QLatin1String(key))) return PlateFileLine(base, where, object);
+    return FlatLine(base, where, object);
+}
+
+std::string Compact(const QJsonObject& json) {
+    return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + '\n';
+}
+
+Done ErrorRecord(std::uint64_t line, const QString& error) {
+    return {Compact({{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}}), false};
+}
+
+QString Where(const QString& source, std::uint64_t line) { return QStringLiteral("%1, line %2").arg(source).arg(line); }
+
+}  // namespace
+
+LineReader::LineReader(int fd, bool owned, const std::atomic<bool>* cancelled)
+    : fd_(fd), owned_(owned), cancelled_(cancelled), buffer_(64 * 1024, '\0') {}
+
+LineReader::~LineReader() {
+    if (owned_) ::close(fd_);
+}
+
+bool LineReader::Fill() {
+    if (cancelled_)
+        for (pollfd wait{fd_, POLLIN, 0}; ::poll(&wait, 1, 250) <= 0;)
+            if (cancelled_->load()) {
+                error_ = ECANCELED;
+                return false;
+            }
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error_ = errno;
+        begin_ = 0;
+        end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+        return n > 0;
+    }
+}
+
+LineReader::Got LineReader::Next(std::string& line) {
+    line.clear();
+    bool tooLong = false, any = false;
+    for (;;) {
+        if (begin_ == end_ && !Fill()) {
+            if (error_ != 0) return Got::Failed;
+            if (!any) return Got::End;
+            break;  // the last line, without a line end
+        }
+        any = true;
+        const char* start = buffer_.data() + begin_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        const std::size_t n = newline ? static_cast<std::size_t>(newline - start) : end_ - begin_;
+        if (!tooLong && line.size() + n > kMaxBatchLineBytes) {
+            tooLong = true;
+            line.clear();
+        }
+        if (!tooLong) line.append(start, n);
+        begin_ += n;
+        position_ += n;
+        if (newline) {
+            ++begin_;
+            ++position_;
+            break;
+        }
+    }
+    ++lines_;
+    if (tooLong) return Got::TooLong;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return Got::Line;
+}
+
+Done BatchRecord(const Request& base, const QString& where, std::uint64_t line, std::string_view text) {
+    const LineRequest read = RequestOfLine(base, where, text);
+    if (!read.request) return ErrorRecord(line, read.error);
+    if (const auto fault = RequestFault(*read.request)) return ErrorRecord(line, where + QStringLiteral(": ") + *fault);
+    const Solved solved = Solve(*read.request);
+    if (!solved.solution)
+        return ErrorRecord(line, where + QStringLiteral(": ") + QString::fromStdString(solved.immediate.reason));
+    QJsonObject json = JsonObject(*solved.solution);
+    json["line"] = static_cast<qint64>(line);
+    return {Compact(json), solved.solution->accepted()};
+}
+
+int RunBatch(const Request& request, const ManyOutput& output) {
+    const bool standardInput = request.batchPath == QLatin1String("-");
+    const QString source = standardInput ? QStringLiteral("standard input") : request.batchPath;
+    const auto failed = [&](const QString& what) {
+        output.error(QStringLiteral("orbex-cli: Cannot read %1: %2\n").arg(source, what).toStdString());
+        return kRejected;
+    };
+    int fd = STDIN_FILENO;
+    if (!standardInput) {
+        fd = ::open(QFile::encodeName(request.batchPath).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    // A failed write ends the run even while the input stays open and silent.
+    std::atomic<bool> cancelled{false};
+    LineReader reader(fd, !standardInput, &cancelled);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return failed(QStringLiteral("it is a folder, not a batch"));
+    // How far the batch is, for the progress line: known for a file, not for a pipe.
+    const double size = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<double>(info.st_size) : 0;
+
+    const auto next = [&]() -> std::optional<Task> {
+        std::string text;
+        const LineReader::Got got = reader.Next(text);
+        if (got == LineReader::Got::End || got == LineReader::Got::Failed) return std::nullopt;
+        const std::uint64_t line = reader.lines();
+        const double fraction = size > 0 ? static_cast<double>(reader.position()) / size : -1;
+        // The task does all it can itself: the others wait while this thread reads.
+        if (got == LineReader::Got::TooLong)
+            return [&source, line, fraction] {
+                Done done = ErrorRecord(line, QStringLiteral("Cannot read %1: it is longer than %2 MiB, the most a "
+                                                             "batch line holds")
+                                                  .arg(Where(source, line))
+                                                  .arg(kMaxBatchLineBytes >> 20));
+                done.fraction = fraction;
+                return done;
+            };
+        return [&request, &source, line, fraction, text = std::move(text)] {
+            Done done = BatchRecord(request, Where(source, line), line, text);
+            done.fraction = fraction;
+            return done;
+        };
+    };
+    const ManyOutput cancelling{[&](std::string_view text) {
+                                    auto error = output.write(text);
+                                    if (error) cancelled = true;
+                                    return error;
+                                },
+                                output.error, output.progress};
+    const InOrder result = WriteInOrder(
+        request, next, [&reader] { return reader.Ready(); }, cancelling);
+    if (result.writeFailed) {
+        output.error("orbex-cli: cannot write the output: " + *result.writeFailed + '\n');
+        return kUnwritable;
+    }
+    if (reader.error() != 0)
+        return failed(QStringLiteral("%1 (after line %2)")
+                          .arg(QString::fromLocal8Bit(std::strerror(reader.error())))
+                          .arg(reader.lines()));
+    return result.allSolved ? kSolved : kRejected;
+}
+
+}  // namespace orbex::cli

@@ -1,0 +1,53 @@
+// orbex-cli --report: the result windows' report, drawn without a window.
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstring>
+
+#include "cli/cli_run.h"
+#include "engine/independent_check.h"
+#include "ui/display/opening_view.h"
+#include "ui/report/plate_report.h"
+
+namespace orbex::cli {
+
+bool ReportAvailable() { return true; }
+
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    // Single-dash words are options too, and a value may follow an '='.
+    bool report = false;
+    for (int i = 1; i < argc; ++i)
+        for (const char* name : {"--report", "-report"})
+            if (std::strncmp(argv[i], name, std::strlen(name)) == 0 &&
+                (argv[i][std::strlen(name)] == '\0' || argv[i][std::strlen(name)] == '='))
+                report = true;
+    if (!report) return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile) {
+    // The messages in the order the windows show them; the command line logged them so.
+    ReportSource source;
+    source.units = solution.units;
+    source.plateFile = QFileInfo(plateFile).fileName();
+    source.messages = solution.log.entries;
+    source.check = solution.check;
+    const PlateState& s = solution.plate;
+    if (solution.calc.radial) {
+        // The results window always checks; so does its report, and warns when the check asks for it.
+        if (!source.check) {
+            source.check = CheckIndependently(s, *solution.calc.radial, solution.at);
+            if (CheckWarningDue(*source.check))
+                source.messages.push_back(
+                    {MessageLevel::Warning, CheckWarning(*source.check, UnitLabel(Dimension::Length, solution.units))});
+        }
+        return WriteReportPdf(path, RadialReport(s, *solution.calc.radial, source, solution.at));
+    }
+    if (solution.calc.mesh)
+        return WriteReportPdf(
+            path, MeshReport(s, *solution.calc.mesh, OpeningMeshView(*solution.calc.mesh, solution.units), source));
+    return std::nullopt;
+}
+
+}  // namespace orbex::cli

@@ -1,0 +1,169 @@
+#include "cli/sweep.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "cli/cli_run.h"
+#include "cli/many_plates.h"
+#include "model/plate_words.h"
+
+namespace orbex::cli {
+
+namespace {
+
+constexpr const char* kQuantities[] = {"y", "theta", "Mr", "Mt", "Q"};
+constexpr const char* kMeshColumns[] = {"DeflMax", "Mp", "Mn"};
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// Empty for a value the plate does not have (a rejected plate, Mn of a simply supported edge) or that is
+// not finite.
+std::string CsvNumber(const QJsonValue& v) {
+    if (!v.isDouble()) return {};
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v.toDouble()).ptr;
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+double SweepAxis::Value(std::uint64_t i) const {
+    if (i == 0) return from;
+    if (i + 1 >= count) return to;
+    const double f = static_cast<double>(i) / static_cast<double>(count - 1);
+    return log ? std::exp(std::lerp(std::log(from), std::log(to), f)) : std::lerp(from, to, f);
+}
+
+ParsedSweep ParseSweep(const QString& sweep) {
+    const auto fail = [&sweep](const QString& what) {
+        return ParsedSweep{std::nullopt, QStringLiteral("--sweep %1: %2").arg(sweep, what)};
+    };
+    const qsizetype equals = sweep.indexOf(QLatin1Char('='));
+    QStringList parts = sweep.mid(equals + 1).split(QLatin1Char(':'));
+    SweepAxis axis;
+    axis.log = parts.size() == 4 && parts[0] == QLatin1String("log");
+    if (axis.log) parts.removeFirst();
+    if (equals < 0 || parts.size() != 3)
+        return ParsedSweep{std::nullopt,
+                           QStringLiteral("--sweep needs NAME=FROM:TO:N or NAME=log:FROM:TO:N, not '%1'").arg(sweep)};
+
+    const QString name = sweep.left(equals);
+    for (const BoxWord& box : kBoxWords)
+        if (name == QLatin1String(box.word)) {
+            axis.name = box.word;
+            axis.box = box.text;
+        }
+    if (!axis.box) return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, not '%1'").arg(name));
+    bool ok = false;
+    axis.from = parts[0].toDouble(&ok);
+    if (!ok || !std::isfinite(axis.from)) return fail(QStringLiteral("FROM must be a number, not '%1'").arg(parts[0]));
+    axis.to = parts[1].toDouble(&ok);
+    if (!ok || !std::isfinite(axis.to)) return fail(QStringLiteral("TO must be a number, not '%1'").arg(parts[1]));
+    axis.count = parts[2].toULongLong(&ok);
+    if (!ok || axis.count == 0)
+        return fail(QStringLiteral("N must be a whole number of 1 or more, not '%1'").arg(parts[2]));
+    if (axis.count > 1 && axis.from == axis.to)
+        return fail(
+            QStringLiteral("the range is empty, FROM and TO are both %1 (N = 1 gives that one plate)").arg(parts[0]));
+    if (axis.count == 1 && axis.from != axis.to)
+        return fail(QStringLiteral("N = 1 gives one plate, so FROM and TO must be the same"));
+    if (axis.log && !(axis.from > 0 && axis.to > 0))
+        return fail(QStringLiteral("log: spacing needs FROM and TO above 0"));
+    return ParsedSweep{std::move(axis), QString()};
+}
+
+std::string SweepHeader(const Request& request) {
+    std::string header;
+    for (const SweepAxis& axis : request.sweeps) header += axis.name + ',';
+    header += "accepted,message";
+    if (request.selection.LoadType == ECCENTRIC) {
+        for (const char* column : kMeshColumns) header += std::string(",") + column;
+    } else {
+        for (const char* q : kQuantities) header += std::string(",") + q + "_max," + q + "_min";
+    }
+    return header + '\n';
+}
+
+Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
+    Request plate = request;
+    std::string row;
+    for (std::size_t k = 0; k < request.sweeps.size(); ++k) {
+        plate.texts.*request.sweeps[k].box = texts[k];
+        row += CsvField(texts[k]) + ',';
+    }
+    plate.summary = true;
+    const Solved solved = Solve(plate);
+    const QJsonObject json = solved.solution ? JsonObject(*solved.solution) : QJsonObject();
+    std::string message = solved.immediate.reason;
+    for (const QJsonValue& m : json["messages"].toArray()) {
+        if (!message.empty()) message += "; ";
+        message += m["level"].toString().toStdString() + ": " + m["text"].toString().toStdString();
+    }
+    const bool accepted = solved.solution && solved.solution->accepted();
+    row += std::string(accepted ? "true" : "false") + ',' + CsvField(message);
+    if (request.selection.LoadType == ECCENTRIC) {
+        const QJsonObject mesh = json["mesh"].toObject();
+        for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[QLatin1String(column)]);
+    } else {
+        const QJsonObject extremes = json["extremes"].toObject();
+        for (const char* q : kQuantities) {
+            const QJsonObject range = extremes[QLatin1String(q)].toObject();
+            row += ',' + CsvNumber(range["max"]) + ',' + CsvNumber(range["min"]);
+        }
+    }
+    return {row + '\n', accepted};
+}
+
+int RunSweep(const Request& request, const ManyOutput& output) {
+    const auto unwritable = [&output](const std::string& why) {
+        output.error("orbex-cli: cannot write the output: " + why + '\n');
+        return kUnwritable;
+    };
+    if (const auto error = output.write(SweepHeader(request))) return unwritable(*error);
+
+    double total = 1;
+    for (const SweepAxis& axis : request.sweeps) total *= static_cast<double>(axis.count);
+    // The grid in order, the last sweep varying fastest.
+    std::vector<std::uint64_t> index(request.sweeps.size(), 0);
+    bool done = false;
+    double row = 0;
+    const auto next = [&]() -> std::optional<Task> {
+        if (done) return std::nullopt;
+        std::vector<std::string> texts;
+        for (std::size_t k = 0; k < index.size(); ++k) texts.push_back(BoxText(request.sweeps[k].Value(index[k])));
+        for (std::size_t k = index.size();;) {
+            if (k == 0) {
+                done = true;
+                break;
+            }
+            --k;
+            if (++index[k] < request.sweeps[k].count) break;
+            index[k] = 0;
+        }
+        const double fraction = ++row / total;
+        return [&request, fraction, texts = std::move(texts)] {
+            Done record = SweepRow(request, texts);
+            record.fraction = fraction;
+            return record;
+        };
+    };
+    const InOrder result = WriteInOrder(
+        request, next, [] { return true; }, output);
+    if (result.writeFailed) return unwritable(*result.writeFailed);
+    return result.allSolved ? kSolved : kRejected;
+}
+
+}  // namespace orbex::cli

@@ -1,0 +1,45 @@
+#pragma once
+// --sweep NAME=FROM:TO:N and NAME=log:FROM:TO:N: one box varied over a range, a grid when repeated, each
+// plate solved as the single call solves it and printed as one row of a CSV table of its summary.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/input_model.h"
+
+namespace orbex::cli {
+
+struct Request;
+struct Done;
+struct ManyOutput;
+
+struct SweepAxis {
+    std::string name;  // the box's option name: a, b, t, E, nu, ro, value or p
+    std::string InputTexts::*box = nullptr;
+    double from = 0, to = 0;
+    std::uint64_t count = 1;
+    bool log = false;  // equal ratios between neighbours instead of equal steps
+    // Value i of 0 .. count - 1; the first is exactly from, the last exactly to.
+    double Value(std::uint64_t i) const;
+};
+
+// The axis, or the usage error that says what is wrong with sweep (the text after --sweep).
+struct ParsedSweep {
+    std::optional<SweepAxis> axis;
+    QString error;
+};
+ParsedSweep ParseSweep(const QString& sweep);
+
+// The table's first line: the swept names, accepted, message, then the summary's extremes of the load type.
+std::string SweepHeader(const Request& request);
+// The row of the plate of request with the boxes of its sweeps set to texts, in the order of the sweeps.
+Done SweepRow(const Request& request, const std::vector<std::string>& texts);
+
+// Prints the table; the exit code: solved when every plate was.
+int RunSweep(const Request& request, const ManyOutput& output);
+
+}  // namespace orbex::cli

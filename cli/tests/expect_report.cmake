@@ -1,0 +1,30 @@
+# A whole run of orbex-cli --report, for add_test:
+#   cmake -DCOMMAND=prog;arg;... -DEXIT=0 -DREPORT=path [-DTEXT_MATCH=regex -DPDFTOTEXT=path] [-DSTDERR_MATCH=regex]
+#         -P expect_report.cmake
+# Fails unless the program exits with EXIT, prints nothing on stderr (or what matches STDERR_MATCH), and
+# leaves a PDF at REPORT whose text matches TEXT_MATCH, or, without TEXT_MATCH, no file there at all.
+file(REMOVE "${REPORT}")
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit status '${rc}', expected ${EXIT}\nstderr: ${err}")
+endif()
+if(DEFINED STDERR_MATCH)
+  if(NOT err MATCHES "${STDERR_MATCH}")
+    message(FATAL_ERROR "stderr '${err}' does not match '${STDERR_MATCH}'")
+  endif()
+elseif(NOT err STREQUAL "")
+  message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
+if(NOT DEFINED TEXT_MATCH)
+  if(EXISTS "${REPORT}")
+    message(FATAL_ERROR "a report was written to ${REPORT}")
+  endif()
+  return()
+endif()
+execute_process(COMMAND ${PDFTOTEXT} -layout "${REPORT}" - RESULT_VARIABLE rc OUTPUT_VARIABLE text)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pdftotext could not read ${REPORT}")
+endif()
+if(NOT text MATCHES "${TEXT_MATCH}")
+  message(FATAL_ERROR "the report's text does not match '${TEXT_MATCH}':\n${text}")
+endif()

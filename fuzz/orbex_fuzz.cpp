@@ -1,0 +1,215 @@
+// One libFuzzer target for every kind of text that reaches Orbex from outside. The first input byte
+// picks the kind (modulo their number, so a seed's first byte 0, 1, ... keeps naming its kind when
+// kinds are added at the end); the rest is that kind's input. A new kind is one more function and one
+// more entry in kKinds.
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_run.h"
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
+#include "engine/number_format.h"
+#include "io/plate_file.h"
+#include "model/input_model.h"
+#include "model/input_selection.h"
+
+namespace orbex {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+class DropMessages final : public MessageSink {
+public:
+    void Show(MessageLevel, const std::string&) override {}
+};
+
+// A broken promise of the code under test: a finding like a crash.
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "orbex_fuzz: %s\n", what);
+    std::abort();
+}
+
+bool Finite(const ResultPoint& p) {
+    return std::isfinite(p.r) && std::isfinite(p.y) && std::isfinite(p.theta) && std::isfinite(p.Mr) &&
+           std::isfinite(p.Mt) && std::isfinite(p.Q);
+}
+
+// What the results window shows of one read-out.
+void FormatReadout(const ResultPoint& p) {
+    FormatNumber(p.r, "#0.0#");
+    FormatNumber(p.y, "0.0###");
+    FormatNumber(p.theta, "#0.0##");
+    FormatMagnitude(p.Mr);
+    FormatMagnitude(p.Mt);
+    FormatMagnitude(p.Q);
+}
+
+// The input window: option clicks, then the boxes, then Calculate and what the window it opens computes.
+// Layout: [clicks n % 16] [n click bytes] [cursor byte] box texts in the order of InputTexts, '|' between.
+int FuzzCalculate(Bytes in) {
+    PlateState s;
+    InputSelection selection(s);
+    selection.StartUp();
+    std::size_t at = 0;
+    const std::size_t clicks = at < in.size() ? in[at++] % 16 : 0;
+    for (std::size_t k = 0; k < clicks && at < in.size(); ++k) {
+        const int click = in[at++] % (kOptionCount + 2);
+        if (click == kOptionCount) {
+            selection.ChooseAnnular();
+        } else if (click == kOptionCount + 1) {
+            selection.ChooseSolid();
+        } else {
+            // Only what a user can click: an enabled option in a panel that shows.
+            const auto o = static_cast<Option>(click);
+            const bool panelShown = GroupOf(o) != OptionGroup::Inner || selection.innerInputsVisible();
+            if (selection.option(o).enabled && selection.option(o).visible && panelShown) selection.Select(o);
+        }
+    }
+    const int cursor = at < in.size() ? in[at++] % 255 + 1 : 128;  // 1..255: the cursor never sits at r = b - 0
+
+    InputTexts texts;
+    std::string* const boxes[] = {&texts.txtOD, &texts.txtID, &texts.txtThick, &texts.txtE,
+                                  &texts.txtv,  &texts.txtro, &texts.txtLoad,  &texts.txtpVal};
+    const std::string_view rest(reinterpret_cast<const char*>(in.data()) + at, in.size() - at);
+    std::size_t start = 0;
+    for (std::string* box : boxes) {
+        if (start > rest.size()) break;
+        const std::size_t bar = std::min(rest.find('|', start), rest.size());
+        *box = std::string(rest.substr(start, bar - start));
+        start = bar + 1;
+    }
+
+    DropMessages sink;
+    const CalcResult calc = Calculate(s, texts, sink);
+    if (calc.radial) {
+        const RadialResults& r = *calc.radial;
+        for (const ResultPoint& p : r.samples) Require(Finite(p), "an accepted plate has a sample that is not finite");
+        for (const Range* q : {&r.extremes.y, &r.extremes.theta, &r.extremes.Mr, &r.extremes.Mt, &r.extremes.Q}) {
+            FormatMagnitude(q->Max);
+            FormatMagnitude(q->Min);
+        }
+        PlateState readout = s;
+        const float radius = static_cast<float>(s.b + cursor / 255.0 * (static_cast<double>(s.a) - s.b));
+        if (radius > 0) FormatReadout(EvaluateAtRadius(readout, radius));
+    }
+    if (calc.mesh) {
+        const MeshResults& m = *calc.mesh;
+        Require(std::isfinite(m.mesh.DeflMax),
+                "an accepted eccentric plate has a largest deflection that is not finite");
+        ModelOf(m.mesh, kOpeningViewScale);
+        if (std::isfinite(static_cast<float>(m.fitScale))) ModelOf(m.mesh, static_cast<float>(m.fitScale));
+        FormatNumber(m.mesh.DeflMax, "0.0###");
+        FormatMeshMoment(m.mesh.Mp);
+        FormatMeshMoment(m.mesh.Mn);
+        for (const MeshPoint& p : m.mesh.Mesh) {
+            FormatNumber(p.R, "#0.0#");
+            FormatNumber(p.Phi, "#0.0#");
+            FormatNumber(p.Defl, "#0.0###");
+            FormatMeshMoment(p.Mr);
+            FormatMeshMoment(p.Mt);
+        }
+    }
+    return 0;
+}
+
+// orbex-cli: the arguments after the program name, NUL between them as in argv. The parser, the checks
+// and both outputs, without the file system: '/' becomes '_', so that a plate file named on the command
+// line can only be looked for in the fuzzer's (empty) working folder, and --save writes nothing. Plate
+// files are a kind of their own.
+int FuzzCli(Bytes in) {
+    QStringList arguments{QStringLiteral("orbex-cli")};
+    const std::string_view rest(reinterpret_cast<const char*>(in.data()), in.size());
+    for (std::size_t start = 0; start <= rest.size() && arguments.size() <= 64;) {
+        const std::size_t nul = std::min(rest.find('\0', start), rest.size());
+        std::string argument(rest.substr(start, nul - start));
+        std::replace(argument.begin(), argument.end(), '/', '_');
+        arguments << QString::fromLocal8Bit(argument);  // as QCoreApplication reads argv
+        start = nul + 1;
+    }
+    cli::Parsed parsed = cli::ParseArguments(arguments);
+    if (!parsed.request) {
+        // Help and the version, a plate file that cannot be read, or a usage error.
+        const int code = parsed.immediate.exitCode;
+        Require(code == cli::kSolved || code == cli::kRejected || code == cli::kUsage,
+                "the parser stopped with an exit status it never gives");
+        return 0;
+    }
+    parsed.request->savePath.clear();
+    const cli::Solved solved = cli::Solve(*parsed.request);
+    if (!solved.solution) return 0;
+    const std::string json = cli::JsonOutput(*solved.solution);
+    cli::CsvOutput(*solved.solution);
+    QJsonParseError error{};
+    QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    Require(error.error == QJsonParseError::NoError, "orbex-cli printed JSON that does not parse");
+    return 0;
+}
+
+// A plate file or a batch line (the first byte's low bit picks which): read and checked; what reads must
+// be written and read back to the same plate, unknown keys and all, and then calculate without harm.
+int FuzzPlateFile(Bytes in) {
+    if (in.empty()) return 0;
+    const PlateJson kind = in[0] & 1 ? PlateJson::BatchLine : PlateJson::File;
+    const QByteArray bytes(reinterpret_cast<const char*>(in.data()) + 1, static_cast<qsizetype>(in.size() - 1));
+    const PlateRead read = PlateFromJson(bytes, QStringLiteral("fuzz.orbex"), kind);
+    Require(read.plate.has_value() != !read.error.isEmpty(),
+            "a plate read gave both a plate and a message, or neither");
+    if (!read.plate) return 0;
+    const QByteArray written = PlateToJson(*read.plate);
+    const PlateRead again = PlateFromJson(written, QStringLiteral("again.orbex"), PlateJson::File);
+    Require(again.plate.has_value(), "a plate that was read could not be read back once written");
+    Require(PlateToJson(*again.plate) == written, "a plate written, read and written again changed");
+    const PlateFile& plate = *again.plate;
+    Require(plate.plate == read.plate->plate && plate.inner == read.plate->inner && plate.outer == read.plate->outer &&
+                plate.load == read.plate->load,
+            "a plate's selection changed on the way through a file");
+
+    PlateState s;
+    FillCaseTable(s);
+    s.PlateType = plate.plate, s.InnerEdge = plate.inner, s.OuterEdge = plate.outer, s.LoadType = plate.load;
+    InputTexts texts = plate.boxes;
+    DropMessages sink;
+    Calculate(s, texts, sink);
+    return 0;
+}
+
+struct Kind {
+    const char* name;
+    int (*run)(Bytes);
+};
+constexpr std::array kKinds{Kind{"calculate", FuzzCalculate}, Kind{"cli", FuzzCli}, Kind{"plate-file", FuzzPlateFile}};
+std::array<std::atomic<unsigned long long>, kKinds.size()> runs{};
+
+void PrintRuns() {
+    for (std::size_t k = 0; k < kKinds.size(); ++k)
+        std::fprintf(stderr, "orbex_fuzz: %s: %llu inputs\n", kKinds[k].name, runs[k].load());
+}
+
+}  // namespace
+}  // namespace orbex
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::atexit(orbex::PrintRuns);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::size_t kind = data[0] % orbex::kKinds.size();
+    ++orbex::runs[kind];
+    return orbex::kKinds[kind].run(orbex::Bytes(data + 1, size - 1));
+}

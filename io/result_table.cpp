@@ -1,0 +1,89 @@
+#include "io/result_table.h"
+
+#include <charconv>
+
+namespace orbex {
+
+namespace {
+
+// "Mr (in-lb/in)"
+QString Headed(const char* name, Dimension d, UnitSystem units) {
+    return QString::fromLatin1(name) + QStringLiteral(" (") + QString::fromUtf8(UnitLabel(d, units)) + QLatin1Char(')');
+}
+
+}  // namespace
+
+ResultTable SampleTable(const SampleSet& samples, UnitSystem units) {
+    ResultTable table;
+    table.header = {Headed("r", Dimension::Length, units),    Headed("y", Dimension::Length, units),
+                    Headed("theta", Dimension::Angle, units), Headed("Mr", Dimension::Moment, units),
+                    Headed("Mt", Dimension::Moment, units),   Headed("Q", Dimension::LineLoad, units)};
+    for (const ResultPoint& p : samples) table.rows.push_back({p.r, p.y, p.theta, p.Mr, p.Mt, p.Q});
+    return table;
+}
+
+ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units) {
+    ResultTable table;
+    table.header = {QStringLiteral("k"),
+                    QStringLiteral("Xn (a = 1000)"),
+                    QStringLiteral("Yn (a = 1000)"),
+                    Headed("R", Dimension::Length, units),
+                    QStringLiteral("Phi (deg)"),
+                    Headed("Defl", Dimension::Length, units),
+                    Headed("Mr", Dimension::Moment, units),
+                    Headed("Mt", Dimension::Moment, units)};
+    const bool withExact = exact && exact->available;
+    if (withExact)
+        table.header << Headed("Defl_exact", Dimension::Length, units) << Headed("Mr_exact", Dimension::Moment, units)
+                     << Headed("Mt_exact", Dimension::Moment, units) << Headed("Mrt_exact", Dimension::Moment, units);
+    for (std::size_t k = 0; k < mesh.Mesh.size(); ++k) {
+        const MeshPoint& m = mesh.Mesh[k];
+        std::vector<double> row{static_cast<double>(k), m.Xn, m.Yn, m.R, m.Phi, m.Defl, m.Mr, m.Mt};
+        if (withExact) {
+            const ExactMeshPoint& e = exact->points[k];
+            row.insert(row.end(), {e.Defl, e.Mr, e.Mt, e.Mrt});
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+QString NumberText(double v) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+TextRows Rows(const ResultTable& table) {
+    TextRows rows{table.header};
+    for (const std::vector<double>& values : table.rows) {
+        QStringList row;
+        for (double v : values) row << NumberText(v);
+        rows << row;
+    }
+    return rows;
+}
+
+QByteArray CsvText(const TextRows& rows) {
+    QByteArray out;
+    for (const QStringList& row : rows) {
+        QStringList fields;
+        for (const QString& cell : row) {
+            const bool quoted = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) ||
+                                cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'));
+            fields << (quoted ? QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                                    QLatin1Char('"')
+                              : cell);
+        }
+        out += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+    }
+    return out;
+}
+
+QString TabText(const TextRows& rows) {
+    QString out;
+    for (const QStringList& row : rows) out += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return out;
+}
+
+}  // namespace orbex

@@ -1,0 +1,43 @@
+#pragma once
+// The results as tables that leave the program: one row per radial sample or per mesh point, the units
+// in the header row; written as CSV for a file or as tab-separated text a spreadsheet pastes into cells.
+// Numbers carry every digit the double needs to read back exactly, with a decimal point.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
+#include "engine/exact_eccentric.h"
+#include "model/units.h"
+
+namespace orbex {
+
+using TextRows = QList<QStringList>;
+
+struct ResultTable {
+    QStringList header;
+    std::vector<std::vector<double>> rows;
+};
+
+// r, y, theta, Mr, Mt and Q of each sample, from b to a, headed with the units of the plate.
+ResultTable SampleTable(const SampleSet& samples, UnitSystem units);
+// Each mesh point in mesh order: k, Xn, Yn, R, Phi, Defl, Mr, Mt; with the exact values where exact is
+// given and available: Defl_exact, Mr_exact, Mt_exact, Mrt_exact.
+ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
+
+// The shortest text that reads back to exactly v ("0.1", "-0.0040482343174517155", "3e+07").
+QString NumberText(double v);
+TextRows Rows(const ResultTable& table);  // the header row, then one row per table row
+
+// Commas between the cells, a line feed after each row; a cell holding a comma, a quote or a line break
+// is quoted, its quotes doubled.
+QByteArray CsvText(const TextRows& rows);
+// Tabs between the cells, a line feed after each row.
+QString TabText(const TextRows& rows);
+
+}  // namespace orbex

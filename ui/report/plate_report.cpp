@@ -1,0 +1,647 @@
+#include "ui/report/plate_report.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/number_format.h"
+#include "engine/plate_functions.h"
+#include "model/input_model.h"
+#include "orbex_version.h"
+#include "ui/input/plate_sketch.h"
+#include "ui/shell/fonts.h"
+
+namespace orbex {
+
+const std::array<RadialQuantity, 5> kRadialQuantities{{
+    {"y", "y", "Deflection", Dimension::Length, &ResultPoint::y, &Extremes::y},
+    {"theta", "θ", "Slope", Dimension::Angle, &ResultPoint::theta, &Extremes::theta},
+    {"Mr", "Mr", "Radial Bending Moment", Dimension::Moment, &ResultPoint::Mr, &Extremes::Mr},
+    {"Mt", "Mt", "Tangential Bending Moment", Dimension::Moment, &ResultPoint::Mt, &Extremes::Mt},
+    {"Q", "Q", "Shear Force", Dimension::LineLoad, &ResultPoint::Q, &Extremes::Q},
+}};
+
+QString UnitOf(const RadialQuantity& q, UnitSystem units) { return QString::fromUtf8(UnitLabel(q.dimension, units)); }
+
+namespace {
+
+constexpr double kSketchWidth = 3495, kSketchHeight = 1815;  // twips of the input window's Picture1
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+QString Unit(Dimension d, UnitSystem units) { return U(UnitLabel(d, units)); }
+// " in" after a length, " mm" in SI.
+QString Length(UnitSystem units) { return QLatin1Char(' ') + Unit(Dimension::Length, units); }
+
+// A stored plate value in the digits the input box shows it with after Calculate.
+QString Stored(float v, const char* pattern) { return QString::fromStdString(FormatStored(v, pattern)); }
+
+const char* LoadPattern(LoadCode load) { return load == SLOPE || load == DEFORMATION ? "0.0###" : "##0.0#"; }
+
+const char* EdgeWord(EdgeCode e) {
+    switch (e) {
+        case SIMPLE: return "simple";
+        case FIXED: return "fixed";
+        case GUIDED: return "guided";
+        case FREE: return "free";
+    }
+    return "";
+}
+QString Capitalised(const char* word) {
+    QString s = U(word);
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
+}
+
+// The caption of the load's option button.
+const char* LoadCaption(LoadCode load) {
+    switch (load) {
+        case LINELOAD: return "Line Load";
+        case UNIFORM: return "Uniformly Distributed Pressure";
+        case LINEAR: return "Linearly Increasing Pressure";
+        case PARABOLIC: return "Parabolically Increasing Pressure";
+        case LINEMOMENT: return "Uniform Line Moment";
+        case SLOPE: return "Applied Change in Slope";
+        case DEFORMATION: return "Applied Vertical Deformation";
+        case CENTRAL: return "Centrally Applied Pressure";
+        case ECCENTRIC: return "Eccentrically Applied Pressure";
+    }
+    return "";
+}
+
+struct LoadSymbol {
+    const char* symbol;
+    QString unit;
+};
+LoadSymbol SymbolOf(LoadCode load, UnitSystem units) {
+    const QString unit = Unit(LoadDimension(load), units);
+    switch (load) {
+        case LINELOAD: return {"w", unit};
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case CENTRAL:
+        case ECCENTRIC: return {"q", unit};
+        case LINEMOMENT: return {"Mo", unit};
+        case SLOPE: return {"θo", unit};
+        case DEFORMATION: return {"yo", unit};
+    }
+    return {"", ""};
+}
+
+QString LoadPhrase(const PlateState& s, UnitSystem units) {
+    const LoadSymbol sym = SymbolOf(s.LoadType, units);
+    const QString value = U(sym.symbol) + QStringLiteral(" = ") + Stored(LoadValue(s), LoadPattern(s.LoadType)) +
+                          QLatin1Char(' ') + sym.unit;
+    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + Length(units);
+    switch (s.LoadType) {
+        case LINELOAD: return QStringLiteral("line load %1 at %2").arg(value, ro);
+        case UNIFORM: return QStringLiteral("uniform pressure %1 from %2").arg(value, ro);
+        case LINEAR: return QStringLiteral("linear pressure to %1 from %2").arg(value, ro);
+        case PARABOLIC: return QStringLiteral("parabolic pressure to %1 from %2").arg(value, ro);
+        case LINEMOMENT: return QStringLiteral("line moment %1 at %2").arg(value, ro);
+        case SLOPE: return QStringLiteral("change in slope %1 at %2").arg(value, ro);
+        case DEFORMATION: return QStringLiteral("vertical deformation %1 at %2").arg(value, ro);
+        case CENTRAL: return QStringLiteral("central pressure %1 within %2").arg(value, ro);
+        case ECCENTRIC:
+            return QStringLiteral("pressure %1 within %2 at p = %3")
+                .arg(value, ro, Stored(s.p, "#0.0#") + Length(units));
+    }
+    return {};
+}
+
+// The load as the compact header names it: the symbol and value first, the kind where the symbol leaves it open.
+QString ShortLoadPhrase(const PlateState& s, UnitSystem units) {
+    const LoadSymbol sym = SymbolOf(s.LoadType, units);
+    const QString value = U(sym.symbol) + QStringLiteral(" = ") + Stored(LoadValue(s), LoadPattern(s.LoadType)) +
+                          QLatin1Char(' ') + sym.unit;
+    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + Length(units);
+    switch (s.LoadType) {
+        case LINELOAD:
+        case LINEMOMENT:
+        case SLOPE:
+        case DEFORMATION: return QStringLiteral("%1 at %2").arg(value, ro);
+        case UNIFORM: return QStringLiteral("%1 uniform from %2").arg(value, ro);
+        case LINEAR: return QStringLiteral("%1 linear from %2").arg(value, ro);
+        case PARABOLIC: return QStringLiteral("%1 parabolic from %2").arg(value, ro);
+        case CENTRAL: return QStringLiteral("%1 central within %2").arg(value, ro);
+        case ECCENTRIC:
+            return QStringLiteral("%1 within %2 at p = %3").arg(value, ro, Stored(s.p, "#0.0#") + Length(units));
+    }
+    return {};
+}
+
+char CaseOf(const PlateState& s) { return s.PlateType == SOLID ? SolidCase(s) : CurrentCase(s); }
+
+QString Short(double v) {
+    QString text = QString::number(v, 'g', 4);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString LevelWord(MessageLevel level) {
+    switch (level) {
+        case MessageLevel::Error: return QStringLiteral("Error");
+        case MessageLevel::Warning: return QStringLiteral("Warning");
+        case MessageLevel::Plain: return QStringLiteral("Note");
+    }
+    return {};
+}
+
+QStringList Facts(const ReportSource& source) {
+    QString file = source.plateFile.isEmpty() ? QStringLiteral("none") : source.plateFile;
+    if (!source.plateFile.isEmpty() && source.modified) file += QStringLiteral(" (with unsaved changes)");
+    return {QStringLiteral("Date: ") + source.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+            QStringLiteral("Orbex ") + QString::fromLatin1(kVersion), QStringLiteral("Plate file: ") + file};
+}
+
+QString Footer(const PlateState& s, const ReportSource& source) {
+    QStringList parts{QStringLiteral("Orbex ") + QString::fromLatin1(kVersion)};
+    if (!source.plateFile.isEmpty()) parts << source.plateFile;
+    parts << source.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+          << (s.PlateType == SOLID ? QStringLiteral("solid plate") : QStringLiteral("annular plate")) +
+                 QStringLiteral(", case ") + QChar::fromLatin1(CaseOf(s));
+    return parts.join(QStringLiteral("  ·  "));
+}
+
+ReportTable InputTable(const PlateState& s, UnitSystem units) {
+    ReportTable t;
+    t.columns = {0.17, 0.38, 0.45};
+    t.rows << QStringList{QStringLiteral("Input"), QStringLiteral("Value"), QString()};
+    const auto row = [&t](const QString& a, const QString& b, const QString& c) { t.rows << QStringList{a, b, c}; };
+    row(QStringLiteral("plate"), s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
+        QStringLiteral("case ") + QChar::fromLatin1(CaseOf(s)));
+    if (s.PlateType == ANNULAR) row(QStringLiteral("inner edge"), Capitalised(EdgeWord(s.InnerEdge)), {});
+    row(QStringLiteral("outer edge"), Capitalised(EdgeWord(s.OuterEdge)), {});
+    row(QStringLiteral("load"), U(LoadCaption(s.LoadType)), {});
+    const QString length = Length(units);
+    row(QStringLiteral("a"), Stored(s.a, "##0.0#") + length, QStringLiteral("outer radius"));
+    if (s.PlateType == ANNULAR)
+        row(QStringLiteral("b"), Stored(s.b, "##0.0#") + length, QStringLiteral("inner radius"));
+    row(QStringLiteral("t"), Stored(s.t, "0.0#") + length, QStringLiteral("thickness"));
+    row(QStringLiteral("E"), Stored(s.E, "#0.0e+0#") + QLatin1Char(' ') + Unit(Dimension::Pressure, units),
+        QStringLiteral("Young's modulus"));
+    row(U("ν"), Stored(s.nu, "0.0#"), QStringLiteral("Poisson's ratio"));
+    row(QStringLiteral("ro"), Stored(s.ro, "#0.0#") + length, QStringLiteral("load radius"));
+    const LoadSymbol sym = SymbolOf(s.LoadType, units);
+    row(U(sym.symbol), Stored(LoadValue(s), LoadPattern(s.LoadType)) + QLatin1Char(' ') + sym.unit,
+        QStringLiteral("load"));
+    if (s.LoadType == ECCENTRIC)
+        row(QStringLiteral("p"), Stored(s.p, "#0.0#") + length, QStringLiteral("load centre from the axis"));
+    if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.rpo != s.ro)
+        row(QStringLiteral("r'o"), ReportNumber(s.rpo) + length, QStringLiteral("equivalent load radius, ro < t/2"));
+    row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
+        QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
+    return t;
+}
+
+ReportFigure SketchFigure(const PlateState& s) {
+    ReportFigure f;
+    f.aspect = kSketchHeight / kSketchWidth;
+    f.draw = [s](DrawingSurface& box, const QRectF&) {
+        box.SetView({0, 0, kSketchWidth, kSketchHeight});
+        DrawSketch(box, s);
+        box.SetForeColor(QColor(150, 150, 150));
+        box.SetLineStyle(LineStyle::Solid);
+        box.Rect(0, 0, kSketchWidth - 15, kSketchHeight - 15);
+    };
+    return f;
+}
+
+ReportSection PlateSection(const PlateState& s, UnitSystem units) {
+    ReportBlock block;
+    block.table = InputTable(s, units);
+    block.tableShare = 0.5;
+    block.figure = SketchFigure(s);
+    return {QStringLiteral("Plate"), {block}};
+}
+
+ReportSection MessageSection(const std::vector<MessageLog::Entry>& messages) {
+    ReportSection section{QStringLiteral("Messages of the calculation"), {}};
+    for (const MessageLog::Entry& e : messages) {
+        ReportBlock b;
+        b.text = LevelWord(e.level) + QStringLiteral(": ") + QString::fromStdString(e.text);
+        b.bulleted = true;
+        section.blocks << b;
+    }
+    return section;
+}
+
+ReportSection AssumptionSection() {
+    static const char* const points[] = {
+        "Classical small-deflection theory of thin plates: a flat plate of constant thickness, of one homogeneous, "
+        "isotropic, linear-elastic material.",
+        "The plate is thin: a thickness above a quarter of its radial width is refused, and well below that limit "
+        "the theory is accurate. Shear deformation and the stress normal to the plate are not taken into account.",
+        "Deflections are small compared with the thickness, so that the plate carries no membrane forces; a largest "
+        "deflection above half the thickness is warned of, and the results are then estimates.",
+        "Edges are ideal supports. Loads and supports are symmetric about the axis, except the eccentrically applied "
+        "pressure, which is solved on a polar mesh of the solid plate.",
+        "For a pressure on a circle of radius ro below half the thickness the equivalent load radius "
+        "r'o = √(1.6 ro² + t²) − 0.675 t takes the place of ro.",
+        "A real fixed edge gives a little: on relatively thick annular plates with a larger hole the actual "
+        "deflections may be larger than calculated.",
+    };
+    ReportSection section{QStringLiteral("Assumptions"), {}};
+    section.keepTogether = true;
+    for (const char* p : points) {
+        ReportBlock b;
+        b.text = U(p);
+        b.bulleted = true;
+        section.blocks << b;
+    }
+    ReportBlock more;
+    more.text = QStringLiteral("The whole text is the help topic GENERAL ASSUMPTIONS (Help menu).");
+    section.blocks << more;
+    return section;
+}
+
+// Calculate's checks depend on the solved plate alone, so running them again on a copy gives back the
+// cautions it showed on the way to the window.
+std::vector<MessageLog::Entry> CalculationCautions(const PlateState& s) {
+    PlateState copy = s;
+    InputTexts texts;
+    texts.txtLoad = FormatStored(LoadValue(s), "0.0###");
+    texts.txtpVal = FormatStored(s.p, "#0.0#");
+    MessageLog log;
+    CheckInput(copy, texts, log);
+    std::vector<MessageLog::Entry> cautions;
+    for (const MessageLog::Entry& e : log.entries)
+        if (e.level != MessageLevel::Error) cautions.push_back(e);
+    return cautions;
+}
+
+Report StartReport(const PlateState& s, const ReportSource& source) {
+    Report r;
+    r.title = QStringLiteral("Orbex Plate Report");
+    r.subtitle = PlateLine(s, source.units);
+    r.facts = Facts(source);
+    r.footer = Footer(s, source);
+    r.pdfTitle = QStringLiteral("Orbex report: ") + r.subtitle;
+    return r;
+}
+
+QString Where(double X, double Y, UnitSystem units) {
+    return QStringLiteral("X = %1%3, Y = %2%3").arg(ReportNumber(X), ReportNumber(Y), Length(units));
+}
+
+// Classical against exact in %, as the display window has it; a classical figure below 95 % of the exact
+// one (the wrong sign included) understates it.
+QString Difference(double classical, double exact) {
+    if (exact == 0) return QStringLiteral("—");
+    const double percent = (classical / exact - 1) * 100;
+    QString text =
+        (percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(percent, 'f', 1) + QStringLiteral(" %");
+    if (classical / exact < 0.95) text += QStringLiteral(" understates");
+    return text;
+}
+
+}  // namespace
+
+QString Significant(double v, double scale) { return ReportNumber(std::fabs(v) < 1e-10 * scale ? 0 : v); }
+
+QString ReportNumber(double v) {
+    QString text = QString::number(v, 'g', 5);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results) {
+    const TrueExtremes& e = results.trueExtremes;
+    return {e.y, e.theta, e.Mr, e.Mt, e.Q};
+}
+
+QString PlateLine(const PlateState& s, UnitSystem units) {
+    const QString edges =
+        s.PlateType == SOLID
+            ? QStringLiteral("edge %1").arg(U(EdgeWord(s.OuterEdge)))
+            : QStringLiteral("inner edge %1, outer edge %2").arg(U(EdgeWord(s.InnerEdge)), U(EdgeWord(s.OuterEdge)));
+    const QString length = Length(units);
+    QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + length + QStringLiteral(", ");
+    if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + length + QStringLiteral(", ");
+    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + length;
+    return QStringLiteral("%1 plate, case %2 (%3): %4; %5")
+        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), QChar::fromLatin1(CaseOf(s)),
+             edges, dims, LoadPhrase(s, units));
+}
+
+QString PlateHeader(const PlateState& s, UnitSystem units) {
+    const QString edges =
+        s.PlateType == SOLID
+            ? QStringLiteral("edge %1").arg(U(EdgeWord(s.OuterEdge)))
+            : QStringLiteral("inner %1, outer %2").arg(U(EdgeWord(s.InnerEdge)), U(EdgeWord(s.OuterEdge)));
+    QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + QStringLiteral(", ");
+    if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + QStringLiteral(", ");
+    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + Length(units);
+    return QStringLiteral("%1, case %2, %3; %4; %5")
+        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), QChar::fromLatin1(CaseOf(s)),
+             edges, dims, ShortLoadPhrase(s, units));
+}
+
+PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+                      std::optional<double> cursorR) {
+    const RadialQuantity& q = kRadialQuantities[k];
+    PlotSpec spec;
+    spec.xTitle = QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units));
+    spec.yTitle = QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units));
+    spec.xMin = s.b;
+    spec.xMax = s.a;
+    for (const ResultPoint& p : results.samples) spec.curve.emplace_back(p.r, p.*q.value);
+    if (s.ro > s.b && s.ro < s.a) spec.marks.push_back({s.ro, QStringLiteral("ro")});
+    if (const double scale = (results.extremes.*q.range).GraphScale; scale != 0) {
+        const TrueRange e = ExtremesWithRadii(results)[k];
+        const auto label = [scale](const char* what, double v) {
+            return QString::fromLatin1(what) + Short(std::fabs(v) < 1e-10 * scale ? 0 : v);
+        };
+        spec.points.push_back({e.rMax, e.Max, label("max ", e.Max), false});
+        if (e.Min != e.Max) spec.points.push_back({e.rMin, e.Min, label("min ", e.Min), true});
+    }
+    spec.cursorX = cursorR;
+    return spec;
+}
+
+std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
+                                              const IndependentCheck& check, UnitSystem units) {
+    std::vector<MessageLog::Entry> out = CalculationCautions(s);
+    if (results.deflectionWarningDue) out.push_back({MessageLevel::Warning, kMaxDeflectionWarning});
+    if (CheckWarningDue(check))
+        out.push_back({MessageLevel::Warning, CheckWarning(check, UnitLabel(Dimension::Length, units))});
+    return out;
+}
+
+std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResults& results) {
+    std::vector<MessageLog::Entry> out = CalculationCautions(s);
+    out.insert(out.end(), results.searchMessages.entries.begin(), results.searchMessages.entries.end());
+    if (results.deflectionWarningDue) out.push_back({MessageLevel::Warning, kMaxDeflectionWarning});
+    return out;
+}
+
+QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor,
+                        UnitSystem units) {
+    const ResultTable table = SampleTable(results.samples, units);
+    TextRows rows{{PlateLine(s, units)}, QStringList{QString()} + table.header};
+    QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
+        smallest{QStringLiteral("smallest"), QString()};
+    at << NumberText(cursor.r);
+    const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
+    for (int k = 0; k < 5; ++k) {
+        at << NumberText(cursor.*kRadialQuantities[k].value);
+        largest << NumberText(extremes[k].Max);
+        smallest << NumberText(extremes[k].Min);
+    }
+    rows << at << largest << smallest << QStringList{} << Rows(table);
+    return TabText(rows);
+}
+
+QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units) {
+    const EccentricMesh& mesh = results.mesh;
+    TextRows rows{{PlateLine(s, units)}};
+    const auto row = [&rows](const char* name, double v, const QString& unit) {
+        rows << QStringList{QString::fromUtf8(name), NumberText(v), unit};
+    };
+    const QString length = Unit(Dimension::Length, units), moment = Unit(Dimension::Moment, units);
+    row("ymax", mesh.DeflMax, length);
+    row("yp", mesh.Mesh[0].Defl, length);
+    if (mesh.fixedEdge) {
+        row("Mp", mesh.Mp, moment);
+        row("Mn", mesh.Mn, moment);
+    }
+    if (SelPoint >= 0 && SelPoint < kMeshPoints) {
+        const MeshPoint& m = mesh.Mesh[SelPoint];
+        rows << QStringList{QStringLiteral("picked point k"), QString::number(SelPoint)};
+        row("R", m.R, length);
+        row("phi", m.Phi, QStringLiteral("deg"));
+        row("y", m.Defl, length);
+        if (!mesh.fixedEdge) {
+            row("Mr", m.Mr, moment);
+            row("Mt", m.Mt, moment);
+        }
+    }
+    rows << QStringList{} << Rows(MeshTable(mesh, &results.exact, units));
+    return TabText(rows);
+}
+
+void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results, UnitSystem units,
+                      std::optional<double> cursorR, double width, double height) {
+    box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+    const double inset = 8 * kTwipsPerPixel;
+    for (int k = 0; k < 5; ++k) {
+        box.SetForeColor(Qt::black);
+        const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
+                          height * kTwipsPerPixel - 2 * inset);
+        DrawPlot(box, area, QuantityPlot(s, results, k, units, cursorR));
+    }
+}
+
+Report RadialReport(const PlateState& s, const RadialResults& results, const ReportSource& source,
+                    const std::vector<ResultPoint>& readouts) {
+    const UnitSystem units = source.units;
+    Report report = StartReport(s, source);
+    report.sections << PlateSection(s, units);
+
+    {
+        const bool solid = s.PlateType == SOLID;
+        const ResultPoint& outer = results.samples.back();  // the last sample lies on r = a
+        const Extremes& e = results.extremes;
+        const auto y = [&e](double v) { return Significant(v, e.y.GraphScale); };
+        const auto theta = [&e](double v) { return Significant(v, e.theta.GraphScale); };
+        const auto Mr = [&e](double v) { return Significant(v, e.Mr.GraphScale); };
+        const auto Q = [&e](double v) { return Significant(v, e.Q.GraphScale); };
+        ReportTable t;
+        t.columns = {0.34, 0.25, 0.25, 0.16};
+        t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
+                              QStringLiteral("outer edge, r = a"), QStringLiteral("unit")};
+        t.rows << QStringList{QStringLiteral("deflection y"), y(s.yb), y(outer.y), Unit(Dimension::Length, units)};
+        t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
+        t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(s.Mrb), Mr(outer.Mr),
+                              Unit(Dimension::Moment, units)};
+        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), Unit(Dimension::LineLoad, units)};
+        const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
+        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.Qb, force),
+                              Significant(2 * std::numbers::pi * outer.r * outer.Q, force),
+                              Unit(Dimension::Force, units)};
+        ReportBlock b;
+        b.table = t;
+        report.sections << ReportSection{QStringLiteral("Edge values"), {b}};
+    }
+
+    {
+        const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
+        ReportTable t;
+        t.columns = {0.3, 0.16, 0.12, 0.16, 0.12, 0.14};
+        const QString atR = QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units));
+        t.rows << QStringList{
+            QStringLiteral("quantity"), QStringLiteral("largest"), atR, QStringLiteral("smallest"), atR,
+            QStringLiteral("unit")};
+        for (int k = 0; k < 5; ++k) {
+            const RadialQuantity& q = kRadialQuantities[k];
+            const TrueRange& e = extremes[k];
+            const double scale = (results.extremes.*q.range).GraphScale;
+            t.rows << QStringList{U(q.name) + QLatin1Char(' ') + U(q.symbol),
+                                  Significant(e.Max, scale),
+                                  ReportNumber(e.rMax),
+                                  Significant(e.Min, scale),
+                                  ReportNumber(e.rMin),
+                                  UnitOf(q, units)};
+        }
+        ReportBlock b;
+        b.table = t;
+        ReportBlock note;
+        note.text = QStringLiteral(
+            "The largest and smallest values over the plate, between the samples and on both sides of the load "
+            "circle, and the radius of each (ro for a value just outside the circle).");
+        ReportSection section{QStringLiteral("Extremes"), {b, note}};
+        if (source.check) {
+            ReportBlock check;
+            check.text = QStringLiteral("Independent check against a numerical solution of the plate equation: ") +
+                         QString::fromStdString(CheckLine(*source.check)) + QLatin1Char('.');
+            section.blocks << check;
+        }
+        report.sections << section;
+    }
+
+    if (!readouts.empty()) {
+        ReportTable t;
+        t.rows << QStringList{QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units))};
+        for (const RadialQuantity& q : kRadialQuantities)
+            t.rows.first() << U(q.symbol) + QStringLiteral(" (") + UnitOf(q, units) + QLatin1Char(')');
+        for (const ResultPoint& p : readouts) {
+            QStringList row{ReportNumber(p.r)};
+            for (const RadialQuantity& q : kRadialQuantities) row << ReportNumber(p.*q.value);
+            t.rows << row;
+        }
+        ReportBlock b;
+        b.table = t;
+        report.sections << ReportSection{QStringLiteral("Read-out"), {b}};
+    }
+
+    report.sections << source.sections;
+    report.sections << MessageSection(source.messages);
+
+    ReportSection graphs{QStringLiteral("Graphs"), {}, true};
+    for (int k = 0; k < 5; ++k) {
+        ReportBlock b;
+        ReportFigure f;
+        f.pageShare = 0.178;
+        f.draw = [spec = QuantityPlot(s, results, k, units)](DrawingSurface& box, const QRectF& area) {
+            box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
+            box.SetForeColor(Qt::black);
+            DrawPlot(box, area, spec);
+        };
+        b.figure = f;
+        graphs.blocks << b;
+    }
+    report.sections << AssumptionSection();
+    report.sections << graphs;
+    return report;
+}
+
+Report MeshReport(const PlateState& s, const MeshResults& results, const MeshView& view, const ReportSource& source) {
+    const EccentricMesh& mesh = results.mesh;
+    const ExactMeshResults& exact = results.exact;
+    const UnitSystem units = source.units;
+    const QString length = Length(units), moment = QLatin1Char(' ') + Unit(Dimension::Moment, units);
+    Report report = StartReport(s, source);
+    report.sections << PlateSection(s, units);
+
+    {
+        ReportTable t;
+        t.header = false;
+        t.columns = {0.3, 0.7};
+        const auto row = [&t](const QString& a, const QString& b) { t.rows << QStringList{a, b}; };
+        row(QStringLiteral("ymax"), ReportNumber(mesh.DeflMax) + length);
+        row(QStringLiteral("yp"), ReportNumber(mesh.Mesh[0].Defl) + length);
+        if (mesh.fixedEdge) {
+            row(QStringLiteral("Mp"), ReportNumber(mesh.Mp) + moment);
+            row(QStringLiteral("Mn"), ReportNumber(mesh.Mn) + moment);
+        }
+        if (view.SelPoint >= 0 && view.SelPoint < kMeshPoints) {
+            const MeshPoint& m = mesh.Mesh[view.SelPoint];
+            row(QStringLiteral("picked point R"), QString());
+            row(QStringLiteral("R"), ReportNumber(m.R) + length);
+            row(U("φ"), ReportNumber(m.Phi) + QStringLiteral(" deg"));
+            row(QStringLiteral("y"), ReportNumber(m.Defl) + length);
+            if (!mesh.fixedEdge) {
+                row(QStringLiteral("Mr"), ReportNumber(m.Mr) + moment);
+                row(QStringLiteral("Mt"), ReportNumber(m.Mt) + moment);
+            }
+        }
+        ReportBlock b;
+        b.table = t;
+        b.tableShare = 0.42;
+        ReportFigure f;
+        f.aspect = view.view.width > 0 ? view.view.height / view.view.width : 1;
+        f.draw = [view](DrawingSurface& box, const QRectF&) {
+            const ViewRect frame = box.view();
+            box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+            box.SetView(view.view);
+            if (view.draw) view.draw(box);
+            box.SetView(frame);
+            box.SetForeColor(QColor(150, 150, 150));
+            box.SetLineStyle(LineStyle::Solid);
+            box.Rect(0, 0, frame.width - 15, frame.height - 15);
+        };
+        b.figure = f;
+        ReportBlock caption;
+        caption.text = QStringLiteral(
+                           "The 3-D view as shown, the %1 surface: rotation X %2°, Y %3°, Z %4°, vertical "
+                           "scale %5. p marks the load point%6%7.")
+                           .arg(view.exactSurface ? QStringLiteral("exact") : QStringLiteral("classical"))
+                           .arg(view.RotX)
+                           .arg(view.RotY)
+                           .arg(view.RotZ)
+                           .arg(ReportNumber(view.ViewScale),
+                                mesh.fixedEdge ? QStringLiteral(", n the edge point nearest the load") : QString(),
+                                view.SelPoint >= 0 ? QStringLiteral(", R the picked point") : QString());
+        report.sections << ReportSection{QStringLiteral("Deflected plate"), {b, caption}};
+    }
+
+    {
+        ReportSection section{QStringLiteral("Classical and exact thin-plate figures"), {}};
+        ReportBlock b;
+        if (exact.available) {
+            ReportTable t;
+            t.columns = {0.33, 0.13, 0.13, 0.17, 0.24};
+            t.rows << QStringList{QString(), QStringLiteral("classical"), QStringLiteral("exact"),
+                                  QStringLiteral("difference"), QStringLiteral("where (exact)")};
+            // The display window's figures, each beside the exact value of the same quantity.
+            const auto compared = [&t, units](const QString& name, double classical, double exactValue, double X,
+                                              double Y) {
+                t.rows << QStringList{name, ReportNumber(classical), ReportNumber(exactValue),
+                                      Difference(classical, exactValue), Where(X, Y, units)};
+            };
+            // "ymax (in)", "Mp (in-lb/in)"
+            const QString inLength = QStringLiteral(" (%1)").arg(Unit(Dimension::Length, units)),
+                          inMoment = QStringLiteral(" (%1)").arg(Unit(Dimension::Moment, units));
+            compared(QStringLiteral("largest deflection ymax") + inLength, mesh.DeflMax, exact.largestDeflection.Defl,
+                     exact.largestDeflection.X, exact.largestDeflection.Y);
+            compared(QStringLiteral("deflection under the load yp") + inLength, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
+                     exact.loadPoint.X, exact.loadPoint.Y);
+            if (mesh.fixedEdge) {
+                compared(QStringLiteral("moment at the load Mp") + inMoment, mesh.Mp, exact.loadPoint.Mr,
+                         exact.loadPoint.X, exact.loadPoint.Y);
+                compared(QStringLiteral("edge moment nearest the load Mn") + inMoment, mesh.Mn, exact.edgePoint.Mr,
+                         exact.edgePoint.X, exact.edgePoint.Y);
+            }
+            t.rows << QStringList{QStringLiteral("largest moment M1") + inMoment, QStringLiteral("—"),
+                                  ReportNumber(exact.largestMoment.M), QString(),
+                                  Where(exact.largestMoment.X, exact.largestMoment.Y, units)};
+            t.rows << QStringList{QStringLiteral("most negative moment M2") + inMoment, QStringLiteral("—"),
+                                  ReportNumber(exact.smallestMoment.M), QString(),
+                                  Where(exact.smallestMoment.X, exact.smallestMoment.Y, units)};
+            b.table = t;
+            ReportBlock note;
+            note.text = QStringLiteral(
+                "The difference is classical against exact, (classical / exact − 1) · 100; \"understates\" marks a "
+                "classical figure below 95 % of the exact one. X runs from the centre towards the load.");
+            section.blocks << b << note;
+        } else {
+            b.text = QStringLiteral("exact: not available — ") + QString::fromStdString(exact.reason);
+            section.blocks << b;
+        }
+        report.sections << section;
+    }
+
+    report.sections << source.sections;
+    report.sections << MessageSection(source.messages);
+    report.sections << AssumptionSection();
+    return report;
+}
+
+}  // namespace orbex

@@ -1,0 +1,108 @@
+#pragma once
+// What the report of a solved plate holds, from the same results the windows show: the plate and its
+// inputs, the sketch, the edge values, the extremes with their radii and the five graphs with axes; for
+// the eccentric pressure the 3-D view as shown, the read-outs and the exact figures beside the classical
+// ones. The results window, the display window and orbex-cli build their reports here.
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
+#include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
+#include "engine/messages.h"
+#include "engine/plate_state.h"
+#include "io/result_table.h"
+#include "model/units.h"
+#include "ui/report/report.h"
+#include "ui/shell/drawing_surface.h"
+#include "ui/shell/plot.h"
+
+namespace orbex {
+
+// The five radial quantities in the order of the graphs, with the words the results window uses.
+struct RadialQuantity {
+    const char* key;      // "y", "theta", "Mr", "Mt", "Q": the command line's keys
+    const char* symbol;   // "y", "θ", "Mr", "Mt", "Q"
+    const char* name;     // "Deflection", ..., as the window's description labels
+    Dimension dimension;  // what its unit measures
+    double ResultPoint::*value;
+    Range Extremes::*range;
+};
+extern const std::array<RadialQuantity, 5> kRadialQuantities;
+// Its unit in the plate's system: "in", "rad", "in-lb/in", "lb/in"; "mm", ..., "N·mm/mm", "N/mm".
+QString UnitOf(const RadialQuantity& q, UnitSystem units);
+
+// The largest and smallest value of each quantity over the plate, with the radius of each (the engine's
+// true extremes, the values the results window shows), in the order of kRadialQuantities.
+std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results);
+
+// Every text below names the units of the plate's system, units.
+
+// The plate in one line: type, case, edges, a, b, t and the load, e.g. "Annular plate, case a (inner edge
+// free, outer edge simple): a = 10.0 in, b = 5.0 in, t = 0.5 in; line load w = 10.0 lb/in at ro = 7.5 in".
+QString PlateLine(const PlateState& s, UnitSystem units);
+// The same, compact enough for the results window's header line: "Annular, case a, inner free, outer
+// simple; a = 10.0, b = 5.0, t = 0.5 in; w = 10.0 lb/in at ro = 7.5 in".
+QString PlateHeader(const PlateState& s, UnitSystem units);
+
+// The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
+// the read-out cursor at radius cursorR.
+PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+                      std::optional<double> cursorR = {});
+
+// The cautions of Calculate and the window's own messages, in the order they were shown: the deflection
+// warning, then the independent check's warning when it is due.
+std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
+                                              const IndependentCheck& check, UnitSystem units);
+std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResults& results);
+
+struct ReportSource {
+    UnitSystem units = UnitSystem::InchPound;  // of the plate and every result
+    QString plateFile;                         // the file's name as shown, or empty
+    bool modified = false;
+    QDateTime made = QDateTime::currentDateTime();
+    std::vector<MessageLog::Entry> messages;
+    std::optional<IndependentCheck> check;  // the radial results against the numerical solution
+    // Further results (stresses, the design check) after the plate's own; an empty one is left out.
+    QList<ReportSection> sections;
+};
+
+// Radial results; readouts are the read-out radii to list (the results window's cursor).
+Report RadialReport(const PlateState& s, const RadialResults& results, const ReportSource& source,
+                    const std::vector<ResultPoint>& readouts = {});
+
+// The 3-D view as the display window shows it: the projected mesh in its view rectangle, drawn by draw.
+struct MeshView {
+    ViewRect view;  // of the picture's shape
+    int SelPoint = -1;
+    int RotX = 0, RotY = 0, RotZ = 0;  // the rotation bars, degrees
+    double ViewScale = 0;
+    bool exactSurface = false;  // the exact deflections drawn, not the classical ones
+    std::function<void(DrawingSurface& box)> draw;
+};
+Report MeshReport(const PlateState& s, const MeshResults& results, const MeshView& view, const ReportSource& source);
+
+// What Copy puts on the clipboard, tab-separated: the plate, then the read-outs (the results window: the
+// cursor and the extremes; the display window: its figures and the picked point), an empty row, and the
+// sample or mesh table, one row each.
+QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor, UnitSystem units);
+QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units);
+
+// The five graphs of the results window, with axes, one under the other, at width x height pixels each.
+void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results, UnitSystem units,
+                      std::optional<double> cursorR, double width, double height);
+
+// How the report writes a result: five significant digits, "-0" as "0".
+QString ReportNumber(double v);
+// The same, with 0 for what lies below 1e-10 of the quantity's scale: the rounding of terms that cancel
+// (a deflection of 1e-18 in on a supported edge), not a value.
+QString Significant(double v, double scale);
+
+}  // namespace orbex

@@ -1,0 +1,62 @@
+#pragma once
+// One quantity of the results window large, in a resizable window: value axes with ticks and units, a
+// grid, the curve, ro and the extremes marked, the read-out cursor, and a read-out of the point under
+// the pointer. The cursor is the results window's: a click or drag here asks it to move there.
+
+#include <QDialog>
+
+#include <optional>
+
+#include "engine/distributions.h"
+#include "engine/plate_state.h"
+#include "ui/shell/desktop.h"
+#include "ui/shell/picture_box.h"
+#include "ui/shell/plot.h"
+
+class QLabel;
+
+namespace orbex {
+
+class GraphWindow : public QDialog {
+    Q_OBJECT
+public:
+    // quantity: 0 = y ... 4 = Q, the order of the graphs. plate and results stay with the caller; units
+    // are the plate's.
+    GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units, Desktop& desktop,
+                QWidget* parent = nullptr);
+
+    int quantity() const { return quantity_; }
+    void SetCursorRadius(double r);
+    std::optional<double> cursorRadius() const { return cursorR_; }
+    // The plot as last painted, for mapping the pointer.
+    const PlotGeometry& geometry() const { return geometry_; }
+    PictureBox* picture() const { return picture_; }
+    QLabel* readout() const { return readout_; }
+    // The read-out of the plate at radius r (kept within b..a and off the centre).
+    QString ReadoutAt(double r) const;
+
+signals:
+    // A left click or drag in the plot: the radius under the pointer.
+    void CursorRequested(double r);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Draw(DrawingSurface& box);
+    void Mouse(MouseButtons buttons, double x, double y);
+    double Within(double r) const;
+
+    const PlateState& plate_;
+    const RadialResults& results_;
+    const int quantity_;
+    const UnitSystem units_;
+    Desktop& desktop_;
+    PictureBox* picture_ = nullptr;
+    QLabel* readout_ = nullptr;
+    std::optional<double> cursorR_;
+    std::optional<double> hoverR_;
+    PlotGeometry geometry_;
+};
+
+}  // namespace orbex

@@ -1,0 +1,351 @@
+// The results window keeps its work: the File menu's report, print, CSV, clipboard and picture through
+// the desktop seam, the plate in the header, and the large graphs with their cursor linked both ways.
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/distributions.h"
+#include "engine/number_format.h"
+#include "engine/tests/test_plates.h"
+#include "model/input_model.h"
+#include "model/unit_switch.h"
+#include "ui/report/report.h"
+#include "ui/results/graph_window.h"
+#include "ui/results/results_window.h"
+#include "ui/shell/fonts.h"
+#include "ui/shell/recording_desktop.h"
+
+using namespace orbex;
+using orbex::testing::Solved;
+using orbex::testing::TestPlate;
+
+namespace {
+
+struct Opened {
+    explicit Opened(const TestPlate& wanted = {})
+        : plate(Solved(wanted)), results(SolveDistributions(plate)), window(plate, results, desktop) {}
+    void Trigger(const char* action) {
+        auto* a = window.findChild<QAction*>(QString::fromLatin1(action));
+        if (!a) qFatal("no action %s", action);
+        a->trigger();
+    }
+    RecordingDesktop desktop;
+    PlateState plate;
+    RadialResults results;
+    ResultsWindow window;
+};
+
+QByteArray Slurp(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double Read(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    double v = std::nan("");
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+    return error == std::errc() && end == bytes.data() + bytes.size() ? v : std::nan("");
+}
+
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) qFatal("pdftotext (poppler-utils) did not run: run scripts/install-deps");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The twip position inside a graph window's plot where the radius r is, halfway up.
+QPoint PixelOf(const GraphWindow& graph, double r) {
+    const PlotGeometry& g = graph.geometry();
+    return QPointF(g.X(r) / kTwipsPerPixel, g.plot.center().y() / kTwipsPerPixel).toPoint();
+}
+
+}  // namespace
+
+class ResultsExportsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileMenuComesFirst();
+    void exportCsvWritesTheSamplesBesideThePlateFile();
+    void cancelledOrFailedExportsChangeNothing();
+    void copyPutsTheReadoutsAndOneRowPerSample();
+    void exportPdfAndPrintWriteTheReportAsShown();
+    void saveGraphWritesPngOrSvgBySuffix();
+    void headerNamesThePlate();
+    void largeGraphOpensFromADoubleClickOrTheContextMenu();
+    void largeGraphCursorIsTheResultsWindowsCursor();
+    void largeGraphReadsThePointUnderThePointer();
+    void inSIEveryExportNamesTheSIUnits();
+};
+
+void ResultsExportsTest::fileMenuComesFirst() {
+    Opened o;
+    QMenuBar* bar = o.window.findChild<QMenuBar*>();
+    QStringList menus;
+    for (QAction* a : bar->actions()) menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Help"}));
+    QStringList items;
+    for (QAction* a : o.window.findChild<QMenu*>(QStringLiteral("File"))->actions())
+        if (!a->isSeparator()) items << a->text();
+    QCOMPARE(items, (QStringList{"&Export PDF...", "&Print...", "Export C&SV...", "&Copy", "Save &Graph..."}));
+}
+
+void ResultsExportsTest::exportCsvWritesTheSamplesBesideThePlateFile() {
+    QTemporaryDir dir;
+    Opened o;
+    o.desktop.document = {dir.filePath(QStringLiteral("bracket.orbex")), false};
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("bracket.csv"))};
+    o.Trigger("FileExportCsv");
+    QCOMPARE(o.desktop.exportDialogs,
+             (QList<QPair<ExportKind, QString>>{{ExportKind::Csv, dir.filePath(QStringLiteral("bracket.csv"))}}));
+    const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("bracket.csv")))).split('\n');
+    QCOMPARE(lines.size(), 1 + kSampleCount + 1);
+    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in)"));
+    for (int i = 0; i < kSampleCount; ++i) {
+        const QStringList cells = lines[i + 1].split(',');
+        const ResultPoint& p = o.results.samples[i];
+        QCOMPARE(cells.size(), 6);
+        QCOMPARE(Read(cells[0]), p.r);
+        QCOMPARE(Read(cells[1]), p.y);
+        QCOMPARE(Read(cells[5]), p.Q);
+    }
+    QVERIFY(o.desktop.messages.isEmpty());
+}
+
+void ResultsExportsTest::cancelledOrFailedExportsChangeNothing() {
+    QTemporaryDir dir;
+    Opened o;
+    for (const char* action : {"FileExportCsv", "FileExportPdf", "FileSaveGraph"}) o.Trigger(action);
+    o.desktop.printTo.clear();
+    o.Trigger("FilePrint");
+    QCOMPARE(o.desktop.exportDialogs.size(), 3);
+    QCOMPARE(o.desktop.printDialogs, 1);
+    QVERIFY(o.desktop.messages.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+
+    // A folder where the file should go: the message says so and the folder stays as it was.
+    const QString folder = dir.filePath(QStringLiteral("results.csv"));
+    QVERIFY(QDir().mkdir(folder));
+    for (const char* action : {"FileExportCsv", "FileExportPdf", "FileSaveGraph"}) {
+        o.desktop.exportPaths = {folder};
+        o.Trigger(action);
+    }
+    QCOMPARE(o.desktop.messages.size(), 3);
+    for (const auto& [level, text] : o.desktop.messages) {
+        QCOMPARE(level, MessageLevel::Error);
+        QVERIFY2(text.startsWith("Cannot save " + folder + ": "), qPrintable(text));
+    }
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(o.desktop.busy, false);
+}
+
+void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
+    Opened o;
+    o.window.MoveCursor(XOfRadius(o.plate, 8.0));
+    o.Trigger("FileCopy");
+    const QStringList lines = o.desktop.clipboard.split('\n');
+    const int table = lines.indexOf(QString()) + 1;  // the read-outs, an empty row, the table
+    QVERIFY(table > 0);
+    QCOMPARE(lines.size() - table, 1 + kSampleCount + 1);
+    QCOMPARE(lines[table].split('\t').size(), 6);
+    for (int i = 0; i < kSampleCount; ++i) {
+        const QStringList cells = lines[table + 1 + i].split('\t');
+        QCOMPARE(cells.size(), 6);
+        QCOMPARE(Read(cells[4]), o.results.samples[i].Mt);
+    }
+    // The read-out row holds the engine's values at the cursor.
+    PlateState copy = o.plate;
+    const ResultPoint at = EvaluateAtRadius(copy, o.plate.r);
+    QStringList cursor;
+    for (const QString& line : lines.mid(0, table))
+        if (line.startsWith(QStringLiteral("cursor\t"))) cursor = line.split('\t');
+    QCOMPARE(cursor.size(), 7);
+    QCOMPARE(Read(cursor[1]), at.r);
+    QCOMPARE(Read(cursor[2]), at.y);
+    QCOMPARE(Read(cursor[4]), at.Mr);
+}
+
+void ResultsExportsTest::exportPdfAndPrintWriteTheReportAsShown() {
+    QTemporaryDir dir;
+    Opened o;
+    o.desktop.document = {QStringLiteral("/plates/bracket.orbex"), true};
+    o.window.MoveCursor(XOfRadius(o.plate, 8.5));
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("report.pdf"))};
+    o.Trigger("FileExportPdf");
+    QCOMPARE(o.desktop.exportDialogs.value(0).second, QStringLiteral("/plates/bracket.pdf"));
+    const QString text = PdfText(dir.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(text.contains(QStringLiteral("Plate file: bracket.orbex (with unsaved changes)")));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.5\\s+-0\\.00"))), "the cursor's read-out");
+
+    // The dialog opens on the locale's paper; the pages follow what is chosen there.
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+        o.desktop.printTo = dir.filePath(QStringLiteral("printed.pdf"));
+        o.desktop.printPaper = paper;
+        o.Trigger("FilePrint");
+        QCOMPARE(o.desktop.printPageSize.id(), LocalePageSize());
+        QVERIFY(PdfText(o.desktop.printTo).contains(QStringLiteral("Orbex Plate Report")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {o.desktop.printTo});
+        info.waitForFinished(30000);
+        QVERIFY(info.readAllStandardOutput().contains(paper == QPageSize::Letter ? "612 x 792" : "595 x 842"));
+    }
+    QVERIFY(o.desktop.messages.isEmpty());
+}
+
+void ResultsExportsTest::saveGraphWritesPngOrSvgBySuffix() {
+    QTemporaryDir dir;
+    Opened o;
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("graphs.png")), dir.filePath(QStringLiteral("graphs.SVG"))};
+    o.Trigger("FileSaveGraph");
+    o.Trigger("FileSaveGraph");
+    const QImage png(dir.filePath(QStringLiteral("graphs.png")));
+    QCOMPARE(png.size(), QSize(760, 5 * 210));
+    QVERIFY(png.pixelColor(2, 2) == QColor(Qt::white));
+    const QByteArray svg = Slurp(dir.filePath(QStringLiteral("graphs.SVG")));
+    QVERIFY(QSvgRenderer(svg).isValid());
+    QVERIFY2(svg.contains(">Deflection y (in)<"), "text stays text");
+}
+
+void ResultsExportsTest::headerNamesThePlate() {
+    for (const TestPlate& wanted : {TestPlate{}, TestPlate{.inner = GUIDED,
+                                                 .load = PARABOLIC,
+                                                 .a = 123.45f,
+                                                 .b = 12.34f,
+                                                 .t = 2.125f,
+                                                 .ro = 12.34f,
+                                                 .value = 1234.5f}}) {
+        Opened o(wanted);
+        auto* header = o.window.findChild<QLabel*>(QStringLiteral("lblPlate"));
+        QVERIFY(header);
+        const QString whole = header->toolTip();
+        const QString plate = QStringLiteral("Annular plate, case ") + QChar::fromLatin1(CurrentCase(o.plate));
+        for (const QString& part : {plate, QStringLiteral("inner edge ") + (wanted.inner == FREE ? "free" : "guided"),
+                                    QStringLiteral("a = %1 in").arg(wanted.a == 10 ? "10.0" : "123.45"),
+                                    QStringLiteral("t = %1 in").arg(wanted.t == 0.5f ? "0.5" : "2.125")})
+            QVERIFY2(whole.contains(part), qPrintable(whole + " / " + part));
+        // One line inside the window, whatever it holds.
+        QVERIFY(header->fontMetrics().horizontalAdvance(header->text()) <= header->width());
+        QCOMPARE(o.window.windowTitle(), QStringLiteral("Orbex Results"));
+    }
+    Opened example;
+    QCOMPARE(
+        example.window.findChild<QLabel*>(QStringLiteral("lblPlate"))->text(),
+        QStringLiteral("Annular, case a, inner free, outer simple; a = 10.0, b = 5.0, t = 0.5 in; w = 10.0 lb/in at "
+                       "ro = 7.5 in"));
+}
+
+void ResultsExportsTest::largeGraphOpensFromADoubleClickOrTheContextMenu() {
+    Opened o;
+    o.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    QTest::mouseDClick(o.window.findChild<QWidget*>(QStringLiteral("picTheta")), Qt::LeftButton);
+    GraphWindow* theta = o.window.graphWindow(1);
+    QVERIFY(theta && theta->isVisible());
+    QCOMPARE(theta->quantity(), 1);
+    QVERIFY(theta->windowTitle().startsWith(QStringLiteral("Orbex Results")));
+    QTest::mouseDClick(o.window.findChild<QWidget*>(QStringLiteral("picTheta")), Qt::LeftButton);
+    QCOMPARE(o.window.findChildren<GraphWindow*>().size(), 1);
+
+    auto* mt = o.window.findChild<QWidget*>(QStringLiteral("picMt"));
+    QCOMPARE(mt->contextMenuPolicy(), Qt::ActionsContextMenu);
+    mt->actions().value(0)->trigger();
+    QVERIFY(o.window.graphWindow(3) && o.window.graphWindow(3)->isVisible());
+
+    // Resizable: the plot fills what it is given.
+    theta->resize(900, 600);
+    QCoreApplication::processEvents();
+    const QImage before = theta->picture()->Render();
+    QCOMPARE(before.width(), theta->picture()->width());
+    QVERIFY(theta->picture()->width() > 800);
+}
+
+void ResultsExportsTest::largeGraphCursorIsTheResultsWindowsCursor() {
+    Opened o;
+    o.window.show();
+    GraphWindow* y = o.window.OpenGraph(0);
+    QVERIFY(QTest::qWaitForWindowExposed(y));
+    y->picture()->Render();  // lay the plot out as painted
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+
+    o.window.MoveCursor(XOfRadius(o.plate, 6.0));
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+    QCOMPARE(o.plate.r, 6.0f);
+
+    // A click in the large graph moves the results window's cursor, snapped to its bar as ever.
+    QTest::mouseClick(y->picture(), Qt::LeftButton, {}, PixelOf(*y, 8.3));
+    QVERIFY2(std::fabs(o.plate.r - 8.3) < 0.1, qPrintable(QString::number(o.plate.r)));
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+    QCOMPARE(o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"))->text(),
+             QString::fromStdString(FormatNumber(o.plate.r, "#0.0#")));
+}
+
+void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
+    Opened o;
+    GraphWindow* mr = o.window.OpenGraph(2);
+    QVERIFY(QTest::qWaitForWindowExposed(mr));
+    mr->picture()->Render();
+    const QPoint at = PixelOf(*mr, 9.0);
+    const float before = o.plate.r;
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), mr->picture()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mr->picture(), &move);
+    const double r = mr->geometry().ValueOfX(at.x() * kTwipsPerPixel);
+    PlateState copy = o.plate;
+    const ResultPoint p = EvaluateAtRadius(copy, static_cast<float>(r));
+    const QString text = mr->readout()->text();
+    QVERIFY2(text.contains(QStringLiteral("r = ") + QString::fromStdString(FormatNumber(p.r, "#0.0#")) + " in"),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Mr = ") + QString::fromStdString(FormatMagnitude(p.Mr)) + " in-lb/in"),
+             qPrintable(text));
+    QVERIFY(!text.startsWith(QStringLiteral("cursor")));
+    QCOMPARE(o.plate.r, before);  // hovering moves no cursor
+}
+
+// The example plate typed in SI: the CSV's header, the header line, the large graph's axes and read-out.
+void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
+    PlateState plate;
+    FillCaseTable(plate);
+    plate.PlateType = ANNULAR, plate.InnerEdge = FREE, plate.OuterEdge = SIMPLE, plate.LoadType = LINELOAD;
+    InputTexts texts = StartTexts(UnitSystem::SI);
+    texts.txtOD = "254", texts.txtID = "127", texts.txtThick = "12.7", texts.txtro = "190.5";
+    texts.txtLoad = "1.7512684";
+    MessageLog log;
+    const CalcResult calc = Calculate(plate, texts, log, UnitSystem::SI);
+    QCOMPARE(calc.outcome, CalcOutcome::OpenResults);
+    RecordingDesktop desktop;
+    ResultsWindow window(plate, *calc.radial, UnitSystem::SI, desktop);
+
+    QTemporaryDir dir;
+    desktop.exportPaths = {dir.filePath(QStringLiteral("si.csv"))};
+    window.findChild<QAction*>(QStringLiteral("FileExportCsv"))->trigger();
+    QCOMPARE(QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
+             QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm)"));
+    // The header line shortens what does not fit (these eight digits of w); the tooltip has it whole.
+    auto* header = window.findChild<QLabel*>(QStringLiteral("lblPlate"));
+    QVERIFY(QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 mm; "
+                           "w = 1.7512684 N/mm at ro = 190.5 mm")
+                .startsWith(header->text().remove(QChar(0x2026))));
+    QCOMPARE(header->toolTip(), QStringLiteral("Annular plate, case a (inner edge free, outer edge simple): a = 254.0 "
+                                               "mm, b = 127.0 mm, t = 12.7 mm; line load w = 1.7512684 N/mm at ro = "
+                                               "190.5 mm"));
+    GraphWindow* mr = window.OpenGraph(2);
+    QVERIFY(QTest::qWaitForWindowExposed(mr));
+    QCOMPARE(mr->ReadoutAt(200), QStringLiteral("r = 200.0 mm     Mr = %1 N\u00b7mm/mm")
+                                     .arg(QString::fromStdString(FormatMagnitude(EvaluateAtRadius(plate, 200.0f).Mr))));
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+QTEST_MAIN(ResultsExportsTest)
+#include "results_exports_test.moc"
