@@ -102,7 +102,9 @@ TEST_P(ConvertedText, CarriesTheDigitsTheValueNeeds) {
     texts.*c.box = c.typed;
     const InputTexts si = ConvertTexts(texts, c.load, UnitSystem::InchPound, UnitSystem::SI);
     EXPECT_EQ(si.*c.box, c.converted);
-    if (c.factor != 0) EXPECT_EQ(Stored(si.*c.box), AsStored(Stored(c.typed) * c.factor));
+    if (c.factor != 0) {
+        EXPECT_EQ(Stored(si.*c.box), AsStored(Stored(c.typed) * c.factor));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "engine/number_format.h"
+#include "model/plate_words.h"
 #include "ui/input/plate_sketch.h"
 #include "ui/input/program_icon.h"
 #include "ui_input_window.h"
@@ -241,10 +242,14 @@ void InputWindow::ChooseUnits(UnitSystem units) {
         ShowUnits();  // the menu keeps its check where it was
         return;
     }
-    InputTexts texts = Texts();
+    const InputTexts before = Texts();
+    InputTexts texts = before;
     unitSwitch_.Switch(texts, plate_.LoadType, units);
     selection_.SetUnits(units);
     SetTexts(texts);
+    // A converted number can be longer than its box: its leading digits are the ones to see.
+    for (std::size_t i = 0; i < kBoxWords.size(); ++i)  // in the order of boxes_
+        if (texts.*kBoxWords[i].text != before.*kBoxWords[i].text) boxes_[i]->setCursorPosition(0);
     ShowUnits();
     unitChoice_.Set(units);
 }

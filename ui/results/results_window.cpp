@@ -194,8 +194,10 @@ void ResultsWindow::BuildHeader() {
     header->setAutoFillBackground(true);
     const QString line = PlateHeader(plate_, units_);
     const int room = ui_->client->minimumWidth() - 16;
+    // SI lines run longer (254.0 mm against 10.0 in): a second size smaller keeps them whole.
     QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
-    if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), 7.5);
+    for (const double smaller : {7.5, 7.0})
+        if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
     header->setFont(font);
     header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
     header->setToolTip(PlateLine(plate_, units_));

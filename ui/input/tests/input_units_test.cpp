@@ -104,6 +104,7 @@ void InputUnitsTest::switchingConvertsTheBoxesAndEveryLabel() {
     f.Choose("SI");
     QCOMPARE(f.Boxes(), (QStringList{"254.0", "127.0", "12.7", "2.0684272e+5", "0.3", "190.5", "1.7512684", "words"}));
     QCOMPARE(f.Units(), kSIUnits);
+    QCOMPARE(f.Get<QLineEdit>("txtLoad")->cursorPosition(), 0);  // 1.7512684 shows from its first digit
     QVERIFY(f.Get<QAction>("SI")->isChecked() && !f.Get<QAction>("InchPound")->isChecked());
     QCOMPARE(f.window->units(), UnitSystem::SI);
     QVERIFY(!f.window->modified());  // the same plate: nothing to save

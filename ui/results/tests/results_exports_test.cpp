@@ -332,11 +332,10 @@ void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
     window.findChild<QAction*>(QStringLiteral("FileExportCsv"))->trigger();
     QCOMPARE(QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
              QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm)"));
-    // The header line shortens what does not fit (these eight digits of w); the tooltip has it whole.
+    // Longer than the inch-pound line, and still whole, in a size smaller.
     auto* header = window.findChild<QLabel*>(QStringLiteral("lblPlate"));
-    QVERIFY(QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 mm; "
-                           "w = 1.7512684 N/mm at ro = 190.5 mm")
-                .startsWith(header->text().remove(QChar(0x2026))));
+    QCOMPARE(header->text(), QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 "
+                                            "mm; w = 1.7512684 N/mm at ro = 190.5 mm"));
     QCOMPARE(header->toolTip(), QStringLiteral("Annular plate, case a (inner edge free, outer edge simple): a = 254.0 "
                                                "mm, b = 127.0 mm, t = 12.7 mm; line load w = 1.7512684 N/mm at ro = "
                                                "190.5 mm"));
