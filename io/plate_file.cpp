@@ -260,7 +260,7 @@ QByteArray PlateToJson(const PlateFile& plate) {
     out += one + "\"boxes\": {\n";
     for (const BoxWord& box : kBoxWords)
         Member(out, two, QString::fromLatin1(box.word), QString::fromStdString(plate.boxes.*box.text),
-               otherBoxes.isEmpty() && box.word == kBoxWords.back().word);
+               otherBoxes.isEmpty() && &box == &kBoxWords.back());  // the element, not its text's address
     for (const QString& key : otherBoxes) Member(out, two, key, keptBoxes.value(key), key == otherBoxes.back());
 
     QStringList known;
