@@ -136,6 +136,8 @@ void BM_IndependentCheck(benchmark::State& state, Problem problem, const char* r
 BENCHMARK_CAPTURE(BM_IndependentCheck, LineLoad, Problem{ANNULAR, FREE, SIMPLE, LINELOAD, "10"}, "5");
 BENCHMARK_CAPTURE(BM_IndependentCheck, Parabolic, Problem{ANNULAR, SIMPLE, FIXED, PARABOLIC, "10"}, "5");
 BENCHMARK_CAPTURE(BM_IndependentCheck, SolidWholePlate, Problem{SOLID, FREE, SIMPLE, UNIFORM, "10"}, "0");
+// The central pressure: its exact solution against the numerical one.
+BENCHMARK_CAPTURE(BM_IndependentCheck, Central, Problem{SOLID, FREE, SIMPLE, CENTRAL, "10"}, "0.5");
 
 }  // namespace
 }  // namespace orbex

@@ -118,9 +118,11 @@ QJsonObject RangeJson(const TrueRange& r, const Range& samples) {
 
 QJsonObject CheckJson(const IndependentCheck& check) {
     if (!check.done) return {{"skipped", QString::fromStdString(CheckLine(check))}};
-    return {{"max_difference", Number(check.maxDifference)},
-            {"quantity", QString::fromLatin1(check.quantity)},
-            {"r", Number(check.r)}};
+    QJsonObject json{{"max_difference", Number(check.maxDifference)},
+                     {"quantity", QString::fromLatin1(check.quantity)},
+                     {"r", Number(check.r)}};
+    if (check.exactLines) json["solution"] = QStringLiteral("exact");
+    return json;
 }
 
 QJsonObject MeshPointJson(const MeshPoint& m) {
@@ -147,22 +149,33 @@ CliResult FileFailed(int exitCode, const QString& message) {
     return result;
 }
 
-void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, QJsonObject& json) {
-    const Extremes& e = results.extremes;
-    const TrueExtremes& t = results.trueExtremes;
+// "samples" (unless summary) and "extremes" of one solution of the plate.
+void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtremes& t, bool summary, QJsonObject& json) {
     if (!summary) {
-        QJsonArray samples;
-        for (const ResultPoint& p : results.samples) samples.append(PointJson(p));
-        QJsonArray atArray;
-        for (const ResultPoint& p : at) atArray.append(PointJson(p));
-        json["samples"] = samples;
-        json["at"] = atArray;
+        QJsonArray points;
+        for (const ResultPoint& p : samples) points.append(PointJson(p));
+        json["samples"] = points;
     }
     json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
                                    {"theta", RangeJson(t.theta, e.theta)},
                                    {"Mr", RangeJson(t.Mr, e.Mr)},
                                    {"Mt", RangeJson(t.Mt, e.Mt)},
                                    {"Q", RangeJson(t.Q, e.Q)}};
+}
+
+void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, QJsonObject& json) {
+    SolutionJson(results.samples, results.extremes, results.trueExtremes, summary, json);
+    if (!summary) {
+        QJsonArray atArray;
+        for (const ResultPoint& p : at) atArray.append(PointJson(p));
+        json["at"] = atArray;
+    }
+    // The central pressure's exact thin-plate solution beside its classical lines.
+    if (const auto& exact = results.exact) {
+        QJsonObject block;
+        SolutionJson(exact->samples, exact->extremes, exact->trueExtremes, summary, block);
+        json["exact"] = block;
+    }
 }
 
 QJsonObject MomentAtJson(const ExactMomentAt& m) {
@@ -245,7 +258,8 @@ Parsed ParseArguments(const QStringList& arguments) {
         "Every option takes one dash or two: -a 10, --a 10 and --nu=0.3 are all accepted.\n"
         "extremes.<q>.max and min are the largest and smallest values over the whole plate, r_max and r_min "
         "where they occur; extremes.<q>.scale is the larger magnitude of the 100 samples, the scale of the "
-        "window's graphs.\n"
+        "window's graphs. For the central pressure 'exact' adds the samples and extremes of the exact "
+        "thin-plate solution (the real ro) beside the classical small-circle lines.\n"
         "--batch and --sweep solve many plates in one run.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
@@ -278,7 +292,8 @@ Parsed ParseArguments(const QStringList& arguments) {
                                       "Compare the results with an independent numerical solution of the plate "
                                       "equation and add 'check' (max_difference of scale, quantity, r) to the "
                                       "JSON; a difference above 1e-5 is also a warning (not for the eccentric "
-                                      "pressure; the central pressure is not checked).");
+                                      "pressure; for the central pressure its exact solution is checked, and "
+                                      "'check' says \"solution\": \"exact\").");
     const QCommandLineOption saveOpt("save",
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",

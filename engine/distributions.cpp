@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/annular_solver.h"
+#include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 
@@ -218,12 +219,14 @@ struct Candidate {
 // Brent's search (parabolic steps, golden-section where they fail) for the largest sign * value in
 // (lo, hi), starting from the node x0 with value g0, at the float radii the plate is evaluated at; the
 // best point it saw. A smooth peak takes it a handful of evaluations.
-Candidate PeakBetween(Evaluator& plate, Member value, double sign, double lo, double hi, double x0, double g0) {
+// evaluate(r, fromOutside) gives the values of the solution searched.
+template <typename Evaluate>
+Candidate PeakBetween(Evaluate& evaluate, Member value, double sign, double lo, double hi, double x0, double g0) {
     constexpr double kGolden = 0.3819660112501051;
     Candidate best{g0, x0};
     const auto h = [&](double at) {  // minimised
         const float r = static_cast<float>(at);
-        const double g = sign * (plate.At(r, false).*value);
+        const double g = sign * (evaluate(r, false).*value);
         if (g > best.value) best = {g, r};
         return -g;
     };
@@ -280,7 +283,8 @@ Candidate PeakBetween(Evaluator& plate, Member value, double sign, double lo, do
 // The largest and the smallest value over the segments: the nodes, and between two nodes whose slopes
 // show a peak between them (rising, then falling; for the smallest value the other way round), the peak.
 // Offered in order of radius, so that of equal values the first stays.
-TrueRange RangeOver(Evaluator& plate, const std::vector<Segment>& segments, Member value) {
+template <typename Evaluate>
+TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Member value) {
     Candidate largest{-std::numeric_limits<double>::infinity(), 0}, smallest = largest;  // of value, of -value
     for (const Segment& n : segments) {
         for (std::size_t i = 0; i < n.size(); ++i) {
@@ -298,12 +302,12 @@ TrueRange RangeOver(Evaluator& plate, const std::vector<Segment>& segments, Memb
             const double w = next.*value;
             if (peak) {
                 const ResultPoint& start = v >= w ? here : next;
-                const Candidate c = PeakBetween(plate, value, 1, here.r, next.r, start.r, start.*value);
+                const Candidate c = PeakBetween(evaluate, value, 1, here.r, next.r, start.r, start.*value);
                 if (c.value > largest.value) largest = c;
             }
             if (trough) {
                 const ResultPoint& start = -v >= -w ? here : next;
-                const Candidate c = PeakBetween(plate, value, -1, here.r, next.r, start.r, -(start.*value));
+                const Candidate c = PeakBetween(evaluate, value, -1, here.r, next.r, start.r, -(start.*value));
                 if (c.value > smallest.value) smallest = c;
             }
         }
@@ -330,13 +334,13 @@ float SampleRadius(const PlateState& s, int i) {
 
 namespace {
 
-TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
-    const PlateState& s = plate.Plate();
-    // Split where the closed forms jump: at the load circle, and for the central pressure at the circle
-    // of its moment lines as well.
+// The segments split where the lines may jump (breakAt); d is the plate's rigidity.
+template <typename Evaluate>
+TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& samples, std::span<const float> breakAt,
+                              Evaluate& evaluate) {
     const float first = samples.front().r, a = s.a;
     std::vector<float> breaks;
-    for (const float r : {s.ro, MomentCircle(s)})
+    for (const float r : breakAt)
         if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
     std::sort(breaks.begin(), breaks.end());
 
@@ -346,13 +350,12 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
             if (p.r == r) return &p;
         return nullptr;
     };
-    const double d = plate.Rigidity();
     const auto node = [&s, d](const ResultPoint& p, bool fromOutside) {
         return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside))};
     };
     const auto at = [&](float r, bool fromOutside) {
         const ResultPoint* sample = fromOutside ? nullptr : sampleAt(r);
-        return sample ? *sample : plate.At(r, fromOutside);
+        return sample ? *sample : evaluate(r, fromOutside);
     };
     std::vector<Segment> segments;
     segments.reserve(breaks.size() + 1);
@@ -369,8 +372,17 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
     }
 
     TrueExtremes e;
-    for (const QuantityOf& q : kQuantities) e.*q.range = RangeOver(plate, segments, q.value);
+    for (const QuantityOf& q : kQuantities) e.*q.range = RangeOver(evaluate, segments, q.value);
     return e;
+}
+
+TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
+    const PlateState& s = plate.Plate();
+    // The closed forms jump at the load circle, and for the central pressure at the circle of its moment
+    // lines as well.
+    const std::array<float, 2> breaks{s.ro, MomentCircle(s)};
+    const auto evaluate = [&plate](float r, bool fromOutside) { return plate.At(r, fromOutside); };
+    return TrueExtremesOver(s, plate.Rigidity(), samples, breaks, evaluate);
 }
 
 }  // namespace
@@ -404,6 +416,20 @@ TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
     return FindTrueExtremes(plate, samples);
 }
 
+TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breaks,
+                                const RadialEvaluator& evaluate) {
+    return TrueExtremesOver(s, D(s), samples, breaks, evaluate);
+}
+
+Peak LargestMagnitude(const TrueRange& range) {
+    return std::fabs(range.Min) > std::fabs(range.Max) ? Peak{range.Min, range.rMin} : Peak{range.Max, range.rMax};
+}
+
+Peak LargestMoment(const TrueExtremes& extremes) {
+    const Peak radial = LargestMagnitude(extremes.Mr), tangential = LargestMagnitude(extremes.Mt);
+    return std::fabs(tangential.value) > std::fabs(radial.value) ? tangential : radial;
+}
+
 bool DeflectionWarningDue(double shownMax, double shownMin, float t) {
     const double limit = 0.5f * t;
     return std::fabs(shownMax) > limit || std::fabs(shownMin) > limit;
@@ -422,6 +448,7 @@ RadialResults SolveDistributions(const PlateState& s) {
     results.extremes = ComputeExtremes(results.samples);
     results.trueExtremes = FindTrueExtremes(plate, results.samples);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
+    if (s.PlateType == SOLID && s.LoadType == CENTRAL && SolidCase(s) != '\0') results.exact = SolveExactCentral(s);
     return results;
 }
 

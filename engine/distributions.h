@@ -2,6 +2,9 @@
 // Deflection, slope, moments and shear along the radius, for every load but the eccentric pressure.
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <span>
 
 #include "engine/plate_state.h"
 
@@ -51,11 +54,30 @@ struct TrueExtremes {
 // the plate equations give change sign, a bracketed search on the closed forms finds the peak. Of equal
 // values the one nearest the centre stays.
 TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples);
+// The same search over another solution of the plate: evaluate(r, fromOutside) gives its values (the
+// limit from larger radii when fromOutside), breaks the radii where they may jump or their slopes kink.
+using RadialEvaluator = std::function<ResultPoint(float r, bool fromOutside)>;
+TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breaks,
+                                const RadialEvaluator& evaluate);
+
+// The figure a plate is sized from: the value of largest magnitude (of equal ones the largest), and where.
+struct Peak {
+    double value = 0, r = 0;
+};
+Peak LargestMagnitude(const TrueRange& range);
+Peak LargestMoment(const TrueExtremes& extremes);  // of Mr and Mt
 
 // The largest deflection allowed is half the thickness; the check runs on the values as displayed.
 bool DeflectionWarningDue(double shownMax, double shownMin, float t);
 // The results window's check: the true y extremes as shown in "0.0###" and read back.
 bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t);
+
+// The samples and extremes of one solution of the plate.
+struct RadialSolution {
+    SampleSet samples{};
+    Extremes extremes;          // of the samples: the graphs and their scales
+    TrueExtremes trueExtremes;  // over the whole plate
+};
 
 // Everything the results window computes as it opens, so that Calculate solves the plate once and
 // hands the same figures to the window (and the command line prints them).
@@ -64,6 +86,8 @@ struct RadialResults {
     Extremes extremes;          // of the samples: the graphs and their scales
     TrueExtremes trueExtremes;  // over the whole plate: the extreme values shown and the deflection check
     bool deflectionWarningDue = false;
+    // The central pressure's exact thin-plate solution (engine/exact_central.h), beside its classical lines.
+    std::optional<RadialSolution> exact;
 };
 // Works on a copy: s.r stays as it is.
 RadialResults SolveDistributions(const PlateState& s);

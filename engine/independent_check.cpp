@@ -22,18 +22,19 @@ enum Component { kY, kTheta, kMr, kQ };
 // 0.05 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
 constexpr double kMaxLogStep = 0.05;
 
-// The pressure on the plate at r = ro + beyond; 0 for the loads that act on the circle ro alone.
+// The pressure on a loaded stretch at r = ro + beyond (beyond < 0 inside the central circle); 0 for the
+// loads that act on the circle ro alone.
 double Pressure(const PlateState& s, double beyond) {
     const double frac = beyond / (static_cast<double>(s.a) - s.ro);
     switch (s.LoadType) {
-        case UNIFORM: return s.q;
+        case UNIFORM:
+        case CENTRAL: return s.q;
         case LINEAR: return s.q * frac;
         case PARABOLIC: return s.q * frac * frac;
         case LINELOAD:
         case LINEMOMENT:
         case SLOPE:
         case DEFORMATION:
-        case CENTRAL:
         case ECCENTRIC: break;
     }
     return 0;
@@ -126,7 +127,7 @@ State CentrePressure(const PlateState& s, double r0, double d, double nu) {
 ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii) {
     const bool solid = s.PlateType == SOLID;
     const double d = D(s), nu = s.nu, a = s.a, ro = s.ro;
-    const bool pressure = IsPressureToEdge(s.LoadType);
+    const bool pressure = IsPressureToEdge(s.LoadType), central = s.LoadType == CENTRAL;
     const State jump = Jump(s);
 
     // Stations: where values are wanted, where the load sits, and the outer edge.
@@ -143,7 +144,8 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
     // Three runs: the load with the free inner values 0, and each free inner value set to 1 without load.
     std::array<State, 3> z{};
     if (solid) {
-        if (pressure && ro < start) z[0] = CentrePressure(s, start, d, nu);
+        // The central pressure reaches at least the first station, which is never beyond ro.
+        if ((pressure && ro < start) || central) z[0] = CentrePressure(s, start, d, nu);
         z[1] = CentreDeflection();
         z[2] = CentreMoment(start, d, nu);
     } else {
@@ -167,7 +169,8 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
         const double span = std::log(next / r);
         const int steps = std::max(1, static_cast<int>(std::ceil(span / kMaxLogStep)));
         for (int run = 0; run < 3; ++run) {
-            const PlateEquation equation{d, nu, &s, r, run == 0 && pressure && r >= ro};
+            const bool loaded = pressure ? r >= ro : central && r < ro;
+            const PlateEquation equation{d, nu, &s, r, run == 0 && loaded};
             double at = 0;
             for (int i = 1; i <= steps; ++i) {
                 const double to = i == steps ? next - r : r * std::expm1(span * i / steps);
@@ -260,8 +263,12 @@ std::string OneDigit(double v) {
 IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& results,
                                     std::span<const ResultPoint> readouts) {
     IndependentCheck check;
-    if (!IndependentlyChecked(s.LoadType)) return check;
+    const bool central = s.LoadType == CENTRAL;
+    if (!IndependentlyChecked(s.LoadType) || (central && !results.exact)) return check;
     check.done = true;
+    check.exactLines = central;
+    const SampleSet& samples = central ? results.exact->samples : results.samples;
+    const TrueExtremes& extremes = central ? results.exact->trueExtremes : results.trueExtremes;
 
     // The closed-form values to compare: samples, read-outs, and each extreme at its radius.
     struct Claim {
@@ -270,10 +277,11 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
         ResultPoint point;
     };
     std::vector<Claim> claims;
-    for (const ResultPoint& p : results.samples) claims.push_back({p.r, 0, nullptr, p});
-    for (const ResultPoint& p : readouts) claims.push_back({p.r, 0, nullptr, p});
+    for (const ResultPoint& p : samples) claims.push_back({p.r, 0, nullptr, p});
+    if (!central)
+        for (const ResultPoint& p : readouts) claims.push_back({p.r, 0, nullptr, p});
     for (const Compared& q : kCompared) {
-        const TrueRange& range = results.trueExtremes.*q.range;
+        const TrueRange& range = extremes.*q.range;
         claims.push_back({range.rMax, range.Max, &q, {}});
         claims.push_back({range.rMin, range.Min, &q, {}});
     }
@@ -281,10 +289,10 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     for (const Claim& c : claims) radii.push_back(c.r);
     const ShootingSolution numeric = SolveByShooting(s, radii);
 
-    // A claim at ro may hold either side of the load circle's jump.
+    // A claim at ro may hold either side of the load circle's jump (the central pressure has none).
     const auto numericValues = [&](std::size_t i) {
         std::vector<ResultPoint> sides{numeric.points[i]};
-        if (claims[i].r == s.ro && s.ro < s.a) sides.push_back(numeric.beyondLoad);
+        if (claims[i].r == s.ro && s.ro < s.a && !central) sides.push_back(numeric.beyondLoad);
         return sides;
     };
     for (const Compared& q : kCompared) {
@@ -317,14 +325,15 @@ bool CheckWarningDue(const IndependentCheck& check) {
 }
 
 std::string CheckLine(const IndependentCheck& check) {
-    if (!check.done) return "not checked: the central pressure's lines are a small-circle approximation";
-    return "checked: largest difference " + OneDigit(check.maxDifference) + " of scale";
+    if (!check.done) return "not checked: this load has no radial distributions";
+    return std::string(check.exactLines ? "checked, exact solution: " : "checked: ") + "largest difference " +
+           OneDigit(check.maxDifference) + " of scale";
 }
 
 std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit) {
-    return "The results differ by " + OneDigit(check.maxDifference) +
-           " of scale from an independent numerical solution, most in " + check.quantity +
-           " at r = " + FormatNumber(check.r, "#0.0###") + " " + std::string(lengthUnit);
+    return std::string(check.exactLines ? "The exact solution differs by " : "The results differ by ") +
+           OneDigit(check.maxDifference) + " of scale from an independent numerical solution, most in " +
+           check.quantity + " at r = " + FormatNumber(check.r, "#0.0###") + " " + std::string(lengthUnit);
 }
 
 }  // namespace orbex

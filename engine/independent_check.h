@@ -25,20 +25,23 @@ struct ShootingSolution {
     // solution in double then carries their rounding.
     ResultPoint termSizes;
 };
-// For every load but CENTRAL and ECCENTRIC, at radii within b..a (and > 0), in any order.
+// For every load but ECCENTRIC, at radii within b..a (and > 0), in any order. The central pressure is
+// solved as it acts, q on the circle r <= ro: the exact thin-plate problem, not its classical lines.
 ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii);
 
-// The central pressure's lines are a small-circle approximation by design, so only an exact solution of
-// the loaded circle could judge them: the check leaves that load (and the eccentric one) alone.
-constexpr bool IndependentlyChecked(LoadCode load) { return load != CENTRAL && load != ECCENTRIC; }
+// The eccentric pressure has no radial distributions to check.
+constexpr bool IndependentlyChecked(LoadCode load) { return load != ECCENTRIC; }
 
 struct IndependentCheck {
     bool done = false;          // false for a load the check leaves alone
     double maxDifference = 0;   // largest |closed form - numerical| as a fraction of the quantity's scale
     const char* quantity = "";  // where it is largest: "y", "theta", "Mr", "Mt" or "Q"
     double r = 0;               // and at which radius
+    bool exactLines = false;    // the central pressure: its exact solution was checked, not its classical lines
 };
-// Compares every sample, every true extreme and every read-out given with the numerical solution. The
+// Compares every sample, every true extreme and every read-out given with the numerical solution; for
+// the central pressure the samples and extremes of its exact solution (results.exact) and no read-out,
+// since its classical lines are a small-circle approximation by design and differ on purpose. The
 // scale of a quantity is its largest magnitude in the numerical solution, but never below 1e8 rounding
 // steps of its term sizes: a field that vanishes exactly (a load the support takes directly) is left
 // with the rounding of its terms, in both solutions alike.
@@ -49,7 +52,8 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
 inline constexpr double kCheckWarningLimit = 1e-5;
 bool CheckWarningDue(const IndependentCheck& check);
 
-// The results window's line: "checked: largest difference 2e-9 of scale", or why nothing was checked.
+// The results window's line: "checked: largest difference 2e-9 of scale" ("checked, exact solution: ..."
+// for the central pressure), or why nothing was checked.
 std::string CheckLine(const IndependentCheck& check);
 // The warning, naming the quantity and the radius, with the label of the plate's length unit.
 std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit);

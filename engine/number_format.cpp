@@ -294,4 +294,8 @@ std::string FormatSignificant(double value) {
     return fixed;
 }
 
+std::string FormatSignificant(double value, double scale) {
+    return FormatSignificant(std::fabs(value) < 1e-9 * std::fabs(scale) ? 0.0 : value);
+}
+
 }  // namespace orbex

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/batch.h"
 #include "cli/cli_run.h"
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
@@ -187,11 +188,30 @@ int FuzzPlateFile(Bytes in) {
     return 0;
 }
 
+// A line of --batch in either form (the plate file's object or the option names as flat keys), with the
+// options beside --batch that the command line sets by default: one record, one line of valid JSON.
+int FuzzBatchLine(Bytes in) {
+    const std::string_view text(reinterpret_cast<const char*>(in.data()), in.size());
+    if (text.find('\n') != std::string_view::npos || text.size() > cli::kMaxBatchLineBytes) return 0;
+    const cli::Parsed parsed = cli::ParseArguments(
+        {QStringLiteral("orbex-cli"), QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--summary")});
+    Require(parsed.request.has_value(), "the batch options of the fuzz target do not parse");
+    const cli::Done done = cli::BatchRecord(*parsed.request, QStringLiteral("fuzz.jsonl"), 1, text);
+    Require(!done.text.empty() && done.text.back() == '\n' && done.text.find('\n') == done.text.size() - 1,
+            "a batch line did not give exactly one line");
+    QJsonParseError error{};
+    const QJsonDocument record = QJsonDocument::fromJson(QByteArray::fromStdString(done.text), &error);
+    Require(error.error == QJsonParseError::NoError && record.isObject(), "a batch record is not a JSON object");
+    Require(record.object().value(QStringLiteral("line")).toInt() == 1, "a batch record lost its line number");
+    return 0;
+}
+
 struct Kind {
     const char* name;
     int (*run)(Bytes);
 };
-constexpr std::array kKinds{Kind{"calculate", FuzzCalculate}, Kind{"cli", FuzzCli}, Kind{"plate-file", FuzzPlateFile}};
+constexpr std::array kKinds{Kind{"calculate", FuzzCalculate}, Kind{"cli", FuzzCli}, Kind{"plate-file", FuzzPlateFile},
+                            Kind{"batch-line", FuzzBatchLine}};
 std::array<std::atomic<unsigned long long>, kKinds.size()> runs{};
 
 void PrintRuns() {

@@ -260,7 +260,7 @@ QByteArray PlateToJson(const PlateFile& plate) {
     out += one + "\"boxes\": {\n";
     for (const BoxWord& box : kBoxWords)
         Member(out, two, QString::fromLatin1(box.word), QString::fromStdString(plate.boxes.*box.text),
-               otherBoxes.isEmpty() && &box == &kBoxWords.back());  // the element, not its text's address
+               otherBoxes.isEmpty() && &box == &kBoxWords.back());
     for (const QString& key : otherBoxes) Member(out, two, key, keptBoxes.value(key), key == otherBoxes.back());
 
     QStringList known;

@@ -199,12 +199,47 @@ TEST(OrbexCli, CheckIsAskedForAndLeavesTheExitStatus) {
     const CliResult central = Cli({"--plate", "solid", "--load", "central", "--a", "10", "--t", "0.5", "--ro", "0.5",
                                    "--value", "100", "--check"});
     ASSERT_EQ(central.exitCode, kSolved) << central.err;
-    EXPECT_EQ(Json(central)["check"].toObject(),
-              (QJsonObject{{"skipped", "not checked: the central pressure's lines are a small-circle approximation"}}));
+    const QJsonObject exactCheck = Json(central)["check"].toObject();
+    EXPECT_EQ(exactCheck["solution"].toString(), "exact");
+    EXPECT_LT(exactCheck["max_difference"].toDouble(), 1e-12);
+    EXPECT_FALSE(json["check"].toObject().contains("solution"));
     // a rejected plate has nothing to check
     const CliResult rejected = Cli({"--a", "10", "--check"});
     EXPECT_EQ(rejected.exitCode, kRejected);
     EXPECT_FALSE(Json(rejected).contains("check"));
+}
+
+// The central pressure's exact solution beside its classical lines, under the same keys. Its centre
+// deflection is the textbook one of q on a central circle of radius c, K = q c^2 / (16 D), simply
+// supported: K [(3 + nu)/(1 + nu) (a^2 - c^2/2) - c^2 ln(a/c) - c^2/4], where the classical small-circle
+// line holds -W a^2 (3 + nu) / (16 pi D (1 + nu)).
+TEST(OrbexCli, CentralPressureAddsItsExactSolution) {
+    const CliResult r = Cli({"--plate", "solid", "--load", "central", "--a", "10", "--t", "0.5", "--ro", "2", "--value",
+                             "100", "--at", "1"});
+    ASSERT_EQ(r.exitCode, kSolved) << r.err;
+    const QJsonObject json = Json(r);
+    const QJsonObject exact = json["exact"].toObject();
+    EXPECT_EQ(exact.keys(), (QStringList{"extremes", "samples"}));
+    const QJsonArray samples = exact["samples"].toArray(), classical = json["samples"].toArray();
+    ASSERT_EQ(samples.size(), 100);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(samples[i].toObject()["r"].toDouble(), classical[i].toObject()["r"].toDouble()) << i;
+    const QJsonObject plate = json["plate"].toObject();
+    const double q = 100, a = 10, c = 2, nu = plate["nu"].toDouble(), d = plate["D"].toDouble();
+    const double K = q * c * c / (16 * d);
+    const double centre = -K * ((3 + nu) / (1 + nu) * (a * a - c * c / 2) - c * c * std::log(a / c) - c * c / 4);
+    const QJsonObject y = exact["extremes"].toObject()["y"].toObject();
+    EXPECT_NEAR(y["min"].toDouble(), centre, 1e-9 * std::fabs(centre));
+    EXPECT_NEAR(y["r_min"].toDouble(), 1e-5, 1e-9);
+    const double classicalCentre = -q * c * c * a * a * (3 + nu) / (16 * d * (1 + nu));
+    EXPECT_NEAR(json["extremes"].toObject()["y"].toObject()["min"].toDouble(), classicalCentre,
+                1e-6 * std::fabs(classicalCentre));
+    EXPECT_FALSE(exact.contains("at"));
+
+    EXPECT_FALSE(Json(Cli(StartPlate())).contains("exact"));
+    EXPECT_FALSE(
+        Json(Cli({"--plate", "solid", "--load", "uniform", "--a", "10", "--t", "0.5", "--ro", "2", "--value", "100"}))
+            .contains("exact"));
 }
 
 struct MessageCase {

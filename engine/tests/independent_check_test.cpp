@@ -305,12 +305,50 @@ TEST(IndependentCheck, NamesTheQuantityAndRadiusThatDisagree) {
     EXPECT_EQ(wrong.r, 8.25);
 }
 
-TEST(IndependentCheck, LeavesTheSmallCirclesAlone) {
-    PlateState s = testing::Solved({.type = SOLID, .load = CENTRAL, .ro = 0.5f, .value = 100});
-    const IndependentCheck check = CheckIndependently(s, SolveDistributions(s));
-    EXPECT_FALSE(check.done);
-    EXPECT_FALSE(CheckWarningDue(check));
-    EXPECT_EQ(CheckLine(check), "not checked: the central pressure's lines are a small-circle approximation");
+// The central pressure's classical lines are small-circle formulas that differ from the plate on purpose:
+// the check judges its exact solution instead, on random circles from a thousandth of the radius to the
+// whole plate, and finds a fault put into it.
+TEST(IndependentCheck, JudgesTheCentralPressuresExactSolution) {
+    std::mt19937 rng(PropertySeed());
+    const auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const auto logUniform = [&](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
+    for (int i = 0; i < 40; ++i) {
+        const float a = static_cast<float>(logUniform(0.5, 100));
+        PlateState s =
+            testing::Solved({.type = SOLID,
+                             .outer = i % 2 ? FIXED : SIMPLE,
+                             .load = CENTRAL,
+                             .a = a,
+                             .t = static_cast<float>(a * logUniform(1e-3, 0.25)),
+                             .E = static_cast<float>(logUniform(1e6, 3e7)),
+                             .nu = static_cast<float>(uniform(0.001, 0.5)),
+                             .ro = i == 0 ? AsStored(0.9999 * a) : static_cast<float>(a * logUniform(1e-3, 1)),
+                             .value = static_cast<float>(uniform(-1e4, 1e4))});
+        s.ro = std::min(s.ro, AsStored(0.9999 * a));
+        const IndependentCheck check = CheckIndependently(s, SolveDistributions(s));
+        EXPECT_TRUE(check.done && check.exactLines);
+        EXPECT_LT(check.maxDifference, 1e-9)
+            << "a = " << s.a << ", ro = " << s.ro << ", " << check.quantity << " at r = " << check.r;
+    }
+
+    const PlateState s = testing::Solved({.type = SOLID, .outer = FIXED, .load = CENTRAL, .ro = 2, .value = 100});
+    RadialResults results = SolveDistributions(s);
+    const IndependentCheck right = CheckIndependently(s, results);
+    EXPECT_EQ(CheckLine(right).rfind("checked, exact solution: largest difference ", 0), 0) << CheckLine(right);
+    results.exact->trueExtremes.Mr.Max *= 1.001;
+    const IndependentCheck wrong = CheckIndependently(s, results);
+    EXPECT_STREQ(wrong.quantity, "Mr");
+    EXPECT_EQ(wrong.r, results.exact->trueExtremes.Mr.rMax);
+    EXPECT_TRUE(CheckWarningDue(wrong));
+    EXPECT_EQ(CheckWarning(wrong, "in").rfind("The exact solution differs by ", 0), 0) << CheckWarning(wrong, "in");
+    // The read-outs of this load are its classical lines, which differ on purpose: inside the circle,
+    // where the classical moments keep their centre values, one is left alone.
+    PlateState plate = s;
+    const ResultPoint classical = EvaluateAtRadius(plate, 1.0f);
+    const IndependentCheck withReadOut =
+        CheckIndependently(s, SolveDistributions(s), std::vector<ResultPoint>{classical});
+    EXPECT_EQ(withReadOut.maxDifference, right.maxDifference);
+    EXPECT_FALSE(CheckWarningDue(withReadOut));
     EXPECT_FALSE(IndependentlyChecked(ECCENTRIC));
 }
 

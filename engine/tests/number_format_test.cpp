@@ -301,5 +301,15 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatSignificantOf,
                                            MagnitudeCase{"zero", 0, "0.000"}, MagnitudeCase{"inf", -kInf, "-inf"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rounding noise of a support is no digit of the value: below 1e-9 of its kind's largest magnitude it is 0;
+// a small value that is a real part of the plate keeps its digits, and a scale of 0 hides nothing.
+TEST(FormatSignificant, ShowsRoundingNoiseOfTheScaleAsZero) {
+    EXPECT_EQ(FormatSignificant(-4.1e-12, 0.0042), "0.000");
+    EXPECT_EQ(FormatSignificant(4.3e-12, 0.0042), "4.300e-12");
+    EXPECT_EQ(FormatSignificant(-4.3e-12, -0.0042), "-4.300e-12");
+    EXPECT_EQ(FormatSignificant(-0.0042, 0.0042), "-0.004200");
+    EXPECT_EQ(FormatSignificant(-3.4e-19, 0), "-3.400e-19");
+}
+
 }  // namespace
 }  // namespace orbex

@@ -333,6 +333,19 @@ TEST_P(SamePlate, AgreesInBothSystemsOnceConverted) {
         r.Add(inchPound.plate.rpo, si.plate.rpo);
         for (const Agreement* q : {&r, &y, &theta, &Mr, &Mt, &Q}) q->Expect();
         EXPECT_EQ(ip.deflectionWarningDue, s.deflectionWarningDue);
+        // The central pressure's exact solution beside its classical lines.
+        ASSERT_EQ(ip.exact.has_value(), s.exact.has_value());
+        if (ip.exact) {
+            Agreement exactY("exact y", kMm), exactMr("exact Mr", kNmmPerMm), exactQ("exact Q", kNPerMm);
+            for (int i = 0; i < kSampleCount; ++i) {
+                exactY.Add(ip.exact->samples[i].y, s.exact->samples[i].y);
+                exactMr.Add(ip.exact->samples[i].Mr, s.exact->samples[i].Mr);
+                exactQ.Add(ip.exact->samples[i].Q, s.exact->samples[i].Q);
+            }
+            exactY.Add(ip.exact->trueExtremes.y.Min, s.exact->trueExtremes.y.Min);
+            exactMr.Add(ip.exact->trueExtremes.Mr.Max, s.exact->trueExtremes.Mr.Max);
+            for (const Agreement* q : {&exactY, &exactMr, &exactQ}) q->Expect();
+        }
     } else {
         const MeshResults &ip = *inchPound.calc.mesh, &s = *si.calc.mesh;
         Agreement R("R", kMm), Xn("Xn", 1), defl("Defl", kMm), M("M", kNmmPerMm), exactDefl("exact Defl", kMm),

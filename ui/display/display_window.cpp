@@ -13,7 +13,7 @@
 
 #include "engine/number_format.h"
 #include "ui/display/display_icons.h"
-#include "ui/display/exact_readouts.h"
+#include "ui/shell/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
 #include "ui/display/opening_view.h"
 #include "ui/report/export_menu.h"
@@ -26,6 +26,7 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
+QString FourDigits(double v, double scale) { return Text(FormatSignificant(v, scale)); }
 
 const QColor kUnderstated(160, 0, 0);
 const QString kUnderstatedSign = QStringLiteral("\u26a0");
@@ -66,20 +67,9 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Unit
 
 DisplayWindow::~DisplayWindow() = default;
 
-QString DisplayWindow::WithUnit(const QString& number, Dimension d) const {
-    return number + QLatin1Char(' ') + QString::fromUtf8(UnitLabel(d, units_));
-}
+QString DisplayWindow::Unit(Dimension d) const { return QLatin1Char(' ') + QString::fromUtf8(UnitLabel(d, units_)); }
 
-QString DisplayWindow::Length(double v, const char* pattern) const {
-    return WithUnit(Format(v, pattern), Dimension::Length);
-}
-
-// The classical deflections have always shown the inch with its abbreviation's point.
-QString DisplayWindow::Deflection(double v) const {
-    return Length(v, "0.0###") + (units_ == UnitSystem::InchPound ? QStringLiteral(".") : QString());
-}
-
-QString DisplayWindow::Moment(double M) const { return WithUnit(Text(FormatMeshMoment(M)), Dimension::Moment); }
+QString DisplayWindow::WithUnit(const QString& number, Dimension d) const { return number + Unit(d); }
 
 void DisplayWindow::BuildForm() {
     ui_->setupUi(this);
@@ -144,6 +134,7 @@ void DisplayWindow::WireControls() {
     connect(ui_->sclZAxis, &DescendingScrollBar::Change, this, &DisplayWindow::RotateZ);
     connect(ui_->sclYAxis, &QScrollBar::valueChanged, this, &DisplayWindow::RotateY);
     connect(ui_->ExactSurface, &QAction::toggled, this, &DisplayWindow::ShowSurface);
+    connect(ui_->ClassicFormats, &QAction::toggled, this, &DisplayWindow::ShowFormats);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
@@ -203,6 +194,9 @@ void DisplayWindow::OpeningSequence() {
     ui_->pnlScale->hide();
     plate_.ViewScale = OpeningViewScale(units_);
     plate_.DeflMax = results_.mesh.DeflMax;
+    const EccentricMesh& mesh = results_.mesh;
+    momentScale_ = mesh.fixedEdge ? std::max(std::abs(mesh.Mp), std::abs(mesh.Mn)) : 0;
+    for (const MeshPoint& m : mesh.Mesh) momentScale_ = std::max({momentScale_, std::abs(m.Mr), std::abs(m.Mt)});
 
     const bool simple = CurrentCase(plate_) == 'a';
     for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) label->setVisible(!simple);
@@ -298,14 +292,35 @@ void DisplayWindow::ShowExactFigures() {
 // Every application of a scale reports the edge-point search again, as each rebuild of the mesh did.
 void DisplayWindow::ApplyScale() {
     for (const MessageLog::Entry& e : results_.searchMessages.entries) messages_.Show(e.level, e.text);
-    const EccentricMesh& mesh = results_.mesh;
     BuildModel();
-    ui_->lblYmaxVal->setText(Deflection(mesh.DeflMax));
-    ui_->lblpVal->setText(Deflection(mesh.Mesh[0].Defl));
+    ShowClassicalFigures();
+}
+
+// Four significant digits, with rounding noise of the largest deflection shown as 0; or the classic pattern.
+QString DisplayWindow::DeflectionText(double v, const char* classicPattern, const QString& unit) const {
+    return (classic_ ? Format(v, classicPattern) : FourDigits(v, results_.mesh.DeflMax)) + unit;
+}
+
+QString DisplayWindow::MomentText(double M) const {
+    return WithUnit(classic_ ? Text(FormatMeshMoment(M)) : FourDigits(M, momentScale_), Dimension::Moment);
+}
+
+void DisplayWindow::ShowClassicalFigures() {
+    const EccentricMesh& mesh = results_.mesh;
+    // The classical deflections have always shown the inch with its abbreviation's point.
+    const QString unit = Unit(Dimension::Length) + (units_ == UnitSystem::InchPound ? "." : "");
+    ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, "0.0###", unit));
+    ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, "0.0###", unit));
     if (mesh.fixedEdge) {
-        ui_->lblMrVal->setText(Moment(mesh.Mp));
-        ui_->lblMtVal->setText(Moment(mesh.Mn));
+        ui_->lblMrVal->setText(MomentText(mesh.Mp));
+        ui_->lblMtVal->setText(MomentText(mesh.Mn));
     }
+}
+
+void DisplayWindow::ShowFormats(bool classic) {
+    classic_ = classic;
+    ShowClassicalFigures();
+    if (SelPoint_ >= 0) ShowPoint();
 }
 
 void DisplayWindow::BuildModel() { Model_ = SurfaceModel(results_, surface_, plate_.ViewScale); }
@@ -415,13 +430,21 @@ void DisplayWindow::QueryPoint(double x, double y) {
                           ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal})
         label->show();
     SelPoint_ = NearestPoint(View_, x, y);
+    ShowPoint();
+    ui_->Picture1->update();
+}
+
+void DisplayWindow::ShowPoint() {
     const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
-    ui_->lblRVal->setText(Length(point.R, "#0.0#"));
-    ui_->lblphiVal->setText(Format(point.Phi, "#0.0#") + QStringLiteral(" deg"));
-    ui_->lblDeflVal->setText(Length(point.Defl, "#0.0###"));
+    const auto place = [this](double v, const QString& unit) {
+        return (classic_ ? Format(v, "#0.0#") : FourDigits(v, 0)) + unit;
+    };
+    ui_->lblRVal->setText(place(point.R, Unit(Dimension::Length)));
+    ui_->lblphiVal->setText(place(point.Phi, QStringLiteral(" deg")));
+    ui_->lblDeflVal->setText(DeflectionText(point.Defl, "#0.0###", Unit(Dimension::Length)));
     if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
-        ui_->lblMrVal->setText(Moment(point.Mr));
-        ui_->lblMtVal->setText(Moment(point.Mt));
+        ui_->lblMrVal->setText(MomentText(point.Mr));
+        ui_->lblMtVal->setText(MomentText(point.Mt));
     }
 
     const ExactMeshResults& exact = results_.exact;
@@ -439,7 +462,6 @@ void DisplayWindow::QueryPoint(double x, double y) {
         ui_->lblMtExact->setText(WithUnit(ExactNumber(e.Mt, moments), Dimension::Moment));
         ui_->lblMrtExact->setText(WithUnit(ExactNumber(e.Mrt, moments), Dimension::Moment));
     }
-    ui_->Picture1->update();
 }
 
 void DisplayWindow::RotateX(int v) {

@@ -57,13 +57,19 @@ private:
     void BuildFileMenu();
     void OpeningSequence();
 
-    void ShowExactFigures();       // beside the classical read-outs, or why there are none
-    void ApplyScale();             // the model at the current view scale, and the read-outs
-    void BuildModel();             // the surface shown at the current view scale
-    void ShowSurface(bool exact);  // View > Exact surface
-    void Project();                // ProjectMesh and a repaint
-    void Fit();                    // "Enclose"
-    void CalcScale();              // "Calculate Scale"
+    void ShowExactFigures();         // beside the classical read-outs, or why there are none
+    void ApplyScale();               // the model at the current view scale, and the read-outs
+    void BuildModel();               // the surface shown at the current view scale
+    void ShowSurface(bool exact);    // View > Exact surface
+    void ShowFormats(bool classic);  // View > Classic short formats
+    void ShowClassicalFigures();     // ymax, yp and for a fixed edge Mp, Mn
+    void ShowPoint();                // the picked point's read-outs
+    // unit follows the number: " in." or " mm" after the classical deflections, " in" or " mm" elsewhere.
+    QString DeflectionText(double v, const char* classicPattern, const QString& unit) const;
+    QString MomentText(double M) const;
+    void Project();    // ProjectMesh and a repaint
+    void Fit();        // "Enclose"
+    void CalcScale();  // "Calculate Scale"
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
@@ -78,11 +84,9 @@ private:
     void RotateX(int v);
     void RotateY(int v);
     void RotateZ(int v);
-    // A value with its unit: " in" or " mm" after a length, the moment's after a moment.
-    QString Length(double v, const char* pattern) const;
-    QString Deflection(double v) const;
-    QString Moment(double M) const;
+    // A number with its unit, "0.3161 in" or "8.035 mm"; the unit alone, after a blank.
     QString WithUnit(const QString& number, Dimension d) const;
+    QString Unit(Dimension d) const;
 
     std::unique_ptr<Ui::DisplayWindow> ui_;
     PlateState& plate_;
@@ -92,6 +96,8 @@ private:
 
     const MeshResults results_;
     Surface surface_ = Surface::Classical;
+    bool classic_ = false;
+    double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;

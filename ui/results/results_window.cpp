@@ -20,6 +20,7 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
+#include "ui/shell/exact_readouts.h"
 #include "ui_results_window.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
@@ -30,6 +31,47 @@ namespace {
 
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
 QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude(v)); }
+QString FourDigits(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
+
+// The short patterns the window showed before it showed four digits.
+QString Classic(double v, Quantity q) {
+    switch (q) {
+        case Quantity::y: return Shown(v, "0.0###");
+        case Quantity::theta: return Shown(v, "#0.0##");
+        case Quantity::Mr:
+        case Quantity::Mt:
+        case Quantity::Q: break;
+    }
+    return ShownMagnitude(v);
+}
+
+const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q) {
+    switch (q) {
+        case Quantity::y: return e.y;
+        case Quantity::theta: return e.theta;
+        case Quantity::Mr: return e.Mr;
+        case Quantity::Mt: return e.Mt;
+        case Quantity::Q: break;
+    }
+    return e.Q;
+}
+
+struct Described {
+    const char* name;  // for the tooltips
+    Dimension unit;
+};
+Described DescriptionOf(Quantity q) {
+    switch (q) {
+        case Quantity::y: return {"deflection", Dimension::Length};
+        case Quantity::theta: return {"slope", Dimension::Angle};
+        case Quantity::Mr: return {"radial bending moment", Dimension::Moment};
+        case Quantity::Mt: return {"tangential bending moment", Dimension::Moment};
+        case Quantity::Q: break;
+    }
+    return {"shear force", Dimension::LineLoad};
+}
+
+const QColor kUnderstated(160, 0, 0);
 
 // Three small graphs crossed by the red read-out cursor.
 QIcon ResultsIcon() {
@@ -79,7 +121,8 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
       units_(units),
       desktop_(desktop),
       ui_(std::make_unique<Ui::ResultsWindow>()),
-      results_(results) {
+      results_(results),
+      classical_{results.samples, results.extremes, results.trueExtremes} {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
@@ -88,6 +131,14 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
         pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
         desc->setPalette(pal);
     }
+    for (QLabel* at : {ui_->lblymaxAt, ui_->lblyminAt, ui_->lblThetamaxAt, ui_->lblThetaminAt}) {
+        QPalette pal = at->palette();
+        pal.setColor(QPalette::WindowText, QColor(64, 64, 64));
+        at->setPalette(pal);
+        at->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    }
+    ui_->lblExact->setWordWrap(true);
+    if (results_.exact) exactLines_.emplace(plate_);
     for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlOut), static_cast<QWidget*>(ui_->pnlButtons)}) {
         QPalette pal = panel->palette();
         pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -116,6 +167,18 @@ ResultsWindow::~ResultsWindow() { disconnect(ui_->lblrval, nullptr, this, nullpt
 void ResultsWindow::BuildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setFont(QFont());  // the menu keeps the desktop's menu font
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("Viewmenu"));
+    QAction* classic = view->addAction(QStringLiteral("&Classic short formats"));
+    classic->setObjectName(QStringLiteral("ClassicFormats"));
+    classic->setCheckable(true);
+    connect(classic, &QAction::toggled, this, &ResultsWindow::ShowFormats);
+    if (results_.exact) {  // the central pressure
+        QAction* exact = view->addAction(QStringLiteral("&Exact solution"));
+        exact->setObjectName(QStringLiteral("ExactSolution"));
+        exact->setCheckable(true);
+        connect(exact, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
+    }
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
     QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
@@ -284,28 +347,122 @@ void ResultsWindow::Load() {
         CenterForm(*this);
     // One sample set serves both the extremes and the curves, so the two cannot disagree.
     ShowExtremes();
-    curves_ = ComputeCurves(results_.samples, results_.extremes);
+    curves_ = ComputeCurves(shown().samples, shown().extremes);
     ShowShearGraph(true);
     MoveCursor(XOfRadius(plate_, plate_.ro));
     check_ = CheckIndependently(plate_, results_);
     desktop_.SetBusy(false);
     CheckDeflection();
+    ShowExactLine();
     ShowCheck();
 }
 
-// The largest and smallest values over the whole plate; the graphs keep the samples' scales.
+void ResultsWindow::ShowFormats(bool classic) {
+    classic_ = classic;
+    ShowExtremes();
+    ShowReadOut();
+    ShowExactLine();
+}
+
+void ResultsWindow::ShowExactSolution(bool exact) {
+    exactShown_ = exact && results_.exact;
+    ShowSolution();
+    ShowExactLine();
+}
+
+void ResultsWindow::ShowSolution() {
+    ShowExtremes();
+    curves_ = ComputeCurves(shown().samples, shown().extremes);
+    for (PictureBox* box : Boxes()) box->update();
+    ShowReadOut();
+}
+
+// Four significant digits, with what is rounding noise of its kind shown as 0; or the classic patterns.
+QString ResultsWindow::ValueText(double v, Quantity q) const {
+    if (classic_) return Classic(v, q);
+    const TrueRange& range = TrueRangeOf(shown().trueExtremes, q);
+    return FourDigits(v, std::max(std::fabs(range.Max), std::fabs(range.Min)));
+}
+
+// The box is narrow: a radius outside the fixed range of four digits shows the digits it was stored
+// with. A place (of an extreme) at the first sample of a solid plate is its centre, which that sample
+// stands for.
+QString ResultsWindow::RadiusText(double r, bool place) const {
+    if (place && plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1)) r = 0;
+    if (classic_) return Shown(r, "#0.0#");
+    if (r == 0 || (r >= 1e-4 && r < 1e4)) return FourDigits(r, 0);
+    return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
+}
+
+QString ResultsWindow::Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
+
+QString ResultsWindow::Place(double r) const {
+    return FourDigits(plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1) ? 0 : r, 0);
+}
+
+// The largest and smallest values over the whole plate and where they are; the graphs keep the samples'
+// scales. y and theta have room for the place beside their units; every box says it on hovering.
 void ResultsWindow::ShowExtremes() {
-    const TrueExtremes& e = results_.trueExtremes;
-    ui_->lblymaxVal->setText(Shown(e.y.Max, "0.0###"));
-    ui_->lblyMinVal->setText(Shown(e.y.Min, "0.0###"));
-    ui_->lblThetamaxVal->setText(Shown(e.theta.Max, "#0.0##"));
-    ui_->lblThetaminVal->setText(Shown(e.theta.Min, "#0.0##"));
-    ui_->lblMrmaxVal->setText(ShownMagnitude(e.Mr.Max));
-    ui_->lblMrminval->setText(ShownMagnitude(e.Mr.Min));
-    ui_->lblMtmaxVal->setText(ShownMagnitude(e.Mt.Max));
-    ui_->lblMtminVal->setText(ShownMagnitude(e.Mt.Min));
-    ui_->lblQmaxVal->setText(ShownMagnitude(e.Q.Max));
-    ui_->lblQminVal->setText(ShownMagnitude(e.Q.Min));
+    const TrueExtremes& e = shown().trueExtremes;
+    const struct Row {
+        Quantity q;
+        QLabel *caption, *value, *unit, *at;
+        bool largest;
+    } rows[] = {
+        {Quantity::y, ui_->lbllymax, ui_->lblymaxVal, ui_->lblymaxunit, ui_->lblymaxAt, true},
+        {Quantity::y, ui_->lblymin, ui_->lblyMinVal, ui_->lblyminUnit, ui_->lblyminAt, false},
+        {Quantity::theta, ui_->lblThetamax, ui_->lblThetamaxVal, ui_->lblThetamaxUnit, ui_->lblThetamaxAt, true},
+        {Quantity::theta, ui_->lblThetamin, ui_->lblThetaminVal, ui_->lblThetaminUnit, ui_->lblThetaminAt, false},
+        {Quantity::Mr, ui_->lblMrMax, ui_->lblMrmaxVal, ui_->lblMrmaxUnit, nullptr, true},
+        {Quantity::Mr, ui_->lblMrmin, ui_->lblMrminval, ui_->lblMrminUnit, nullptr, false},
+        {Quantity::Mt, ui_->lblMtmax, ui_->lblMtmaxVal, ui_->lblMtmaxUnit, nullptr, true},
+        {Quantity::Mt, ui_->lblMtmin, ui_->lblMtminVal, ui_->lblMtminUnit, nullptr, false},
+        {Quantity::Q, ui_->lblQmax, ui_->lblQmaxVal, ui_->lblQmaxUnit, nullptr, true},
+        {Quantity::Q, ui_->lblQmin, ui_->lblQminVal, ui_->lblQminUnit, nullptr, false},
+    };
+    for (const Row& row : rows) {
+        const TrueRange& range = TrueRangeOf(e, row.q);
+        const double v = row.largest ? range.Max : range.Min, r = row.largest ? range.rMax : range.rMin;
+        const double scale = std::max(std::fabs(range.Max), std::fabs(range.Min));
+        row.value->setText(ValueText(v, row.q));
+        if (row.at) row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
+        const Described d = DescriptionOf(row.q);
+        const QString tip =
+            QStringLiteral("%1 %2 over the plate: %3 %4 at r = %5 %6")
+                .arg(row.largest ? QStringLiteral("Largest") : QStringLiteral("Smallest"), QString::fromLatin1(d.name),
+                     FourDigits(v, scale), Unit(d.unit), Place(r), Unit(Dimension::Length));
+        for (QLabel* label : {row.caption, row.value, row.unit, row.at})
+            if (label) label->setToolTip(tip);
+    }
+}
+
+// The central pressure: the exact solution's largest deflection and moment beside the classical ones,
+// the classical figure marked where it understates the exact one by more than 5 %.
+void ResultsWindow::ShowExactLine() {
+    ui_->lblExact->setVisible(results_.exact.has_value());
+    if (!results_.exact) return;
+    const TrueExtremes &exact = results_.exact->trueExtremes, &classical = results_.trueExtremes;
+    const auto figure = [this](const char* what, Peak e, Peak c, Dimension unit) {
+        const std::optional<double> percent = DifferencePercent(c.value, e.value);
+        const bool under = Understates(c.value, e.value);
+        const QString difference = percent ? PercentText(*percent) : QStringLiteral("-");
+        return QStringLiteral("%1 %2 %3 at r = %4 %7; classical differs by %5%6")
+            .arg(QString::fromLatin1(what), FourDigits(e.value, 0), Unit(unit), Place(e.r),
+                 under ? QStringLiteral("\u26a0 ") : QString(), difference, Unit(Dimension::Length));
+    };
+    const QString head = exactShown_
+                             ? QStringLiteral("Exact thin-plate solution (the graphs show it):")
+                             : QStringLiteral("Exact thin-plate solution (the graphs show the classical lines):");
+    ui_->lblExact->setText(
+        head + QLatin1Char('\n') +
+        figure("largest deflection", LargestMagnitude(exact.y), LargestMagnitude(classical.y), Dimension::Length) +
+        QLatin1Char('\n') +
+        figure("largest moment", LargestMoment(exact), LargestMoment(classical), Dimension::Moment));
+    const bool under = Understates(LargestMagnitude(classical.y).value, LargestMagnitude(exact.y).value) ||
+                       Understates(LargestMoment(classical).value, LargestMoment(exact).value);
+    QPalette pal = ui_->lblExact->palette();
+    pal.setColor(QPalette::WindowText, under ? kUnderstated : palette().color(QPalette::WindowText));
+    ui_->lblExact->setPalette(pal);
 }
 
 void ResultsWindow::ShowShearGraph(bool visible) {
@@ -351,19 +508,25 @@ int ResultsWindow::BarValue(float r) const {
     return percent < 1 ? 1 : static_cast<int>(std::lround(percent));
 }
 
+ResultPoint ResultsWindow::ReadOutAt(float r) {
+    if (!exactShown_) return EvaluateAtRadius(plate_, r);
+    plate_.r = r;
+    return exactLines_->At(r);
+}
+
 void ResultsWindow::ShowReadOut() {
-    const ResultPoint p = EvaluateAtRadius(plate_, plate_.r);
-    ui_->lblrval->setText(Shown(p.r, "#0.0#"));
-    ui_->lblyVal->setText(Shown(p.y, "0.0###"));
-    ui_->lblThetaVal->setText(Shown(p.theta, "#0.0##"));
-    ui_->lblMrVal->setText(ShownMagnitude(p.Mr));
-    ui_->lblMtVal->setText(ShownMagnitude(p.Mt));
-    ui_->lblQVal->setText(ShownMagnitude(p.Q));
+    const ResultPoint p = ReadOutAt(plate_.r);
+    ui_->lblrval->setText(RadiusText(p.r));
+    ui_->lblyVal->setText(ValueText(p.y, Quantity::y));
+    ui_->lblThetaVal->setText(ValueText(p.theta, Quantity::theta));
+    ui_->lblMrVal->setText(ValueText(p.Mr, Quantity::Mr));
+    ui_->lblMtVal->setText(ValueText(p.Mt, Quantity::Mt));
+    ui_->lblQVal->setText(ValueText(p.Q, Quantity::Q));
     for (GraphWindow* graph : graphs_)
         if (graph) graph->SetCursorRadius(plate_.r);
 }
 
-void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(Shown(plate_.r, "#0.0#")); }
+void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(RadiusText(plate_.r)); }
 
 // A radius typed into the "r =" box is read out exactly; the bar only shows its nearest whole percent.
 void ResultsWindow::RadiusTyped() {

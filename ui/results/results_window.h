@@ -5,8 +5,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/distributions.h"
+#include "engine/exact_central.h"
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "model/units.h"
@@ -15,6 +17,7 @@
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
+class QAction;
 class QLabel;
 namespace Ui {
 class ResultsWindow;
@@ -23,8 +26,10 @@ class ResultsWindow;
 namespace orbex {
 
 // frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate, from
-// the results Calculate computed for it; opened modally, it writes only plate.r. Every value is in the
-// units the plate was described in, and labelled so.
+// the results Calculate computed for it; opened modally, it writes only plate.r. Values show four
+// significant digits, or the classic short patterns (View > Classic short formats); the central
+// pressure's exact solution is compared on a line of its own and drawn on View > Exact solution. Every
+// value is in the units the plate was described in, and labelled so.
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +45,9 @@ public:
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
     const IndependentCheck& check() const { return check_; }
+    // The solution the graphs, the extremes and the read-out show: the classical lines, or the exact ones.
+    const RadialSolution& shown() const { return exactShown_ ? *results_.exact : classical_; }
+    ResultPoint ReadOutAt(float r);  // the shown solution at r; sets plate.r
 
     // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
     // context menu; one per quantity, brought to the front when open.
@@ -53,20 +61,28 @@ protected:
 private:
     void BuildMenu();
     void ShowUnits();
+    QString Unit(Dimension d) const;  // "in", "mm", ...
     void BuildHeader();
     void WireGraphWindows();
     void WireControls();
     void Load();
+    void ShowFormats(bool classic);      // View > Classic short formats
+    void ShowExactSolution(bool exact);  // View > Exact solution
+    void ShowSolution();                 // extremes, curves and read-out of the solution shown
     void ShowExtremes();
+    void ShowExactLine();
     void ShowShearGraph(bool visible);
     void CheckDeflection();
     void ShowCheck();
     void BoxMouse(MouseButtons buttons, double x);
     void ScrollChanged(int value);
-    int BarValue(float r) const;       // the whole percent of a that the bar shows for r
-    void ShowReadOut();                // the values at plate.r, and r in its box
-    void RadiusTyped();                // Enter in the "r =" box
-    void ShowRadiusText();             // the box back on the cursor's radius
+    int BarValue(float r) const;  // the whole percent of a that the bar shows for r
+    void ShowReadOut();           // the values at plate.r, and r in its box
+    void RadiusTyped();           // Enter in the "r =" box
+    void ShowRadiusText();        // the box back on the cursor's radius
+    QString ValueText(double v, Quantity q) const;
+    QString RadiusText(double r, bool place = false) const;
+    QString Place(double r) const;     // four digits in any format, the centre as 0
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
@@ -74,6 +90,9 @@ private:
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
+    const RadialSolution classical_;
+    std::optional<ExactCentralSolution> exactLines_;
+    bool classic_ = false, exactShown_ = false;
     IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;

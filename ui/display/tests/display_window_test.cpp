@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,7 +13,7 @@
 #include "engine/number_format.h"
 #include "ui/display/descending_scroll_bar.h"
 #include "ui/display/display_window.h"
-#include "ui/display/exact_readouts.h"
+#include "ui/shell/exact_readouts.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/recording_desktop.h"
@@ -105,6 +106,7 @@ private slots:
     void openingSequence();
     void deflectionWarning_data();
     void deflectionWarning();
+    void readOutsFitTheirLabels();
     void loadMarkerLiesRightOfTheCentre();
     void zAxisEndsGiveTheSamePicture();
     void rotationBars_data();
@@ -171,15 +173,28 @@ void DisplayWindowTest::openingSequence() {
     QVERIFY(Shown(w, "lblRghtClck"));
     for (const char* name : {"lblXVal", "lblYVal", "lblZVal"}) QCOMPARE(Caption(w, name), QStringLiteral("0"));
 
-    // The read-outs of the mesh computation.
+    // The read-outs of the mesh computation, in four significant digits, and in the classic short
+    // formats when chosen.
     const auto text = [](const std::string& number, const char* unit) { return QString::fromStdString(number) + unit; };
-    QCOMPARE(Caption(w, "lblYmaxVal"), text(FormatNumber(w.mesh().DeflMax, "0.0###"), " in."));
+    const double deflMax = w.mesh().DeflMax;
+    QCOMPARE(Caption(w, "lblYmaxVal"), text(FormatSignificant(deflMax), " in."));
+    QCOMPARE(Caption(w, "lblpVal"), text(FormatSignificant(w.mesh().Mesh[0].Defl), " in."));
+    if (momentsShown) {
+        QCOMPARE(Caption(w, "lblMrVal"), text(FormatSignificant(w.mesh().Mp), " in-lb/in"));
+        QCOMPARE(Caption(w, "lblMtVal"), text(FormatSignificant(w.mesh().Mn), " in-lb/in"));
+    }
+    QAction* classic = Get<QAction>(w, "ClassicFormats");
+    QVERIFY(classic->isCheckable() && !classic->isChecked());
+    classic->trigger();
+    QCOMPARE(Caption(w, "lblYmaxVal"), text(FormatNumber(deflMax, "0.0###"), " in."));
     QVERIFY(Caption(w, "lblYmaxVal").startsWith(QStringLiteral("-0.0")));
     QCOMPARE(Caption(w, "lblpVal"), text(FormatNumber(w.mesh().Mesh[0].Defl, "0.0###"), " in."));
     if (momentsShown) {
         QCOMPARE(Caption(w, "lblMrVal"), text(FormatMeshMoment(w.mesh().Mp), " in-lb/in"));
         QCOMPARE(Caption(w, "lblMtVal"), text(FormatMeshMoment(w.mesh().Mn), " in-lb/in"));
     }
+    classic->trigger();
+    QCOMPARE(Caption(w, "lblYmaxVal"), text(FormatSignificant(deflMax), " in."));
 
     // Seen along the load, unrotated; "Calculate Scale" ran: magnified and fitted.
     QCOMPARE(w.SelPoint(), -1);
@@ -220,6 +235,32 @@ void DisplayWindowTest::deflectionWarning() {
         }
         QCOMPARE(o.desktop.busy, false);
     }
+}
+
+// The widest texts of four significant digits, with their units, fit the classical read-outs in the
+// window's font (Liberation Sans, which the desktop font stands in for).
+void DisplayWindowTest::readOutsFitTheirLabels() {
+    Opened o(FIXED);
+    DisplayWindow& w = o.w();
+    QCOMPARE(QFontInfo(Get(w, "lblYmaxVal")->font()).family(), QStringLiteral("Liberation Sans"));
+    const auto four = [](double v) { return QString::fromStdString(FormatSignificant(v)); };
+    const struct {
+        const char* name;
+        const char* unit;
+        QList<double> widest;
+    } rows[] = {{"lblYmaxVal", " in.", {-0.000123456, -0.0000123456}},
+                {"lblpVal", " in.", {-0.000123456, -0.0000123456}},
+                {"lblMrVal", " in-lb/in", {-12345.6, -0.000123456}},
+                {"lblMtVal", " in-lb/in", {-12345.6, -0.000123456}},
+                {"lblRVal", " in", {0.000123456, 1234.56}},
+                {"lblphiVal", " deg", {337.5, 22.5}},
+                {"lblDeflVal", " in", {-0.000123456, -0.0000123456}}};
+    for (const auto& row : rows)
+        for (const double v : row.widest) {
+            QLabel* label = Get(w, row.name);
+            label->setText(four(v) + QLatin1String(row.unit));
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        }
 }
 
 void DisplayWindowTest::loadMarkerLiesRightOfTheCentre() {
@@ -492,14 +533,24 @@ void DisplayWindowTest::pointReadOuts_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("r");
     QTest::addColumn<QString>("phi");
+    QTest::addColumn<QString>("classicR");
+    QTest::addColumn<QString>("classicPhi");
     // Ring j lies at radius a j^2 / 64, row i at (i - 1) 22.5 degrees; a = 10, p = 5.
-    QTest::newRow("simple, row 3 ring 4") << int(SIMPLE) << 20 << "2.5 in"
+    QTest::newRow("simple, row 3 ring 4") << int(SIMPLE) << 20 << "2.500 in"
+                                          << "45.00 deg"
+                                          << "2.5 in"
                                           << "45.0 deg";
-    QTest::newRow("simple, row 2 ring 5, two decimals") << int(SIMPLE) << 13 << "3.91 in"
+    QTest::newRow("simple, row 2 ring 5, two decimals") << int(SIMPLE) << 13 << "3.906 in"
+                                                        << "22.50 deg"
+                                                        << "3.91 in"
                                                         << "22.5 deg";
-    QTest::newRow("simple, load point") << int(SIMPLE) << 0 << "5.0 in"
+    QTest::newRow("simple, load point") << int(SIMPLE) << 0 << "5.000 in"
+                                        << "0.000 deg"
+                                        << "5.0 in"
                                         << "0.0 deg";
-    QTest::newRow("fixed, row 11 ring 7") << int(FIXED) << 87 << "7.66 in"
+    QTest::newRow("fixed, row 11 ring 7") << int(FIXED) << 87 << "7.656 in"
+                                          << "225.0 deg"
+                                          << "7.66 in"
                                           << "225.0 deg";
 }
 
@@ -508,8 +559,27 @@ void DisplayWindowTest::pointReadOuts() {
     QFETCH(int, k);
     QFETCH(QString, r);
     QFETCH(QString, phi);
+    QFETCH(QString, classicR);
+    QFETCH(QString, classicPhi);
     Opened o(static_cast<EdgeCode>(edge));
     DisplayWindow& w = o.w();
+    RightClick(w, PointAt(w, k) + QPointF(3, -2));
+    QCOMPARE(Caption(w, "lblRVal"), r);
+    QCOMPARE(Caption(w, "lblphiVal"), phi);
+    const MeshPoint& picked = w.mesh().Mesh[k];
+    const auto significant = [](double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); };
+    QCOMPARE(Caption(w, "lblDeflVal"), significant(picked.Defl, w.mesh().DeflMax) + " in");
+    if (edge == Index(SIMPLE)) {
+        double moments = 0;
+        for (const MeshPoint& m : w.mesh().Mesh) moments = std::max({moments, std::abs(m.Mr), std::abs(m.Mt)});
+        QCOMPARE(Caption(w, "lblMrVal"), significant(picked.Mr, moments) + " in-lb/in");
+        QCOMPARE(Caption(w, "lblMtVal"), significant(picked.Mt, moments) + " in-lb/in");
+    }
+
+    // The classic short formats, chosen after the pick, rewrite the picked point's read-outs too.
+    Get<QAction>(w, "ClassicFormats")->trigger();
+    r = classicR;
+    phi = classicPhi;
     const QString mp = Caption(w, "lblMrVal"), mn = Caption(w, "lblMtVal");
     RightClick(w, PointAt(w, k) + QPointF(3, -2));
 
@@ -606,7 +676,9 @@ void DisplayWindowTest::menus() {
     QVERIFY(Get<QAction>(w, "SetScale")->menu() == nullptr);  // a command on the bar itself
     QStringList view;
     for (QAction* a : Get<QMenu>(w, "Viewmenu")->actions()) view << a->text();
-    QCOMPARE(view, (QStringList{"&Exact surface"}));
+    QCOMPARE(view, (QStringList{"&Classic short formats", "&Exact surface"}));
+    QVERIFY(Get<QAction>(w, "ClassicFormats")->isCheckable());
+    QVERIFY(!Get<QAction>(w, "ClassicFormats")->isChecked());  // four digits until chosen
     QVERIFY(Get<QAction>(w, "ExactSurface")->isCheckable());
     QVERIFY(!Get<QAction>(w, "ExactSurface")->isChecked());  // the classical surface until chosen
     QStringList help;
@@ -758,8 +830,8 @@ void DisplayWindowTest::exactFigures() {
     }
     QCOMPARE(Shown(w, "lblMarkLegend"), anyMarked);
     QCOMPARE(Caption(w, "lblMarkLegend"), QStringLiteral("\u26a0 classical understates the exact by more than 5 %"));
-    // The classical figures keep their formats.
-    QCOMPARE(Caption(w, "lblYmaxVal"), QString::fromStdString(FormatNumber(mesh.DeflMax, "0.0###")) + " in.");
+    // The classical figures in four digits too.
+    QCOMPARE(Caption(w, "lblYmaxVal"), QString::fromStdString(FormatSignificant(mesh.DeflMax)) + " in.");
 
     // What the classical figures do not show: value, then X and Y.
     const ExactMeshResults& e = w.exact();
@@ -890,7 +962,7 @@ void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue() {
 
     RightClick(a, PointAt(a, 20));
     RightClick(b, PointAt(b, 20));
-    QCOMPARE(Caption(b, "lblRVal"), QStringLiteral("63.5 mm"));  // ring 4: 254 mm 16/64
+    QCOMPARE(Caption(b, "lblRVal"), QStringLiteral("63.50 mm"));  // ring 4: 254 mm 16/64
     QVERIFY(Caption(b, "lblYmaxVal").endsWith(QStringLiteral(" mm")));
     QVERIFY(Caption(b, "lblDeflVal").endsWith(QStringLiteral(" mm")));
     QVERIFY(Caption(b, "lblMrVal").endsWith(QStringLiteral(" N\u00b7mm/mm")));

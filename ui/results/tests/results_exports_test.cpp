@@ -95,7 +95,7 @@ void ResultsExportsTest::fileMenuComesFirst() {
     QMenuBar* bar = o.window.findChild<QMenuBar*>();
     QStringList menus;
     for (QAction* a : bar->actions()) menus << a->text();
-    QCOMPARE(menus, (QStringList{"&File", "&Help"}));
+    QCOMPARE(menus, (QStringList{"&File", "&View", "&Help"}));
     QStringList items;
     for (QAction* a : o.window.findChild<QMenu*>(QStringLiteral("File"))->actions())
         if (!a->isSeparator()) items << a->text();
@@ -288,7 +288,7 @@ void ResultsExportsTest::largeGraphCursorIsTheResultsWindowsCursor() {
     QVERIFY2(std::fabs(o.plate.r - 8.3) < 0.1, qPrintable(QString::number(o.plate.r)));
     QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
     QCOMPARE(o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"))->text(),
-             QString::fromStdString(FormatNumber(o.plate.r, "#0.0#")));
+             QString::fromStdString(FormatSignificant(o.plate.r)));
 }
 
 void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {

@@ -1,7 +1,10 @@
 // The results window on solved plates: what it shows when it opens, the cursor, the commands.
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,7 +20,9 @@
 #include <utility>
 
 #include "engine/distributions.h"
+#include "engine/exact_central.h"
 #include "engine/number_format.h"
+#include "engine/plate_functions.h"
 #include "ui/results/results_window.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
@@ -67,13 +72,21 @@ bool SameExceptR(const PlateState& x, const PlateState& y) {
     return fields(x) == fields(y);
 }
 
+// The classic short formats.
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
 QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude(v)); }
+// What the window shows by default: four significant digits, and 0 for rounding noise of the largest
+// magnitude the quantity reaches on the plate.
+QString Four(double v, const TrueRange& range) {
+    return QString::fromStdString(FormatSignificant(v, std::max(std::abs(range.Max), std::abs(range.Min))));
+}
+QString Four(double v) { return QString::fromStdString(FormatSignificant(v)); }
 
 // One opened window over a recording desktop; the window sees `plate` as the program's one state.
 struct Opened {
     explicit Opened(const TestPlate& wanted)
         : plate(Solved(wanted)), window(plate, SolveDistributions(plate), desktop) {}
+    QString Tip(const char* label) const { return window.findChild<QLabel*>(QString::fromLatin1(label))->toolTip(); }
     QString Text(const char* label) const {
         if (const auto* l = window.findChild<QLabel*>(QString::fromLatin1(label))) return l->text();
         const auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(label));  // the "r =" box
@@ -81,6 +94,9 @@ struct Opened {
         return box->text();
     }
     QScrollBar* Bar() const { return window.findChild<QScrollBar*>(QStringLiteral("sclr")); }
+    QAction* Action(const char* name) const { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    void Classic() { Action("ClassicFormats")->trigger(); }  // View > Classic short formats
+    TrueExtremes Extremes() const { return SolveDistributions(plate).trueExtremes; }
     PictureBox* Box(const QString& name) const { return window.findChild<PictureBox*>(name); }
 
     RecordingDesktop desktop;
@@ -153,6 +169,11 @@ private slots:
     void deflectionWarningJudgesTheShownValues_data();
     void deflectionWarningJudgesTheShownValues();
     void checkLineWarnsOfResultsThatDisagree();
+    void extremesSayWhereTheyLie();
+    void readOutsFitTheirLabels();
+    void centralPressureComparesTheExactSolution_data();
+    void centralPressureComparesTheExactSolution();
+    void exactSolutionOnlyForTheCentralPressure();
 
     void mouseInTheBoxes_data();
     void mouseInTheBoxes();
@@ -200,15 +221,16 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     const Extremes e = ComputeExtremes(SampleGrid(copy));
     // The labels show the extremes over the whole plate, the graphs the samples.
     const TrueExtremes t = SolveDistributions(copy).trueExtremes;
-    const QStringList expected{Shown(t.y.Max, "0.0###"),     Shown(t.y.Min, "0.0###"), Shown(t.theta.Max, "#0.0##"),
-                               Shown(t.theta.Min, "#0.0##"), ShownMagnitude(t.Mr.Max), ShownMagnitude(t.Mr.Min),
-                               ShownMagnitude(t.Mt.Max),     ShownMagnitude(t.Mt.Min), ShownMagnitude(t.Q.Max),
-                               ShownMagnitude(t.Q.Min)};
-    const QStringList shown{o.Text("lblymaxVal"),     o.Text("lblyMinVal"),  o.Text("lblThetamaxVal"),
-                            o.Text("lblThetaminVal"), o.Text("lblMrmaxVal"), o.Text("lblMrminval"),
-                            o.Text("lblMtmaxVal"),    o.Text("lblMtminVal"), o.Text("lblQmaxVal"),
-                            o.Text("lblQminVal")};
-    QCOMPARE(shown, expected);
+    const auto shown = [&o] {
+        return QStringList{o.Text("lblymaxVal"),     o.Text("lblyMinVal"),  o.Text("lblThetamaxVal"),
+                           o.Text("lblThetaminVal"), o.Text("lblMrmaxVal"), o.Text("lblMrminval"),
+                           o.Text("lblMtmaxVal"),    o.Text("lblMtminVal"), o.Text("lblQmaxVal"),
+                           o.Text("lblQminVal")};
+    };
+    QCOMPARE(shown(),
+             (QStringList{Four(t.y.Max, t.y), Four(t.y.Min, t.y), Four(t.theta.Max, t.theta),
+                          Four(t.theta.Min, t.theta), Four(t.Mr.Max, t.Mr), Four(t.Mr.Min, t.Mr), Four(t.Mt.Max, t.Mt),
+                          Four(t.Mt.Min, t.Mt), Four(t.Q.Max, t.Q), Four(t.Q.Min, t.Q)}));
 
     // The curves come from the same samples: the lowest and highest points are the extremes.
     for (int k = 0; k < kQuantityCount; ++k) {
@@ -221,6 +243,18 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     // The read-out shows the engine at the radius the cursor ended on.
     QVERIFY(o.plate.r >= o.plate.b && o.plate.r <= o.plate.a);
     const ResultPoint p = EvaluateAtRadius(copy, o.plate.r);
+    QCOMPARE(o.Text("lblrval"), Four(p.r));
+    QCOMPARE(o.Text("lblyVal"), Four(p.y, t.y));
+    QCOMPARE(o.Text("lblThetaVal"), Four(p.theta, t.theta));
+    QCOMPARE(o.Text("lblMrVal"), Four(p.Mr, t.Mr));
+    QCOMPARE(o.Text("lblMtVal"), Four(p.Mt, t.Mt));
+    QCOMPARE(o.Text("lblQVal"), Four(p.Q, t.Q));
+    // The same figures in the classic short formats, when chosen.
+    o.Classic();
+    QCOMPARE(shown(), (QStringList{Shown(t.y.Max, "0.0###"), Shown(t.y.Min, "0.0###"), Shown(t.theta.Max, "#0.0##"),
+                                   Shown(t.theta.Min, "#0.0##"), ShownMagnitude(t.Mr.Max), ShownMagnitude(t.Mr.Min),
+                                   ShownMagnitude(t.Mt.Max), ShownMagnitude(t.Mt.Min), ShownMagnitude(t.Q.Max),
+                                   ShownMagnitude(t.Q.Min)}));
     QCOMPARE(o.Text("lblrval"), Shown(p.r, "#0.0#"));
     QCOMPARE(o.Text("lblyVal"), Shown(p.y, "0.0###"));
     QCOMPARE(o.Text("lblThetaVal"), Shown(p.theta, "#0.0##"));
@@ -235,7 +269,7 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
         QVERIFY2(w, name);
         QVERIFY2(!w->isHidden(), name);
     }
-    const QString check = wanted.load == CENTRAL ? QString::fromStdString(CheckLine(IndependentCheck{}))
+    const QString check = wanted.load == CENTRAL ? QStringLiteral("checked, exact solution: largest difference ")
                                                  : QStringLiteral("checked: largest difference ");
     QVERIFY2(o.Text("lblCheck").startsWith(check), qPrintable(o.Text("lblCheck")));
     QVERIFY(o.window.check().maxDifference < kCheckWarningLimit);
@@ -247,28 +281,35 @@ void ResultsWindowTest::knownValues_data() {
     QTest::addColumn<TestPlate>("wanted");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("classic");
     // Free inner edge, simple outer edge: yb = -0.00404823 is the lowest point, Mr is 0 at both
     // edges, Q is 0 inside the load circle and -w ro / r = -9.93 just outside it.
     QTest::newRow("example") << Example()
                              << QStringList{"lblymaxVal", "lblyMinVal", "lblMrminval", "lblQmaxVal", "lblQminVal"}
+                             << QStringList{"0.000", "-0.004048", "0.000", "0.000", "-10.00"}
                              << QStringList{"0.0", "-0.004", "0", "0", "-10"};
     // Just outside the load circle the free inner edge has passed no shear on: Q = -w = -1000, where the
     // nearest sample outside shows -w ro / r = -997.
     // A uniform pressure over the whole solid plate opens the read-out at the centre: Mr = Mt =
-    // (3 + nu) q a^2 / 16 = 206.25 there, and no shear.
+    // (3 + nu) q a^2 / 16 = 206.25 there, and the shear -q r / 2 of the centre's radius, r = 1e-5.
     QTest::newRow("whole plate, at the centre")
         << Solid(10, 0, UNIFORM) << QStringList{"lblrval", "lblMrVal", "lblMtVal", "lblQVal", "lblMrmaxVal"}
+        << QStringList{"0.00001", "206.3", "206.3", "-5.000e-05", "206.3"}
         << QStringList{"0.0", "206", "206", "0", "206"};
     QTest::newRow("shear just outside the line load")
-        << Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000) << QStringList{"lblQminVal"} << QStringList{"-1.00e+3"};
+        << Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000) << QStringList{"lblQminVal"} << QStringList{"-1000"}
+        << QStringList{"-1.00e+3"};
     // Central pressure q = 100 on ro = 0.5 (r'o = ro for t = 0.5), W = q pi ro^2: inside the circle
     // y = -W a^2 / (16 pi D) (3 + nu) / (1 + nu) and Mr = Mt = W / (4 pi) ((1 + nu) ln(a / r'o) + 1)
     // for the simple edge; y = -W a^2 / (16 pi D) and Mr = Mt = W / (4 pi) (1 + nu) ln(a / r'o) fixed.
     // The shear carries the whole load at the circle's edge: -W / (2 pi ro) = -25; none at the centre.
     const QStringList centre{"lblyMinVal", "lblMrmaxVal", "lblMtmaxVal", "lblQmaxVal", "lblQminVal"};
+    // The centre's own shear is that of its radius, 1e-5: -q r / 2.
     QTest::newRow("central, simple") << Solid(10, 0.5f, CENTRAL, SIMPLE, 100) << centre
+                                     << QStringList{"-0.001155", "30.59", "30.59", "-0.0005000", "-25.00"}
                                      << QStringList{"-0.0012", "31", "31", "0", "-25"};
     QTest::newRow("central, fixed") << Solid(10, 0.5f, CENTRAL, FIXED, 100) << centre
+                                    << QStringList{"-0.0004550", "24.34", "24.34", "-0.0005000", "-25.00"}
                                     << QStringList{"-0.0005", "24", "24", "0", "-25"};
 }
 
@@ -276,10 +317,16 @@ void ResultsWindowTest::knownValues() {
     QFETCH(TestPlate, wanted);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, classic);
     Opened o(wanted);
-    QStringList shown;
-    for (const QString& label : labels) shown << o.Text(qPrintable(label));
-    QCOMPARE(shown, texts);
+    const auto shown = [&] {
+        QStringList all;
+        for (const QString& label : labels) all << o.Text(qPrintable(label));
+        return all;
+    };
+    QCOMPARE(shown(), texts);
+    o.Classic();
+    QCOMPARE(shown(), classic);
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
@@ -289,12 +336,12 @@ void ResultsWindowTest::openingCursorSnapsToTheBar_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("cursorX");
     // 100 ro / a = 61.7: the bar goes from 1 to 62 and the cursor follows it to 12.4.
-    QTest::newRow("a 20, b 5, ro 12.34") << Annular(20, 5, 12.34f) << 62 << "12.4" << 12.4 << 7.4 / 15 * 2900 + 350;
+    QTest::newRow("a 20, b 5, ro 12.34") << Annular(20, 5, 12.34f) << 62 << "12.40" << 12.4 << 7.4 / 15 * 2900 + 350;
     // 1.25 percent rounds to the bar's starting 1: no change, the exact radius stays.
-    QTest::newRow("solid a 20, ro 0.25") << Solid(20, 0.25f) << 1 << "0.25" << 0.25 << 0.25 / 20 * 2900 + 350;
-    QTest::newRow("example, ro 7.5") << Example() << 75 << "7.5" << 7.5 << 1800.0;
+    QTest::newRow("solid a 20, ro 0.25") << Solid(20, 0.25f) << 1 << "0.2500" << 0.25 << 0.25 / 20 * 2900 + 350;
+    QTest::newRow("example, ro 7.5") << Example() << 75 << "7.500" << 7.5 << 1800.0;
     // 30.2 percent rounds to 30, below b: pushed back to b itself.
-    QTest::newRow("load at b, b not a whole percent") << Annular(20, 6.04f, 6.04f) << 30 << "6.04" << 6.04 << 350.0;
+    QTest::newRow("load at b, b not a whole percent") << Annular(20, 6.04f, 6.04f) << 30 << "6.040" << 6.04 << 350.0;
 }
 
 void ResultsWindowTest::openingCursorSnapsToTheBar() {
@@ -325,27 +372,37 @@ void ResultsWindowTest::momentsUseTheMagnitudeRule() {
     QFETCH(QString, text);
     // The example's radial moment is positive: its largest value is the one scaled.
     Opened o(ScaledTo(Example(), target, &TrueRange::Max, &TrueExtremes::Mr));
+    o.Classic();
     QCOMPARE(o.Text(target > 0 ? "lblMrmaxVal" : "lblMrminval"), text);
 }
 
 void ResultsWindowTest::deflectionWarningJudgesTheShownValues_data() {
     QTest::addColumn<double>("target");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown");  // in "0.0###", what the warning judges
+    QTest::addColumn<QString>("four");   // what the window shows
     QTest::addColumn<bool>("warned");
-    QTest::newRow("-0.05004 shows -0.05: no warning") << -0.05004 << "-0.05" << false;
-    QTest::newRow("-0.05006 shows -0.0501: warning") << -0.05006 << "-0.0501" << true;
-    QTest::newRow("well inside") << -0.02 << "-0.02" << false;
-    QTest::newRow("upwards beyond") << 0.07 << "0.07" << true;
+    QTest::newRow("-0.05004 shows -0.05: no warning") << -0.05004 << "-0.05"
+                                                      << "-0.05004" << false;
+    QTest::newRow("-0.05006 shows -0.0501: warning") << -0.05006 << "-0.0501"
+                                                     << "-0.05006" << true;
+    QTest::newRow("well inside") << -0.02 << "-0.02"
+                                 << "-0.02000" << false;
+    QTest::newRow("upwards beyond") << 0.07 << "0.07"
+                                    << "0.07000" << true;
 }
 
 void ResultsWindowTest::deflectionWarningJudgesTheShownValues() {
     QFETCH(double, target);
     QFETCH(QString, shown);
+    QFETCH(QString, four);
     QFETCH(bool, warned);
     TestPlate wanted = Example();
     wanted.t = 0.1f;
     Opened o(ScaledTo(wanted, target, &TrueRange::Min, &TrueExtremes::y));  // the example sags: y.Min is largest
-    QCOMPARE(o.Text(target < 0 ? "lblyMinVal" : "lblymaxVal"), shown);
+    const char* label = target < 0 ? "lblyMinVal" : "lblymaxVal";
+    QCOMPARE(o.Text(label), four);
+    o.Classic();
+    QCOMPARE(o.Text(label), shown);
     using Message = QPair<MessageLevel, QString>;
     const QList<Message> expected =
         warned ? QList<Message>{{MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning)}} : QList<Message>{};
@@ -376,6 +433,167 @@ void ResultsWindowTest::checkLineWarnsOfResultsThatDisagree() {
              qPrintable(desktop.messages[0].second));
 }
 
+// Where each extreme lies, known without the window for the example plate: the free inner edge sags
+// most (b = 5), the support holds the edge (a = 10), and just outside the line load at 7.5 the shear is
+// -w, where the radial moment peaks too. y and theta show it beside the value, every box on hovering.
+void ResultsWindowTest::extremesSayWhereTheyLie() {
+    Opened o(Example());
+    QCOMPARE(o.Text("lblyminAt"), QStringLiteral("at r = 5.000"));
+    QCOMPARE(o.Text("lblymaxAt"), QStringLiteral("at r = 10.00"));
+    const QString shear = QStringLiteral("Smallest shear force over the plate: -10.00 lb/in at r = 7.500 in");
+    for (const char* label : {"lblQmin", "lblQminVal", "lblQminUnit"}) QCOMPARE(o.Tip(label), shear);
+    QVERIFY2(o.Tip("lblMrmaxVal").startsWith(QStringLiteral("Largest radial bending moment over the plate: ")) &&
+                 o.Tip("lblMrmaxVal").endsWith(QStringLiteral(" in-lb/in at r = 7.500 in")),
+             qPrintable(o.Tip("lblMrmaxVal")));
+    QCOMPARE(o.Tip("lblyminAt"), QStringLiteral("Smallest deflection over the plate: -0.004048 in at r = 5.000 in"));
+    // The classic formats shorten the place beside the value; the tooltip keeps its digits.
+    o.Classic();
+    QCOMPARE(o.Text("lblyminAt"), QStringLiteral("at r = 5.0"));
+    QCOMPARE(o.Tip("lblQminVal"), shear);
+
+    // A whole-plate pressure on a solid plate sags most at the centre, which the first sample stands for.
+    Opened solid(Solid(10, 0, UNIFORM, FIXED));
+    QCOMPARE(solid.Text("lblyminAt"), QStringLiteral("at r = 0.000"));
+    QVERIFY2(solid.Tip("lblMrminval").endsWith(QStringLiteral(" at r = 10.00 in")),
+             qPrintable(solid.Tip("lblMrminval")));
+}
+
+// The widest texts of four significant digits fit their boxes in the window's font (Liberation Sans,
+// which the desktop font stands in for): values in both forms, the places, the radius box down to a
+// thousandth of an inch, and the three lines of the exact solution.
+void ResultsWindowTest::readOutsFitTheirLabels() {
+    Opened o(Solid(10, 2, CENTRAL, FIXED, 100));
+    const auto label = [&o](const char* name) { return o.window.findChild<QLabel*>(QString::fromLatin1(name)); };
+    QCOMPARE(QFontInfo(label("lblyVal")->font()).family(), QStringLiteral("Liberation Sans"));
+    const auto four = [](double v) { return QString::fromStdString(FormatSignificant(v)); };
+    const QStringList widest{four(-0.000123456), four(-0.0000123456), four(-12345.6), four(-1234.56), four(-0.000888)};
+    for (const char* name :
+         {"lblymaxVal", "lblyVal", "lblyMinVal", "lblThetamaxVal", "lblThetaVal", "lblThetaminVal", "lblMrmaxVal",
+          "lblMrVal", "lblMrminval", "lblMtmaxVal", "lblMtVal", "lblMtminVal", "lblQmaxVal", "lblQVal", "lblQminVal"})
+        for (const QString& text : widest) {
+            label(name)->setText(text);
+            QVERIFY2(label(name)->sizeHint().width() <= label(name)->width(), qPrintable(text + " in " + name));
+        }
+    for (const char* name : {"lblymaxAt", "lblyminAt", "lblThetamaxAt", "lblThetaminAt"})
+        for (const double r : {0.00123456, 1234.56, 12.3456}) {
+            label(name)->setText(QStringLiteral("at r = ") + four(r));
+            QVERIFY2(label(name)->sizeHint().width() <= label(name)->width(), qPrintable(label(name)->text()));
+        }
+
+    auto* box = o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"));
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width();
+    for (const QString& text : {four(0.00123456), four(0.00555), four(1234.56), QStringLiteral("0.00001")})
+        QVERIFY2(box->fontMetrics().horizontalAdvance(text) <= room, qPrintable(text));
+
+    // The exact line with its widest figures: a small value, a place, a small difference, the mark.
+    QLabel* exact = label("lblExact");
+    const QString line = QStringLiteral("largest deflection %1 in at r = %2 in; classical differs by \u26a0 %3 %");
+    const QString widestLine = line.arg(four(-0.0000123456), four(0.00123456), four(-0.000123456));
+    const QFontMetrics metrics = exact->fontMetrics();
+    QVERIFY2(metrics.horizontalAdvance(widestLine) <= exact->contentsRect().width() - exact->indent(),
+             qPrintable(widestLine));
+    for (const QString& shown : exact->text().split(QLatin1Char('\n')))
+        QVERIFY2(metrics.horizontalAdvance(shown) <= exact->contentsRect().width() - exact->indent(),
+                 qPrintable(shown));
+    QVERIFY(3 * metrics.lineSpacing() <= exact->contentsRect().height());
+}
+
+// The central pressure q = 100 on a circle of radius c = ro (a = 10): textbook figures for the exact
+// solution, K = q c^2 / (16 D), W = q pi c^2: centre deflection K [a^2 - c^2 (ln(a/c) + 3/4)] fixed,
+// K [(3 + nu)/(1 + nu) (a^2 - c^2/2) - c^2 ln(a/c) - c^2/4] simply supported; centre moment
+// W/(4 pi) (1 + nu) (ln(a/c) + c^2/(4 a^2)) fixed, W/(4 pi) ((1 + nu) ln(a/c) + 1 - (1 - nu) c^2/(4 a^2))
+// simply supported. The classical lines hold -W a^2 / (16 pi D) (times (3 + nu)/(1 + nu) simply supported)
+// and W/(4 pi) (1 + nu) ln(a / r'o) (+ W/(4 pi)) inside the circle. A thick plate's r'o > ro lowers the
+// classical moment: marked when it is more than 5 % below the exact one.
+void ResultsWindowTest::centralPressureComparesTheExactSolution_data() {
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<float>("ro");
+    QTest::addColumn<float>("t");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("fixed, a middle circle") << int(FIXED) << 2.0f << 0.5f << false;
+    QTest::newRow("simple, a small circle on a thick plate") << int(SIMPLE) << 0.05f << 0.5f << true;
+}
+
+void ResultsWindowTest::centralPressureComparesTheExactSolution() {
+    QFETCH(int, edge);
+    QFETCH(float, ro);
+    QFETCH(float, t);
+    QFETCH(bool, marked);
+    TestPlate wanted = Solid(10, ro, CENTRAL, static_cast<EdgeCode>(edge), 100);
+    wanted.t = t;
+    Opened o(wanted);
+    const bool fixed = edge == int(FIXED);
+    const double q = 100, a = 10, c = ro, nu = o.plate.nu, d = D(o.plate), pi = std::acos(-1.0), rpo = o.plate.rpo;
+    const double K = q * c * c / (16 * d), W = q * pi * c * c, lnac = std::log(a / c), spread = c * c / (4 * a * a);
+    const double y0 = -(fixed ? K * (a * a - c * c * (lnac + 0.75))
+                              : K * ((3 + nu) / (1 + nu) * (a * a - c * c / 2) - c * c * lnac - c * c / 4));
+    const double M0 =
+        fixed ? W / (4 * pi) * (1 + nu) * (lnac + spread) : W / (4 * pi) * ((1 + nu) * lnac + 1 - (1 - nu) * spread);
+    const double classicalY = -W * a * a / (16 * pi * d) * (fixed ? 1 : (3 + nu) / (1 + nu));
+    const double classicalM = W / (4 * pi) * ((1 + nu) * std::log(a / rpo) + (fixed ? 0 : 1));
+
+    auto* line = o.window.findChild<QLabel*>(QStringLiteral("lblExact"));
+    QVERIFY(!line->isHidden());
+    const QStringList lines = line->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("Exact thin-plate solution (the graphs show the classical lines):"));
+    const auto number = [](const QString& text, const QString& after) {
+        return text.mid(text.indexOf(after) + after.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+    };
+    const QString mark = marked ? QStringLiteral("\u26a0 ") : QString();
+    QVERIFY2(lines[1].startsWith(QStringLiteral("largest deflection %1 in at r = 0.000 in; classical differs by ")
+                                     .arg(QString::fromStdString(FormatSignificant(y0)))),
+             qPrintable(lines[1]));
+    QVERIFY2(std::abs(number(lines[1], QStringLiteral("differs by ")) - (classicalY / y0 - 1) * 100) < 0.01,
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("largest moment %1 in-lb/in at r = 0.000 in; classical differs by %2")
+                                     .arg(QString::fromStdString(FormatSignificant(M0)), mark)),
+             qPrintable(lines[2]));
+    QVERIFY2(std::abs(number(lines[2], QStringLiteral("differs by ") + mark) - (classicalM / M0 - 1) * 100) < 0.01,
+             qPrintable(lines[2]));
+    QCOMPARE(line->palette().color(QPalette::WindowText) == QColor(160, 0, 0), marked);
+
+    // View > Exact solution draws the exact lines: extremes, curves and read-out.
+    o.Action("ExactSolution")->trigger();
+    QVERIFY(std::abs(o.Text("lblyMinVal").toDouble() - y0) <= 5e-4 * std::abs(y0));
+    QVERIFY(std::abs(o.Text("lblMrmaxVal").toDouble() - M0) <= 5e-4 * M0);
+    QCOMPARE(o.Text("lblyminAt"), QStringLiteral("at r = 0.000"));
+    const RadialSolution& exact = o.window.shown();
+    const auto& curve = o.window.curves().Y[0];
+    QCOMPARE(curve, (ComputeCurves(exact.samples, exact.extremes).Y[0]));
+    QVERIFY(curve != (ComputeCurves(SolveDistributions(o.plate).samples, SolveDistributions(o.plate).extremes).Y[0]));
+    ExactCentralSolution reference(o.plate);
+    const ResultPoint at = reference.At(o.plate.r);
+    QCOMPARE(o.Text("lblMrVal"), Four(at.Mr, exact.trueExtremes.Mr));
+    QCOMPARE(o.Text("lblyVal"), Four(at.y, exact.trueExtremes.y));
+    QCOMPARE(line->text().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Exact thin-plate solution (the graphs show it):"));
+    // and back
+    o.Action("ExactSolution")->trigger();
+    QCOMPARE(o.Text("lblMrVal"), Four(EvaluateAtRadius(o.plate, o.plate.r).Mr, o.Extremes().Mr));
+    QVERIFY(SameExceptR(o.plate, Solved(wanted)));
+}
+
+void ResultsWindowTest::exactSolutionOnlyForTheCentralPressure() {
+    Opened o(Example());
+    QVERIFY(!o.Action("ExactSolution"));
+    QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("lblExact"))->isHidden());
+    QStringList view;
+    for (QAction* a : o.window.findChild<QMenu*>(QStringLiteral("Viewmenu"))->actions()) view << a->text();
+    QCOMPARE(view, QStringList{"&Classic short formats"});
+    QVERIFY(o.Action("ClassicFormats")->isCheckable() && !o.Action("ClassicFormats")->isChecked());
+
+    Opened central(Solid(10, 2, CENTRAL, SIMPLE, 100));
+    view.clear();
+    for (QAction* a : central.window.findChild<QMenu*>(QStringLiteral("Viewmenu"))->actions()) view << a->text();
+    QCOMPARE(view, (QStringList{"&Classic short formats", "&Exact solution"}));
+    QVERIFY(central.Action("ExactSolution")->isCheckable() && !central.Action("ExactSolution")->isChecked());
+}
+
 // From the opening position of a = 20, b = 5, ro = 12.34: cursor at 1780.67, bar 62, r = 12.4.
 void ResultsWindowTest::mouseInTheBoxes_data() {
     QTest::addColumn<QString>("box");
@@ -386,23 +604,23 @@ void ResultsWindowTest::mouseInTheBoxes_data() {
     QTest::addColumn<QString>("radius");
     QTest::addColumn<int>("bar");
     const double start = 7.4 / 15 * 2900 + 350;
-    QTest::newRow("left end excluded") << "picY" << true << MouseButtons::Left << 350.0 << start << "12.4" << 62;
-    QTest::newRow("right end excluded") << "picTheta" << true << MouseButtons::Left << 3250.0 << start << "12.4" << 62;
+    QTest::newRow("left end excluded") << "picY" << true << MouseButtons::Left << 350.0 << start << "12.40" << 62;
+    QTest::newRow("right end excluded") << "picTheta" << true << MouseButtons::Left << 3250.0 << start << "12.40" << 62;
     // Just inside the ends the bar changes and pulls the cursor onto the edge it rounds to.
-    QTest::newRow("351 snaps to b") << "picMr" << true << MouseButtons::Left << 351.0 << 350.0 << "5.0" << 25;
-    QTest::newRow("3249 snaps to a") << "picMt" << true << MouseButtons::Left << 3249.0 << 3250.0 << "20.0" << 100;
+    QTest::newRow("351 snaps to b") << "picMr" << true << MouseButtons::Left << 351.0 << 350.0 << "5.000" << 25;
+    QTest::newRow("3249 snaps to a") << "picMt" << true << MouseButtons::Left << 3249.0 << 3250.0 << "20.00" << 100;
     // Same whole percent as before: the exact position stays.
     QTest::newRow("within the percent") << "picQ" << true << MouseButtons::Left << 1790.0 << 1790.0 << "12.45" << 62;
     QTest::newRow("drag in the diagram") << "picPlate" << false << MouseButtons::Left << 1790.0 << 1790.0 << "12.45"
                                          << 62;
     // 2500 is 80.6 percent: the bar moves to 81 and takes the cursor to r = 16.2.
     QTest::newRow("to another percent") << "picY" << true << MouseButtons::Left << 2500.0 << 11.2 / 15 * 2900 + 350
-                                        << "16.2" << 81;
-    QTest::newRow("move without a button") << "picY" << false << MouseButtons::None << 1790.0 << start << "12.4" << 62;
-    QTest::newRow("right button") << "picY" << true << MouseButtons::Right << 1790.0 << start << "12.4" << 62;
-    QTest::newRow("middle button") << "picMr" << true << MouseButtons::Middle << 1790.0 << start << "12.4" << 62;
+                                        << "16.20" << 81;
+    QTest::newRow("move without a button") << "picY" << false << MouseButtons::None << 1790.0 << start << "12.40" << 62;
+    QTest::newRow("right button") << "picY" << true << MouseButtons::Right << 1790.0 << start << "12.40" << 62;
+    QTest::newRow("middle button") << "picMr" << true << MouseButtons::Middle << 1790.0 << start << "12.40" << 62;
     QTest::newRow("both buttons dragging")
-        << "picTheta" << false << (MouseButtons::Left | MouseButtons::Right) << 1790.0 << start << "12.4" << 62;
+        << "picTheta" << false << (MouseButtons::Left | MouseButtons::Right) << 1790.0 << start << "12.40" << 62;
 }
 
 void ResultsWindowTest::mouseInTheBoxes() {
@@ -426,8 +644,8 @@ void ResultsWindowTest::mouseInTheBoxes() {
 
     PlateState copy = Solved(Annular(20, 5, 12.34f));
     const ResultPoint p = EvaluateAtRadius(copy, o.plate.r);
-    QCOMPARE(o.Text("lblyVal"), Shown(p.y, "0.0###"));
-    QCOMPARE(o.Text("lblMtVal"), ShownMagnitude(p.Mt));
+    QCOMPARE(o.Text("lblyVal"), Four(p.y, o.Extremes().y));
+    QCOMPARE(o.Text("lblMtVal"), Four(p.Mt, o.Extremes().Mt));
 }
 
 void ResultsWindowTest::realClickMovesAndPaintsTheCursor() {
@@ -452,11 +670,11 @@ void ResultsWindowTest::scrollBar_data() {
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("radius");
     // b = 0.3 a: 10 percent lies inside the hole; the cursor goes to b and the bar jumps to 30.
-    QTest::newRow("pushed back to b") << Annular(20, 6, 10) << 10 << 350.0 << 30 << "6.0";
-    QTest::newRow("b not a whole percent") << Annular(20, 6.08f, 10) << 10 << 350.0 << 30 << "6.08";
-    QTest::newRow("on the plate") << Annular(20, 6, 10) << 80 << 10.0 / 14 * 2900 + 350 << 80 << "16.0";
-    QTest::newRow("solid from the centre") << Solid(20, 5) << 1 << 0.2 / 20 * 2900 + 350 << 1 << "0.2";
-    QTest::newRow("solid at a") << Solid(20, 5) << 100 << 3250.0 << 100 << "20.0";
+    QTest::newRow("pushed back to b") << Annular(20, 6, 10) << 10 << 350.0 << 30 << "6.000";
+    QTest::newRow("b not a whole percent") << Annular(20, 6.08f, 10) << 10 << 350.0 << 30 << "6.080";
+    QTest::newRow("on the plate") << Annular(20, 6, 10) << 80 << 10.0 / 14 * 2900 + 350 << 80 << "16.00";
+    QTest::newRow("solid from the centre") << Solid(20, 5) << 1 << 0.2 / 20 * 2900 + 350 << 1 << "0.2000";
+    QTest::newRow("solid at a") << Solid(20, 5) << 100 << 3250.0 << 100 << "20.00";
 }
 
 void ResultsWindowTest::scrollBar() {
@@ -538,7 +756,7 @@ void ResultsWindowTest::draggingTheThumbMovesTheCursorInProportion() {
     // The cursor and the read-out went with the bar.
     QCOMPARE(o.plate.r, AsStored(bar->value() / 100.0 * 20));
     QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, o.plate.r)) < 1e-3);
-    QCOMPARE(o.Text("lblrval"), Shown(o.plate.r, "#0.0#"));
+    QCOMPARE(o.Text("lblrval"), Four(o.plate.r));
 }
 
 // The example plate under w = 1000 opens at 75 percent (r = 7.5); the shear read-out is checked by
@@ -548,15 +766,15 @@ void ResultsWindowTest::barKeys_data() {
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("radius");
-    QTest::newRow("Right towards a") << int(Qt::Key_Right) << 2 << 77 << "7.7";
-    QTest::newRow("Up towards a") << int(Qt::Key_Up) << 1 << 76 << "7.6";
-    QTest::newRow("Left towards b") << int(Qt::Key_Left) << 2 << 73 << "7.3";
-    QTest::newRow("Down towards b") << int(Qt::Key_Down) << 1 << 74 << "7.4";
-    QTest::newRow("Page Up by 10 percent") << int(Qt::Key_PageUp) << 1 << 85 << "8.5";
-    QTest::newRow("Page Down by 10 percent") << int(Qt::Key_PageDown) << 1 << 65 << "6.5";
-    QTest::newRow("Page Down into the hole stops at b") << int(Qt::Key_PageDown) << 3 << 50 << "5.0";
-    QTest::newRow("Home to b") << int(Qt::Key_Home) << 1 << 50 << "5.0";
-    QTest::newRow("End to a") << int(Qt::Key_End) << 1 << 100 << "10.0";
+    QTest::newRow("Right towards a") << int(Qt::Key_Right) << 2 << 77 << "7.700";
+    QTest::newRow("Up towards a") << int(Qt::Key_Up) << 1 << 76 << "7.600";
+    QTest::newRow("Left towards b") << int(Qt::Key_Left) << 2 << 73 << "7.300";
+    QTest::newRow("Down towards b") << int(Qt::Key_Down) << 1 << 74 << "7.400";
+    QTest::newRow("Page Up by 10 percent") << int(Qt::Key_PageUp) << 1 << 85 << "8.500";
+    QTest::newRow("Page Down by 10 percent") << int(Qt::Key_PageDown) << 1 << 65 << "6.500";
+    QTest::newRow("Page Down into the hole stops at b") << int(Qt::Key_PageDown) << 3 << 50 << "5.000";
+    QTest::newRow("Home to b") << int(Qt::Key_Home) << 1 << 50 << "5.000";
+    QTest::newRow("End to a") << int(Qt::Key_End) << 1 << 100 << "10.00";
 }
 
 void ResultsWindowTest::barKeys() {
@@ -576,7 +794,7 @@ void ResultsWindowTest::barKeys() {
     const double r = radius.toDouble();
     QVERIFY2(std::abs(o.plate.r - r) < 1e-5, qPrintable(QString::number(o.plate.r)));
     QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, r)) < 1e-2);
-    QCOMPARE(o.Text("lblQVal"), ShownMagnitude(LineLoadShear(1000, 7.5, r)));
+    QCOMPARE(o.Text("lblQVal"), Four(LineLoadShear(1000, 7.5, r), o.Extremes().Q));
 }
 
 void ResultsWindowTest::typedRadius_data() {
@@ -588,18 +806,18 @@ void ResultsWindowTest::typedRadius_data() {
     const TestPlate example = Annular(10, 5, 7.5f, LINELOAD, FREE, SIMPLE, 1000);
     // Between two whole percents: Q = -w ro / r = -900.4 at 8.33; the bar's 8.3 would give -903.6.
     QTest::newRow("between whole percents") << example << "8.33" << 8.33 << "lblQVal"
-                                            << "-900";
+                                            << "-900.4";
     QTest::newRow("at b the free edge carries no moment") << example << "5" << 5.0 << "lblMrVal"
-                                                          << "0";
+                                                          << "0.000";
     QTest::newRow("at a the simple support does not move") << example << "10" << 10.0 << "lblyVal"
-                                                           << "0.0";
+                                                           << "0.000";
     const QString annular = QStringLiteral("r must lie between b and a (5.0 to 10.0 in)");
     QTest::newRow("inside the hole") << example << "4.99" << 0.0 << "" << annular;
     QTest::newRow("beyond a") << example << "10.01" << 0.0 << "" << annular;
     QTest::newRow("not a number reads as 0") << example << "abc" << 0.0 << "" << annular;
     const TestPlate solid = Solid(10, 5, LINELOAD, SIMPLE, 1000);
     QTest::newRow("solid, near the centre: no shear inside the load") << solid << "0.05" << 0.05 << "lblQVal"
-                                                                      << "0";
+                                                                      << "0.000";
     QTest::newRow("solid, the centre itself") << solid << "0" << 0.0 << ""
                                               << "r must be > 0 and not more than a (10.0 in)";
 }
@@ -638,14 +856,15 @@ void ResultsWindowTest::typedRadius() {
     QCOMPARE(o.desktop.Texts(), QList<QString>{});
     QCOMPARE(o.plate.r, AsStored(r));  // exactly, not the bar's whole percent
     QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, r)) < 1e-3);
-    QCOMPARE(o.Text("lblrval"), Shown(AsStored(r), "#0.0#"));
+    QCOMPARE(o.Text("lblrval"), Four(AsStored(r)));
     QCOMPARE(o.Bar()->value(), std::max(1, static_cast<int>(std::lround(r / wanted.a * 100))));
     QCOMPARE(o.Text(qPrintable(label)), expected);
     PlateState copy = Solved(wanted);
     const ResultPoint p = EvaluateAtRadius(copy, AsStored(r));
-    QCOMPARE(o.Text("lblyVal"), Shown(p.y, "0.0###"));
-    QCOMPARE(o.Text("lblThetaVal"), Shown(p.theta, "#0.0##"));
-    QCOMPARE(o.Text("lblMtVal"), ShownMagnitude(p.Mt));
+    const TrueExtremes t = o.Extremes();
+    QCOMPARE(o.Text("lblyVal"), Four(p.y, t.y));
+    QCOMPARE(o.Text("lblThetaVal"), Four(p.theta, t.theta));
+    QCOMPARE(o.Text("lblMtVal"), Four(p.Mt, t.Mt));
 }
 
 // The window opens with the cursor on the load radius, right on the line load's arrow.
@@ -681,6 +900,9 @@ void ResultsWindowTest::opensBesideTheInputWindow() {
 
 void ResultsWindowTest::commands() {
     Opened o(Example());
+    QStringList bar;
+    for (QAction* a : o.window.findChild<QMenuBar*>()->actions()) bar << a->text();
+    QCOMPARE(bar, (QStringList{"&File", "&View", "&Help"}));
     o.window.findChild<QAction*>(QStringLiteral("HlpContents"))->trigger();
     o.window.findChild<QAction*>(QStringLiteral("SearchHlp"))->trigger();
     o.window.findChild<QAction*>(QStringLiteral("abt"))->trigger();
@@ -792,7 +1014,7 @@ void ResultsWindowTest::siLabelsEveryValueAndNothingRunsTogether() {
         for (const QString& label : labels) QCOMPARE(label + " " + o.Text(qPrintable(label)), label + " " + unit);
     // The read-outs are the plate's own numbers: the cursor opens at ro = 190.5 mm, where Q jumps by w.
     QCOMPARE(o.Text("lblrval"), QStringLiteral("190.5"));
-    QCOMPARE(o.Text("lblQminVal"), QStringLiteral("-175"));
+    QCOMPARE(o.Text("lblQminVal"), QStringLiteral("-175.0"));
 
     // Every text fits its label, and no label's text runs into another's on the panel.
     const auto inked = [](const QLabel* label) {  // where the text is drawn, on the panel

@@ -207,6 +207,12 @@ void HelpViewerTest::shippedKeywordsFindTheirTopics_data() {
                                  << "PLATE DISPLAY WINDOW";
     QTest::newRow("solid plate") << "solid"
                                  << "PLATE TYPES";
+    QTest::newRow("exact solution") << "exact solution"
+                                    << "EXACT AND CLASSICAL SOLUTIONS";
+    QTest::newRow("crossing circle") << "loaded circle crosses"
+                                     << "EXACT AND CLASSICAL SOLUTIONS";
+    QTest::newRow("classic formats") << "classic short formats"
+                                     << "RESULTS WINDOW";
 }
 
 void HelpViewerTest::shippedKeywordsFindTheirTopics() {

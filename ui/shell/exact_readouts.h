@@ -1,5 +1,5 @@
 #pragma once
-// The exact thin-plate figures of the read-out panel beside the classical ones, without any widget:
+// The exact thin-plate figures beside the classical ones, in both result windows, without any widget:
 // the difference in %, the rule that marks a classical figure, and the texts.
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/display/exact_readouts.h"
+#include "ui/shell/exact_readouts.h"
 
 #include <cmath>
 
