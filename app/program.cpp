@@ -9,8 +9,8 @@ namespace {
 
 // Modal over the input window only, so that About and help opened from a result window stay usable.
 template <class Window, class Results>
-void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* parent) {
-    Window window(s, results, d, parent);
+void ShowOverInput(PlateState& s, const Results& results, UnitSystem units, Desktop& d, QWidget* parent) {
+    Window window(s, results, units, d, parent);
     window.setWindowModality(Qt::WindowModal);
     window.exec();
 }
@@ -18,7 +18,7 @@ void ShowOverInput(PlateState& s, const Results& results, Desktop& d, QWidget* p
 }  // namespace
 
 Program::Program(QSettings& settings, const QString& materialsFile)
-    : desktop_(&settings), recent_(&settings), inputWindow_(plate_, desktop_, recent_) {
+    : desktop_(&settings), recent_(&settings), units_(&settings), inputWindow_(plate_, desktop_, recent_, units_) {
     desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
     // Beside the result window it is opened from, which stays usable; it goes when that one closes.
     desktop_.SetDesignOpener([this](PlateState& s, const DesignSource& source, Desktop& d, QWidget* parent) {

@@ -1,7 +1,7 @@
 #pragma once
-// The windowed program apart from its event loop: the one plate, the real desktop, the recent files and
-// the input window. The desktop (where the help window was left) and the recent files keep what they
-// remember in the program's settings.
+// The windowed program apart from its event loop: the one plate, the real desktop, the recent files, the
+// choice of units and the input window. The desktop (where the help window was left), the recent files
+// and the units keep what they remember in the program's settings.
 
 #include <QSettings>
 #include <QString>
@@ -9,6 +9,7 @@
 #include "engine/plate_state.h"
 #include "io/materials.h"
 #include "io/recent_files.h"
+#include "io/unit_choice.h"
 #include "ui/input/input_window.h"
 #include "ui/shell/qt_desktop.h"
 
@@ -30,6 +31,7 @@ private:
     PlateState plate_;
     QtDesktop desktop_;
     RecentFiles recent_;
+    UnitChoice units_;
     InputWindow inputWindow_;
 };
 

@@ -18,6 +18,7 @@
 
 #include "io/plate_file.h"
 #include "model/plate_words.h"
+#include "model/unit_switch.h"
 
 namespace orbex::cli {
 
@@ -68,7 +69,8 @@ std::optional<Code> ReadWord(const QString& key, const QJsonValue& v, std::optio
     return code;
 }
 
-// The options' names as keys over the options beside --batch.
+// The options' names as keys over the options beside --batch. "units" says what the line's box texts are
+// in: without --units the line is solved in them, with it the line is converted to those of --units.
 LineRequest FlatLine(const Request& base, const QString& where, const QJsonObject& object) {
     Request request = base;
     PlateState& s = request.selection;
@@ -81,12 +83,24 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
                                                   &design.deflectionRatio, &design.material};
     const char* const designNames[] = {"allowable",        "yield",   "safety-factor", "deflection-limit",
                                        "deflection-ratio", "material"};
+    UnitSystem lineUnits = base.units;
+    if (const QJsonValue v = object.value(QStringLiteral("units")); !v.isUndefined()) {
+        QString error;
+        const auto units = ReadWord(QStringLiteral("units"), v, UnitsFromWord, UnitWords(), &error);
+        if (!units) return Failed(where, error);
+        lineUnits = *units;
+        // The boxes and design inputs of the options beside --batch were typed in the batch's units.
+        request.texts = ConvertTexts(request.texts, s.LoadType, base.units, lineUnits);
+        s.design = ConvertDesign(s.design, base.units, lineUnits);
+    }
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
         const QJsonValue v = it.value();
         QString error;
         const auto designKey = std::find(std::begin(designNames), std::end(designNames), key);
-        if (designKey != std::end(designNames)) {
+        if (key == QLatin1String("units")) {
+            continue;
+        } else if (designKey != std::end(designNames)) {
             std::optional<QString>& into = *designKeys[designKey - std::begin(designNames)];
             if (v.isString())
                 into = v.toString();
@@ -116,13 +130,18 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         } else {
             error = QStringLiteral(
                         "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
-                        "outer, load, a, b, t, E, nu, ro, value and p, and of the design allowable, yield, "
-                        "safety-factor, deflection-limit, deflection-ratio and material)")
+                        "outer, load, units, a, b, t, E, nu, ro, value and p, and of the design allowable, "
+                        "yield, safety-factor, deflection-limit, deflection-ratio and material)")
                         .arg(Quote(key));
         }
         if (!error.isEmpty()) return Failed(where, error);
     }
+    // The line's design figures are read in its units, as its boxes are, and converted with them.
+    request.units = lineUnits;
     if (const QString problem = ApplyDesignOptions(request, design); !problem.isEmpty()) return Failed(where, problem);
+    request.units = base.unitsGiven ? base.units : lineUnits;
+    request.texts = ConvertTexts(request.texts, s.LoadType, lineUnits, request.units);
+    s.design = ConvertDesign(s.design, lineUnits, request.units);
     return {std::move(request), QString()};
 }
 
@@ -139,15 +158,20 @@ LineRequest PlateFileLine(const Request& base, const QString& where, const QJson
     request.selection.InnerEdge = read.plate->inner;
     request.selection.OuterEdge = read.plate->outer;
     request.selection.LoadType = read.plate->load;
-    request.texts = read.plate->boxes;
+    // In the line's own units, or converted to those of --units.
+    request.units = base.unitsGiven ? base.units : read.plate->units;
+    request.texts = ConvertTexts(read.plate->boxes, read.plate->load, read.plate->units, request.units);
     // The line's design inputs, when it has them, in place of those beside --batch.
     if (object.contains(QLatin1String("design"))) {
-        request.selection.design = read.plate->design;
+        request.selection.design = ConvertDesign(read.plate->design, read.plate->units, request.units);
         request.material = read.plate->material;
         request.designGiven = request.selection.design.strength > 0;
         if (request.designGiven)
-            if (const std::string problem = DesignInputProblem(request.selection.design); !problem.empty())
+            if (const std::string problem = DesignInputProblem(request.selection.design, DesignUnitsOf(request.units));
+                !problem.empty())
                 return Failed(where, QString::fromStdString(problem));
+    } else {
+        request.selection.design = ConvertDesign(base.selection.design, base.units, request.units);
     }
     return {std::move(request), QString()};
 }

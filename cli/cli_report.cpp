@@ -29,6 +29,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile) {
     // The messages in the order the windows show them; the command line logged them so.
     ReportSource source;
+    source.units = solution.units;
     source.plateFile = QFileInfo(plateFile).fileName();
     source.messages = solution.log.entries;
     source.check = solution.check;
@@ -38,12 +39,14 @@ std::optional<QString> WriteReport(const Solution& solution, const QString& path
         if (!source.check) {
             source.check = CheckIndependently(s, *solution.calc.radial, solution.at);
             if (CheckWarningDue(*source.check))
-                source.messages.push_back({MessageLevel::Warning, CheckWarning(*source.check)});
+                source.messages.push_back(
+                    {MessageLevel::Warning, CheckWarning(*source.check, UnitLabel(Dimension::Length, solution.units))});
         }
         return WriteReportPdf(path, RadialReport(s, *solution.calc.radial, source, solution.at));
     }
     if (solution.calc.mesh)
-        return WriteReportPdf(path, MeshReport(s, *solution.calc.mesh, OpeningMeshView(*solution.calc.mesh), source));
+        return WriteReportPdf(
+            path, MeshReport(s, *solution.calc.mesh, OpeningMeshView(*solution.calc.mesh, solution.units), source));
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/plate_functions.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
+#include "model/unit_switch.h"
 #include "orbex_version.h"
 
 namespace orbex::cli {
@@ -70,15 +71,23 @@ struct Box {
     std::string InputTexts::*text;
 };
 constexpr std::array kBoxes{
-    Box{"a", "outer radius a, in (box txtOD)", &InputTexts::txtOD},
-    Box{"b", "inner radius b, in (box txtID; annular plates)", &InputTexts::txtID},
-    Box{"t", "thickness, in (box txtThick)", &InputTexts::txtThick},
-    Box{"E", "Young's modulus, psi (box txtE; default 30.0e+06)", &InputTexts::txtE},
+    Box{"a", "outer radius a, in or mm (box txtOD)", &InputTexts::txtOD},
+    Box{"b", "inner radius b, in or mm (box txtID; annular plates)", &InputTexts::txtID},
+    Box{"t", "thickness, in or mm (box txtThick)", &InputTexts::txtThick},
+    Box{"E", "Young's modulus, psi or MPa (box txtE; default 30.0e+06 psi, 2.0684272e+5 MPa)", &InputTexts::txtE},
     Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
-    Box{"ro", "load radius, in (box txtro)", &InputTexts::txtro},
-    Box{"value", "load value w, q, Mo, thetao or yo of the load type (box txtLoad)", &InputTexts::txtLoad},
-    Box{"p", "eccentricity of the eccentric pressure, in (box txtpVal)", &InputTexts::txtpVal},
+    Box{"ro", "load radius, in or mm (box txtro)", &InputTexts::txtro},
+    Box{"value",
+        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N·mm/mm), thetao (rad) or yo (in or mm) "
+        "of the load type (box txtLoad)",
+        &InputTexts::txtLoad},
+    Box{"p", "eccentricity of the eccentric pressure, in or mm (box txtpVal)", &InputTexts::txtpVal},
 };
+
+// How the usage messages name the length unit.
+QString LengthInWords(UnitSystem units) {
+    return units == UnitSystem::SI ? QStringLiteral("mm") : QStringLiteral("inches");
+}
 
 // The boxes under the names the input window gives them.
 QJsonObject TextsJson(const InputTexts& t) {
@@ -344,15 +353,17 @@ std::string CsvText(const std::string& text) {
 
 // --list-materials: the table with the user's file, as JSON or CSV; a user file that cannot be read is
 // a warning, and the built-in materials are listed all the same.
-CliResult ListMaterials(const MaterialTable& table, bool csv) {
+CliResult ListMaterials(const MaterialTable& table, bool csv, UnitSystem units) {
+    const auto in = [units](double v, Dimension d) { return Convert(v, d, UnitSystem::InchPound, units); };
     CliResult result;
     result.exitCode = kSolved;
     if (!table.userFileError.isEmpty()) result.err = "warning: " + table.userFileError.toStdString() + '\n';
     if (csv) {
         result.out = "id,name,E,nu,strength,density\n";
         for (const Material& m : table.materials)
-            result.out += CsvText(m.id) + ',' + CsvText(m.name) + ',' + CsvNumber(m.E) + ',' + CsvNumber(m.nu) + ',' +
-                          CsvNumber(m.strength) + ',' + CsvNumber(m.density) + '\n';
+            result.out += CsvText(m.id) + ',' + CsvText(m.name) + ',' + CsvNumber(in(m.E, Dimension::Pressure)) + ',' +
+                          CsvNumber(m.nu) + ',' + CsvNumber(in(m.strength, Dimension::Pressure)) + ',' +
+                          CsvNumber(in(m.density, Dimension::Density)) + '\n';
         return result;
     }
     QJsonArray materials;
@@ -360,16 +371,17 @@ CliResult ListMaterials(const MaterialTable& table, bool csv) {
         materials.append(QJsonObject{{"id", QString::fromStdString(m.id)},
                                      {"name", QString::fromStdString(m.name)},
                                      {"group", QString::fromStdString(m.group)},
-                                     {"E", m.E},
+                                     {"E", in(m.E, Dimension::Pressure)},
                                      {"nu", m.nu},
-                                     {"strength", m.strength},
+                                     {"strength", in(m.strength, Dimension::Pressure)},
                                      {"strength_kind", QString::fromStdString(StrengthName(m))},
-                                     {"density", m.density},
+                                     {"density", in(m.density, Dimension::Density)},
                                      {"source", QString::fromStdString(m.source)}});
     QJsonArray messages;
     if (!table.userFileError.isEmpty())
         messages.append(QJsonObject{{"level", "warning"}, {"text", table.userFileError}});
-    const QJsonObject json{{"schema", 2}, {"materials", materials}, {"messages", messages}};
+    const QJsonObject json{
+        {"schema", 2}, {"units", QLatin1String(Word(units))}, {"materials", materials}, {"messages", messages}};
     result.out = QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
     return result;
 }
@@ -402,10 +414,15 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
         if (!m)
             return name("material") + ": no material '" + *options.material +
                    "'; orbex-cli --list-materials lists them";
-        if (!options.E && !request.givenE) request.texts.txtE = FormatStored(AsStored(m->E), "#0.0e+0#");
+        // The material's figures in the plate's units.
+        const auto in = [&request](double v, Dimension d) {
+            return Convert(v, d, UnitSystem::InchPound, request.units);
+        };
+        if (!options.E && !request.givenE)
+            request.texts.txtE = FormatStored(AsStored(in(m->E, Dimension::Pressure)), "#0.0e+0#");
         if (!options.nu && !request.givenNu) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
-        s.design.strength = m->strength;
-        s.design.density = m->density;
+        s.design.strength = in(m->strength, Dimension::Pressure);
+        s.design.density = in(m->density, Dimension::Density);
         request.material = m->id;
     }
     if (options.allowable && options.yield)
@@ -419,19 +436,23 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
     struct Number {
         const char* option;
         const std::optional<QString>& text;
-        const char* needs;
+        QString needs;
         std::optional<double> value;
     };
+    const QString stress = QString::fromUtf8(UnitLabel(Dimension::Pressure, request.units));
     Number numbers[] = {
-        {"allowable", options.allowable, "a stress > 0 in psi", {}},
-        {"yield", options.yield, "a strength > 0 in psi", {}},
-        {"safety-factor", options.safetyFactor, "a number > 0", {}},
-        {"deflection-limit", options.deflectionLimit, "a length > 0 in inches", {}},
-        {"deflection-ratio", options.deflectionRatio, "a number N > 0 (the limit is the diameter / N)", {}}};
+        {"allowable", options.allowable, "a stress > 0 in " + stress, {}},
+        {"yield", options.yield, "a strength > 0 in " + stress, {}},
+        {"safety-factor", options.safetyFactor, QStringLiteral("a number > 0"), {}},
+        {"deflection-limit", options.deflectionLimit, "a length > 0 in " + LengthInWords(request.units), {}},
+        {"deflection-ratio",
+         options.deflectionRatio,
+         QStringLiteral("a number N > 0 (the limit is the diameter / N)"),
+         {}}};
     for (Number& n : numbers) {
         if (!n.text) continue;
         n.value = ReadPositive(*n.text);
-        if (!n.value) return name(n.option) + " needs " + QLatin1String(n.needs) + ", not '" + *n.text + "'";
+        if (!n.value) return name(n.option) + " needs " + n.needs + ", not '" + *n.text + "'";
     }
     const auto& [allowable, yield, factor, limit, ratio] = numbers;
     if (allowable.value) {
@@ -450,7 +471,7 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
     }
     request.designGiven = s.design.strength > 0;
     if (request.designGiven)
-        if (const std::string problem = DesignInputProblem(s.design); !problem.empty())
+        if (const std::string problem = DesignInputProblem(s.design, DesignUnitsOf(request.units)); !problem.empty())
             return QString::fromStdString(problem);
     return {};
 }
@@ -477,13 +498,19 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                       "simple");
     const QCommandLineOption loadOpt("load", "Load type: " + Words(LoadWords()) + " (default lineload).", "type",
                                      "lineload");
+    const QCommandLineOption unitsOpt(
+        "units",
+        "Units of the box texts, --at, --xy and every value printed: " + Words(UnitWords()) +
+            " (in, lb, psi or mm, N, MPa; default: the plate file's, else in-lb). "
+            "A plate file in the other system is converted.",
+        "system");
     const QCommandLineOption atOpt("at",
                                    "Read-out at radius R, b <= R <= a, R > 0 (repeatable; not for the eccentric "
                                    "pressure).",
                                    "R");
     const QCommandLineOption xyOpt("xy",
-                                   "Exact thin-plate values at the point X,Y of the plate, in, centre at 0,0 and X "
-                                   "towards the load (repeatable; eccentric pressure only).",
+                                   "Exact thin-plate values at the point X,Y of the plate, in the length unit, "
+                                   "centre at 0,0 and X towards the load (repeatable; eccentric pressure only).",
                                    "X,Y");
     const QCommandLineOption csvOpt("csv",
                                     "Print the 100-sample table (or the 137-point mesh) as CSV instead of JSON.");
@@ -497,12 +524,13 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                      "Write the plate the options (and FILE) describe to PATH as a plate file, the "
                                      "boxes as typed, then solve it as usual.",
                                      "PATH");
-    const QCommandLineOption allowableOpt("allowable",
-                                          "Check the design against the allowable stress S, psi: adds 'design' "
-                                          "(utilisation, pass, the thickness needed, notes).",
-                                          "S");
+    const QCommandLineOption allowableOpt(
+        "allowable",
+        "Check the design against the allowable stress S (psi, or MPa with --units si): adds 'design' "
+        "(utilisation, pass, the thickness needed, notes).",
+        "S");
     const QCommandLineOption yieldOpt("yield",
-                                      "Check the design against the yield strength S, psi, divided by "
+                                      "Check the design against the yield strength S (psi or MPa), divided by "
                                       "--safety-factor.",
                                       "S");
     const QCommandLineOption factorOpt("safety-factor",
@@ -510,7 +538,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                        "(default 1).",
                                        "F");
     const QCommandLineOption deflectionOpt(
-        "deflection-limit", "The largest deflection allowed, in (default t/2, the thin-plate limit).", "Y");
+        "deflection-limit", "The largest deflection allowed, in or mm (default t/2, the thin-plate limit).", "Y");
     const QCommandLineOption ratioOpt("deflection-ratio",
                                       "The largest deflection allowed as the diameter / N, e.g. 500.", "N");
     const QCommandLineOption materialOpt("material",
@@ -530,7 +558,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                  "[FILE]");
     parser.addOption(help);
     parser.addOption(version);
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt}) parser.addOption(*o);
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt}) parser.addOption(*o);
     std::vector<QCommandLineOption> boxOptions;
     for (const Box& box : kBoxes) {
         boxOptions.emplace_back(QString::fromLatin1(box.name), QString::fromUtf8(box.description), "text");
@@ -556,8 +584,8 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     if (parser.isSet(version)) return Immediately(CliResult{kSolved, std::string("orbex-cli ") + kVersion + '\n', {}});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
-    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &saveOpt, &reportOpt, &allowableOpt, &yieldOpt,
-                          &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt})
+    for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt, &saveOpt, &reportOpt, &allowableOpt,
+                          &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -565,7 +593,13 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
             return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
     // The materials are read only when asked for, so that a broken user file troubles no other run.
-    if (parser.isSet(listOpt)) return Immediately(ListMaterials(LoadMaterials(materialsFile), parser.isSet(csvOpt)));
+    if (parser.isSet(listOpt)) {
+        const auto listUnits = UnitsFromWord(parser.value(unitsOpt).toStdString());
+        if (parser.isSet(unitsOpt) && !listUnits)
+            return Immediately(Usage("--units must be one of " + Words(UnitWords())));
+        return Immediately(ListMaterials(LoadMaterials(materialsFile), parser.isSet(csvOpt),
+                                         listUnits.value_or(UnitSystem::InchPound)));
+    }
 
     Request request;
     if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
@@ -579,6 +613,9 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     if (!inner) return Immediately(Usage("--inner must be one of " + Words(EdgeWords())));
     if (!outer) return Immediately(Usage("--outer must be one of " + Words(EdgeWords())));
     if (!load) return Immediately(Usage("--load must be one of " + Words(LoadWords())));
+    request.unitsGiven = parser.isSet(unitsOpt);
+    const auto units = UnitsFromWord(parser.value(unitsOpt).toStdString());
+    if (parser.isSet(unitsOpt) && !units) return Immediately(Usage("--units must be one of " + Words(UnitWords())));
     s.PlateType = *plate;
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
@@ -592,22 +629,30 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         if (!parser.isSet(innerOpt)) s.InnerEdge = file.inner;
         if (!parser.isSet(outerOpt)) s.OuterEdge = file.outer;
         if (!parser.isSet(loadOpt)) s.LoadType = file.load;
-        request.texts = file.boxes;
+        request.units = parser.isSet(unitsOpt) ? *units : file.units;
+        request.texts = ConvertTexts(file.boxes, file.load, file.units, request.units);
         request.fileKeys = file.kept;
-        s.design = file.design;
+        s.design = ConvertDesign(file.design, file.units, request.units);
         request.material = file.material;
+    } else {
+        request.units = parser.isSet(unitsOpt) ? *units : UnitSystem::InchPound;
+        request.texts = StartTexts(request.units);
     }
 
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
         const double r = text.toDouble(&ok);
-        if (!ok || !std::isfinite(r)) return Immediately(Usage("--at needs a radius in inches, not '" + text + "'"));
+        if (!ok || !std::isfinite(r))
+            return Immediately(
+                Usage("--at needs a radius in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.radii.push_back(r);
     }
     request.check = parser.isSet(checkOpt);
     for (const QString& text : parser.values(xyOpt)) {
         const std::optional<PlatePoint> point = ReadPlatePoint(text);
-        if (!point) return Immediately(Usage("--xy needs a point X,Y in inches, not '" + text + "'"));
+        if (!point)
+            return Immediately(
+                Usage("--xy needs a point X,Y in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.points.push_back(*point);
     }
     // A batch line may change the selection: each line is checked when it is read.
@@ -664,16 +709,18 @@ std::optional<QString> RequestFault(const Request& request) {
 Solved Solve(const Request& request) {
     if (!request.savePath.isEmpty())
         if (const auto error = SavePlateFile(
-                request.savePath, DescribePlate(request.selection, request.texts, request.fileKeys, request.material)))
+                request.savePath,
+                DescribePlate(request.selection, request.texts, request.fileKeys, request.units, request.material)))
             return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
     Solution out;
     out.plate = request.selection;
+    out.units = request.units;
     out.texts = request.texts;
     out.points = request.points;
     out.csv = request.csv;
     out.summary = request.summary;
     for (const std::string& warning : request.warnings) out.log.Show(MessageLevel::Warning, warning);
-    out.calc = Calculate(out.plate, out.texts, out.log);
+    out.calc = Calculate(out.plate, out.texts, out.log, out.units);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
@@ -690,7 +737,8 @@ Solved Solve(const Request& request) {
         if (out.calc.radial->exact) out.exactCentralStresses = SolveExactCentralStresses(s, *out.calc.radial->exact);
         if (request.check) {
             out.check = CheckIndependently(s, *out.calc.radial, out.at);
-            if (CheckWarningDue(*out.check)) out.log.Show(MessageLevel::Warning, CheckWarning(*out.check));
+            if (CheckWarningDue(*out.check))
+                out.log.Show(MessageLevel::Warning, CheckWarning(*out.check, UnitLabel(Dimension::Length, out.units)));
         }
     } else if (out.calc.mesh) {
         // On the edge counts as on the plate when the radius rounds to the stored a.
@@ -717,8 +765,8 @@ Solved Solve(const Request& request) {
             design.figures =
                 sized ? FiguresOf(*out.calc.radial, *sized) : FiguresOf(*out.calc.mesh, *out.eccentricStresses);
             design.check = CheckDesign(s, design.figures);
-            design.thickness = RequiredThickness(s);
-            design.weight = PlateWeight(s);
+            design.thickness = RequiredThickness(s, DesignUnitsOf(out.units));
+            design.weight = PlateWeightIn(s, out.units);
             design.material = request.material;
             out.design = design;
         }
@@ -731,6 +779,7 @@ QJsonObject JsonObject(const Solution& solution) {
     QJsonObject json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
+    json["units"] = QLatin1String(Word(solution.units));
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, solution.summary, s.t, json);
     if (solution.radialStresses) json["stress"] = StressJson(*solution.radialStresses);
     if (solution.exactCentralStresses && json.contains("exact")) {

@@ -23,6 +23,7 @@
 #include "engine/stresses.h"
 #include "io/materials.h"
 #include "model/input_model.h"
+#include "model/units.h"
 
 namespace orbex::cli {
 
@@ -38,17 +39,19 @@ struct CliResult {
     std::string reason{};
 };
 
-// A point of the plate: in, centre at (0, 0), X towards the load.
+// A point of the plate in its length unit, centre at (0, 0), X towards the load.
 struct PlatePoint {
     double X = 0, Y = 0;
 };
 
 // One plate as the options (over a plate file, when one is given) describe it.
 struct Request {
-    PlateState selection;            // the case table, PlateType, the edges, LoadType and the design inputs
-    InputTexts texts;                // the boxes as typed
-    std::vector<double> radii;       // --at, in the order given
-    std::vector<PlatePoint> points;  // --xy, in the order given
+    PlateState selection;                      // the case table, PlateType, the edges, LoadType, design
+    UnitSystem units = UnitSystem::InchPound;  // of the box texts, --at, --xy and everything printed
+    bool unitsGiven = false;                   // by --units: a batch line in other units is converted
+    InputTexts texts;                          // the boxes as typed (a file's converted to units)
+    std::vector<double> radii;                 // --at, in the order given
+    std::vector<PlatePoint> points;            // --xy, in the order given
     bool csv = false;
     bool check = false;                    // --check: compare with the independent numerical solution
     QString savePath;                      // --save: where to write the plate before it is solved
@@ -93,6 +96,7 @@ std::optional<QString> RequestFault(const Request& request);
 // The plate after Calculate, with every message in the order the windows show them.
 struct Solution {
     PlateState plate;
+    UnitSystem units = UnitSystem::InchPound;
     InputTexts texts;
     MessageLog log;
     CalcResult calc;

@@ -162,8 +162,9 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
         {"batch",
          "Solve the plates of FILE (- for standard input), one per line: a plate file's object (format and version "
          "may be left out) or the options' names as keys, {\"plate\": \"solid\", \"a\": \"10\", \"t\": 0.5, ...} "
-         "(plate, inner, outer, load, a, b, t, E, nu, ro, value, p; box values as texts or numbers). What a line "
-         "leaves out, the options given beside --batch fill in. Prints one line per plate in input order: the "
+         "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p; box values as texts or numbers). What a "
+         "line leaves out, the options given beside --batch fill in; a line in other units than --units is converted "
+         "to them. Prints one line per plate in input order: the "
          "single call's JSON object, compact, with \"line\" (1-based); a line that cannot be solved prints "
          "{\"line\": N, \"accepted\": false, \"error\": ...} and the batch goes on. A line holds at most 1 MiB.",
          "FILE"});

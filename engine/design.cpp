@@ -70,21 +70,22 @@ double DeflectionLimitOf(const PlateState& s) {
     return 0.5 * static_cast<double>(s.t);
 }
 
-std::string DesignInputProblem(const DesignInputs& d) {
+std::string DesignInputProblem(const DesignInputs& d, const DesignUnits& units) {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
-    if (!positive(d.strength)) return "The strength must be a number > 0 (psi)";
+    if (!positive(d.strength)) return "The strength must be a number > 0 (" + units.stress + ")";
     if (!positive(d.safetyFactor)) return "The safety factor must be a number > 0";
     switch (d.deflectionLimit) {
         case DeflectionLimit::HalfThickness: break;
         case DeflectionLimit::Absolute:
-            if (!positive(d.deflectionValue)) return "The deflection limit must be a length > 0 (in)";
+            if (!positive(d.deflectionValue)) return "The deflection limit must be a length > 0 (" + units.length + ")";
             break;
         case DeflectionLimit::DiameterRatio:
             if (!positive(d.deflectionValue))
                 return "The deflection ratio N must be a number > 0 (the limit is the diameter / N)";
             break;
     }
-    if (!(std::isfinite(d.density) && d.density >= 0)) return "The density must be a number, 0 when unknown (lb/in^3)";
+    if (!(std::isfinite(d.density) && d.density >= 0))
+        return "The density must be a number, 0 when unknown (" + units.density + ")";
     return {};
 }
 
@@ -203,30 +204,34 @@ const char* LoadPhrase(LoadCode load) {
 
 // The thin-plate rule of the input check: t <= (a - b)/4, or a/4 for a solid plate; what is said when the
 // thickness called what breaks it.
-void NoteThinPlateRule(const PlateState& s, const std::string& what, double t, std::vector<std::string>& notes) {
+void NoteThinPlateRule(const PlateState& s, const std::string& what, double t, const std::string& in,
+                       std::vector<std::string>& notes) {
     const double a = s.a, b = s.b;
     const bool annular = s.PlateType == ANNULAR;
     const double rule = annular ? (a - b) / 4 : a / 4;
     constexpr double kSlack = 4 * static_cast<double>(std::numeric_limits<float>::epsilon());
     if (t > rule * (1 + kSlack))
-        notes.push_back(what + Shown(t) + " in is more than " + (annular ? "(a - b)/4" : "a/4") + " = " + Shown(rule) +
-                        " in: the plate is too thick for thin-plate theory, which no longer holds there (the input "
+        notes.push_back(what + Shown(t) + " " + in + " is more than " + (annular ? "(a - b)/4" : "a/4") + " = " +
+                        Shown(rule) + " " + in +
+                        ": the plate is too thick for thin-plate theory, which no longer holds there (the input "
                         "check refuses it)");
 }
 
 // The large-deflection limit at the thickness t: the largest deflection must stay within t/2.
-void NoteLargeDeflection(double t, double largestDeflection, std::vector<std::string>& notes) {
+void NoteLargeDeflection(double t, double largestDeflection, const std::string& in, std::vector<std::string>& notes) {
     if (largestDeflection > 0.5 * t)
-        notes.push_back("at t = " + Shown(t) + " in the largest deflection, " + Shown(largestDeflection) +
-                        " in, is more than t/2: the plate deflects too far for small-deflection theory, which no "
+        notes.push_back("at t = " + Shown(t) + " " + in + " the largest deflection, " + Shown(largestDeflection) + " " +
+                        in +
+                        ", is more than t/2: the plate deflects too far for small-deflection theory, which no "
                         "longer holds there");
 }
 
 }  // namespace
 
-ThicknessNeeded RequiredThickness(const PlateState& s) {
+ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units) {
     ThicknessNeeded out;
-    if (!DesignInputProblem(s.design).empty()) return out;
+    if (!DesignInputProblem(s.design, units).empty()) return out;
+    const std::string& in = units.length;
     const DesignFigures here = SolveDesignFigures(s);
     if (!here.available) {
         out.notes.push_back("no thickness can be found: " + here.reason);
@@ -272,8 +277,9 @@ ThicknessNeeded RequiredThickness(const PlateState& s) {
     using Kind = Boundary::Kind;
     // Where no thickness passes both, each limit's own thickness is still said to lie beyond the theory.
     const auto limitThicknessesBeyondTheory = [&] {
-        if (out.tStress) NoteThinPlateRule(s, "the stress limit's thickness, ", *out.tStress, out.notes);
-        if (out.tDeflection) NoteThinPlateRule(s, "the deflection limit's thickness, ", *out.tDeflection, out.notes);
+        if (out.tStress) NoteThinPlateRule(s, "the stress limit's thickness, ", *out.tStress, in, out.notes);
+        if (out.tDeflection)
+            NoteThinPlateRule(s, "the deflection limit's thickness, ", *out.tDeflection, in, out.notes);
         return out;
     };
     if (byStress.kind == Kind::NonePass || byDeflection.kind == Kind::NonePass) return limitThicknessesBeyondTheory();
@@ -286,8 +292,8 @@ ThicknessNeeded RequiredThickness(const PlateState& s) {
         }
         if (out.tDeflection && *out.tDeflection > *out.tStress) {
             out.notes.push_back("no thickness passes both limits: the deflection limit needs at least " +
-                                Shown(*out.tDeflection) + " in, the stress limit allows at most " +
-                                Shown(*out.tStress) + " in");
+                                Shown(*out.tDeflection) + " " + in + ", the stress limit allows at most " +
+                                Shown(*out.tStress) + " " + in);
             return limitThicknessesBeyondTheory();
         }
         out.tRequired = out.tStress;
@@ -299,8 +305,8 @@ ThicknessNeeded RequiredThickness(const PlateState& s) {
         out.tRequired = std::max(ts, td);
     }
     const float t = static_cast<float>(*out.tRequired);
-    NoteThinPlateRule(s, "t = ", t, out.notes);
-    NoteLargeDeflection(t, TryThickness(s, t, Figures::DeflectionOnly).largestDeflection, out.notes);
+    NoteThinPlateRule(s, "t = ", t, in, out.notes);
+    NoteLargeDeflection(t, TryThickness(s, t, Figures::DeflectionOnly).largestDeflection, in, out.notes);
     return out;
 }
 

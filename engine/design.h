@@ -28,12 +28,18 @@ DesignFigures FiguresOf(const MeshResults& results, const EccentricStresses& str
 // distributions (or the exact field), the stresses.
 DesignFigures SolveDesignFigures(const PlateState& s);
 
+// The names of the units the design check's texts give figures in: the plate's own, inch-pound unless the
+// caller says otherwise (the engine solves in any consistent system; the model knows their names).
+struct DesignUnits {
+    std::string stress = "psi", length = "in", density = "lb/in^3";
+};
+
 // strength / safetyFactor, psi.
 double AllowableStress(const DesignInputs& d);
 // The deflection limit of s, in: t / 2, the value given, or the diameter 2 a over N.
 double DeflectionLimitOf(const PlateState& s);
 // What is wrong with the inputs, for the user; empty when they can be checked against.
-std::string DesignInputProblem(const DesignInputs& d);
+std::string DesignInputProblem(const DesignInputs& d, const DesignUnits& units = {});
 
 enum class Limit { Stress, Deflection };
 const char* LimitName(Limit limit);  // "stress", "deflection"
@@ -64,9 +70,10 @@ struct ThicknessNeeded {
     bool largestThatPasses = false;  // the applied slope and deformation: tStress and tRequired are upper bounds
     std::vector<std::string> notes;
 };
-ThicknessNeeded RequiredThickness(const PlateState& s);
+ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units = {});
 
-// lb: density pi (a^2 - b^2) t; 0 when the density is not known.
+// density pi (a^2 - b^2) t: lb from lb/in^3 and inches (the model scales other units); 0 when the density
+// is not known.
 double PlateWeight(const PlateState& s);
 
 // What the support of one edge exerts on the plate. Q is positive upwards, against a positive load;

@@ -171,7 +171,7 @@ constexpr std::array<QuantityOf, 5> kQuantities{{{&ResultPoint::y, &TrueExtremes
                                                  {&ResultPoint::Mt, &TrueExtremes::Mt},
                                                  {&ResultPoint::Q, &TrueExtremes::Q}}};
 
-// The local pressure at r, psi; at ro the side fromOutside says.
+// The local pressure at r; at ro the side fromOutside says.
 double PressureAt(const PlateState& s, double r, bool fromOutside) {
     const double ro = s.ro;
     const bool beyond = r > ro || (r == ro && fromOutside);
@@ -329,7 +329,7 @@ float MomentCircle(const PlateState& s) {
 float SampleRadius(const PlateState& s, int i) {
     const double a = s.a, b = s.b;
     const float r = AsStored(b + (i - 1) / 99.0 * (a - b));
-    return r == 0 ? 1e-5f : r;
+    return r == 0 ? s.centreRadius : r;
 }
 
 namespace {

@@ -11,7 +11,8 @@
 namespace orbex {
 
 struct ResultPoint {
-    double r = 0, y = 0, theta = 0, Mr = 0, Mt = 0, Q = 0;  // in, in, rad, in-lb/in, in-lb/in, lb/in
+    // length, length, rad, moment per length (Mr, Mt), force per length (Q)
+    double r = 0, y = 0, theta = 0, Mr = 0, Mt = 0, Q = 0;
 };
 
 // Sets s.r = r and evaluates there; the caller keeps b <= r <= a and r > 0. At the load circle the
@@ -28,7 +29,7 @@ float MomentCircle(const PlateState& s);
 inline constexpr int kSampleCount = 100;
 using SampleSet = std::array<ResultPoint, kSampleCount>;
 
-// Radius of sample i = 1..100: b + (i - 1)/99 (a - b), with 0 replaced by 1e-5.
+// Radius of sample i = 1..100: b + (i - 1)/99 (a - b), with 0 replaced by s.centreRadius.
 float SampleRadius(const PlateState& s, int i);
 SampleSet SampleGrid(PlateState& s);
 
@@ -44,7 +45,7 @@ Extremes ComputeExtremes(const SampleSet& samples);
 // The largest and smallest value of one quantity over the plate and where each occurs.
 struct TrueRange {
     double Max = 0, Min = 0;
-    double rMax = 0, rMin = 0;  // in; ro for a value just outside the load circle
+    double rMax = 0, rMin = 0;  // ro for a value just outside the load circle
 };
 struct TrueExtremes {
     TrueRange y, theta, Mr, Mt, Q;

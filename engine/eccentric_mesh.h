@@ -11,15 +11,16 @@
 
 namespace orbex {
 
-// The vertical magnification the display window opens with, before it fits the picture.
+// The vertical magnification the display window opens with, before it fits the picture, per inch of
+// deflection; the model converts it for a plate in other units (the picture must look the same).
 inline constexpr float kOpeningViewScale = 10000;
 
 struct MeshPoint {
     double Xn = 0, Yn = 0;  // coordinates scaled so that the outer edge lies at radius 1000
-    double R = 0;           // radius, in
+    double R = 0;           // radius
     double Phi = 0;         // polar angle from the load direction, degrees
-    double Defl = 0;        // deflection, in; negative in the direction of the load
-    double Mr = 0, Mt = 0;  // moments, in-lb/in; simply supported edge only
+    double Defl = 0;        // deflection, negative in the direction of the load
+    double Mr = 0, Mt = 0;  // moments per length of the circle; simply supported edge only
 };
 
 struct EccentricMesh {

@@ -42,7 +42,7 @@ private:
 };
 
 // The field at one point. Deflection and its derivatives in the mesh's sign (negative in the direction
-// of the load for q > 0), lengths in in; moments in in-lb/in, positive when they sag the plate.
+// of the load for q > 0), lengths in the plate's unit; moments per length, positive when they sag the plate.
 // Mr, Mt and Mrt are about the polar direction from the plate centre; at the centre that direction is
 // undefined and x (towards the load) is taken.
 struct ExactField {

@@ -22,8 +22,8 @@ enum Component { kY, kTheta, kMr, kQ };
 // 0.05 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
 constexpr double kMaxLogStep = 0.05;
 
-// The pressure on a loaded stretch at r = ro + beyond, psi (beyond < 0 inside the central circle); 0 for
-// the loads that act on the circle ro alone.
+// The pressure on a loaded stretch at r = ro + beyond (beyond < 0 inside the central circle); 0 for the
+// loads that act on the circle ro alone.
 double Pressure(const PlateState& s, double beyond) {
     const double frac = beyond / (static_cast<double>(s.a) - s.ro);
     switch (s.LoadType) {
@@ -330,10 +330,10 @@ std::string CheckLine(const IndependentCheck& check) {
            OneDigit(check.maxDifference) + " of scale";
 }
 
-std::string CheckWarning(const IndependentCheck& check) {
+std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit) {
     return std::string(check.exactLines ? "The exact solution differs by " : "The results differ by ") +
            OneDigit(check.maxDifference) + " of scale from an independent numerical solution, most in " +
-           check.quantity + " at r = " + FormatNumber(check.r, "#0.0###") + " in";
+           check.quantity + " at r = " + FormatNumber(check.r, "#0.0###") + " " + std::string(lengthUnit);
 }
 
 }  // namespace orbex

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/distributions.h"
@@ -35,7 +36,7 @@ struct IndependentCheck {
     bool done = false;          // false for a load the check leaves alone
     double maxDifference = 0;   // largest |closed form - numerical| as a fraction of the quantity's scale
     const char* quantity = "";  // where it is largest: "y", "theta", "Mr", "Mt" or "Q"
-    double r = 0;               // and at which radius, in
+    double r = 0;               // and at which radius
     bool exactLines = false;    // the central pressure: its exact solution was checked, not its classical lines
 };
 // Compares every sample, every true extreme and every read-out given with the numerical solution; for
@@ -54,7 +55,7 @@ bool CheckWarningDue(const IndependentCheck& check);
 // The results window's line: "checked: largest difference 2e-9 of scale" ("checked, exact solution: ..."
 // for the central pressure), or why nothing was checked.
 std::string CheckLine(const IndependentCheck& check);
-// The warning, naming the quantity and the radius.
-std::string CheckWarning(const IndependentCheck& check);
+// The warning, naming the quantity and the radius, with the label of the plate's length unit.
+std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit);
 
 }  // namespace orbex

@@ -298,4 +298,16 @@ std::string FormatSignificant(double value, double scale) {
     return FormatSignificant(std::fabs(value) < 1e-9 * std::fabs(scale) ? 0.0 : value);
 }
 
+std::string FormatSignificantWide(double value) {
+    std::string text = FormatSignificant(value);
+    const auto e = text.find('e');
+    if (e == std::string::npos) return text;
+    const int exponent = std::stoi(text.substr(e + 1));
+    if (exponent < 4 || exponent > 6) return text;
+    std::string digits = text[0] == '-' ? "-" : "";
+    for (std::size_t i = 0; i < e; ++i)
+        if (IsDigit(text[i])) digits += text[i];
+    return digits + std::string(exponent - 3, '0');
+}
+
 }  // namespace orbex

@@ -34,6 +34,8 @@ std::string FormatMeshMoment(double M);
 // (-0.0005640, 13.74, 1235), otherwise the exponent form (1.235e+04, -5.640e-05); 0 is "0.000". Not
 // finite: as FormatNumber.
 std::string FormatSignificant(double value);
+// The same four digits written out up to a million (36000, 123500, not 3.600e+04): stresses in psi.
+std::string FormatSignificantWide(double value);
 // The same, with a value below 1e-9 of scale (the largest magnitude of its kind on the plate) shown as 0:
 // on a support the deflection is a small difference of large terms and comes out as 1e-20, not 0.
 std::string FormatSignificant(double value, double scale);

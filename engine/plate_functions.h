@@ -10,7 +10,7 @@
 
 namespace orbex {
 
-double D(const PlateState& s);       // flexural rigidity E t^3 / (12 (1 - nu^2)), lb-in; reads E, t, nu
+double D(const PlateState& s);       // flexural rigidity E t^3 / (12 (1 - nu^2)), force times length; reads E, t, nu
 double StepFn(const PlateState& s);  // 1 when r > ro, else 0 (so 0 at r == ro); reads r, ro
 
 // Plate constants of b/a; read b, a, nu

@@ -53,16 +53,21 @@ struct DesignInputs {
 };
 
 struct PlateState {
-    // Plate description, in, psi
+    // Every value is in one consistent system of units, the one the plate is described in; the formulas
+    // are homogeneous, so they hold in any. Plate description: lengths, and E as a pressure.
     float a = 0, b = 0, t = 0, E = 0, nu = 0, ro = 0, p = 0;
-    // Load values: line load lb/in, pressure psi, line moment in-lb/in, slope rad, deformation in
+    // Load values: line load (force per length), pressure, line moment (moment per length), slope (rad),
+    // deformation (length)
     float w = 0, q = 0, Mo = 0, thetao = 0, yo = 0;
-    // Equivalent radius of a small loaded circle (central and eccentric pressure), in
+    // Equivalent radius of a small loaded circle (central and eccentric pressure)
     double rpo = 0;
     // Inner-edge values of an annular plate; for a solid plate yb and Mrb hold the centre values
     double yb = 0, thetab = 0, Mrb = 0, Qb = 0;
     // Radius at which F, G and StepFn are evaluated; callers set it first
     float r = 0;
+    // The radius that stands in for r = 0, where every formula divides by r: an absolute length, so the
+    // model sets it for the plate's units; the default is the one it always had.
+    float centreRadius = 1e-5f;
     // Eccentric-load view: largest signed deflection (from the mesh) and the vertical magnification
     double DeflMax = 0;
     float ViewScale = 0;

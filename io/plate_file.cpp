@@ -15,7 +15,8 @@
 namespace orbex {
 namespace {
 
-constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer", "load", "boxes", "design"};
+constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer",
+                                      "load",   "units",   "boxes", "design"};
 constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_factor",
                                        "density",  "deflection_limit", "deflection_value"};
 
@@ -100,6 +101,12 @@ public:
                             .arg(QString::number(v))
                             .arg(kPlateFileVersion));
         return true;
+    }
+
+    // Inch-pound when the file does not say: files were inch-pound before units existed.
+    std::optional<UnitSystem> Units() {
+        if (!object_.contains(QStringLiteral("units"))) return UnitSystem::InchPound;
+        return Word("units", UnitsFromWord, UnitWords());
     }
 
     bool Boxes(InputTexts& texts) {
@@ -189,7 +196,7 @@ QStringList UnknownKeys(const QJsonObject& object, const QStringList& known) {
 
 }  // namespace
 
-PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept,
+PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept, UnitSystem units,
                         const std::string& material) {
     PlateFile file;
     file.design = s.design;
@@ -198,6 +205,7 @@ PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJso
     file.inner = s.InnerEdge;
     file.outer = s.OuterEdge;
     file.load = s.LoadType;
+    file.units = units;
     file.boxes = boxes;
     file.kept = kept;
     return file;
@@ -223,7 +231,10 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
         read.Fail(QStringLiteral("the input window offers no such combination: ") + QString::fromStdString(why));
         return {std::nullopt, read.error()};
     }
-    if (!read.Boxes(file.boxes) || !read.Design(file.design, file.material)) return {std::nullopt, read.error()};
+    const auto units = read.Units();
+    if (!units || !read.Boxes(file.boxes) || !read.Design(file.design, file.material))
+        return {std::nullopt, read.error()};
+    file.units = *units;
     file.plate = *plate;
     file.inner = *inner;
     file.outer = *outer;
@@ -278,11 +289,12 @@ QByteArray PlateToJson(const PlateFile& plate) {
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
-    Member(out, one, QStringLiteral("version"), kPlateFileVersion);
+    Member(out, one, QStringLiteral("version"), plate.units == UnitSystem::SI ? 2 : 1);
     Member(out, one, QStringLiteral("plate"), QLatin1String(Word(plate.plate)));
     Member(out, one, QStringLiteral("inner"), QLatin1String(Word(plate.inner)));
     Member(out, one, QStringLiteral("outer"), QLatin1String(Word(plate.outer)));
     Member(out, one, QStringLiteral("load"), QLatin1String(Word(plate.load)));
+    Member(out, one, QStringLiteral("units"), QLatin1String(Word(plate.units)));
 
     const QJsonObject keptBoxes = plate.kept.value(QStringLiteral("boxes")).toObject();
     QStringList boxKeys;

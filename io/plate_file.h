@@ -13,11 +13,14 @@
 
 #include "engine/plate_state.h"
 #include "model/input_model.h"
+#include "model/units.h"
 
 namespace orbex {
 
 inline constexpr const char* kPlateFileFormat = "orbex-plate";
-inline constexpr int kPlateFileVersion = 1;  // the newest version this program reads and the one it writes
+// The newest version this program reads. It writes 1 for an inch-pound plate, which any version reads as
+// it always did, and 2 for an SI plate, whose box texts a version that knows no units would misread.
+inline constexpr int kPlateFileVersion = 2;
 inline constexpr const char* kPlateFileSuffix = "orbex";
 // No plate file comes near this; anything larger is refused before it is read.
 inline constexpr qint64 kMaxPlateFileBytes = 4 * 1024 * 1024;
@@ -28,17 +31,18 @@ struct PlateFile {
     PlateCode plate = ANNULAR;
     EdgeCode inner = FREE, outer = SIMPLE;
     LoadCode load = LINELOAD;
-    InputTexts boxes;  // exactly as the boxes hold them
-    // The design check's inputs and the id of the material chosen for them (empty: none).
+    UnitSystem units = UnitSystem::InchPound;  // of the box texts
+    InputTexts boxes;                          // exactly as the boxes hold them
+    // The design check's inputs, in units, and the id of the material chosen for them (empty: none).
     DesignInputs design;
     std::string material;
     // The object as read: keys this version does not know go back out unchanged when the plate is written.
     QJsonObject kept;
 };
 
-// The selection and design inputs of s and the box texts, with kept's unknown keys.
+// The selection and design inputs of s and the box texts in units, with kept's unknown keys.
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {},
-                        const std::string& material = {});
+                        UnitSystem units = UnitSystem::InchPound, const std::string& material = {});
 
 // A plate file holds "format" and "version"; a batch line may leave them out.
 enum class PlateJson { File, BatchLine };

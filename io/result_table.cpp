@@ -4,28 +4,38 @@
 
 namespace orbex {
 
-ResultTable SampleTable(const SampleSet& samples) {
+namespace {
+
+// "Mr (in-lb/in)"
+QString Headed(const char* name, Dimension d, UnitSystem units) {
+    return QString::fromLatin1(name) + QStringLiteral(" (") + QString::fromUtf8(UnitLabel(d, units)) + QLatin1Char(')');
+}
+
+}  // namespace
+
+ResultTable SampleTable(const SampleSet& samples, UnitSystem units) {
     ResultTable table;
-    table.header = {QStringLiteral("r (in)"),        QStringLiteral("y (in)"),        QStringLiteral("theta (rad)"),
-                    QStringLiteral("Mr (in-lb/in)"), QStringLiteral("Mt (in-lb/in)"), QStringLiteral("Q (lb/in)")};
+    table.header = {Headed("r", Dimension::Length, units),    Headed("y", Dimension::Length, units),
+                    Headed("theta", Dimension::Angle, units), Headed("Mr", Dimension::Moment, units),
+                    Headed("Mt", Dimension::Moment, units),   Headed("Q", Dimension::LineLoad, units)};
     for (const ResultPoint& p : samples) table.rows.push_back({p.r, p.y, p.theta, p.Mr, p.Mt, p.Q});
     return table;
 }
 
-ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact) {
+ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units) {
     ResultTable table;
     table.header = {QStringLiteral("k"),
                     QStringLiteral("Xn (a = 1000)"),
                     QStringLiteral("Yn (a = 1000)"),
-                    QStringLiteral("R (in)"),
+                    Headed("R", Dimension::Length, units),
                     QStringLiteral("Phi (deg)"),
-                    QStringLiteral("Defl (in)"),
-                    QStringLiteral("Mr (in-lb/in)"),
-                    QStringLiteral("Mt (in-lb/in)")};
+                    Headed("Defl", Dimension::Length, units),
+                    Headed("Mr", Dimension::Moment, units),
+                    Headed("Mt", Dimension::Moment, units)};
     const bool withExact = exact && exact->available;
     if (withExact)
-        table.header << QStringLiteral("Defl_exact (in)") << QStringLiteral("Mr_exact (in-lb/in)")
-                     << QStringLiteral("Mt_exact (in-lb/in)") << QStringLiteral("Mrt_exact (in-lb/in)");
+        table.header << Headed("Defl_exact", Dimension::Length, units) << Headed("Mr_exact", Dimension::Moment, units)
+                     << Headed("Mt_exact", Dimension::Moment, units) << Headed("Mrt_exact", Dimension::Moment, units);
     for (std::size_t k = 0; k < mesh.Mesh.size(); ++k) {
         const MeshPoint& m = mesh.Mesh[k];
         std::vector<double> row{static_cast<double>(k), m.Xn, m.Yn, m.R, m.Phi, m.Defl, m.Mr, m.Mt};

@@ -13,6 +13,7 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "model/units.h"
 
 namespace orbex {
 
@@ -23,11 +24,11 @@ struct ResultTable {
     std::vector<std::vector<double>> rows;
 };
 
-// r, y, theta, Mr, Mt and Q of each sample, from b to a.
-ResultTable SampleTable(const SampleSet& samples);
+// r, y, theta, Mr, Mt and Q of each sample, from b to a, headed with the units of the plate.
+ResultTable SampleTable(const SampleSet& samples, UnitSystem units);
 // Each mesh point in mesh order: k, Xn, Yn, R, Phi, Defl, Mr, Mt; with the exact values where exact is
 // given and available: Defl_exact, Mr_exact, Mt_exact, Mrt_exact.
-ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact = nullptr);
+ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
 
 // The shortest text that reads back to exactly v ("0.1", "-0.0040482343174517155", "3e+07").
 QString NumberText(double v);

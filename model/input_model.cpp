@@ -73,11 +73,6 @@ bool Stop(MessageSink& sink, const char* text) {
     return false;
 }
 
-// The picture the load box is rewritten with.
-const char* LoadPattern(LoadCode loadType) {
-    return loadType == SLOPE || loadType == DEFORMATION ? "0.0###" : "##0.0#";
-}
-
 bool Finite(double v) { return std::isfinite(v); }
 bool Finite(const ResultPoint& p) {
     return Finite(p.r) && Finite(p.y) && Finite(p.theta) && Finite(p.Mr) && Finite(p.Mt) && Finite(p.Q);
@@ -101,6 +96,14 @@ bool ResultsFinite(const MeshResults& results) {
 }
 
 }  // namespace
+
+const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
+    if (box == &InputTexts::txtE) return "#0.0e+0#";
+    if (box == &InputTexts::txtThick || box == &InputTexts::txtv) return "0.0#";
+    if (box == &InputTexts::txtro || box == &InputTexts::txtpVal) return "#0.0#";
+    if (box == &InputTexts::txtLoad) return load == SLOPE || load == DEFORMATION ? "0.0###" : "##0.0#";
+    return "##0.0#";  // txtOD, txtID
+}
 
 bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     if (s.a == s.ro) s.ro = AsStored(0.9999 * s.a);
@@ -146,7 +149,7 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     return true;
 }
 
-CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units) {
     CalcResult result;
     std::string why;
     if (!SelectionReachable(s, &why)) {
@@ -154,10 +157,14 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
         return result;
     }
 
+    const auto rewrite = [&](std::string InputTexts::*box, float value) {
+        Rewrite(texts.*box, value, BoxPattern(box, s.LoadType));
+    };
+    s.centreRadius = CentreRadius(units);
     // The boxes are rewritten before any check, so that a rejected plate already shows them.
     if (s.PlateType == ANNULAR) {
         s.b = AsStored(ReadNumber(texts.txtID));
-        Rewrite(texts.txtID, s.b, "##0.0#");
+        rewrite(&InputTexts::txtID, s.b);
     } else {
         s.b = 0;
     }
@@ -166,19 +173,19 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink) {
     s.t = AsStored(ReadNumber(texts.txtThick));
     s.nu = AsStored(ReadNumber(texts.txtv));
     s.ro = AsStored(ReadNumber(texts.txtro));
-    Rewrite(texts.txtOD, s.a, "##0.0#");
-    Rewrite(texts.txtE, s.E, "#0.0e+0#");
-    Rewrite(texts.txtThick, s.t, "0.0#");
-    Rewrite(texts.txtv, s.nu, "0.0#");
-    Rewrite(texts.txtro, s.ro, "#0.0#");
+    rewrite(&InputTexts::txtOD, s.a);
+    rewrite(&InputTexts::txtE, s.E);
+    rewrite(&InputTexts::txtThick, s.t);
+    rewrite(&InputTexts::txtv, s.nu);
+    rewrite(&InputTexts::txtro, s.ro);
 
     if (!BoxesHoldOneNumber(s, texts, sink) || !CheckInput(s, texts, sink)) return result;
 
     LoadValue(s) = AsStored(ReadNumber(texts.txtLoad));
-    Rewrite(texts.txtLoad, LoadValue(s), LoadPattern(s.LoadType));
+    rewrite(&InputTexts::txtLoad, LoadValue(s));
     if (s.LoadType == ECCENTRIC) {
         s.p = AsStored(ReadNumber(texts.txtpVal));
-        Rewrite(texts.txtpVal, s.p, "#0.0#");
+        rewrite(&InputTexts::txtpVal, s.p);
     }
 
     const PlateState before = s;

@@ -9,6 +9,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
+#include "model/units.h"
 
 namespace orbex {
 
@@ -16,6 +17,9 @@ namespace orbex {
 struct InputTexts {
     std::string txtOD, txtID, txtThick, txtE = "30.0e+06", txtv = "0.3", txtro, txtLoad, txtpVal;
 };
+
+// The display pattern Calculate rewrites a box with; the load box's follows the load type.
+const char* BoxPattern(std::string InputTexts::*box, LoadCode load);
 
 // Validates the values already read into s (and reads txtLoad, and txtpVal into s.p for a solid plate).
 // Reports each failure or caution to sink; false when the plate must not be analysed. May lower s.ro.
@@ -36,7 +40,8 @@ struct CalcResult {
 // ("5,5": a decimal comma), so that no later check judges a number the user did not mean; then
 // CheckInput. On Rejected the reason has been sent to sink and the edge values of the last successful
 // calculation are kept.
-CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink);
+// The texts are read in the plate's units, which set the radius that stands in for r = 0.
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units = UnitSystem::InchPound);
 
 // Whether the input window can reach this combination of plate type, edges and load; when not,
 // *why says what is allowed.

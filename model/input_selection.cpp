@@ -16,19 +16,20 @@ const char* OptionName(Option o) {
     return names[static_cast<int>(o)];
 }
 
-LoadCaption LoadCaptionFor(LoadCode loadType) {
+LoadCaption LoadCaptionFor(LoadCode loadType, UnitSystem units) {
+    const std::string unit = UnitLabel(LoadDimension(loadType), units);
     switch (loadType) {
-        case LINELOAD: return {"w =", "MS Sans Serif", 8.25, "lb/in"};
-        case LINEMOMENT: return {"Mo =", "MS Sans Serif", 8.25, "in-lb/in"};
-        case SLOPE: return {"\u03b8 =", "Symbol", 10, "rad."};
-        case DEFORMATION: return {"yo =", "MS Sans Serif", 8.25, "in"};
+        case LINELOAD: return {"w =", "MS Sans Serif", 8.25, unit};
+        case LINEMOMENT: return {"Mo =", "MS Sans Serif", 8.25, unit};
+        case SLOPE: return {"\u03b8 =", "Symbol", 10, unit + "."};  // "rad." in either system
+        case DEFORMATION: return {"yo =", "MS Sans Serif", 8.25, unit};
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:
         case CENTRAL:
         case ECCENTRIC: break;
     }
-    return {"q =", "MS Sans Serif", 8.25, "psi"};
+    return {"q =", "MS Sans Serif", 8.25, unit};
 }
 
 InputSelection::InputSelection(PlateState& plate) : plate_(plate) {
@@ -161,7 +162,12 @@ void InputSelection::OuterGuidedOrFree(EdgeCode edge) {
 
 void InputSelection::SetLoad(LoadCode loadType) {
     plate_.LoadType = loadType;
-    loadCaption_ = LoadCaptionFor(loadType);
+    loadCaption_ = LoadCaptionFor(loadType, units_);
+}
+
+void InputSelection::SetUnits(UnitSystem units) {
+    units_ = units;
+    if (IsLoadCode(plate_.LoadType)) loadCaption_ = LoadCaptionFor(plate_.LoadType, units_);
 }
 
 void InputSelection::PressureOrLineLoad(LoadCode loadType) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/plate_state.h"
+#include "model/units.h"
 
 namespace orbex {
 
@@ -43,7 +44,7 @@ struct OptionState {
     bool visible = true;
 };
 
-// lblLoad and lblLoadUnit for the current load type.
+// lblLoad and lblLoadUnit for the current load type, the unit in the plate's system.
 struct LoadCaption {
     std::string caption;  // UTF-8; the slope shows a Greek theta
     std::string fontName = "MS Sans Serif";
@@ -51,7 +52,7 @@ struct LoadCaption {
     std::string unit;
     bool operator==(const LoadCaption&) const = default;
 };
-LoadCaption LoadCaptionFor(LoadCode loadType);
+LoadCaption LoadCaptionFor(LoadCode loadType, UnitSystem units = UnitSystem::InchPound);
 
 class InputSelection {
 public:
@@ -70,6 +71,8 @@ public:
     void Select(Option o);
     void ChooseAnnular();  // "&Annular"
     void ChooseSolid();    // "&Solid"
+    // The load unit follows; nothing else changes.
+    void SetUnits(UnitSystem units);
 
     const OptionState& option(Option o) const { return options_[Index(o)]; }
     bool annularChecked() const { return annularChecked_; }
@@ -104,6 +107,7 @@ private:
     std::array<OptionState, kOptionCount> options_{};
     bool annularChecked_ = false, solidChecked_ = false;
     bool innerInputsVisible_ = true, eccentricityVisible_ = true;
+    UnitSystem units_ = UnitSystem::InchPound;
     LoadCaption loadCaption_{"", "MS Sans Serif", 8.25, ""};
 };
 

@@ -1,6 +1,7 @@
 // orbex FILE: the program starts with the file's plate in the input window and the file in its settings.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ private slots:
     void aBrokenFileAtStartIsReported();
     void aBrokenMaterialsFileIsReportedAtStart();
     void designWindowSendsItsThicknessToTheInputWindow();
+    void theUnitsChosenAreThoseOfTheNextStart();
 };
 
 void ProgramTest::opensTheFileNamedAtStart() {
@@ -156,6 +158,25 @@ void ProgramTest::designWindowSendsItsThicknessToTheInputWindow() {
     const QString thickness = input.findChild<QLineEdit*>(QStringLiteral("txtThick"))->text();
     QCOMPARE(AsStored(ReadNumber(thickness.toStdString())), static_cast<float>(*sent));
     QVERIFY(input.modified());
+}
+
+void ProgramTest::theUnitsChosenAreThoseOfTheNextStart() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("orbex.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        Program program(settings);
+        program.Start(QString());
+        QCOMPARE(program.inputWindow().units(), UnitSystem::InchPound);
+        program.inputWindow().findChild<QAction*>(QStringLiteral("SI"))->trigger();
+    }
+    QSettings settings(ini, QSettings::IniFormat);
+    Program program(settings);
+    program.Start(QString());
+    QCOMPARE(program.inputWindow().units(), UnitSystem::SI);
+    QCOMPARE(program.inputWindow().findChild<QLineEdit*>(QStringLiteral("txtE"))->text(),
+             QStringLiteral("2.0684272e+5"));
+    QVERIFY(program.inputWindow().findChild<QAction*>(QStringLiteral("SI"))->isChecked());
 }
 
 QTEST_MAIN(ProgramTest)

@@ -106,9 +106,12 @@ TEST_P(BatchOfRecordedPlates, EachLineIsTheSingleCallOfItsPlate) {
         }
         EXPECT_EQ(records[i], RecordOf(single, line));
     }
-    int eccentric = 0;
-    for (const testing::RecordedPlate& plate : RecordedPlates()) eccentric += plate.options.contains("eccentric");
-    EXPECT_EQ(errors, GetParam().beside.contains("--at") ? 4 * eccentric : 0);
+    // --at 6 is refused for the eccentric pressure, which has no read-outs, and on the SI example plate,
+    // where 6 mm lies inside its hole of 127 mm.
+    int refused = 0;
+    for (const testing::RecordedPlate& plate : RecordedPlates())
+        refused += plate.options.contains("eccentric") || plate.name == "readme_si";
+    EXPECT_EQ(errors, GetParam().beside.contains("--at") ? 4 * refused : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, BatchOfRecordedPlates,
@@ -143,7 +146,7 @@ std::vector<BadLine> BadLines() {
         {"selection_the_window_does_not_offer", R"({"outer": "free"})", "the input window offers no such combination"},
         {"plate_file_without_a_box", "{" + file + R"(, "boxes": {"a": "10"}})", "\"boxes\" has no \"b\""},
         {"plate_file_and_flat_keys", "{" + file + ", " + kBoxes + R"(, "t": "1"})", "\"t\" beside \"boxes\""},
-        {"plate_file_of_a_newer_version", "{\"version\": 2, " + file + ", " + kBoxes + "}",
+        {"plate_file_of_a_newer_version", "{\"version\": 3, " + file + ", " + kBoxes + "}",
          "written by a newer version of Orbex"},
         {"read_out_outside_the_plate", R"({"a": "5", "b": "2", "t": "0.5", "ro": "3", "value": "10"})",
          "--at 6 lies outside the plate"},
@@ -216,6 +219,35 @@ TEST(Batch, LinesUpToTheLimitAreRead) {
 
 // What a line leaves out the options beside --batch fill in; what it sets wins. The selection is checked
 // line by line: beside options that alone would be refused are fine for a line that completes them.
+// A line in SI, flat or as a plate file: solved in SI, or with --units in-lb converted to the same plate
+// in inch-pound units, which is then exactly the example plate typed in inches.
+TEST(Batch, ALineIsSolvedInItsUnitsOrConvertedToThoseOfUnits) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("si.jsonl");
+    const std::string flat =
+        R"({"units": "si", "a": "254", "b": "127", "t": "12.7", "ro": "190.5", "value": "1.7512684"})";
+    const std::string file =
+        R"({"plate": "annular", "inner": "free", "outer": "simple", "load": "lineload", "units": "si",)"
+        R"( "boxes": {"a": "254", "b": "127", "t": "12.7", "E": "2.0684272e+5", "nu": "0.3",)"
+        R"( "ro": "190.5", "value": "1.7512684", "p": ""}})";
+    WriteFile(path, flat + '\n' + file + '\n');
+    const QStringList si{"--units", "si",   "--a",  "254",   "--b",     "127",
+                         "--t",     "12.7", "--ro", "190.5", "--value", "1.7512684"};
+    const std::vector<std::string> own = Lines(Cli({"--batch", path, "--at", "190.5"}).out);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0], RecordOf(Cli(si + QStringList{"--at", "190.5"}), 1));
+    EXPECT_EQ(own[1], RecordOf(Cli(si + QStringList{"--at", "190.5"}), 2));
+    const std::vector<std::string> converted = Lines(Cli({"--batch", path, "--units", "in-lb", "--at", "7.5"}).out);
+    ASSERT_EQ(converted.size(), 2u);
+    const QStringList inchPound{"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10", "--at", "7.5"};
+    EXPECT_EQ(converted[0], RecordOf(Cli(inchPound), 1));
+    EXPECT_EQ(converted[1], RecordOf(Cli(inchPound), 2));
+    WriteFile(path, R"({"units": "metric", "a": "254"})"
+                    "\n");
+    EXPECT_THAT(Lines(Cli({"--batch", path}).out).front(),
+                HasSubstr(R"(\"units\" must be one of in-lb|si, not \"metric\")"));
+}
+
 TEST(Batch, OptionsBesideFillInWhatALineLeavesOut) {
     QTemporaryDir dir;
     const QString path = dir.filePath("beside.jsonl");

@@ -166,6 +166,62 @@ TEST(DesignCli, ABrokenMaterialsFileIsAWarningAndNothingMore) {
     EXPECT_TRUE(Json(Cli(kStartPlate, path))["messages"].toArray().isEmpty());
 }
 
+// The same plate and design inputs described in SI: the same check, a thickness 25.4 times as many mm as
+// it was inches, the weight in kg, the material's figures in MPa and kg/m^3.
+TEST(DesignCli, SIUnitsDescribeTheSameDesign) {
+    const QJsonObject inchPound = Json(Cli(
+        kStartPlate + QStringList{"--material", "steel-a36", "--safety-factor", "1.5", "--deflection-limit", "0.01"}));
+    const QJsonObject si =
+        Json(Cli({"--units", "si", "--a", "254", "--b", "127", "--t", "12.7", "--ro", "190.5", "--value", "1.7512684",
+                  "--material", "steel-a36", "--safety-factor", "1.5", "--deflection-limit", "0.254"}));
+    ASSERT_TRUE(si.contains("design")) << QJsonDocument(si).toJson().toStdString();
+    constexpr double kMPaPerPsi = 0.00689475729316836, kMmPerIn = 25.4, kKgPerLb = 0.45359237;
+    const auto near = [](double x, double y, double tolerance) { return std::fabs(x - y) <= tolerance * std::fabs(y); };
+    EXPECT_TRUE(near(At(si, {"design", "allowable"}), 24000 * kMPaPerPsi, 1e-12));
+    EXPECT_TRUE(near(At(si, {"plate", "E"}), 29e6 * kMPaPerPsi, 1e-7));
+    EXPECT_TRUE(near(At(si, {"design", "weight"}), At(inchPound, {"design", "weight"}) * kKgPerLb, 1e-6));
+    for (const char* key : {"utilisation_stress", "utilisation_deflection"})
+        EXPECT_TRUE(near(At(si, {"design", key}), At(inchPound, {"design", key}), 1e-6)) << key;
+    for (const char* key : {"t_stress", "t_deflection", "t_required"})
+        EXPECT_TRUE(near(At(si, {"design", key}), At(inchPound, {"design", key}) * kMmPerIn, 1e-6)) << key;
+    EXPECT_EQ(si["design"]["t_governs"], inchPound["design"]["t_governs"]);
+    // A plate file keeps the design in its own units; read in other ones, the design is converted with the boxes.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("si.orbex"));
+    Cli({"--units",
+         "si",
+         "--a",
+         "254",
+         "--b",
+         "127",
+         "--t",
+         "12.7",
+         "--ro",
+         "190.5",
+         "--value",
+         "1.7512684",
+         "--material",
+         "steel-a36",
+         "--safety-factor",
+         "1.5",
+         "--deflection-limit",
+         "0.254",
+         "--save",
+         file});
+    const QJsonObject back = Json(Cli({file, "--units", "in-lb"}));
+    EXPECT_TRUE(near(At(back, {"design", "allowable"}), 24000, 1e-9));
+    EXPECT_TRUE(near(At(back, {"design", "deflection_limit"}), 0.01, 1e-9));
+    EXPECT_TRUE(near(At(back, {"design", "t_required"}), At(inchPound, {"design", "t_required"}), 1e-6));
+    // The materials in the units asked for.
+    const QJsonObject list = Json(Cli({"--list-materials", "--units", "si"}));
+    EXPECT_EQ(list["units"].toString(), QStringLiteral("si"));
+    EXPECT_TRUE(near(list["materials"][0]["density"].toDouble(), 0.284 * 27679.9047102, 1e-9));
+    EXPECT_THAT(Cli({"--units", "si", "--a", "254", "--b", "127", "--t", "12.7", "--ro", "190.5", "--value", "1",
+                     "--allowable", "-3"})
+                    .err,
+                HasSubstr("--allowable needs a stress > 0 in MPa, not '-3'"));
+}
+
 // --save keeps the design inputs in the plate file, which then solves to the same check on its own.
 TEST(DesignCli, SaveKeepsTheDesignInputs) {
     QTemporaryDir dir;

@@ -72,6 +72,24 @@ TEST(PlateFileCli, EveryRecordedPlateSolvesTheSameFromItsSavedFile) {
     EXPECT_GE(cases, 11);
 }
 
+// A file is solved in its own units; --units converts it first, to the same plate: the recorded readme
+// plate comes out exactly as its SI case typed in millimetres, and that one's file back in inch-pound.
+TEST(PlateFileCli, UnitsConvertsAFileToTheSamePlate) {
+    const CliResult si = Cli({kDir + "/readme.orbex", "--units", "si", "--at", "190.5"});
+    EXPECT_EQ(si.exitCode, kSolved) << si.err;
+    EXPECT_EQ(si.out, Slurp(kDir + "/readme_si.json"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("si.orbex"));
+    ASSERT_EQ(Cli({"--units", "si", "--a", "254", "--b", "127", "--t", "12.7", "--ro", "190.5", "--value", "1.7512684",
+                   "--save", file})
+                  .exitCode,
+              kSolved);
+    EXPECT_THAT(Slurp(file), HasSubstr("\"units\": \"si\""));
+    EXPECT_EQ(Cli({file, "--at", "190.5"}).out, Slurp(kDir + "/readme_si.json"));
+    EXPECT_EQ(Cli({file, "--units", "in-lb", "--at", "7.5"}).out, Slurp(kDir + "/readme.json"));
+}
+
 // An option beside the file wins over the file's field: the run is the one of the options alone.
 TEST(PlateFileCli, OptionsBesideTheFileOverrideItsFields) {
     const std::map<QString, QString> readme{{"--plate", "annular"}, {"--inner", "free"}, {"--outer", "simple"},
@@ -146,7 +164,7 @@ TEST_P(PlateFileCliFault, PrintsNothingAndNamesTheFile) {
     QTemporaryDir dir;
     QFile newer(dir.filePath("newer.orbex"));
     ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
-    newer.write(QByteArray::fromStdString(Slurp(kDir + "/readme.orbex")).replace("\"version\": 1", "\"version\": 2"));
+    newer.write(QByteArray::fromStdString(Slurp(kDir + "/readme.orbex")).replace("\"version\": 1", "\"version\": 3"));
     newer.close();
     QStringList args;
     for (const char* a : GetParam().args) args << QString::fromUtf8(a).replace("FOLDER", dir.path());
@@ -167,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FOLDER/newer.orbex", "--t", "1"},
                   kRejected,
                   "orbex-cli: Cannot read FOLDER/newer.orbex: it was written by a newer version of Orbex (plate "
-                  "file version 2); this version reads plate files up to version 1\n"},
+                  "file version 3); this version reads plate files up to version 2\n"},
         FileFault{"folder", {"FOLDER"}, kRejected, "orbex-cli: Cannot read FOLDER: it is a folder, not a plate file\n"},
         FileFault{"save_into_a_folder",
                   {"--a", "10", "--save", "FOLDER"},

@@ -340,7 +340,7 @@ TEST(IndependentCheck, JudgesTheCentralPressuresExactSolution) {
     EXPECT_STREQ(wrong.quantity, "Mr");
     EXPECT_EQ(wrong.r, results.exact->trueExtremes.Mr.rMax);
     EXPECT_TRUE(CheckWarningDue(wrong));
-    EXPECT_EQ(CheckWarning(wrong).rfind("The exact solution differs by ", 0), 0) << CheckWarning(wrong);
+    EXPECT_EQ(CheckWarning(wrong, "in").rfind("The exact solution differs by ", 0), 0) << CheckWarning(wrong, "in");
     // The read-outs of this load are its classical lines, which differ on purpose: inside the circle,
     // where the classical moments keep their centre values, one is left alone.
     PlateState plate = s;
@@ -365,8 +365,10 @@ TEST(IndependentCheck, LineShowsOneDigitAndTheWarningWhere) {
         EXPECT_EQ(CheckLine(check), c.line);
     }
     const IndependentCheck off{true, 3.2e-4, "Mt", 7.25};
-    EXPECT_EQ(CheckWarning(off),
+    EXPECT_EQ(CheckWarning(off, "in"),
               "The results differ by 3e-4 of scale from an independent numerical solution, most in Mt at r = 7.25 in");
+    EXPECT_EQ(CheckWarning({true, 3.2e-4, "y", 184.15f}, "mm"),
+              "The results differ by 3e-4 of scale from an independent numerical solution, most in y at r = 184.15 mm");
     EXPECT_FALSE(CheckWarningDue({true, kCheckWarningLimit, "y", 1}));
     EXPECT_TRUE(CheckWarningDue({true, 2 * kCheckWarningLimit, "y", 1}));
 }

@@ -40,6 +40,7 @@ const char* const kExample = R"({
     "inner": "free",
     "outer": "simple",
     "load": "lineload",
+    "units": "in-lb",
     "boxes": {
         "a": "10",
         "b": "5",
@@ -121,11 +122,47 @@ TEST(PlateFile, EveryLoadTypeReadsBackExactly) {
     }
 }
 
-// Later versions add keys ("units", more boxes, more design inputs): this version ignores them on reading
-// and writes them back unchanged; of the design object it reads the inputs it knows.
+QByteArray Example(const QByteArray& from, const QByteArray& to);
+
+// The file says which units its boxes are in. An SI file is version 2, so that a program that knows no
+// units refuses it instead of reading millimetres as inches; an inch-pound file stays version 1, and one
+// written before units existed is inch-pound.
+TEST(PlateFile, TheUnitsOfTheBoxesAreKeptAndAnSIFileIsRefusedByOlderVersions) {
+    PlateFile si = *PlateFromJson(kExample, QStringLiteral("x"), PlateJson::File).plate;
+    si.units = UnitSystem::SI;
+    si.boxes.txtOD = "254.0";
+    const QByteArray written = PlateToJson(si);
+    EXPECT_THAT(written.toStdString(), ::testing::HasSubstr("\"version\": 2,\n"));
+    EXPECT_THAT(written.toStdString(), ::testing::HasSubstr("\"load\": \"lineload\",\n    \"units\": \"si\",\n"));
+    const PlateRead back = PlateFromJson(written, QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(back.plate) << back.error.toStdString();
+    EXPECT_EQ(back.plate->units, UnitSystem::SI);
+    EXPECT_EQ(back.plate->boxes.txtOD, "254.0");
+
+    const PlateRead old =
+        PlateFromJson(Example("    \"units\": \"in-lb\",\n", ""), QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(old.plate) << old.error.toStdString();
+    EXPECT_EQ(old.plate->units, UnitSystem::InchPound);
+    EXPECT_EQ(PlateToJson(*old.plate), QByteArray(kExample));
+
+    struct Refused {
+        const char* units;
+        const char* says;
+    };
+    for (const Refused& r : {Refused{"\"metric\"", "\"units\" must be one of in-lb|si, not \"metric\""},
+                             Refused{"\"SI\"", "\"units\" must be one of in-lb|si, not \"SI\""},
+                             Refused{"1", "\"units\" must be text in quotes, not a number"}}) {
+        const PlateRead read = PlateFromJson(Example("\"in-lb\"", r.units), QStringLiteral("x"), PlateJson::File);
+        EXPECT_FALSE(read.plate);
+        EXPECT_EQ(read.error, QStringLiteral("Cannot read x: ") + QString::fromUtf8(r.says));
+    }
+}
+
+// Later versions add keys (more boxes, more design inputs): this version ignores them on reading and
+// writes them back unchanged; of the design object it reads the inputs it knows.
 TEST(PlateFile, UnknownKeysAreKeptWhenTheFileIsRewritten) {
     QJsonObject object = QJsonDocument::fromJson(kExample).object();
-    object["units"] = "si";
+    object["notes"] = "si";
     object["design"] = QJsonObject{{"material", "S355"}, {"limits", QJsonArray{1.5, true, QJsonValue()}}};
     object["zz"] = 12345678.25;
     QJsonObject boxes = object["boxes"].toObject();
@@ -159,7 +196,7 @@ TEST(PlateFile, DesignInputsReadBackExactly) {
                 .deflectionLimit = DeflectionLimit::DiameterRatio,
                 .deflectionValue = 500,
                 .density = 0.0975};
-    const PlateFile written = DescribePlate(s, InputTexts{}, {}, "aluminium-6061-t6");
+    const PlateFile written = DescribePlate(s, InputTexts{}, {}, UnitSystem::InchPound, "aluminium-6061-t6");
     const QByteArray json = PlateToJson(written);
     EXPECT_TRUE(json.contains("    \"design\": {\n        \"material\": \"aluminium-6061-t6\",\n"))
         << json.toStdString();
@@ -208,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"truncated", QByteArray(kExample).left(60),
                "it is not valid JSON (unterminated string at line 4, column 12)"},
         Broken{"trailing_garbage", QByteArray(kExample) + "}",
-               "it is not valid JSON (garbage at the end of the document at line 19, column 1)"},
+               "it is not valid JSON (garbage at the end of the document at line 20, column 1)"},
         Broken{"not_json", "plate = annular", "it is not valid JSON (illegal value at line 1, column 2)"},
         Broken{"nesting_bomb", QByteArray(100000, '['),
                "it is not valid JSON (too deeply nested document at line 1, column 1026)"},
@@ -226,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                "\"version\" must be a whole number, 1 or more, not 1.5"},
         Broken{"version_zero", Example("\"version\": 1", "\"version\": 0"),
                "\"version\" must be a whole number, 1 or more, not 0"},
-        Broken{"newer_version", Example("\"version\": 1", "\"version\": 2"),
-               "it was written by a newer version of Orbex (plate file version 2); this version reads plate files "
-               "up to version 1"},
+        Broken{"newer_version", Example("\"version\": 1", "\"version\": 3"),
+               "it was written by a newer version of Orbex (plate file version 3); this version reads plate files "
+               "up to version 2"},
         Broken{"no_plate", Example("\"plate\": \"annular\",", ""), "\"plate\" is missing"},
         Broken{"plate_number", Example("\"annular\"", "2"), "\"plate\" must be text in quotes, not a number"},
         Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
@@ -240,10 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"unreachable", Example("\"simple\"", "\"free\""),
                "the input window offers no such combination: A guided or free inner edge needs a simple or fixed "
                "outer edge, and the reverse"},
-        Broken{
-            "no_boxes",
-            Example("\"load\": \"lineload\",", "\"load\": \"lineload\", \"x\": {}, \"y\":").replace("\"boxes\":", ""),
-            "\"boxes\" is missing"},
+        Broken{"no_boxes",
+               Example("\"units\": \"in-lb\",", "\"units\": \"in-lb\", \"x\": {}, \"y\":").replace("\"boxes\":", ""),
+               "\"boxes\" is missing"},
         Broken{"boxes_list", Example("\"boxes\": {", "\"boxes\": [ {").replace("\n    }\n}", "}]}"),
                "\"boxes\" must be an object of box texts, not a list"},
         Broken{"box_missing", Example("\"t\": \"0.5\",", ""), "\"boxes\" has no \"t\""},
@@ -318,7 +354,7 @@ TEST(PlateFile, BatchLinesMayLeaveOutFormatAndVersion) {
                             PlateJson::BatchLine)
                   .error,
               "Cannot read batch.jsonl, line 3: it was written by a newer version of Orbex (plate file version 7); "
-              "this version reads plate files up to version 1");
+              "this version reads plate files up to version 2");
     EXPECT_FALSE(PlateFromJson(Example("orbex-plate", "x"), QStringLiteral("b"), PlateJson::BatchLine).plate);
     EXPECT_FALSE(PlateFromJson(Example("\"0.5\"", "0.5"), QStringLiteral("b"), PlateJson::BatchLine).plate);
 }

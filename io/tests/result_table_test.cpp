@@ -76,7 +76,7 @@ class SampleCsv : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(SampleCsv, ReadsBackToTheEngineSamples) {
     const RadialResults results = SolveDistributions(Solved(GetParam().plate));
-    const auto rows = ParseCsv(CsvText(Rows(SampleTable(results.samples))).toStdString());
+    const auto rows = ParseCsv(CsvText(Rows(SampleTable(results.samples, UnitSystem::InchPound))).toStdString());
     ASSERT_EQ(rows.size(), 1u + kSampleCount);
     EXPECT_THAT(rows[0], ElementsAre("r (in)", "y (in)", "theta (rad)", "Mr (in-lb/in)", "Mt (in-lb/in)", "Q (lb/in)"));
     for (int i = 0; i < kSampleCount; ++i) {
@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A spreadsheet pastes one row per line and one cell per tab.
 TEST(ResultTable, TabTextHasOneRowPerSample) {
     const RadialResults results = SolveDistributions(Solved({}));
-    const QStringList lines = TabText(Rows(SampleTable(results.samples))).split(QLatin1Char('\n'));
+    const QStringList lines =
+        TabText(Rows(SampleTable(results.samples, UnitSystem::InchPound))).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2 + kSampleCount) << "header, the samples, and the empty rest after the last line feed";
     EXPECT_EQ(lines.last(), QString());
     for (int i = 1; i <= kSampleCount; ++i) {
@@ -116,7 +117,7 @@ TEST(ResultTable, MeshTableHoldsEveryPointAndTheExactValuesWhereTheyExist) {
     const ExactMeshResults exact = SolveExactMesh(plate);
     ASSERT_TRUE(exact.available);
 
-    const auto rows = ParseCsv(CsvText(Rows(MeshTable(mesh.mesh, &exact))).toStdString());
+    const auto rows = ParseCsv(CsvText(Rows(MeshTable(mesh.mesh, &exact, UnitSystem::InchPound))).toStdString());
     ASSERT_EQ(rows.size(), 1u + kMeshPoints);
     EXPECT_EQ(rows[0].size(), 12u);
     EXPECT_THAT(rows[0], ElementsAre("k", "Xn (a = 1000)", "Yn (a = 1000)", "R (in)", "Phi (deg)", "Defl (in)",
@@ -131,7 +132,20 @@ TEST(ResultTable, MeshTableHoldsEveryPointAndTheExactValuesWhereTheyExist) {
     }
 
     ExactMeshResults unavailable;
-    EXPECT_EQ(MeshTable(mesh.mesh, &unavailable).header.size(), 8) << "no exact columns when there is nothing";
+    EXPECT_EQ(MeshTable(mesh.mesh, &unavailable, UnitSystem::InchPound).header.size(), 8)
+        << "no exact columns when there is nothing";
+}
+
+// A plate in SI is headed in its units; the numbers are the plate's own, whichever the system.
+TEST(ResultTable, HeadersNameTheUnitsOfThePlate) {
+    const RadialResults results = SolveDistributions(Solved({}));
+    EXPECT_THAT(Rows(SampleTable(results.samples, UnitSystem::SI)).first(),
+                ElementsAre("r (mm)", "y (mm)", "theta (rad)", "Mr (N\u00b7mm/mm)", "Mt (N\u00b7mm/mm)", "Q (N/mm)"));
+    const MeshResults mesh = SolveMesh(Solved({.type = SOLID, .outer = FIXED, .load = ECCENTRIC, .ro = 1, .p = 5}));
+    EXPECT_THAT(Rows(MeshTable(mesh.mesh, &mesh.exact, UnitSystem::SI)).first(),
+                ElementsAre("k", "Xn (a = 1000)", "Yn (a = 1000)", "R (mm)", "Phi (deg)", "Defl (mm)",
+                            "Mr (N\u00b7mm/mm)", "Mt (N\u00b7mm/mm)", "Defl_exact (mm)", "Mr_exact (N\u00b7mm/mm)",
+                            "Mt_exact (N\u00b7mm/mm)", "Mrt_exact (N\u00b7mm/mm)"));
 }
 
 TEST(ResultTable, CellsWithCommasQuotesAndLineBreaksSurviveTheCsv) {

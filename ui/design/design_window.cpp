@@ -27,23 +27,8 @@ namespace {
 const QColor kGrey(192, 192, 192), kNavy(0, 0, 128), kFailed(176, 0, 0), kPassed(0, 112, 0);
 
 // Four significant digits, as every figure of the window; stresses of tens of thousands of psi are
-// written out (36000, not 3.600e+04), up to a million.
-QString Sig(double v) {
-    std::string text = FormatSignificant(v);
-    const auto e = text.find('e');
-    if (e != std::string::npos) {
-        const int exponent = std::stoi(text.substr(e + 1));
-        if (exponent >= 4 && exponent <= 6) {
-            std::string digits = text[0] == '-' ? "-" : "";
-            for (std::size_t i = 0; i < e; ++i)
-                if (text[i] >= '0' && text[i] <= '9') digits += text[i];
-            text = digits + std::string(exponent - 3, '0');
-        }
-    }
-    return QString::fromStdString(text);
-}
-QString Psi(double v) { return Sig(v) + QStringLiteral(" psi"); }
-QString Inches(double v) { return Sig(v) + QStringLiteral(" in"); }
+// written out (36000, not 3.600e+04).
+QString Sig(double v) { return QString::fromStdString(FormatSignificantWide(v)); }
 
 // A stored value as a box shows it: the shortest text that reads back to it, empty for none.
 QString BoxText(double v) {
@@ -95,11 +80,16 @@ QIcon DesignIcon() {
 
 DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Desktop& desktop, const QString& material,
                            QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::DesignWindow>()), plate_(plate), desktop_(desktop) {
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::DesignWindow>()),
+      plate_(plate),
+      desktop_(desktop),
+      units_(source.units) {
     if (source.radial) radial_ = *source.radial;
     if (source.mesh) mesh_ = *source.mesh;
     BuildForm();
     BuildMenu();
+    ShowUnits();
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
                                                     : material);
     desktop_.SetBusy(true);
@@ -144,6 +134,19 @@ void DesignWindow::BuildForm() {
         box.Rect(0, 0, (ui_->picStress->width() - 1) * kTwipsPerPixel, (ui_->picStress->height() - 1) * kTwipsPerPixel);
     });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString DesignWindow::Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
+QString DesignWindow::Stress(double v) const { return Sig(v) + ' ' + Unit(Dimension::Pressure); }
+QString DesignWindow::Length(double v) const { return Sig(v) + ' ' + Unit(Dimension::Length); }
+
+void DesignWindow::ShowUnits() {
+    ui_->lblStrengthUnit->setText(Unit(Dimension::Pressure));
+    ui_->lblDeflLimitUnit->setText(Unit(Dimension::Length));
+    ui_->lblDensityUnit->setText(Unit(Dimension::Density));
+    ui_->lblReactQHead->setText(QStringLiteral("Q, ") + Unit(Dimension::LineLoad));
+    ui_->lblReactMrHead->setText(QStringLiteral("Mr, ") + Unit(Dimension::Moment));
+    ui_->lblReactTotalHead->setText(QStringLiteral("total, ") + Unit(Dimension::Force));
 }
 
 void DesignWindow::BuildMenu() {
@@ -230,6 +233,8 @@ void DesignWindow::ShowStresses() {
                    QStringLiteral(" (the exact solution does not apply)");
         }
     }
+    curves_.stressUnit = Unit(Dimension::Pressure);
+    curves_.lengthUnit = Unit(Dimension::Length);
     ui_->lblStressHead->setText(head);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool shown = i < rows.size();
@@ -237,12 +242,12 @@ void DesignWindow::ShowStresses() {
         if (!shown) continue;
         const StressPeak& p = *rows[i].peak;
         cells[i][0]->setText(QString::fromUtf8(rows[i].name));
-        cells[i][1]->setText(Psi(p.value));
+        cells[i][1]->setText(Stress(p.value));
         // A solid plate's centre is read at its first sample, 1e-5 in out.
         const bool centre = plate_.PlateType == SOLID && p.r <= SampleRadius(plate_, 1);
-        cells[i][2]->setText(!radial_ ? QStringLiteral("X = %1, Y = %2 in").arg(Sig(p.X), Sig(p.Y))
+        cells[i][2]->setText(!radial_ ? QStringLiteral("X = %1, Y = %2").arg(Sig(p.X), Length(p.Y))
                              : centre ? QStringLiteral("the centre")
-                                      : QStringLiteral("r = ") + Inches(p.r));
+                                      : QStringLiteral("r = ") + Length(p.r));
         QString face = QString::fromLatin1(FaceText(p.face));
         if (rows[i].peak == (eccentricStresses_ ? &eccentricStresses_->trt : nullptr))
             face = QStringLiteral("either face, opposite senses");
@@ -270,13 +275,14 @@ void DesignWindow::ShowReactions() {
         m->setText(Sig(e.Mr));
         total->setText(Sig(e.total));
     };
-    ui_->lblInner->setText(QStringLiteral("inner edge, r = ") + Inches(r.inner.r));
+    ui_->lblInner->setText(QStringLiteral("inner edge, r = ") + Length(r.inner.r));
     row(r.inner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
     ui_->lblOuter->setText(eccentric ? QStringLiteral("outer edge, largest")
-                                     : QStringLiteral("outer edge, r = ") + Inches(r.outer.r));
+                                     : QStringLiteral("outer edge, r = ") + Length(r.outer.r));
     row(r.outer, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
-    ui_->lblBalance->setText(QStringLiteral("load %1 lb, reactions %2 lb: balance %3 lb")
-                                 .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance)));
+    const QString force = Unit(Dimension::Force);
+    ui_->lblBalance->setText(QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
+                                 .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance), force));
     if (eccentric)
         ui_->lblOuter->setToolTip(QStringLiteral("The largest edge reaction per inch lies at X = %1, Y = %2 in; the "
                                                  "total is taken round the whole edge")
@@ -319,7 +325,11 @@ void DesignWindow::ReadInputs() {
             problem = QString::fromLatin1(rule);
         }
     };
-    keep(read(ui_->txtStrength, "strength"), d.strength, true, "The strength must be a number > 0 (psi)");
+    const DesignUnits names = DesignUnitsOf(units_);
+    const std::string strengthRule = "The strength must be a number > 0 (" + names.stress + ")";
+    const std::string lengthRule = "The deflection limit must be a length > 0 (" + names.length + ")";
+    const std::string densityRule = "The density must be a number, 0 when unknown (" + names.density + ")";
+    keep(read(ui_->txtStrength, "strength"), d.strength, true, strengthRule.c_str());
     keep(read(ui_->txtSafety, "safety factor"), d.safetyFactor, false, "The safety factor must be a number > 0");
     d.deflectionLimit = ui_->optAbsolute->isChecked() ? DeflectionLimit::Absolute
                         : ui_->optRatio->isChecked()  ? DeflectionLimit::DiameterRatio
@@ -327,17 +337,16 @@ void DesignWindow::ReadInputs() {
     ui_->txtDeflLimit->setEnabled(d.deflectionLimit == DeflectionLimit::Absolute);
     ui_->txtDeflRatio->setEnabled(d.deflectionLimit == DeflectionLimit::DiameterRatio);
     if (d.deflectionLimit == DeflectionLimit::Absolute)
-        keep(read(ui_->txtDeflLimit, "deflection limit"), d.deflectionValue, true,
-             "The deflection limit must be a length > 0 (in)");
+        keep(read(ui_->txtDeflLimit, "deflection limit"), d.deflectionValue, true, lengthRule.c_str());
     if (d.deflectionLimit == DeflectionLimit::DiameterRatio)
         keep(read(ui_->txtDeflRatio, "deflection ratio"), d.deflectionValue, true,
              "The deflection ratio N must be a number > 0 (the limit is the diameter / N)");
-    keep(read(ui_->txtDensity, "density"), d.density, true, "The density must be a number, 0 when unknown (lb/in^3)");
+    keep(read(ui_->txtDensity, "density"), d.density, true, densityRule.c_str());
     if (problem.isEmpty() && d.strength == 0)
         problem = QStringLiteral(
             "Type a strength to check the design against: a yield (0.2 % proof) strength, or an "
             "allowable stress with a safety factor of 1");
-    if (problem.isEmpty()) problem = QString::fromStdString(DesignInputProblem(d));
+    if (problem.isEmpty()) problem = QString::fromStdString(DesignInputProblem(d, names));
     inputProblem_ = problem;
 }
 
@@ -345,7 +354,7 @@ void DesignWindow::Recompute() {
     checked_ = inputProblem_.isEmpty() && figures_.available;
     if (checked_) {
         check_ = CheckDesign(plate_, figures_);
-        thickness_ = RequiredThickness(plate_);
+        thickness_ = RequiredThickness(plate_, DesignUnitsOf(units_));
     } else {
         check_ = {};
         thickness_ = {};
@@ -360,10 +369,11 @@ void DesignWindow::ShowCheck() {
     const DesignInputs& d = plate_.design;
     const bool inputsFine = inputProblem_.isEmpty();
     ui_->lblAllowableVal->setText(
-        inputsFine ? QStringLiteral("%1 / %2 = %3").arg(Sig(d.strength), Sig(d.safetyFactor), Psi(AllowableStress(d)))
-                   : QStringLiteral("\u2014"));
+        inputsFine
+            ? QStringLiteral("%1 / %2 = %3").arg(Sig(d.strength), Sig(d.safetyFactor), Stress(AllowableStress(d)))
+            : QStringLiteral("\u2014"));
     const double limit = DeflectionLimitOf(plate_);
-    ui_->lblDeflLimitVal->setText(std::isfinite(limit) && limit > 0 ? QStringLiteral("= ") + Inches(limit)
+    ui_->lblDeflLimitVal->setText(std::isfinite(limit) && limit > 0 ? QStringLiteral("= ") + Length(limit)
                                                                     : QStringLiteral("\u2014"));
     if (!checked_) {
         ui_->lblUtilStressVal->setText(QStringLiteral("\u2014"));
@@ -378,7 +388,7 @@ void DesignWindow::ShowCheck() {
     }
     const DesignCheck& c = check_;
     ui_->lblUtilStressVal->setText(
-        QStringLiteral("%1  (σvm %2 of %3 psi)").arg(Sig(c.utilisationStress), Sig(figures_.stress), Sig(c.allowable)));
+        QStringLiteral("%1  (σvm %2 of %3)").arg(Sig(c.utilisationStress), Sig(figures_.stress), Stress(c.allowable)));
     ui_->lblUtilDeflVal->setText(
         QStringLiteral("%1  (|y| %2 of %3 in)")
             .arg(Sig(c.utilisationDeflection), Sig(figures_.deflection), Sig(c.deflectionLimit)));
@@ -398,27 +408,27 @@ void DesignWindow::ShowThickness() {
     const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
         if (!checked_) return QStringLiteral("\u2014");
         if (!v) return QStringLiteral("none (see the notes)");
-        return (upperBound ? QStringLiteral("at most ") : QString()) + Inches(*v);
+        return (upperBound ? QStringLiteral("at most ") : QString()) + Length(*v);
     };
     ui_->lblTStressVal->setText(thickness(t.tStress, largest));
     ui_->lblTDeflVal->setText(thickness(t.tDeflection, false));
     if (checked_ && t.tRequired)
         ui_->lblTRequiredVal->setText(
-            Inches(*t.tRequired) +
+            Length(*t.tRequired) +
             (largest ? QStringLiteral(" (the largest that passes)")
                      : QStringLiteral(" (the %1 limit governs)").arg(QLatin1String(LimitName(t.governs)))));
     else
         ui_->lblTRequiredVal->setText(thickness(t.tRequired, false));
     ui_->cmdUseThickness->setEnabled(checked_ && t.tRequired.has_value());
     ui_->cmdUseThickness->setText(checked_ && t.tRequired
-                                      ? QStringLiteral("Put t = %1 into the input window").arg(Inches(*t.tRequired))
+                                      ? QStringLiteral("Put t = %1 into the input window").arg(Length(*t.tRequired))
                                       : QStringLiteral("Use this thickness"));
     QStringList notes;
     for (const std::string& note : t.notes) notes << QString::fromStdString(note);
     ui_->lblNotes->setText(notes.join(QStringLiteral("; ")));
     SetColour(ui_->lblNotes, kFailed);
     const double density = plate_.design.density;
-    ui_->lblWeightVal->setText(density > 0 ? Sig(PlateWeight(plate_)) + QStringLiteral(" lb")
+    ui_->lblWeightVal->setText(density > 0 ? Sig(PlateWeightIn(plate_, units_)) + ' ' + Unit(Dimension::Mass)
                                            : QStringLiteral("\u2014 (no density)"));
 }
 
@@ -428,7 +438,7 @@ void DesignWindow::UseThickness() {
     desktop_.UseThickness(t);
     ui_->lblNotes->setText(
         QStringLiteral("The input window's thickness box now holds %1: press Calculate there to see the plate with it.")
-            .arg(Inches(t)));
+            .arg(Length(t)));
     SetColour(ui_->lblNotes, kNavy);
 }
 

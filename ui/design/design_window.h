@@ -10,6 +10,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/plate_state.h"
 #include "engine/stresses.h"
+#include "model/units.h"
 #include "ui/design/stress_graph.h"
 #include "ui/shell/desktop.h"
 
@@ -50,6 +51,7 @@ public:
 private:
     void BuildForm();
     void BuildMenu();
+    void ShowUnits();
     void WireControls();
     void ShowStresses();
     void ShowReactions();
@@ -59,10 +61,15 @@ private:
     void ShowCheck();
     void ShowThickness();
     void UseThickness();  // cmdUseThickness
+    // A figure in four digits with the unit of the plate's system: "1265 psi", "8.722 MPa".
+    QString Unit(Dimension d) const;
+    QString Stress(double v) const;
+    QString Length(double v) const;
 
     std::unique_ptr<Ui::DesignWindow> ui_;
     PlateState& plate_;
     Desktop& desktop_;
+    const UnitSystem units_;
     std::optional<RadialResults> radial_;
     std::optional<MeshResults> mesh_;
     std::optional<RadialStresses> radialStresses_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/number_format.h"
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {
@@ -142,7 +143,7 @@ void DrawStressGraph(DrawingSurface& box, const StressCurves& curves, std::optio
         curves.alongLoadAxis ? QStringLiteral("X, in  (along the load axis)") : QStringLiteral("r, in");
     box.MoveTo(g.right - box.TextWidth(axis), heightTwips - 30 - box.TextHeight(axis));
     box.Print(axis);
-    const QString unit = QStringLiteral("psi, lower face");
+    const QString unit = curves.stressUnit + QStringLiteral(", lower face");
     box.MoveTo(60, 60);
     box.Print(unit);
     box.SetForeColor(QColor(160, 160, 160));
@@ -169,7 +170,9 @@ void DrawStressGraph(DrawingSurface& box, const StressCurves& curves, std::optio
                             {"allowable", kAllowableColour, LineStyle::Dot, AllowableOnScale(curves)}};
     double x = g.right;
     if (curves.allowable > 0 && !AllowableOnScale(curves)) {
-        const QString off = QStringLiteral("allowable %1 psi: far above the scale").arg(curves.allowable, 0, 'f', 0);
+        const QString off =
+            QStringLiteral("allowable %1 %2: far above the scale")
+                .arg(QString::fromStdString(FormatSignificantWide(curves.allowable)), curves.stressUnit);
         box.SetForeColor(QColor(kAllowableColour));
         x -= box.TextWidth(off);
         box.MoveTo(x, 60);

@@ -4,6 +4,7 @@
 // line and the results window's cursor, drawn in twips on the shared drawing surface.
 
 #include <QColor>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ struct StressCurves {
     std::vector<double> sr, st, svm;  // psi, one per x
     double allowable = 0;             // psi; 0 draws no line
     bool alongLoadAxis = false;       // the eccentric pressure: X from -a to a
+    QString stressUnit = QStringLiteral("psi"), lengthUnit = QStringLiteral("in");
 };
 StressCurves CurvesOf(const RadialStresses& stresses);
 StressCurves CurvesOf(const std::vector<AxisStress>& line);

@@ -48,9 +48,14 @@ double MomentScale(const ExactMeshResults& exact) {
 }  // namespace
 
 DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent)
+    : DisplayWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+
+DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, Desktop& desktop,
+                             QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::DisplayWindow>()),
       plate_(plate),
+      units_(units),
       desktop_(desktop),
       messages_(desktop),
       results_(results) {
@@ -61,6 +66,10 @@ DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desk
 }
 
 DisplayWindow::~DisplayWindow() = default;
+
+QString DisplayWindow::Unit(Dimension d) const { return QLatin1Char(' ') + QString::fromUtf8(UnitLabel(d, units_)); }
+
+QString DisplayWindow::WithUnit(const QString& number, Dimension d) const { return number + Unit(d); }
 
 void DisplayWindow::BuildForm() {
     ui_->setupUi(this);
@@ -128,7 +137,7 @@ void DisplayWindow::WireControls() {
     connect(ui_->ClassicFormats, &QAction::toggled, this, &DisplayWindow::ShowFormats);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
     connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_});
+        desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_, units_});
     });
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
@@ -159,13 +168,14 @@ void DisplayWindow::BuildFileMenu() {
     sources.report = [this] {
         const PlateDocument document = desktop_.Document();
         ReportSource source;
+        source.units = units_;
         source.plateFile = QFileInfo(document.path).fileName();
         source.modified = document.modified;
         source.messages = MeshMessages(plate_, results_);
         return MeshReport(plate_, results_, ShownView(), source);
     };
-    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact)); };
-    sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_); };
+    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact, units_)); };
+    sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_, units_); };
     // The picture three times as large as on screen, so that the letters stay small beside the mesh.
     sources.picture = [this] {
         const MeshView shown = ShownView();
@@ -176,7 +186,7 @@ void DisplayWindow::BuildFileMenu() {
                            shown.draw(box);
                        }};
     };
-    sources.pictureTitle = [this] { return PlateLine(plate_); };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
     AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
 }
 
@@ -185,7 +195,7 @@ void DisplayWindow::OpeningSequence() {
     adjustSize();
     CenterForm(*this);
     ui_->pnlScale->hide();
-    plate_.ViewScale = kOpeningViewScale;
+    plate_.ViewScale = OpeningViewScale(units_);
     plate_.DeflMax = results_.mesh.DeflMax;
     const EccentricMesh& mesh = results_.mesh;
     momentScale_ = mesh.fixedEdge ? std::max(std::abs(mesh.Mp), std::abs(mesh.Mn)) : 0;
@@ -235,17 +245,17 @@ void DisplayWindow::ShowExactFigures() {
     const struct Row {
         QLabel *classical, *mark, *exact, *difference;
         double classicalValue, exactValue, scale;
-        const char* unit;
+        Dimension unit;
         bool shown;
     } rows[] = {
         {ui_->lblYmaxVal, ui_->lblYmaxMark, ui_->lblYmaxExact, ui_->lblYmaxDiff, mesh.DeflMax,
-         exact.largestDeflection.Defl, deflections, " in", true},
+         exact.largestDeflection.Defl, deflections, Dimension::Length, true},
         {ui_->lblpVal, ui_->lblpMark, ui_->lblpExact, ui_->lblpDiff, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
-         deflections, " in", true},
+         deflections, Dimension::Length, true},
         {ui_->lblMrVal, ui_->lblMpMark, ui_->lblMpExact, ui_->lblMpDiff, mesh.Mp, exact.loadPoint.Mr, moments,
-         " in-lb/in", mesh.fixedEdge},
+         Dimension::Moment, mesh.fixedEdge},
         {ui_->lblMtVal, ui_->lblMnMark, ui_->lblMnExact, ui_->lblMnDiff, mesh.Mn, exact.edgePoint.Mr, moments,
-         " in-lb/in", mesh.fixedEdge},
+         Dimension::Moment, mesh.fixedEdge},
     };
     bool anyMarked = false;
     for (const Row& row : rows) {
@@ -253,7 +263,7 @@ void DisplayWindow::ShowExactFigures() {
         const bool marked = shown && Understates(row.classicalValue, row.exactValue);
         const std::optional<double> difference = DifferencePercent(row.classicalValue, row.exactValue);
         row.exact->setVisible(shown);
-        row.exact->setText(ExactNumber(row.exactValue, row.scale) + QLatin1String(row.unit));
+        row.exact->setText(WithUnit(ExactNumber(row.exactValue, row.scale), row.unit));
         row.difference->setVisible(shown);
         row.difference->setText(difference ? PercentText(*difference) : QString());
         row.mark->setVisible(marked);
@@ -273,12 +283,13 @@ void DisplayWindow::ShowExactFigures() {
     const double a = plate_.a;
     const ExactDeflectionAt& largest = exact.largestDeflection;
     const ExactMomentAt &top = exact.largestMoment, &bottom = exact.smallestMoment;
-    ui_->lblYmaxAtVal->setText(ExactNumber(largest.Defl, deflections) + QStringLiteral(" in ") +
-                               LocationText(largest.X, largest.Y, a));
-    ui_->lblM1MaxVal->setText(ExactNumber(top.M, moments) + QStringLiteral(" in-lb/in ") +
-                              LocationText(top.X, top.Y, a));
-    ui_->lblM2MinVal->setText(ExactNumber(bottom.M, moments) + QStringLiteral(" in-lb/in ") +
-                              LocationText(bottom.X, bottom.Y, a));
+    const QString lengthUnit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
+    ui_->lblYmaxAtVal->setText(WithUnit(ExactNumber(largest.Defl, deflections), Dimension::Length) + QLatin1Char(' ') +
+                               LocationText(largest.X, largest.Y, a, lengthUnit));
+    ui_->lblM1MaxVal->setText(WithUnit(ExactNumber(top.M, moments), Dimension::Moment) + QLatin1Char(' ') +
+                              LocationText(top.X, top.Y, a, lengthUnit));
+    ui_->lblM2MinVal->setText(WithUnit(ExactNumber(bottom.M, moments), Dimension::Moment) + QLatin1Char(' ') +
+                              LocationText(bottom.X, bottom.Y, a, lengthUnit));
 }
 
 // Every application of a scale reports the edge-point search again, as each rebuild of the mesh did.
@@ -289,18 +300,20 @@ void DisplayWindow::ApplyScale() {
 }
 
 // Four significant digits, with rounding noise of the largest deflection shown as 0; or the classic pattern.
-QString DisplayWindow::DeflectionText(double v, const char* classicPattern, const char* unit) const {
-    return (classic_ ? Format(v, classicPattern) : FourDigits(v, results_.mesh.DeflMax)) + QLatin1String(unit);
+QString DisplayWindow::DeflectionText(double v, const char* classicPattern, const QString& unit) const {
+    return (classic_ ? Format(v, classicPattern) : FourDigits(v, results_.mesh.DeflMax)) + unit;
 }
 
 QString DisplayWindow::MomentText(double M) const {
-    return (classic_ ? Text(FormatMeshMoment(M)) : FourDigits(M, momentScale_)) + QStringLiteral(" in-lb/in");
+    return WithUnit(classic_ ? Text(FormatMeshMoment(M)) : FourDigits(M, momentScale_), Dimension::Moment);
 }
 
 void DisplayWindow::ShowClassicalFigures() {
     const EccentricMesh& mesh = results_.mesh;
-    ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, "0.0###", " in."));
-    ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, "0.0###", " in."));
+    // The classical deflections have always shown the inch with its abbreviation's point.
+    const QString unit = Unit(Dimension::Length) + (units_ == UnitSystem::InchPound ? "." : "");
+    ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, "0.0###", unit));
+    ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, "0.0###", unit));
     if (mesh.fixedEdge) {
         ui_->lblMrVal->setText(MomentText(mesh.Mp));
         ui_->lblMtVal->setText(MomentText(mesh.Mn));
@@ -426,12 +439,12 @@ void DisplayWindow::QueryPoint(double x, double y) {
 
 void DisplayWindow::ShowPoint() {
     const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
-    const auto place = [this](double v, const char* unit) {
-        return (classic_ ? Format(v, "#0.0#") : FourDigits(v, 0)) + QLatin1String(unit);
+    const auto place = [this](double v, const QString& unit) {
+        return (classic_ ? Format(v, "#0.0#") : FourDigits(v, 0)) + unit;
     };
-    ui_->lblRVal->setText(place(point.R, " in"));
-    ui_->lblphiVal->setText(place(point.Phi, " deg"));
-    ui_->lblDeflVal->setText(DeflectionText(point.Defl, "#0.0###", " in"));
+    ui_->lblRVal->setText(place(point.R, Unit(Dimension::Length)));
+    ui_->lblphiVal->setText(place(point.Phi, QStringLiteral(" deg")));
+    ui_->lblDeflVal->setText(DeflectionText(point.Defl, "#0.0###", Unit(Dimension::Length)));
     if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
         ui_->lblMrVal->setText(MomentText(point.Mr));
         ui_->lblMtVal->setText(MomentText(point.Mt));
@@ -447,10 +460,10 @@ void DisplayWindow::ShowPoint() {
     if (exact.available) {
         const ExactMeshPoint& e = exact.points[SelPoint_];
         const double moments = MomentScale(exact);
-        ui_->lblDeflExact->setText(ExactNumber(e.Defl, exact.largestDeflection.Defl) + QStringLiteral(" in"));
-        ui_->lblMrExact->setText(ExactNumber(e.Mr, moments) + QStringLiteral(" in-lb/in"));
-        ui_->lblMtExact->setText(ExactNumber(e.Mt, moments) + QStringLiteral(" in-lb/in"));
-        ui_->lblMrtExact->setText(ExactNumber(e.Mrt, moments) + QStringLiteral(" in-lb/in"));
+        ui_->lblDeflExact->setText(WithUnit(ExactNumber(e.Defl, exact.largestDeflection.Defl), Dimension::Length));
+        ui_->lblMrExact->setText(WithUnit(ExactNumber(e.Mr, moments), Dimension::Moment));
+        ui_->lblMtExact->setText(WithUnit(ExactNumber(e.Mt, moments), Dimension::Moment));
+        ui_->lblMrtExact->setText(WithUnit(ExactNumber(e.Mrt, moments), Dimension::Moment));
     }
 }
 

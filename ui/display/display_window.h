@@ -21,10 +21,14 @@ class DisplayWindow;
 namespace orbex {
 
 // frmDisplay: 3-D wire view of a solid plate under an eccentric pressure, from the mesh Calculate
-// computed for it; the opener runs it modally with exec().
+// computed for it; the opener runs it modally with exec(). Every value is in the units the plate was
+// described in, and labelled so.
 class DisplayWindow : public QDialog {
     Q_OBJECT
 public:
+    DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, Desktop& desktop,
+                  QWidget* parent = nullptr);
+    // An inch-pound plate.
     DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
@@ -60,7 +64,8 @@ private:
     void ShowFormats(bool classic);  // View > Classic short formats
     void ShowClassicalFigures();     // ymax, yp and for a fixed edge Mp, Mn
     void ShowPoint();                // the picked point's read-outs
-    QString DeflectionText(double v, const char* classicPattern, const char* unit) const;
+    // unit follows the number: " in." or " mm" after the classical deflections, " in" or " mm" elsewhere.
+    QString DeflectionText(double v, const char* classicPattern, const QString& unit) const;
     QString MomentText(double M) const;
     void Project();    // ProjectMesh and a repaint
     void Fit();        // "Enclose"
@@ -79,9 +84,13 @@ private:
     void RotateX(int v);
     void RotateY(int v);
     void RotateZ(int v);
+    // A number with its unit, "0.3161 in" or "8.035 mm"; the unit alone, after a blank.
+    QString WithUnit(const QString& number, Dimension d) const;
+    QString Unit(Dimension d) const;
 
     std::unique_ptr<Ui::DisplayWindow> ui_;
     PlateState& plate_;
+    const UnitSystem units_;
     Desktop& desktop_;
     DesktopMessages messages_;
 

@@ -10,6 +10,7 @@ namespace orbex {
 // Picture1 of the layout, 2415 x 2295 twips.
 inline constexpr double kPictureWidth = 161, kPictureHeight = 153;
 
-MeshView OpeningMeshView(const MeshResults& results);
+// units: the plate's, for the magnification a plate without deflection keeps.
+MeshView OpeningMeshView(const MeshResults& results, UnitSystem units);
 
 }  // namespace orbex

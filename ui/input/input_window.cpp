@@ -8,8 +8,12 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "engine/number_format.h"
+#include "model/plate_words.h"
 #include "ui/input/plate_sketch.h"
 #include "ui/input/program_icon.h"
 #include "ui_input_window.h"
@@ -43,17 +47,22 @@ private:
 }  // namespace
 
 InputWindow::InputWindow(PlateState& plate, Desktop& desktop, QWidget* parent)
-    : InputWindow(plate, desktop, nullptr, parent) {}
+    : InputWindow(plate, desktop, nullptr, nullptr, parent) {}
 
 InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, QWidget* parent)
-    : InputWindow(plate, desktop, &recent, parent) {}
+    : InputWindow(plate, desktop, &recent, nullptr, parent) {}
 
-InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, QWidget* parent)
+InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, UnitChoice& units, QWidget* parent)
+    : InputWindow(plate, desktop, &recent, &units, parent) {}
+
+InputWindow::InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, UnitChoice* units, QWidget* parent)
     : QMainWindow(parent),
       plate_(plate),
       desktop_(desktop),
       ownRecent_(recent ? nullptr : std::make_unique<RecentFiles>()),
       recent_(recent ? *recent : *ownRecent_),
+      ownUnits_(units ? nullptr : std::make_unique<UnitChoice>()),
+      unitChoice_(units ? *units : *ownUnits_),
       ui_(std::make_unique<Ui::frmInputData>()),
       selection_(plate),
       materials_{BuiltInMaterials(), {}} {
@@ -74,7 +83,7 @@ void InputWindow::BuildControls() {
     const QFont menuFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
     for (QWidget* w :
          {static_cast<QWidget*>(ui_->menubar), static_cast<QWidget*>(ui_->File), static_cast<QWidget*>(ui_->PlateType),
-          static_cast<QWidget*>(ui_->Material), static_cast<QWidget*>(ui_->Help)})
+          static_cast<QWidget*>(ui_->Units), static_cast<QWidget*>(ui_->Material), static_cast<QWidget*>(ui_->Help)})
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
 
@@ -105,6 +114,10 @@ void InputWindow::BuildControls() {
                 ui_->optMom,           ui_->optSlope,        ui_->optVertDeformation, ui_->optCentralPress,
                 ui_->optEccentricPress};
     boxes_ = {ui_->txtOD, ui_->txtID, ui_->txtThick, ui_->txtE, ui_->txtv, ui_->txtro, ui_->txtLoad, ui_->txtpVal};
+    eBox_ = ui_->txtE->geometry();
+    eLabel_ = ui_->lblE->geometry();
+    vBox_ = ui_->txtv->geometry();
+    vLabel_ = ui_->lblv->geometry();
     caption_ = windowTitle();
 }
 
@@ -122,6 +135,12 @@ void InputWindow::WireOptions() {
     plateTypes->addAction(ui_->Solid);
     connect(ui_->Annular, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseAnnular(); }); });
     connect(ui_->Solid, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseSolid(); }); });
+
+    auto* unitSystems = new QActionGroup(this);
+    unitSystems->addAction(ui_->InchPound);
+    unitSystems->addAction(ui_->SI);
+    connect(ui_->InchPound, &QAction::triggered, this, [this] { ChooseUnits(UnitSystem::InchPound); });
+    connect(ui_->SI, &QAction::triggered, this, [this] { ChooseUnits(UnitSystem::SI); });
 }
 
 template <class Change>
@@ -188,11 +207,65 @@ void InputWindow::WireFile() {
 void InputWindow::StartUp() {
     ShowMaterials();
     selection_.StartUp();
+    TakeUnits(unitChoice_.Get());
     ShowSelection();
-    ui_->txtE->setText(QStringLiteral("30.0e+06"));
-    ui_->txtv->setText(QStringLiteral("0.3"));
+    SetTexts(StartTexts(units()));
     ShowCaption();
     CenterForm(*this);
+}
+
+void InputWindow::TakeUnits(UnitSystem units) {
+    unitSwitch_.Reset(units);
+    selection_.SetUnits(units);
+    ShowUnits();
+}
+
+void InputWindow::ShowUnits() {
+    const UnitSystem u = units();
+    ui_->InchPound->setChecked(u == UnitSystem::InchPound);
+    ui_->SI->setChecked(u == UnitSystem::SI);
+    const QString length = FromModel(UnitLabel(Dimension::Length, u));
+    for (QLabel* unit : {ui_->lblODUnit, ui_->lblIDUnit, ui_->lblThickUnit, ui_->lblroUnit, ui_->lblpUnits})
+        unit->setText(length);
+    ui_->lblEUnits->setText(FromModel(UnitLabel(Dimension::Pressure, u)));
+    // The materials' figures follow the units of the boxes.
+    if (materialActions_)
+        for (QAction* action : materialActions_->actions())
+            if (const Material* m = FindMaterial(materials_, action->objectName().mid(9).toStdString()))
+                action->setToolTip(MaterialTip(*m));
+    ui_->lblLoadUnit->setText(FromModel(selection_.loadCaption().unit));
+
+    // A modulus in MPa takes more digits than one in psi (2.0684272e+5 against 30.0e+06): in SI the E box
+    // grows to the left, into the room beside the radii's units, and the nu row keeps in line with it.
+    int grow = 0;
+    if (u == UnitSystem::SI) {
+        const int margins = 2 * (ui_->txtE->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ui_->txtE) + 2);
+        const int needed = ui_->txtE->fontMetrics().horizontalAdvance(FromModel(StartTextOfE(u))) + margins + 1;
+        grow = std::max(0, needed - eBox_.width());
+    }
+    ui_->txtE->setGeometry(eBox_.adjusted(-grow, 0, 0, 0));
+    ui_->lblE->setGeometry(eLabel_.translated(-grow, 0));
+    ui_->txtv->setGeometry(vBox_.translated(-grow, 0));
+    ui_->lblv->setGeometry(vLabel_.translated(-grow, 0));
+}
+
+// The same plate in the other units: the texts change, the plate does not, so the file is not modified.
+void InputWindow::ChooseUnits(UnitSystem units) {
+    if (units == this->units()) {
+        ShowUnits();  // the menu keeps its check where it was
+        return;
+    }
+    const InputTexts before = Texts();
+    InputTexts texts = before;
+    plate_.design = ConvertDesign(plate_.design, this->units(), units);
+    unitSwitch_.Switch(texts, plate_.LoadType, units);
+    selection_.SetUnits(units);
+    SetTexts(texts);
+    // A converted number can be longer than its box: its leading digits are the ones to see.
+    for (std::size_t i = 0; i < kBoxWords.size(); ++i)  // in the order of boxes_
+        if (texts.*kBoxWords[i].text != before.*kBoxWords[i].text) boxes_[i]->setCursorPosition(0);
+    ShowUnits();
+    unitChoice_.Set(units);
 }
 
 void InputWindow::ShowSelection() {
@@ -255,13 +328,13 @@ void InputWindow::Calculate() {
     desktop_.SetBusy(true);
     InputTexts texts = Texts();
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
-    const CalcResult result = orbex::Calculate(plate_, texts, sink);
+    const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
     SetTexts(texts);
     const DesignInputs design = plate_.design;
     switch (result.outcome) {
         case CalcOutcome::Rejected: break;
-        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial); break;
-        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh); break;
+        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial, units()); break;
+        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh, units()); break;
     }
     // The design window edits the design inputs, which the plate file keeps.
     if (plate_.design != design) MarkModified();
@@ -315,12 +388,25 @@ void InputWindow::ShowMaterialCheck() {
         action->setChecked(action->objectName() == QStringLiteral("Material_") + QString::fromStdString(materialId_));
 }
 
+QString InputWindow::MaterialTip(const Material& m) const {
+    const UnitSystem u = units();
+    const auto in = [u](double v, Dimension d) { return Convert(v, d, UnitSystem::InchPound, u); };
+    return QStringLiteral("E %1 %2, \u03bd %3, %4 %5 %2, %6 %7")
+        .arg(FromModel(FormatSignificant(in(m.E, Dimension::Pressure))), FromModel(UnitLabel(Dimension::Pressure, u)),
+             FromModel(FormatStored(AsStored(m.nu), "0.0#")), FromModel(StrengthName(m)),
+             FromModel(FormatSignificantWide(in(m.strength, Dimension::Pressure))),
+             FromModel(FormatSignificant(in(m.density, Dimension::Density))),
+             FromModel(UnitLabel(Dimension::Density, u)));
+}
+
 void InputWindow::ChooseMaterial(const Material& material) {
-    // As Calculate would rewrite them, so that the boxes show what is computed with.
-    ui_->txtE->setText(QString::fromStdString(FormatStored(AsStored(material.E), "#0.0e+0#")));
+    // In the boxes' units and as Calculate would rewrite them, so that the boxes show what is computed with.
+    const UnitSystem u = units();
+    const double E = Convert(material.E, Dimension::Pressure, UnitSystem::InchPound, u);
+    ui_->txtE->setText(QString::fromStdString(FormatStored(AsStored(E), "#0.0e+0#")));
     ui_->txtv->setText(QString::fromStdString(FormatStored(AsStored(material.nu), "0.0#")));
-    plate_.design.strength = material.strength;
-    plate_.design.density = material.density;
+    plate_.design.strength = Convert(material.strength, Dimension::Pressure, UnitSystem::InchPound, u);
+    plate_.design.density = Convert(material.density, Dimension::Density, UnitSystem::InchPound, u);
     materialId_ = material.id;
     ShowMaterialCheck();
     MarkModified();
@@ -386,8 +472,9 @@ bool InputWindow::MayDiscardChanges() {
 void InputWindow::NewPlate() {
     if (!MayDiscardChanges()) return;
     selection_.StartUp();
+    TakeUnits(unitChoice_.Get());
     ShowSelection();
-    SetTexts(InputTexts{});
+    SetTexts(StartTexts(units()));
     plate_.design = {};
     materialId_.clear();
     ShowMaterialCheck();
@@ -418,6 +505,8 @@ bool InputWindow::Load(const QString& path) {
 
 void InputWindow::Show(const PlateFile& file, const QString& path) {
     selection_.Restore(file.plate, file.inner, file.outer, file.load);
+    // The window switches to the file's units: its texts are shown as typed, never converted.
+    TakeUnits(file.units);
     ShowSelection();
     SetTexts(file.boxes);
     plate_.design = file.design;
@@ -441,7 +530,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
-    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_, materialId_))) {
+    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_, units(), materialId_))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;
     }

@@ -11,8 +11,10 @@
 #include "io/materials.h"
 #include "io/plate_file.h"
 #include "io/recent_files.h"
+#include "io/unit_choice.h"
 #include "model/input_selection.h"
 #include "model/input_model.h"
+#include "model/unit_switch.h"
 #include "ui/shell/desktop.h"
 
 class QAction;
@@ -32,10 +34,13 @@ namespace orbex {
 class InputWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Without a list of its own the window keeps the recent files for as long as it lives.
+    // Without a list of its own the window keeps the recent files, and the choice of units, for as long as
+    // it lives.
     InputWindow(PlateState& plate, Desktop& desktop, QWidget* parent = nullptr);
     // recent: the program's list, kept in its settings.
     InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, QWidget* parent = nullptr);
+    // units: the program's choice of units, kept in its settings, which the window starts in.
+    InputWindow(PlateState& plate, Desktop& desktop, RecentFiles& recent, UnitChoice& units, QWidget* parent = nullptr);
     ~InputWindow() override;
 
     QRadioButton* optionButton(Option o) const { return options_[static_cast<int>(o)]; }
@@ -50,6 +55,10 @@ public:
     // The plate file the window shows (absolute), or empty for a plate not yet saved.
     const QString& filePath() const { return filePath_; }
     bool modified() const { return modified_; }
+    // The system the boxes and every window opened from them are in.
+    UnitSystem units() const { return unitSwitch_.units(); }
+    // Units > Inch-pound or SI: converts the boxes to the same plate in units and remembers the choice.
+    void ChooseUnits(UnitSystem units);
     // A change the plate file would keep: a box typed in, a selection.
     void MarkModified();
 
@@ -71,7 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, QWidget* parent);
+    InputWindow(PlateState& plate, Desktop& desktop, RecentFiles* recent, UnitChoice* units, QWidget* parent);
     void BuildControls();
     void WireOptions();
     void WireCommands();
@@ -80,6 +89,10 @@ private:
 
     // The selection model decides; the controls show what it holds.
     void ShowSelection();
+    // The unit labels and the Units menu, for the system the boxes are in.
+    void ShowUnits();
+    // The boxes now hold a plate in units, as typed there.
+    void TakeUnits(UnitSystem units);
     // Runs a selection change and marks the plate modified when the selection is not what it was.
     template <class Change>
     void ChangeSelection(Change change);
@@ -97,8 +110,9 @@ private:
     void Show(const PlateFile& file, const QString& path);
     void ShowCaption();
     void ShowRecentFiles();
-    void ShowMaterials();      // the menu from the table
-    void ShowMaterialCheck();  // the check mark on the chosen material
+    void ShowMaterials();                          // the menu from the table
+    void ShowMaterialCheck();                      // the check mark on the chosen material
+    QString MaterialTip(const Material& m) const;  // its figures in the boxes' units
     QString DocumentName() const;
     QString StartFolder() const;
     // The one local file of a drag, or empty.
@@ -108,6 +122,9 @@ private:
     Desktop& desktop_;
     std::unique_ptr<RecentFiles> ownRecent_;
     RecentFiles& recent_;
+    std::unique_ptr<UnitChoice> ownUnits_;
+    UnitChoice& unitChoice_;
+    UnitSwitch unitSwitch_;
     std::unique_ptr<Ui::frmInputData> ui_;
     InputSelection selection_;
     std::array<QRadioButton*, kOptionCount> options_{};
@@ -118,9 +135,10 @@ private:
     std::string materialId_;  // the chosen material, kept with the plate file
     QActionGroup* materialActions_ = nullptr;
 
-    QString caption_;   // the window's own caption, which the file name goes before
-    QString filePath_;  // the plate file shown, or empty
-    QJsonObject kept_;  // the file as read, for the keys this version does not know
+    QRect eBox_, eLabel_, vBox_, vLabel_;  // where the form puts txtE, lblE, txtv and lblv
+    QString caption_;                      // the window's own caption, which the file name goes before
+    QString filePath_;                     // the plate file shown, or empty
+    QJsonObject kept_;                     // the file as read, for the keys this version does not know
     bool modified_ = false;
 };
 

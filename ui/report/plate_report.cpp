@@ -13,18 +13,23 @@
 namespace orbex {
 
 const std::array<RadialQuantity, 5> kRadialQuantities{{
-    {"y", "y", "Deflection", "in", &ResultPoint::y, &Extremes::y},
-    {"theta", "θ", "Slope", "rad", &ResultPoint::theta, &Extremes::theta},
-    {"Mr", "Mr", "Radial Bending Moment", "in-lb/in", &ResultPoint::Mr, &Extremes::Mr},
-    {"Mt", "Mt", "Tangential Bending Moment", "in-lb/in", &ResultPoint::Mt, &Extremes::Mt},
-    {"Q", "Q", "Shear Force", "lb/in", &ResultPoint::Q, &Extremes::Q},
+    {"y", "y", "Deflection", Dimension::Length, &ResultPoint::y, &Extremes::y},
+    {"theta", "θ", "Slope", Dimension::Angle, &ResultPoint::theta, &Extremes::theta},
+    {"Mr", "Mr", "Radial Bending Moment", Dimension::Moment, &ResultPoint::Mr, &Extremes::Mr},
+    {"Mt", "Mt", "Tangential Bending Moment", Dimension::Moment, &ResultPoint::Mt, &Extremes::Mt},
+    {"Q", "Q", "Shear Force", Dimension::LineLoad, &ResultPoint::Q, &Extremes::Q},
 }};
+
+QString UnitOf(const RadialQuantity& q, UnitSystem units) { return QString::fromUtf8(UnitLabel(q.dimension, units)); }
 
 namespace {
 
 constexpr double kSketchWidth = 3495, kSketchHeight = 1815;  // twips of the input window's Picture1
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+QString Unit(Dimension d, UnitSystem units) { return U(UnitLabel(d, units)); }
+// " in" after a length, " mm" in SI.
+QString Length(UnitSystem units) { return QLatin1Char(' ') + Unit(Dimension::Length, units); }
 
 // A stored plate value in the digits the input box shows it with after Calculate.
 QString Stored(float v, const char* pattern) { return QString::fromStdString(FormatStored(v, pattern)); }
@@ -64,28 +69,29 @@ const char* LoadCaption(LoadCode load) {
 
 struct LoadSymbol {
     const char* symbol;
-    const char* unit;
+    QString unit;
 };
-LoadSymbol SymbolOf(LoadCode load) {
+LoadSymbol SymbolOf(LoadCode load, UnitSystem units) {
+    const QString unit = Unit(LoadDimension(load), units);
     switch (load) {
-        case LINELOAD: return {"w", "lb/in"};
+        case LINELOAD: return {"w", unit};
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:
         case CENTRAL:
-        case ECCENTRIC: return {"q", "psi"};
-        case LINEMOMENT: return {"Mo", "in-lb/in"};
-        case SLOPE: return {"θo", "rad"};
-        case DEFORMATION: return {"yo", "in"};
+        case ECCENTRIC: return {"q", unit};
+        case LINEMOMENT: return {"Mo", unit};
+        case SLOPE: return {"θo", unit};
+        case DEFORMATION: return {"yo", unit};
     }
     return {"", ""};
 }
 
-QString LoadPhrase(const PlateState& s) {
-    const LoadSymbol sym = SymbolOf(s.LoadType);
+QString LoadPhrase(const PlateState& s, UnitSystem units) {
+    const LoadSymbol sym = SymbolOf(s.LoadType, units);
     const QString value = U(sym.symbol) + QStringLiteral(" = ") + Stored(LoadValue(s), LoadPattern(s.LoadType)) +
-                          QLatin1Char(' ') + U(sym.unit);
-    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + QStringLiteral(" in");
+                          QLatin1Char(' ') + sym.unit;
+    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + Length(units);
     switch (s.LoadType) {
         case LINELOAD: return QStringLiteral("line load %1 at %2").arg(value, ro);
         case UNIFORM: return QStringLiteral("uniform pressure %1 from %2").arg(value, ro);
@@ -96,17 +102,18 @@ QString LoadPhrase(const PlateState& s) {
         case DEFORMATION: return QStringLiteral("vertical deformation %1 at %2").arg(value, ro);
         case CENTRAL: return QStringLiteral("central pressure %1 within %2").arg(value, ro);
         case ECCENTRIC:
-            return QStringLiteral("pressure %1 within %2 at p = %3 in").arg(value, ro, Stored(s.p, "#0.0#"));
+            return QStringLiteral("pressure %1 within %2 at p = %3")
+                .arg(value, ro, Stored(s.p, "#0.0#") + Length(units));
     }
     return {};
 }
 
 // The load as the compact header names it: the symbol and value first, the kind where the symbol leaves it open.
-QString ShortLoadPhrase(const PlateState& s) {
-    const LoadSymbol sym = SymbolOf(s.LoadType);
+QString ShortLoadPhrase(const PlateState& s, UnitSystem units) {
+    const LoadSymbol sym = SymbolOf(s.LoadType, units);
     const QString value = U(sym.symbol) + QStringLiteral(" = ") + Stored(LoadValue(s), LoadPattern(s.LoadType)) +
-                          QLatin1Char(' ') + U(sym.unit);
-    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + QStringLiteral(" in");
+                          QLatin1Char(' ') + sym.unit;
+    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + Length(units);
     switch (s.LoadType) {
         case LINELOAD:
         case LINEMOMENT:
@@ -116,7 +123,8 @@ QString ShortLoadPhrase(const PlateState& s) {
         case LINEAR: return QStringLiteral("%1 linear from %2").arg(value, ro);
         case PARABOLIC: return QStringLiteral("%1 parabolic from %2").arg(value, ro);
         case CENTRAL: return QStringLiteral("%1 central within %2").arg(value, ro);
-        case ECCENTRIC: return QStringLiteral("%1 within %2 at p = %3 in").arg(value, ro, Stored(s.p, "#0.0#"));
+        case ECCENTRIC:
+            return QStringLiteral("%1 within %2 at p = %3").arg(value, ro, Stored(s.p, "#0.0#") + Length(units));
     }
     return {};
 }
@@ -153,7 +161,7 @@ QString Footer(const PlateState& s, const ReportSource& source) {
     return parts.join(QStringLiteral("  ·  "));
 }
 
-ReportTable InputTable(const PlateState& s) {
+ReportTable InputTable(const PlateState& s, UnitSystem units) {
     ReportTable t;
     t.columns = {0.17, 0.38, 0.45};
     t.rows << QStringList{QStringLiteral("Input"), QStringLiteral("Value"), QString()};
@@ -163,23 +171,23 @@ ReportTable InputTable(const PlateState& s) {
     if (s.PlateType == ANNULAR) row(QStringLiteral("inner edge"), Capitalised(EdgeWord(s.InnerEdge)), {});
     row(QStringLiteral("outer edge"), Capitalised(EdgeWord(s.OuterEdge)), {});
     row(QStringLiteral("load"), U(LoadCaption(s.LoadType)), {});
-    row(QStringLiteral("a"), Stored(s.a, "##0.0#") + QStringLiteral(" in"), QStringLiteral("outer radius"));
+    const QString length = Length(units);
+    row(QStringLiteral("a"), Stored(s.a, "##0.0#") + length, QStringLiteral("outer radius"));
     if (s.PlateType == ANNULAR)
-        row(QStringLiteral("b"), Stored(s.b, "##0.0#") + QStringLiteral(" in"), QStringLiteral("inner radius"));
-    row(QStringLiteral("t"), Stored(s.t, "0.0#") + QStringLiteral(" in"), QStringLiteral("thickness"));
-    row(QStringLiteral("E"), Stored(s.E, "#0.0e+0#") + QStringLiteral(" psi"), QStringLiteral("Young's modulus"));
+        row(QStringLiteral("b"), Stored(s.b, "##0.0#") + length, QStringLiteral("inner radius"));
+    row(QStringLiteral("t"), Stored(s.t, "0.0#") + length, QStringLiteral("thickness"));
+    row(QStringLiteral("E"), Stored(s.E, "#0.0e+0#") + QLatin1Char(' ') + Unit(Dimension::Pressure, units),
+        QStringLiteral("Young's modulus"));
     row(U("ν"), Stored(s.nu, "0.0#"), QStringLiteral("Poisson's ratio"));
-    row(QStringLiteral("ro"), Stored(s.ro, "#0.0#") + QStringLiteral(" in"), QStringLiteral("load radius"));
-    const LoadSymbol sym = SymbolOf(s.LoadType);
-    row(U(sym.symbol), Stored(LoadValue(s), LoadPattern(s.LoadType)) + QLatin1Char(' ') + U(sym.unit),
+    row(QStringLiteral("ro"), Stored(s.ro, "#0.0#") + length, QStringLiteral("load radius"));
+    const LoadSymbol sym = SymbolOf(s.LoadType, units);
+    row(U(sym.symbol), Stored(LoadValue(s), LoadPattern(s.LoadType)) + QLatin1Char(' ') + sym.unit,
         QStringLiteral("load"));
     if (s.LoadType == ECCENTRIC)
-        row(QStringLiteral("p"), Stored(s.p, "#0.0#") + QStringLiteral(" in"),
-            QStringLiteral("load centre from the axis"));
+        row(QStringLiteral("p"), Stored(s.p, "#0.0#") + length, QStringLiteral("load centre from the axis"));
     if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.rpo != s.ro)
-        row(QStringLiteral("r'o"), ReportNumber(s.rpo) + QStringLiteral(" in"),
-            QStringLiteral("equivalent load radius, ro < t/2"));
-    row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QStringLiteral(" lb-in"),
+        row(QStringLiteral("r'o"), ReportNumber(s.rpo) + length, QStringLiteral("equivalent load radius, ro < t/2"));
+    row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
         QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
     return t;
 }
@@ -197,9 +205,9 @@ ReportFigure SketchFigure(const PlateState& s) {
     return f;
 }
 
-ReportSection PlateSection(const PlateState& s) {
+ReportSection PlateSection(const PlateState& s, UnitSystem units) {
     ReportBlock block;
-    block.table = InputTable(s);
+    block.table = InputTable(s, units);
     block.tableShare = 0.5;
     block.figure = SketchFigure(s);
     return {QStringLiteral("Plate"), {block}};
@@ -263,15 +271,15 @@ std::vector<MessageLog::Entry> CalculationCautions(const PlateState& s) {
 Report StartReport(const PlateState& s, const ReportSource& source) {
     Report r;
     r.title = QStringLiteral("Orbex Plate Report");
-    r.subtitle = PlateLine(s);
+    r.subtitle = PlateLine(s, source.units);
     r.facts = Facts(source);
     r.footer = Footer(s, source);
     r.pdfTitle = QStringLiteral("Orbex report: ") + r.subtitle;
     return r;
 }
 
-QString Where(double X, double Y) {
-    return QStringLiteral("X = %1 in, Y = %2 in").arg(ReportNumber(X), ReportNumber(Y));
+QString Where(double X, double Y, UnitSystem units) {
+    return QStringLiteral("X = %1%3, Y = %2%3").arg(ReportNumber(X), ReportNumber(Y), Length(units));
 }
 
 // Classical against exact in %, as the display window has it; a classical figure below 95 % of the exact
@@ -299,37 +307,39 @@ std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results) {
     return {e.y, e.theta, e.Mr, e.Mt, e.Q};
 }
 
-QString PlateLine(const PlateState& s) {
+QString PlateLine(const PlateState& s, UnitSystem units) {
     const QString edges =
         s.PlateType == SOLID
             ? QStringLiteral("edge %1").arg(U(EdgeWord(s.OuterEdge)))
             : QStringLiteral("inner edge %1, outer edge %2").arg(U(EdgeWord(s.InnerEdge)), U(EdgeWord(s.OuterEdge)));
-    QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + QStringLiteral(" in, ");
-    if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + QStringLiteral(" in, ");
-    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + QStringLiteral(" in");
+    const QString length = Length(units);
+    QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + length + QStringLiteral(", ");
+    if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + length + QStringLiteral(", ");
+    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + length;
     return QStringLiteral("%1 plate, case %2 (%3): %4; %5")
         .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), QChar::fromLatin1(CaseOf(s)),
-             edges, dims, LoadPhrase(s));
+             edges, dims, LoadPhrase(s, units));
 }
 
-QString PlateHeader(const PlateState& s) {
+QString PlateHeader(const PlateState& s, UnitSystem units) {
     const QString edges =
         s.PlateType == SOLID
             ? QStringLiteral("edge %1").arg(U(EdgeWord(s.OuterEdge)))
             : QStringLiteral("inner %1, outer %2").arg(U(EdgeWord(s.InnerEdge)), U(EdgeWord(s.OuterEdge)));
     QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + QStringLiteral(", ");
     if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + QStringLiteral(", ");
-    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + QStringLiteral(" in");
+    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + Length(units);
     return QStringLiteral("%1, case %2, %3; %4; %5")
         .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), QChar::fromLatin1(CaseOf(s)),
-             edges, dims, ShortLoadPhrase(s));
+             edges, dims, ShortLoadPhrase(s, units));
 }
 
-PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, std::optional<double> cursorR) {
+PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+                      std::optional<double> cursorR) {
     const RadialQuantity& q = kRadialQuantities[k];
     PlotSpec spec;
-    spec.xTitle = QStringLiteral("r (in)");
-    spec.yTitle = QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), U(q.unit));
+    spec.xTitle = QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units));
+    spec.yTitle = QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units));
     spec.xMin = s.b;
     spec.xMax = s.a;
     for (const ResultPoint& p : results.samples) spec.curve.emplace_back(p.r, p.*q.value);
@@ -347,10 +357,11 @@ PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, 
 }
 
 std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
-                                              const IndependentCheck& check) {
+                                              const IndependentCheck& check, UnitSystem units) {
     std::vector<MessageLog::Entry> out = CalculationCautions(s);
     if (results.deflectionWarningDue) out.push_back({MessageLevel::Warning, kMaxDeflectionWarning});
-    if (CheckWarningDue(check)) out.push_back({MessageLevel::Warning, CheckWarning(check)});
+    if (CheckWarningDue(check))
+        out.push_back({MessageLevel::Warning, CheckWarning(check, UnitLabel(Dimension::Length, units))});
     return out;
 }
 
@@ -361,9 +372,10 @@ std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResul
     return out;
 }
 
-QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor) {
-    const ResultTable table = SampleTable(results.samples);
-    TextRows rows{{PlateLine(s)}, QStringList{QString()} + table.header};
+QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor,
+                        UnitSystem units) {
+    const ResultTable table = SampleTable(results.samples, units);
+    TextRows rows{{PlateLine(s, units)}, QStringList{QString()} + table.header};
     QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
         smallest{QStringLiteral("smallest"), QString()};
     at << NumberText(cursor.r);
@@ -377,34 +389,35 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
     return TabText(rows);
 }
 
-QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint) {
+QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units) {
     const EccentricMesh& mesh = results.mesh;
-    TextRows rows{{PlateLine(s)}};
-    const auto row = [&rows](const char* name, double v, const char* unit) {
-        rows << QStringList{QString::fromUtf8(name), NumberText(v), QString::fromUtf8(unit)};
+    TextRows rows{{PlateLine(s, units)}};
+    const auto row = [&rows](const char* name, double v, const QString& unit) {
+        rows << QStringList{QString::fromUtf8(name), NumberText(v), unit};
     };
-    row("ymax", mesh.DeflMax, "in");
-    row("yp", mesh.Mesh[0].Defl, "in");
+    const QString length = Unit(Dimension::Length, units), moment = Unit(Dimension::Moment, units);
+    row("ymax", mesh.DeflMax, length);
+    row("yp", mesh.Mesh[0].Defl, length);
     if (mesh.fixedEdge) {
-        row("Mp", mesh.Mp, "in-lb/in");
-        row("Mn", mesh.Mn, "in-lb/in");
+        row("Mp", mesh.Mp, moment);
+        row("Mn", mesh.Mn, moment);
     }
     if (SelPoint >= 0 && SelPoint < kMeshPoints) {
         const MeshPoint& m = mesh.Mesh[SelPoint];
         rows << QStringList{QStringLiteral("picked point k"), QString::number(SelPoint)};
-        row("R", m.R, "in");
-        row("phi", m.Phi, "deg");
-        row("y", m.Defl, "in");
+        row("R", m.R, length);
+        row("phi", m.Phi, QStringLiteral("deg"));
+        row("y", m.Defl, length);
         if (!mesh.fixedEdge) {
-            row("Mr", m.Mr, "in-lb/in");
-            row("Mt", m.Mt, "in-lb/in");
+            row("Mr", m.Mr, moment);
+            row("Mt", m.Mt, moment);
         }
     }
-    rows << QStringList{} << Rows(MeshTable(mesh, &results.exact));
+    rows << QStringList{} << Rows(MeshTable(mesh, &results.exact, units));
     return TabText(rows);
 }
 
-void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results,
+void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results, UnitSystem units,
                       std::optional<double> cursorR, double width, double height) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     const double inset = 8 * kTwipsPerPixel;
@@ -412,14 +425,15 @@ void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResu
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
-        DrawPlot(box, area, QuantityPlot(s, results, k, cursorR));
+        DrawPlot(box, area, QuantityPlot(s, results, k, units, cursorR));
     }
 }
 
 Report RadialReport(const PlateState& s, const RadialResults& results, const ReportSource& source,
                     const std::vector<ResultPoint>& readouts) {
+    const UnitSystem units = source.units;
     Report report = StartReport(s, source);
-    report.sections << PlateSection(s);
+    report.sections << PlateSection(s, units);
 
     {
         const bool solid = s.PlateType == SOLID;
@@ -433,13 +447,15 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         t.columns = {0.34, 0.25, 0.25, 0.16};
         t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
                               QStringLiteral("outer edge, r = a"), QStringLiteral("unit")};
-        t.rows << QStringList{QStringLiteral("deflection y"), y(s.yb), y(outer.y), QStringLiteral("in")};
-        t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), QStringLiteral("rad")};
-        t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(s.Mrb), Mr(outer.Mr), QStringLiteral("in-lb/in")};
-        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), QStringLiteral("lb/in")};
+        t.rows << QStringList{QStringLiteral("deflection y"), y(s.yb), y(outer.y), Unit(Dimension::Length, units)};
+        t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
+        t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(s.Mrb), Mr(outer.Mr),
+                              Unit(Dimension::Moment, units)};
+        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), Unit(Dimension::LineLoad, units)};
         const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
         t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.Qb, force),
-                              Significant(2 * std::numbers::pi * outer.r * outer.Q, force), QStringLiteral("lb")};
+                              Significant(2 * std::numbers::pi * outer.r * outer.Q, force),
+                              Unit(Dimension::Force, units)};
         ReportBlock b;
         b.table = t;
         report.sections << ReportSection{QStringLiteral("Edge values"), {b}};
@@ -449,8 +465,10 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
         ReportTable t;
         t.columns = {0.3, 0.16, 0.12, 0.16, 0.12, 0.14};
-        t.rows << QStringList{QStringLiteral("quantity"), QStringLiteral("largest"),   QStringLiteral("at r (in)"),
-                              QStringLiteral("smallest"), QStringLiteral("at r (in)"), QStringLiteral("unit")};
+        const QString atR = QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units));
+        t.rows << QStringList{
+            QStringLiteral("quantity"), QStringLiteral("largest"), atR, QStringLiteral("smallest"), atR,
+            QStringLiteral("unit")};
         for (int k = 0; k < 5; ++k) {
             const RadialQuantity& q = kRadialQuantities[k];
             const TrueRange& e = extremes[k];
@@ -460,7 +478,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
                                   ReportNumber(e.rMax),
                                   Significant(e.Min, scale),
                                   ReportNumber(e.rMin),
-                                  U(q.unit)};
+                                  UnitOf(q, units)};
         }
         ReportBlock b;
         b.table = t;
@@ -480,9 +498,9 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
 
     if (!readouts.empty()) {
         ReportTable t;
-        t.rows << QStringList{QStringLiteral("r (in)")};
+        t.rows << QStringList{QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units))};
         for (const RadialQuantity& q : kRadialQuantities)
-            t.rows.first() << U(q.symbol) + QStringLiteral(" (") + U(q.unit) + QLatin1Char(')');
+            t.rows.first() << U(q.symbol) + QStringLiteral(" (") + UnitOf(q, units) + QLatin1Char(')');
         for (const ResultPoint& p : readouts) {
             QStringList row{ReportNumber(p.r)};
             for (const RadialQuantity& q : kRadialQuantities) row << ReportNumber(p.*q.value);
@@ -501,7 +519,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         ReportBlock b;
         ReportFigure f;
         f.pageShare = 0.178;
-        f.draw = [spec = QuantityPlot(s, results, k)](DrawingSurface& box, const QRectF& area) {
+        f.draw = [spec = QuantityPlot(s, results, k, units)](DrawingSurface& box, const QRectF& area) {
             box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
             box.SetForeColor(Qt::black);
             DrawPlot(box, area, spec);
@@ -517,29 +535,31 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
 Report MeshReport(const PlateState& s, const MeshResults& results, const MeshView& view, const ReportSource& source) {
     const EccentricMesh& mesh = results.mesh;
     const ExactMeshResults& exact = results.exact;
+    const UnitSystem units = source.units;
+    const QString length = Length(units), moment = QLatin1Char(' ') + Unit(Dimension::Moment, units);
     Report report = StartReport(s, source);
-    report.sections << PlateSection(s);
+    report.sections << PlateSection(s, units);
 
     {
         ReportTable t;
         t.header = false;
         t.columns = {0.3, 0.7};
         const auto row = [&t](const QString& a, const QString& b) { t.rows << QStringList{a, b}; };
-        row(QStringLiteral("ymax"), ReportNumber(mesh.DeflMax) + QStringLiteral(" in"));
-        row(QStringLiteral("yp"), ReportNumber(mesh.Mesh[0].Defl) + QStringLiteral(" in"));
+        row(QStringLiteral("ymax"), ReportNumber(mesh.DeflMax) + length);
+        row(QStringLiteral("yp"), ReportNumber(mesh.Mesh[0].Defl) + length);
         if (mesh.fixedEdge) {
-            row(QStringLiteral("Mp"), ReportNumber(mesh.Mp) + QStringLiteral(" in-lb/in"));
-            row(QStringLiteral("Mn"), ReportNumber(mesh.Mn) + QStringLiteral(" in-lb/in"));
+            row(QStringLiteral("Mp"), ReportNumber(mesh.Mp) + moment);
+            row(QStringLiteral("Mn"), ReportNumber(mesh.Mn) + moment);
         }
         if (view.SelPoint >= 0 && view.SelPoint < kMeshPoints) {
             const MeshPoint& m = mesh.Mesh[view.SelPoint];
             row(QStringLiteral("picked point R"), QString());
-            row(QStringLiteral("R"), ReportNumber(m.R) + QStringLiteral(" in"));
+            row(QStringLiteral("R"), ReportNumber(m.R) + length);
             row(U("φ"), ReportNumber(m.Phi) + QStringLiteral(" deg"));
-            row(QStringLiteral("y"), ReportNumber(m.Defl) + QStringLiteral(" in"));
+            row(QStringLiteral("y"), ReportNumber(m.Defl) + length);
             if (!mesh.fixedEdge) {
-                row(QStringLiteral("Mr"), ReportNumber(m.Mr) + QStringLiteral(" in-lb/in"));
-                row(QStringLiteral("Mt"), ReportNumber(m.Mt) + QStringLiteral(" in-lb/in"));
+                row(QStringLiteral("Mr"), ReportNumber(m.Mr) + moment);
+                row(QStringLiteral("Mt"), ReportNumber(m.Mt) + moment);
             }
         }
         ReportBlock b;
@@ -581,26 +601,30 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
             t.rows << QStringList{QString(), QStringLiteral("classical"), QStringLiteral("exact"),
                                   QStringLiteral("difference"), QStringLiteral("where (exact)")};
             // The display window's figures, each beside the exact value of the same quantity.
-            const auto compared = [&t](const QString& name, double classical, double exactValue, double X, double Y) {
+            const auto compared = [&t, units](const QString& name, double classical, double exactValue, double X,
+                                              double Y) {
                 t.rows << QStringList{name, ReportNumber(classical), ReportNumber(exactValue),
-                                      Difference(classical, exactValue), Where(X, Y)};
+                                      Difference(classical, exactValue), Where(X, Y, units)};
             };
-            compared(QStringLiteral("largest deflection ymax (in)"), mesh.DeflMax, exact.largestDeflection.Defl,
+            // "ymax (in)", "Mp (in-lb/in)"
+            const QString inLength = QStringLiteral(" (%1)").arg(Unit(Dimension::Length, units)),
+                          inMoment = QStringLiteral(" (%1)").arg(Unit(Dimension::Moment, units));
+            compared(QStringLiteral("largest deflection ymax") + inLength, mesh.DeflMax, exact.largestDeflection.Defl,
                      exact.largestDeflection.X, exact.largestDeflection.Y);
-            compared(QStringLiteral("deflection under the load yp (in)"), mesh.Mesh[0].Defl, exact.loadPoint.Defl,
+            compared(QStringLiteral("deflection under the load yp") + inLength, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
                      exact.loadPoint.X, exact.loadPoint.Y);
             if (mesh.fixedEdge) {
-                compared(QStringLiteral("moment at the load Mp (in-lb/in)"), mesh.Mp, exact.loadPoint.Mr,
+                compared(QStringLiteral("moment at the load Mp") + inMoment, mesh.Mp, exact.loadPoint.Mr,
                          exact.loadPoint.X, exact.loadPoint.Y);
-                compared(QStringLiteral("edge moment nearest the load Mn (in-lb/in)"), mesh.Mn, exact.edgePoint.Mr,
+                compared(QStringLiteral("edge moment nearest the load Mn") + inMoment, mesh.Mn, exact.edgePoint.Mr,
                          exact.edgePoint.X, exact.edgePoint.Y);
             }
-            t.rows << QStringList{QStringLiteral("largest moment M1 (in-lb/in)"), QStringLiteral("—"),
+            t.rows << QStringList{QStringLiteral("largest moment M1") + inMoment, QStringLiteral("—"),
                                   ReportNumber(exact.largestMoment.M), QString(),
-                                  Where(exact.largestMoment.X, exact.largestMoment.Y)};
-            t.rows << QStringList{QStringLiteral("most negative moment M2 (in-lb/in)"), QStringLiteral("—"),
+                                  Where(exact.largestMoment.X, exact.largestMoment.Y, units)};
+            t.rows << QStringList{QStringLiteral("most negative moment M2") + inMoment, QStringLiteral("—"),
                                   ReportNumber(exact.smallestMoment.M), QString(),
-                                  Where(exact.smallestMoment.X, exact.smallestMoment.Y)};
+                                  Where(exact.smallestMoment.X, exact.smallestMoment.Y, units)};
             b.table = t;
             ReportBlock note;
             note.text = QStringLiteral(

@@ -19,6 +19,7 @@
 #include "engine/messages.h"
 #include "engine/plate_state.h"
 #include "io/result_table.h"
+#include "model/units.h"
 #include "ui/report/report.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/plot.h"
@@ -27,38 +28,44 @@ namespace orbex {
 
 // The five radial quantities in the order of the graphs, with the words the results window uses.
 struct RadialQuantity {
-    const char* key;     // "y", "theta", "Mr", "Mt", "Q": the command line's keys
-    const char* symbol;  // "y", "θ", "Mr", "Mt", "Q"
-    const char* name;    // "Deflection", ..., as the window's description labels
-    const char* unit;    // "in", "rad", "in-lb/in", "lb/in"
+    const char* key;      // "y", "theta", "Mr", "Mt", "Q": the command line's keys
+    const char* symbol;   // "y", "θ", "Mr", "Mt", "Q"
+    const char* name;     // "Deflection", ..., as the window's description labels
+    Dimension dimension;  // what its unit measures
     double ResultPoint::*value;
     Range Extremes::*range;
 };
 extern const std::array<RadialQuantity, 5> kRadialQuantities;
+// Its unit in the plate's system: "in", "rad", "in-lb/in", "lb/in"; "mm", ..., "N·mm/mm", "N/mm".
+QString UnitOf(const RadialQuantity& q, UnitSystem units);
 
 // The largest and smallest value of each quantity over the plate, with the radius of each (the engine's
 // true extremes, the values the results window shows), in the order of kRadialQuantities.
 std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results);
 
+// Every text below names the units of the plate's system, units.
+
 // The plate in one line: type, case, edges, a, b, t and the load, e.g. "Annular plate, case a (inner edge
 // free, outer edge simple): a = 10.0 in, b = 5.0 in, t = 0.5 in; line load w = 10.0 lb/in at ro = 7.5 in".
-QString PlateLine(const PlateState& s);
+QString PlateLine(const PlateState& s, UnitSystem units);
 // The same, compact enough for the results window's header line: "Annular, case a, inner free, outer
 // simple; a = 10.0, b = 5.0, t = 0.5 in; w = 10.0 lb/in at ro = 7.5 in".
-QString PlateHeader(const PlateState& s);
+QString PlateHeader(const PlateState& s, UnitSystem units);
 
 // The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
 // the read-out cursor at radius cursorR.
-PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, std::optional<double> cursorR = {});
+PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+                      std::optional<double> cursorR = {});
 
 // The cautions of Calculate and the window's own messages, in the order they were shown: the deflection
 // warning, then the independent check's warning when it is due.
 std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
-                                              const IndependentCheck& check);
+                                              const IndependentCheck& check, UnitSystem units);
 std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResults& results);
 
 struct ReportSource {
-    QString plateFile;  // the file's name as shown, or empty
+    UnitSystem units = UnitSystem::InchPound;  // of the plate and every result
+    QString plateFile;                         // the file's name as shown, or empty
     bool modified = false;
     QDateTime made = QDateTime::currentDateTime();
     std::vector<MessageLog::Entry> messages;
@@ -85,11 +92,11 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
 // What Copy puts on the clipboard, tab-separated: the plate, then the read-outs (the results window: the
 // cursor and the extremes; the display window: its figures and the picked point), an empty row, and the
 // sample or mesh table, one row each.
-QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor);
-QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint);
+QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor, UnitSystem units);
+QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units);
 
 // The five graphs of the results window, with axes, one under the other, at width x height pixels each.
-void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results,
+void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results, UnitSystem units,
                       std::optional<double> cursorR, double width, double height);
 
 // How the report writes a result: five significant digits, "-0" as "0".

@@ -32,9 +32,9 @@ QString Shown(double v, int quantity) {
 
 }  // namespace
 
-GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, Desktop& desktop,
-                         QWidget* parent)
-    : QDialog(parent), plate_(plate), results_(results), quantity_(quantity), desktop_(desktop) {
+GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units,
+                         Desktop& desktop, QWidget* parent)
+    : QDialog(parent), plate_(plate), results_(results), quantity_(quantity), units_(units), desktop_(desktop) {
     const RadialQuantity& q = kRadialQuantities[quantity];
     setObjectName(QStringLiteral("frmGraph_") + QString::fromLatin1(q.key));
     setWindowTitle(QStringLiteral("Orbex Results — %1 %2").arg(QString::fromUtf8(q.name), QString::fromUtf8(q.symbol)));
@@ -84,7 +84,7 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
                                   DrawPlot(box,
                                            QRectF(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
                                                   size.height() * kTwipsPerPixel - 2 * kInset),
-                                           QuantityPlot(plate_, results_, quantity_, cursorR_));
+                                           QuantityPlot(plate_, results_, quantity_, units_, cursorR_));
                               }};
         if (const auto error = SavePicture(path, picture, windowTitle()))
             desktop_.ShowMessage(MessageLevel::Error, *error);
@@ -95,16 +95,17 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
 
 double GraphWindow::Within(double r) const {
     r = std::clamp(r, static_cast<double>(plate_.b), static_cast<double>(plate_.a));
-    return plate_.b == 0 ? std::max(r, 1e-5) : r;  // the centre itself is no radius the formulas take
+    // the centre itself is no radius the formulas take
+    return plate_.b == 0 ? std::max(r, static_cast<double>(plate_.centreRadius)) : r;
 }
 
 QString GraphWindow::ReadoutAt(double r) const {
     PlateState copy = plate_;
     const ResultPoint p = EvaluateAtRadius(copy, AsStored(Within(r)));
     const RadialQuantity& q = kRadialQuantities[quantity_];
-    return QStringLiteral("r = %1 in     %2 = %3 %4")
+    return QStringLiteral("r = %1 %5     %2 = %3 %4")
         .arg(QString::fromStdString(FormatNumber(p.r, "#0.0#")), QString::fromUtf8(q.symbol),
-             Shown(p.*q.value, quantity_), QString::fromUtf8(q.unit));
+             Shown(p.*q.value, quantity_), UnitOf(q, units_), QString::fromUtf8(UnitLabel(Dimension::Length, units_)));
 }
 
 void GraphWindow::SetCursorRadius(double r) {
@@ -116,7 +117,7 @@ void GraphWindow::SetCursorRadius(double r) {
 void GraphWindow::Draw(DrawingSurface& box) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     box.SetForeColor(Qt::black);
-    PlotSpec spec = QuantityPlot(plate_, results_, quantity_, cursorR_);
+    PlotSpec spec = QuantityPlot(plate_, results_, quantity_, units_, cursorR_);
     if (hoverR_) {
         PlateState copy = plate_;
         const ResultPoint p = EvaluateAtRadius(copy, AsStored(*hoverR_));

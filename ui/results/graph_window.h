@@ -20,8 +20,9 @@ namespace orbex {
 class GraphWindow : public QDialog {
     Q_OBJECT
 public:
-    // quantity: 0 = y ... 4 = Q, the order of the graphs. plate and results stay with the caller.
-    GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, Desktop& desktop,
+    // quantity: 0 = y ... 4 = Q, the order of the graphs. plate and results stay with the caller; units
+    // are the plate's.
+    GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units, Desktop& desktop,
                 QWidget* parent = nullptr);
 
     int quantity() const { return quantity_; }
@@ -49,6 +50,7 @@ private:
     const PlateState& plate_;
     const RadialResults& results_;
     const int quantity_;
+    const UnitSystem units_;
     Desktop& desktop_;
     PictureBox* picture_ = nullptr;
     QLabel* readout_ = nullptr;

@@ -58,17 +58,17 @@ const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q) {
 
 struct Described {
     const char* name;  // for the tooltips
-    const char* unit;
+    Dimension unit;
 };
 Described DescriptionOf(Quantity q) {
     switch (q) {
-        case Quantity::y: return {"deflection", "in"};
-        case Quantity::theta: return {"slope", "rad"};
-        case Quantity::Mr: return {"radial bending moment", "in-lb/in"};
-        case Quantity::Mt: return {"tangential bending moment", "in-lb/in"};
+        case Quantity::y: return {"deflection", Dimension::Length};
+        case Quantity::theta: return {"slope", Dimension::Angle};
+        case Quantity::Mr: return {"radial bending moment", Dimension::Moment};
+        case Quantity::Mt: return {"tangential bending moment", Dimension::Moment};
         case Quantity::Q: break;
     }
-    return {"shear force", "lb/in"};
+    return {"shear force", Dimension::LineLoad};
 }
 
 const QColor kUnderstated(160, 0, 0);
@@ -112,8 +112,13 @@ public:
 }  // namespace
 
 ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent)
+    : ResultsWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+                             QWidget* parent)
     : QDialog(parent),
       plate_(plate),
+      units_(units),
       desktop_(desktop),
       ui_(std::make_unique<Ui::ResultsWindow>()),
       results_(results),
@@ -147,6 +152,7 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, De
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildMenu();
+    ShowUnits();
     BuildHeader();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -178,7 +184,7 @@ void ResultsWindow::BuildMenu() {
     QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
     stresses->setObjectName(QStringLiteral("StressesAndDesign"));
     connect(stresses, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr});
+        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_});
     });
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
@@ -196,28 +202,53 @@ void ResultsWindow::BuildMenu() {
     sources.report = [this] {
         const PlateDocument document = desktop_.Document();
         ReportSource source;
+        source.units = units_;
         source.plateFile = QFileInfo(document.path).fileName();
         source.modified = document.modified;
-        source.messages = RadialMessages(plate_, results_, check_);
+        source.messages = RadialMessages(plate_, results_, check_, units_);
         source.check = check_;
         PlateState copy = plate_;
         return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
     };
-    sources.table = [this] { return Rows(SampleTable(results_.samples)); };
+    sources.table = [this] { return Rows(SampleTable(results_.samples, units_)); };
     sources.clipboard = [this] {
         PlateState copy = plate_;
-        return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r));
+        return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r), units_);
     };
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
         return Picture{QSize(kWidth, kQuantityCount * kHeight),
                        [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
-                           DrawRadialGraphs(box, plate_, results_, r, kWidth, kHeight);
+                           DrawRadialGraphs(box, plate_, results_, units_, r, kWidth, kHeight);
                        }};
     };
-    sources.pictureTitle = [this] { return PlateLine(plate_); };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
     AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
+}
+
+void ResultsWindow::ShowUnits() {
+    const auto label = [this](Dimension d) { return QString::fromUtf8(UnitLabel(d, units_)); };
+    for (QLabel* unit : {ui_->lblrUnit, ui_->lblymaxunit, ui_->lblyUnit, ui_->lblyminUnit})
+        unit->setText(label(Dimension::Length));
+    for (QLabel* unit : {ui_->lblThetamaxUnit, ui_->lblThetaUnit, ui_->lblThetaminUnit})
+        unit->setText(label(Dimension::Angle));
+    for (QLabel* unit :
+         {ui_->lblMrmaxUnit, ui_->lblMrUnit, ui_->lblMrminUnit, ui_->lblMtmaxUnit, ui_->lblMtUnit, ui_->lblMtminUnit})
+        unit->setText(label(Dimension::Moment));
+    for (QLabel* unit : {ui_->lblQmaxUnit, ui_->lblQUnit, ui_->lblQminUnit}) unit->setText(label(Dimension::LineLoad));
+
+    // N·mm/mm is wider than the column in-lb/in fits in: the column grows as much as it needs, and the
+    // moments' descriptions move right as far as the panel lets them, to stay clear of it.
+    const int grow = std::max(
+        0, ui_->lblMrUnit->fontMetrics().horizontalAdvance(label(Dimension::Moment)) - ui_->lblMrUnit->width());
+    if (grow == 0) return;
+    for (QLabel* unit :
+         {ui_->lblMrmaxUnit, ui_->lblMrUnit, ui_->lblMrminUnit, ui_->lblMtmaxUnit, ui_->lblMtUnit, ui_->lblMtminUnit})
+        unit->resize(unit->width() + grow, unit->height());
+    const int room =
+        ui_->pnlOut->width() - std::max(ui_->lblMrDesc->geometry().right(), ui_->lblMtDesc->geometry().right()) - 1;
+    for (QLabel* desc : {ui_->lblMrDesc, ui_->lblMtDesc}) desc->move(desc->x() + std::max(grow, room), desc->y());
 }
 
 // The plate in one line above the graphs, so that a picture of the window says what it shows: a size
@@ -231,13 +262,15 @@ void ResultsWindow::BuildHeader() {
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     header->setPalette(pal);
     header->setAutoFillBackground(true);
-    const QString line = PlateHeader(plate_);
+    const QString line = PlateHeader(plate_, units_);
     const int room = ui_->client->minimumWidth() - 16;
+    // SI lines run longer (254.0 mm against 10.0 in): a second size smaller keeps them whole.
     QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
-    if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), 7.5);
+    for (const double smaller : {7.5, 7.0})
+        if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
     header->setFont(font);
     header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
-    header->setToolTip(PlateLine(plate_));
+    header->setToolTip(PlateLine(plate_, units_));
     static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
 }
 
@@ -290,7 +323,7 @@ void ResultsWindow::WireGraphWindows() {
 GraphWindow* ResultsWindow::OpenGraph(int quantity) {
     QPointer<GraphWindow>& window = graphs_[quantity];
     if (!window) {
-        window = new GraphWindow(plate_, results_, quantity, desktop_, this);
+        window = new GraphWindow(plate_, results_, quantity, units_, desktop_, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->SetCursorRadius(plate_.r);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
@@ -368,6 +401,8 @@ QString ResultsWindow::RadiusText(double r, bool place) const {
     return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
 }
 
+QString ResultsWindow::Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
+
 QString ResultsWindow::Place(double r) const {
     return FourDigits(plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1) ? 0 : r, 0);
 }
@@ -400,9 +435,9 @@ void ResultsWindow::ShowExtremes() {
         if (row.at) row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
         const Described d = DescriptionOf(row.q);
         const QString tip =
-            QStringLiteral("%1 %2 over the plate: %3 %4 at r = %5 in")
+            QStringLiteral("%1 %2 over the plate: %3 %4 at r = %5 %6")
                 .arg(row.largest ? QStringLiteral("Largest") : QStringLiteral("Smallest"), QString::fromLatin1(d.name),
-                     FourDigits(v, scale), QString::fromLatin1(d.unit), Place(r));
+                     FourDigits(v, scale), Unit(d.unit), Place(r), Unit(Dimension::Length));
         for (QLabel* label : {row.caption, row.value, row.unit, row.at})
             if (label) label->setToolTip(tip);
     }
@@ -414,21 +449,22 @@ void ResultsWindow::ShowExactLine() {
     ui_->lblExact->setVisible(results_.exact.has_value());
     if (!results_.exact) return;
     const TrueExtremes &exact = results_.exact->trueExtremes, &classical = results_.trueExtremes;
-    const auto figure = [this](const char* what, Peak e, Peak c, const char* unit) {
+    const auto figure = [this](const char* what, Peak e, Peak c, Dimension unit) {
         const std::optional<double> percent = DifferencePercent(c.value, e.value);
         const bool under = Understates(c.value, e.value);
         const QString difference = percent ? PercentText(*percent) : QStringLiteral("-");
-        return QStringLiteral("%1 %2 %3 at r = %4 in; classical differs by %5%6")
-            .arg(QString::fromLatin1(what), FourDigits(e.value, 0), QString::fromLatin1(unit), Place(e.r),
-                 under ? QStringLiteral("\u26a0 ") : QString(), difference);
+        return QStringLiteral("%1 %2 %3 at r = %4 %7; classical differs by %5%6")
+            .arg(QString::fromLatin1(what), FourDigits(e.value, 0), Unit(unit), Place(e.r),
+                 under ? QStringLiteral("\u26a0 ") : QString(), difference, Unit(Dimension::Length));
     };
     const QString head = exactShown_
                              ? QStringLiteral("Exact thin-plate solution (the graphs show it):")
                              : QStringLiteral("Exact thin-plate solution (the graphs show the classical lines):");
     ui_->lblExact->setText(
         head + QLatin1Char('\n') +
-        figure("largest deflection", LargestMagnitude(exact.y), LargestMagnitude(classical.y), "in") +
-        QLatin1Char('\n') + figure("largest moment", LargestMoment(exact), LargestMoment(classical), "in-lb/in"));
+        figure("largest deflection", LargestMagnitude(exact.y), LargestMagnitude(classical.y), Dimension::Length) +
+        QLatin1Char('\n') +
+        figure("largest moment", LargestMoment(exact), LargestMoment(classical), Dimension::Moment));
     const bool under = Understates(LargestMagnitude(classical.y).value, LargestMagnitude(exact.y).value) ||
                        Understates(LargestMoment(classical).value, LargestMoment(exact).value);
     QPalette pal = ui_->lblExact->palette();
@@ -456,7 +492,8 @@ void ResultsWindow::ShowCheck() {
     QPalette pal = ui_->lblCheck->palette();
     pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
     ui_->lblCheck->setPalette(pal);
-    desktop_.ShowMessage(MessageLevel::Warning, QString::fromStdString(CheckWarning(check_)));
+    desktop_.ShowMessage(MessageLevel::Warning,
+                         QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
 
 void ResultsWindow::MoveCursor(double x) {
@@ -505,11 +542,11 @@ void ResultsWindow::RadiusTyped() {
     const bool solid = plate_.PlateType == SOLID;
     if (!(r <= plate_.a && (solid ? r > 0 : r >= plate_.b))) {  // NaN fails too
         ShowRadiusText();
-        const QString a = Shown(plate_.a, "##0.0#");
+        const QString a = Shown(plate_.a, "##0.0#"), unit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
         desktop_.ShowMessage(
             MessageLevel::Error,
-            solid ? QStringLiteral("r must be > 0 and not more than a (%1 in)").arg(a)
-                  : QStringLiteral("r must lie between b and a (%1 to %2 in)").arg(Shown(plate_.b, "##0.0#"), a));
+            solid ? QStringLiteral("r must be > 0 and not more than a (%1 %2)").arg(a, unit)
+                  : QStringLiteral("r must lie between b and a (%1 to %2 %3)").arg(Shown(plate_.b, "##0.0#"), a, unit));
         ui_->lblrval->selectAll();
         return;
     }

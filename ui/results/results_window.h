@@ -11,6 +11,7 @@
 #include "engine/exact_central.h"
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
+#include "model/units.h"
 #include "ui/results/graph_box.h"
 #include "ui/results/graph_window.h"
 #include "ui/shell/desktop.h"
@@ -27,10 +28,14 @@ namespace orbex {
 // frmResults: graphs, extremes, read-out cursor and load diagram of a solved axisymmetric plate, from
 // the results Calculate computed for it; opened modally, it writes only plate.r. Values show four
 // significant digits, or the classic short patterns (View > Classic short formats); the central
-// pressure's exact solution is compared on a line of its own and drawn on View > Exact solution.
+// pressure's exact solution is compared on a line of its own and drawn on View > Exact solution. Every
+// value is in the units the plate was described in, and labelled so.
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
+    ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+                  QWidget* parent = nullptr);
+    // An inch-pound plate.
     ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
@@ -55,6 +60,8 @@ protected:
 
 private:
     void BuildMenu();
+    void ShowUnits();
+    QString Unit(Dimension d) const;  // "in", "mm", ...
     void BuildHeader();
     void WireGraphWindows();
     void WireControls();
@@ -79,6 +86,7 @@ private:
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
+    const UnitSystem units_;
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;

@@ -12,6 +12,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
+#include "model/units.h"
 
 class QPrinter;
 
@@ -22,8 +23,9 @@ enum class HelpCommand { Contents = 3, PartialKey = 0x105, Quit = 2 };
 
 // What the "Stresses and Design" window is opened on: the results of the result window it is opened from.
 struct DesignSource {
-    const RadialResults* radial = nullptr;  // the results window's
-    const MeshResults* mesh = nullptr;      // the display window's
+    const RadialResults* radial = nullptr;     // the results window's
+    const MeshResults* mesh = nullptr;         // the display window's
+    UnitSystem units = UnitSystem::InchPound;  // the plate was described in
 };
 
 // The answer to whether unsaved changes are to be saved before they would be lost.
@@ -54,9 +56,9 @@ public:
     // Modeless, one instance: a second request brings it to the front.
     virtual void ShowAbout() = 0;
     // Modal over the input window; returns when the window has closed. The window shows the results
-    // Calculate computed for s.
-    virtual void OpenResults(PlateState& s, const RadialResults& results) = 0;
-    virtual void OpenDisplay(PlateState& s, const MeshResults& results) = 0;
+    // Calculate computed for s, a plate described in units.
+    virtual void OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) = 0;
+    virtual void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) = 0;
     // A result window went to this state: the input window follows minimized and normal, not maximized.
     virtual void FollowWindowState(Qt::WindowStates state) = 0;
 

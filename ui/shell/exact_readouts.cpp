@@ -23,8 +23,8 @@ QString PercentText(double percent) {
     return QString::fromStdString(digits.front() == '-' ? digits : '+' + digits) + QStringLiteral(" %");
 }
 
-QString LocationText(double X, double Y, double a) {
-    return QStringLiteral("at X = %1 in, Y = %2 in").arg(ExactNumber(X, a), ExactNumber(Y, a));
+QString LocationText(double X, double Y, double a, const QString& lengthUnit) {
+    return QStringLiteral("at X = %1 %3, Y = %2 %3").arg(ExactNumber(X, a), ExactNumber(Y, a), lengthUnit);
 }
 
 }  // namespace orbex

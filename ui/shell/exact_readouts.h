@@ -20,7 +20,7 @@ bool Understates(double classical, double exact);
 // plate: on the edge the deflection is a difference of large terms and comes out as 1e-20, not 0.
 QString ExactNumber(double v, double scale);
 QString PercentText(double percent);  // "+6.391 %", "-69.76 %"
-// "at X = 6.442 in, Y = 0.000 in" on a plate of outer radius a.
-QString LocationText(double X, double Y, double a);
+// "at X = 6.442 in, Y = 0.000 in" on a plate of outer radius a, with the label of its length unit.
+QString LocationText(double X, double Y, double a, const QString& lengthUnit);
 
 }  // namespace orbex

@@ -67,12 +67,12 @@ void QtDesktop::ShowAbout() {
     about_->activateWindow();
 }
 
-void QtDesktop::OpenResults(PlateState& s, const RadialResults& results) {
-    if (results_) results_(s, results, *this, main_);
+void QtDesktop::OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) {
+    if (results_) results_(s, results, units, *this, main_);
 }
 
-void QtDesktop::OpenDisplay(PlateState& s, const MeshResults& results) {
-    if (display_) display_(s, results, *this, main_);
+void QtDesktop::OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) {
+    if (display_) display_(s, results, units, *this, main_);
 }
 
 void QtDesktop::OpenDesign(PlateState& s, const DesignSource& source) {

@@ -17,8 +17,8 @@ class HelpViewer;
 
 class QtDesktop final : public Desktop {
 public:
-    using ResultsOpener = std::function<void(PlateState&, const RadialResults&, Desktop&, QWidget* parent)>;
-    using DisplayOpener = std::function<void(PlateState&, const MeshResults&, Desktop&, QWidget* parent)>;
+    using ResultsOpener = std::function<void(PlateState&, const RadialResults&, UnitSystem, Desktop&, QWidget* parent)>;
+    using DisplayOpener = std::function<void(PlateState&, const MeshResults&, UnitSystem, Desktop&, QWidget* parent)>;
     // Opens the design window without waiting for it; it lives as long as its parent does. follow mirrors
     // the results window's cursor in it.
     struct DesignWindow {
@@ -45,8 +45,8 @@ public:
     void SetBusy(bool busy) override;
     void Help(HelpCommand command) override;
     void ShowAbout() override;
-    void OpenResults(PlateState& s, const RadialResults& results) override;
-    void OpenDisplay(PlateState& s, const MeshResults& results) override;
+    void OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) override;
+    void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) override;
     void FollowWindowState(Qt::WindowStates state) override;
     void OpenDesign(PlateState& s, const DesignSource& source) override;
     void FollowCursor(float r) override;

@@ -19,6 +19,7 @@ public:
     struct Opened {
         Window window;
         PlateState state;  // what the window would see as it opens
+        UnitSystem units;
     };
 
     void ShowMessage(MessageLevel level, const QString& text) override { messages.append({level, text}); }
@@ -28,18 +29,18 @@ public:
     }
     void Help(HelpCommand command) override { help.append(command); }
     void ShowAbout() override { ++aboutRequests; }
-    void OpenResults(PlateState& s, const RadialResults& results) override {
+    void OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) override {
         radial = results;
-        Open(Window::Results, s);
+        Open(Window::Results, s, units);
     }
-    void OpenDisplay(PlateState& s, const MeshResults& results) override {
+    void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) override {
         mesh = results;
-        Open(Window::Display, s);
+        Open(Window::Display, s, units);
     }
     void FollowWindowState(Qt::WindowStates state) override { followed.append(state); }
     void OpenDesign(PlateState& s, const DesignSource& source) override {
         design = source;
-        Open(Window::Design, s);
+        Open(Window::Design, s, source.units);
     }
     void FollowCursor(float r) override { cursors.append(r); }
     void UseThickness(float t) override { thicknesses.append(t); }
@@ -111,8 +112,8 @@ public:
     std::function<void(Window, PlateState&)> onOpen;
 
 private:
-    void Open(Window w, PlateState& s) {
-        opened.append({w, s});
+    void Open(Window w, PlateState& s, UnitSystem units) {
+        opened.append({w, s, units});
         if (onOpen) onOpen(w, s);
     }
 };

@@ -28,15 +28,17 @@ QString Sig(double v) { return QString::fromStdString(FormatSignificant(v)); }
 
 // One window over a recording desktop, on the plate as Calculate left it.
 struct Opened {
-    explicit Opened(const TestPlate& wanted, DesignInputs design = {}) : plate(Solved(wanted)) {
+    explicit Opened(const TestPlate& wanted, DesignInputs design = {}, UnitSystem units = UnitSystem::InchPound)
+        : plate(Solved(wanted)) {
         plate.design = design;
         plate.r = plate.ro;  // where the results window opens its cursor
         if (plate.LoadType == ECCENTRIC) {
             mesh = SolveMesh(plate);
-            window = std::make_unique<DesignWindow>(plate, DesignSource{nullptr, &*mesh}, desktop, "Test steel");
+            window = std::make_unique<DesignWindow>(plate, DesignSource{nullptr, &*mesh, units}, desktop, "Test steel");
         } else {
             radial = SolveDistributions(plate);
-            window = std::make_unique<DesignWindow>(plate, DesignSource{&*radial, nullptr}, desktop, "Test steel");
+            window =
+                std::make_unique<DesignWindow>(plate, DesignSource{&*radial, nullptr, units}, desktop, "Test steel");
         }
     }
     QString Text(const char* name) const {
@@ -82,6 +84,7 @@ private slots:
     void sendsTheThicknessToTheInputWindow();
     void mirrorsTheResultsCursor();
     void eccentricPressureFromTheExactSolution();
+    void figuresAreInThePlatesUnits();
     void eccentricPressureWithoutAnExactSolution();
 };
 
@@ -246,6 +249,25 @@ void DesignWindowTest::eccentricPressureWithoutAnExactSolution() {
     QCOMPARE(o.Text("lblBalance"), QStringLiteral("not available: the loaded circle crosses the edge"));
     RecordingSurface box({744, 194});
     o.window->PaintGraph(box);  // an empty graph, drawn without a fault
+}
+
+// The example plate described in SI (mm, N, MPa): every figure in its units, the weight in kg.
+void DesignWindowTest::figuresAreInThePlatesUnits() {
+    const TestPlate si{.a = 254, .b = 127, .t = 12.7f, .E = 206842.72f, .ro = 190.5f, .value = 1.7512684f};
+    Opened o(si, {.strength = 248.2, .safetyFactor = 1.5, .density = 7861}, UnitSystem::SI);
+    const RadialStresses s = SolveRadialStresses(o.plate, *o.radial);
+    QCOMPARE(o.Text("lblS2Val"), Sig(s.svm.value) + " MPa");
+    QCOMPARE(o.Text("lblS2At"), "r = " + Sig(s.svm.r) + " mm");
+    QCOMPARE(o.Text("lblStrengthUnit"), QStringLiteral("MPa"));
+    QCOMPARE(o.Text("lblDeflLimitUnit"), QStringLiteral("mm"));
+    QCOMPARE(o.Text("lblReactQHead"), QStringLiteral("Q, N/mm"));
+    QCOMPARE(o.Text("lblDensityUnit"), QString::fromUtf8("kg/m\u00b3"));
+    // 7861 kg/m^3 over pi (254^2 - 127^2) 12.7 mm^3.
+    QCOMPARE(o.Text("lblWeightVal"), Sig(7861 * 3.14159265358979 * (254.0 * 254 - 127.0 * 127) * 12.7f * 1e-9) + " kg");
+    QVERIFY(o.Text("lblTRequiredVal").contains(" mm"));
+    QCOMPARE(o.window->curves().stressUnit, QStringLiteral("MPa"));
+    o.Type("txtStrength", QStringLiteral("-1"));
+    QCOMPARE(o.window->inputProblem(), QStringLiteral("The strength must be a number > 0 (MPa)"));
 }
 
 QTEST_MAIN(DesignWindowTest)

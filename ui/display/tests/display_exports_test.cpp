@@ -141,7 +141,7 @@ void DisplayExportsTest::saveGraphDrawsTheViewAsShown() {
 void DisplayExportsTest::openingViewIsTheWindowsFirstView() {
     for (EdgeCode edge : {SIMPLE, FIXED}) {
         Opened o(edge);
-        const MeshView opening = OpeningMeshView(o.results);
+        const MeshView opening = OpeningMeshView(o.results, UnitSystem::InchPound);
         const MeshView shown = o.window->ShownView();
         QCOMPARE(opening.ViewScale, shown.ViewScale);
         const ViewRect a = opening.view, b = shown.view;

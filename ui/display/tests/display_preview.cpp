@@ -1,11 +1,11 @@
 // Opens the display window for one plate, to look at it. Steps run in order once it has opened:
-//   display_preview [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
+//   display_preview [si] [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
 //                   [--move x,y] [--right K] [--scale V] [--calc] [--exact]
 //   display_preview --icons OUT.png   saves the window's pictures, enlarged, and exits
 // --zoom takes the two corners as fractions of the current view; --move moves the pointer over the
 // picture to a point given the same way; --right clicks on mesh point K;
 // --scale opens the scale panel and moves its slider to V (the panel stays open); --exact chooses
-// View > Exact surface.
+// View > Exact surface; si reads the texts in SI units and shows the window in them.
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
@@ -36,6 +36,9 @@ int main(int argc, char* argv[]) {
         p.end();
         return sheet.save(args[1]) ? 0 : 1;
     }
+    const UnitSystem units =
+        !args.isEmpty() && args.front() == QLatin1String("si") ? UnitSystem::SI : UnitSystem::InchPound;
+    if (units == UnitSystem::SI) args.removeFirst();
     const EdgeCode edge = !args.isEmpty() && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
     EccentricTexts texts;
     if (args.size() >= 5 && !args[0].startsWith(QLatin1String("--"))) {
@@ -44,9 +47,9 @@ int main(int argc, char* argv[]) {
         args = args.mid(5);
     }
     PlateState plate;
-    if (!SolveEccentric(plate, edge, texts)) return 1;
+    if (!SolveEccentric(plate, edge, texts, units)) return 1;
     QtDesktop desktop;
-    DisplayWindow window(plate, SolveMesh(plate), desktop);
+    DisplayWindow window(plate, SolveMesh(plate), units, desktop);
     auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
 
     for (int i = 0; i < args.size(); ++i) {

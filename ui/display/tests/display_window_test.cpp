@@ -85,9 +85,11 @@ QColor TextColor(const DisplayWindow& w, const char* name) {
 
 // Opens the window on a solved plate, as the desktop's opener does.
 struct Opened {
-    explicit Opened(EdgeCode edge, const EccentricTexts& texts = {}) {
-        if (!SolveEccentric(plate, edge, texts)) qFatal("plate rejected");
-        window = std::make_unique<DisplayWindow>(plate, SolveMesh(plate), desktop);
+    explicit Opened(EdgeCode edge, const EccentricTexts& texts = {}, UnitSystem units = UnitSystem::InchPound) {
+        if (!SolveEccentric(plate, edge, texts, units)) qFatal("plate rejected");
+        window = units == UnitSystem::InchPound
+                     ? std::make_unique<DisplayWindow>(plate, SolveMesh(plate), desktop)
+                     : std::make_unique<DisplayWindow>(plate, SolveMesh(plate), units, desktop);
     }
     PlateState plate;
     RecordingDesktop desktop;
@@ -133,6 +135,8 @@ private slots:
     void exactNotAvailable();
     void exactSurface_data();
     void exactSurface();
+    void siShowsTheSamePictureAndLabelsEveryValue_data();
+    void siShowsTheSamePictureAndLabelsEveryValue();
 };
 
 void DisplayWindowTest::openingSequence_data() {
@@ -940,6 +944,60 @@ void DisplayWindowTest::exactSurface() {
     QCOMPARE(w.surface(), Surface::Classical);
     QCOMPARE(w.Model(), ModelOf(w.mesh(), o.plate.ViewScale));
     QVERIFY(o.desktop.messages.isEmpty());
+}
+
+void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue_data() {
+    QTest::addColumn<int>("edge");
+    QTest::newRow("simply supported") << int(SIMPLE);
+    QTest::newRow("fixed") << int(FIXED);
+}
+
+// The default plate (a = 10 in, t = 0.5 in, ro = 1 in, q = 10 psi, p = 5 in) typed in SI: the picture at
+// opening is the same picture, every figure the same figure in mm and N·mm/mm, and no inch-pound unit
+// shows anywhere, nor is any text cut.
+void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue() {
+    QFETCH(int, edge);
+    Opened inchPound(static_cast<EdgeCode>(edge));
+    Opened si(static_cast<EdgeCode>(edge), {"254", "12.7", "25.4", "0.068947573", "127"}, UnitSystem::SI);
+    DisplayWindow &a = inchPound.w(), &b = si.w();
+    for (int k = 0; k <= LastPoint; ++k) {
+        QVERIFY(std::abs(b.View()[k].x - a.View()[k].x) < 1e-6 * 1000);
+        QVERIFY(std::abs(b.View()[k].y - a.View()[k].y) < 1e-6 * 1000);
+    }
+    const ViewRect va = Picture(a)->view(), vb = Picture(b)->view();
+    QVERIFY(std::abs(vb.left - va.left) + std::abs(vb.top - va.top) + std::abs(vb.width - va.width) < 1e-3);
+    QVERIFY(std::abs(si.plate.ViewScale * 25.4 / inchPound.plate.ViewScale - 1) < 1e-6);
+
+    RightClick(a, PointAt(a, 20));
+    RightClick(b, PointAt(b, 20));
+    QCOMPARE(Caption(b, "lblRVal"), QStringLiteral("63.50 mm"));  // ring 4: 254 mm 16/64
+    QVERIFY(Caption(b, "lblYmaxVal").endsWith(QStringLiteral(" mm")));
+    QVERIFY(Caption(b, "lblDeflVal").endsWith(QStringLiteral(" mm")));
+    QVERIFY(Caption(b, "lblMrVal").endsWith(QStringLiteral(" N\u00b7mm/mm")));
+    QVERIFY(Caption(b, "lblYmaxAtVal").contains(QStringLiteral(" mm at X = ")));
+    QVERIFY(Caption(b, "lblYmaxAtVal").endsWith(QStringLiteral(" mm")));
+    // The same figures: 25.4 mm to the inch, 4.4482216152605 N to the pound (four digits are shown).
+    const struct {
+        const char* name;
+        double factor;
+    } figures[] = {{"lblYmaxExact", 25.4},    {"lblpExact", 25.4},      {"lblDeflExact", 25.4},
+                   {"lblMrExact", 4.448222},  {"lblMtExact", 4.448222}, {"lblMrtExact", 4.448222},
+                   {"lblM1MaxVal", 4.448222}, {"lblYmaxDiff", 1},       {"lblpDiff", 1}};
+    for (const auto& f : figures)
+        QVERIFY2(std::abs(Number(b, f.name) / f.factor / Number(a, f.name) - 1) < 1e-3,
+                 qPrintable(Caption(b, f.name) + " against " + Caption(a, f.name)));
+    QCOMPARE(Numbers(Caption(b, "lblYmaxAtVal")).mid(1).size(), 2);
+    QVERIFY(std::abs(Numbers(Caption(b, "lblYmaxAtVal"))[1] / 25.4 / Numbers(Caption(a, "lblYmaxAtVal"))[1] - 1) <
+            1e-3);
+
+    static const QRegularExpression inchPoundUnit(QStringLiteral("\\b(in|psi|lb)\\b"));
+    for (QLabel* label : b.findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().isEmpty()) continue;
+        QVERIFY2(!inchPoundUnit.match(label->text()).hasMatch(),
+                 qPrintable(label->objectName() + ": " + label->text()));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->objectName() + ": " + label->text()));
+    }
 }
 
 QTEST_MAIN(DisplayWindowTest)

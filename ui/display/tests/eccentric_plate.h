@@ -5,6 +5,7 @@
 
 #include "engine/plate_state.h"
 #include "model/input_model.h"
+#include "model/unit_switch.h"
 
 namespace orbex {
 
@@ -12,22 +13,24 @@ struct EccentricTexts {
     std::string a = "10", t = "0.5", ro = "1", q = "10", p = "5";
 };
 
-// Returns false when Calculate would not open the display window.
-inline bool SolveEccentric(PlateState& s, EdgeCode outerEdge, const EccentricTexts& in = {}) {
+// Returns false when Calculate would not open the display window. The texts are read in units, E as the
+// window starts there.
+inline bool SolveEccentric(PlateState& s, EdgeCode outerEdge, const EccentricTexts& in = {},
+                           UnitSystem units = UnitSystem::InchPound) {
     s = PlateState{};
     FillCaseTable(s);
     s.PlateType = SOLID;
     s.InnerEdge = FREE;
     s.OuterEdge = outerEdge;
     s.LoadType = ECCENTRIC;
-    InputTexts texts;
+    InputTexts texts = StartTexts(units);
     texts.txtOD = in.a;
     texts.txtThick = in.t;
     texts.txtro = in.ro;
     texts.txtLoad = in.q;
     texts.txtpVal = in.p;
     MessageLog log;
-    return Calculate(s, texts, log).outcome == CalcOutcome::OpenDisplay;
+    return Calculate(s, texts, log, units).outcome == CalcOutcome::OpenDisplay;
 }
 
 }  // namespace orbex

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/number_format.h"
 #include "model/input_selection.h"
 #include "ui/input/input_window.h"
 #include "ui/input/panel_3d.h"
@@ -158,8 +159,8 @@ public:
     void SetBusy(bool) override {}
     void Help(HelpCommand) override {}
     void ShowAbout() override {}
-    void OpenResults(PlateState&, const RadialResults&) override {}
-    void OpenDisplay(PlateState&, const MeshResults&) override {}
+    void OpenResults(PlateState&, const RadialResults&, UnitSystem) override {}
+    void OpenDisplay(PlateState&, const MeshResults&, UnitSystem) override {}
     void FollowWindowState(Qt::WindowStates) override {}
 };
 
@@ -184,6 +185,7 @@ private slots:
     void clientAreaHoldsThePanelsBelowTheMenu();
     void materialMenuFillsTheBoxesAndTheDesign();
     void aBrokenMaterialsFileIsNamedInTheMenu();
+    void materialsAndDesignInputsFollowTheUnits();
     void thicknessFromTheDesignWindowGoesIntoItsBox();
     void designInputsChangedInAResultWindowAreAChange();
     void sketchFollowsThePlateType();
@@ -527,17 +529,22 @@ void InputWindowTest::calculateShowsTheRealMessageBox() {
 void InputWindowTest::menusAndHelp() {
     Fixture f;
     const QList<QAction*> bar = f.window.menuBar()->actions();
-    QCOMPARE(bar.size(), 4);
+    QCOMPARE(bar.size(), 5);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));  // its items: input_files_test
     QCOMPARE(bar[1]->text(), QStringLiteral("&Plate Type"));
-    QCOMPARE(bar[2]->text(), QStringLiteral("&Material"));  // its items: materialMenu
-    QCOMPARE(bar[3]->text(), QStringLiteral("&Help"));
-    QStringList plateItems, helpItems;
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Units"));     // what they do: unitsMenu
+    QCOMPARE(bar[3]->text(), QStringLiteral("&Material"));  // its items: materialMenuFillsTheBoxesAndTheDesign
+    QCOMPARE(bar[4]->text(), QStringLiteral("&Help"));
+    QStringList plateItems, unitItems, helpItems;
     for (QAction* a : bar[1]->menu()->actions())
         plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
-    for (QAction* a : bar[3]->menu()->actions())
+    for (QAction* a : bar[2]->menu()->actions())
+        unitItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)") +
+                         (a->isChecked() ? " (checked)" : "");
+    for (QAction* a : bar[4]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
     QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid"}));
+    QCOMPARE(unitItems, (QStringList{"InchPound:&Inch-pound (checked)", "SI:&SI"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
 
     // Choosing the checked plate type again leaves exactly one check mark.
@@ -747,7 +754,7 @@ void InputWindowTest::enterInABoxRunsCalculate() {
 // design check; typing over E takes the check mark off and leaves the design inputs.
 void InputWindowTest::materialMenuFillsTheBoxesAndTheDesign() {
     Fixture f;
-    QMenu* menu = f.window.menuBar()->actions()[2]->menu();
+    QMenu* menu = f.window.menuBar()->actions()[3]->menu();
     QStringList names;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) names << a->text();
@@ -777,6 +784,25 @@ void InputWindowTest::materialMenuFillsTheBoxesAndTheDesign() {
     QVERIFY(!f.Action("Material_steel-a36")->isChecked());
     QCOMPARE(f.window.materialId(), std::string());
     QCOMPARE(f.plate.design.strength, 36000.0);
+}
+
+// In SI a material fills its figures in MPa and kg/m^3; switching the units converts the design inputs
+// with the boxes, and back again.
+void InputWindowTest::materialsAndDesignInputsFollowTheUnits() {
+    Fixture f;
+    f.Action("SI")->trigger();
+    f.Action("Material_steel-a36")->trigger();
+    QCOMPARE(AsStored(ReadNumber(f.Get<QLineEdit>("txtE")->text().toStdString())),
+             AsStored(29e6 * 0.00689475729316836));
+    QCOMPARE(f.plate.design.strength, 36000 * 0.00689475729316836);
+    QVERIFY(qAbs(f.plate.design.density - 0.284 * 27679.9047102) < 1e-6);
+    QVERIFY(f.Action("Material_steel-a36")->toolTip().contains("MPa"));
+    f.plate.design.deflectionLimit = DeflectionLimit::Absolute;
+    f.plate.design.deflectionValue = 2.54;
+    f.Action("InchPound")->trigger();
+    QVERIFY(qAbs(f.plate.design.strength - 36000) < 1e-9);
+    QVERIFY(qAbs(f.plate.design.deflectionValue - 0.1) < 1e-12);
+    QVERIFY(qAbs(f.plate.design.density - 0.284) < 1e-12);
 }
 
 void InputWindowTest::aBrokenMaterialsFileIsNamedInTheMenu() {

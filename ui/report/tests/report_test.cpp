@@ -20,6 +20,7 @@
 #include "engine/independent_check.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
+#include "model/unit_switch.h"
 #include "orbex_version.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
@@ -104,6 +105,7 @@ private slots:
     void meshReportSaysWhenTheExactSolutionDoesNotApply();
     void longTablesGoOnOnTheNextPage();
     void emptySectionsAreLeftOut();
+    void anSIReportNamesTheUnitsOfThePlate();
 };
 
 void ReportTest::holdsTheInputsAndTheEngineResults() {
@@ -261,7 +263,7 @@ void ReportTest::messagesAreThoseCalculateShowed() {
     log.Show(MessageLevel::Warning, kMaxDeflectionWarning);  // the window shows it as it opens
 
     const std::vector<MessageLog::Entry> messages =
-        RadialMessages(s, *calc.radial, CheckIndependently(s, *calc.radial));
+        RadialMessages(s, *calc.radial, CheckIndependently(s, *calc.radial), UnitSystem::InchPound);
     QCOMPARE(messages, log.entries);
     ReportSource source = Source();
     source.messages = messages;
@@ -335,6 +337,70 @@ void ReportTest::emptySectionsAreLeftOut() {
     const Written pdf(report);
     QVERIFY(!pdf.text.contains(QStringLiteral("Stresses")));
     QVERIFY(pdf.text.contains(QStringLiteral("Shown")) && pdf.text.contains(QStringLiteral("Something to show")));
+}
+
+// The example plate and an eccentric one typed in SI: every unit the report, the clipboard, the header and
+// the graphs name is the SI one, and no table cell keeps an inch-pound unit.
+void ReportTest::anSIReportNamesTheUnitsOfThePlate() {
+    const auto solve = [](PlateCode type, LoadCode load, InputTexts texts) {
+        PlateState s;
+        FillCaseTable(s);
+        s.PlateType = type;
+        s.InnerEdge = FREE;
+        s.OuterEdge = SIMPLE;
+        s.LoadType = load;
+        MessageLog log;
+        const CalcResult calc = Calculate(s, texts, log, UnitSystem::SI);
+        if (calc.outcome == CalcOutcome::Rejected) qFatal("the SI plate was rejected");
+        return std::pair{s, calc};
+    };
+    InputTexts texts = StartTexts(UnitSystem::SI);
+    texts.txtOD = "254", texts.txtID = "127", texts.txtThick = "12.7", texts.txtro = "190.5";
+    texts.txtLoad = "1.7512684";
+    const auto [s, calc] = solve(ANNULAR, LINELOAD, texts);
+    texts.txtro = "25.4", texts.txtLoad = "0.069", texts.txtpVal = "127";
+    const auto [e, eccentric] = solve(SOLID, ECCENTRIC, texts);
+
+    const QString line = QStringLiteral(
+        "Annular plate, case a (inner edge free, outer edge simple): a = 254.0 mm, b = 127.0 mm, t = 12.7 mm; "
+        "line load w = 1.7512684 N/mm at ro = 190.5 mm");
+    QCOMPARE(PlateLine(s, UnitSystem::SI), line);
+    QCOMPARE(PlateHeader(s, UnitSystem::SI),
+             QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 mm; "
+                            "w = 1.7512684 N/mm at ro = 190.5 mm"));
+    const PlotSpec plot = QuantityPlot(s, *calc.radial, 2, UnitSystem::SI);
+    QCOMPARE(plot.xTitle, QStringLiteral("r (mm)"));
+    QCOMPARE(plot.yTitle, QStringLiteral("Radial Bending Moment Mr (N\u00b7mm/mm)"));
+    QVERIFY(RadialClipboard(s, *calc.radial, calc.radial->samples[0], UnitSystem::SI)
+                .startsWith(line + QStringLiteral("\n\tr (mm)\ty (mm)")));
+    QVERIFY(MeshClipboard(e, *eccentric.mesh, 20, UnitSystem::SI).contains(QStringLiteral("\nR\t63.5\tmm\n")));
+
+    ReportSource source = Source();
+    source.units = UnitSystem::SI;
+    static const QRegularExpression inchPound(QStringLiteral("(^|[ (])(in|psi|lb|lb/in|in-lb/in|lb-in)($|[ ),;.])"));
+    QStringList cells;
+    for (const Report& report : {RadialReport(s, *calc.radial, source, {calc.radial->samples[40]}),
+                                 MeshReport(e, *eccentric.mesh, MeshView{}, source)}) {
+        cells << report.subtitle << report.facts << report.footer;
+        for (const ReportSection& section : report.sections)
+            for (const ReportBlock& block : section.blocks)
+                if (block.table)
+                    for (const QStringList& row : block.table->rows) cells << row;
+    }
+    for (const QString& cell : cells) QVERIFY2(!inchPound.match(cell).hasMatch(), qPrintable(cell));
+    for (const char* unit : {"254.0 mm", "2.0684272e+5 MPa", "at r (mm)", "N\u00b7mm/mm", "N/mm", "rad",
+                             "largest moment M1 (N\u00b7mm/mm)", " mm, Y = "})
+        QVERIFY2(std::any_of(cells.begin(), cells.end(),
+                             [&](const QString& c) { return c.contains(QString::fromUtf8(unit)); }),
+                 unit);
+    QVERIFY(cells.contains(QStringLiteral("N")));  // the edge force 2 pi r Q
+    QVERIFY(std::any_of(cells.begin(), cells.end(),
+                        [](const QString& c) { return c.endsWith(QStringLiteral(" N\u00b7mm")); }));  // D
+
+    // The PDF carries the units as text, the middle dot included.
+    const Written pdf(RadialReport(s, *calc.radial, source));
+    QVERIFY(Collapsed(pdf.text).contains(QStringLiteral("a = 254.0 mm")));
+    QVERIFY(pdf.text.contains(QStringLiteral("N\u00b7mm/mm")));
 }
 
 QTEST_MAIN(ReportTest)

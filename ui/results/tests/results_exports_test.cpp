@@ -19,6 +19,8 @@
 #include "engine/distributions.h"
 #include "engine/number_format.h"
 #include "engine/tests/test_plates.h"
+#include "model/input_model.h"
+#include "model/unit_switch.h"
 #include "ui/report/report.h"
 #include "ui/results/graph_window.h"
 #include "ui/results/results_window.h"
@@ -85,6 +87,7 @@ private slots:
     void largeGraphOpensFromADoubleClickOrTheContextMenu();
     void largeGraphCursorIsTheResultsWindowsCursor();
     void largeGraphReadsThePointUnderThePointer();
+    void inSIEveryExportNamesTheSIUnits();
 };
 
 void ResultsExportsTest::fileMenuComesFirst() {
@@ -308,6 +311,39 @@ void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
              qPrintable(text));
     QVERIFY(!text.startsWith(QStringLiteral("cursor")));
     QCOMPARE(o.plate.r, before);  // hovering moves no cursor
+}
+
+// The example plate typed in SI: the CSV's header, the header line, the large graph's axes and read-out.
+void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
+    PlateState plate;
+    FillCaseTable(plate);
+    plate.PlateType = ANNULAR, plate.InnerEdge = FREE, plate.OuterEdge = SIMPLE, plate.LoadType = LINELOAD;
+    InputTexts texts = StartTexts(UnitSystem::SI);
+    texts.txtOD = "254", texts.txtID = "127", texts.txtThick = "12.7", texts.txtro = "190.5";
+    texts.txtLoad = "1.7512684";
+    MessageLog log;
+    const CalcResult calc = Calculate(plate, texts, log, UnitSystem::SI);
+    QCOMPARE(calc.outcome, CalcOutcome::OpenResults);
+    RecordingDesktop desktop;
+    ResultsWindow window(plate, *calc.radial, UnitSystem::SI, desktop);
+
+    QTemporaryDir dir;
+    desktop.exportPaths = {dir.filePath(QStringLiteral("si.csv"))};
+    window.findChild<QAction*>(QStringLiteral("FileExportCsv"))->trigger();
+    QCOMPARE(QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
+             QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm)"));
+    // Longer than the inch-pound line, and still whole, in a size smaller.
+    auto* header = window.findChild<QLabel*>(QStringLiteral("lblPlate"));
+    QCOMPARE(header->text(), QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 "
+                                            "mm; w = 1.7512684 N/mm at ro = 190.5 mm"));
+    QCOMPARE(header->toolTip(), QStringLiteral("Annular plate, case a (inner edge free, outer edge simple): a = 254.0 "
+                                               "mm, b = 127.0 mm, t = 12.7 mm; line load w = 1.7512684 N/mm at ro = "
+                                               "190.5 mm"));
+    GraphWindow* mr = window.OpenGraph(2);
+    QVERIFY(QTest::qWaitForWindowExposed(mr));
+    QCOMPARE(mr->ReadoutAt(200), QStringLiteral("r = 200.0 mm     Mr = %1 N\u00b7mm/mm")
+                                     .arg(QString::fromStdString(FormatMagnitude(EvaluateAtRadius(plate, 200.0f).Mr))));
+    QVERIFY(desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(ResultsExportsTest)

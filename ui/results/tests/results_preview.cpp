@@ -1,9 +1,10 @@
 // results_preview: solves one plate from box texts, as Calculate does, and opens the results window.
-//   results_preview [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10]
+//   results_preview [si] [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10]
 //                   [load=line|uniform|linear|parabolic|moment|slope|deformation|central]
 //                   [inner=simple|fixed|guided|free] [outer=...] [icon=FILE.png: save the window icon, 128 px]
 //                   [graph=0..4: open that quantity's large graph too, 0 = y ... 4 = Q]
 //                   [graphs=FILE.png|FILE.svg: save the graphs as Save Graph... does, and exit]
+// si reads the texts in SI units (the defaults become the same plate in them) and shows the window in SI.
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 #include "model/input_model.h"
+#include "model/unit_switch.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/qt_desktop.h"
 #include "ui/shell/recording_desktop.h"
@@ -52,7 +54,11 @@ int main(int argc, char* argv[]) {
     QString iconFile;
     int graph = -1;
     QString graphsFile;
-    for (const QString& arg : app.arguments().mid(1)) {
+    QStringList args = app.arguments().mid(1);
+    const orbex::UnitSystem units =
+        args.removeAll(QStringLiteral("si")) > 0 ? orbex::UnitSystem::SI : orbex::UnitSystem::InchPound;
+    texts = orbex::ConvertTexts(texts, orbex::LINELOAD, orbex::UnitSystem::InchPound, units);
+    for (const QString& arg : args) {
         const QString key = arg.section('=', 0, 0);
         const std::string v = arg.section('=', 1).toStdString();
         if (arg == "solid")
@@ -92,16 +98,16 @@ int main(int argc, char* argv[]) {
 
     orbex::QtDesktop desktop;
     orbex::DesktopMessages messages(desktop);
-    const orbex::CalcResult result = orbex::Calculate(plate, texts, messages);
+    const orbex::CalcResult result = orbex::Calculate(plate, texts, messages, units);
     if (result.outcome != orbex::CalcOutcome::OpenResults) return 1;
     if (!graphsFile.isEmpty()) {
         orbex::RecordingDesktop answers;
         answers.exportPaths = {graphsFile};
-        orbex::ResultsWindow window(plate, *result.radial, answers);
+        orbex::ResultsWindow window(plate, *result.radial, units, answers);
         window.findChild<QAction*>(QStringLiteral("FileSaveGraph"))->trigger();
         return answers.messages.isEmpty() ? 0 : 1;
     }
-    orbex::ResultsWindow window(plate, *result.radial, desktop);
+    orbex::ResultsWindow window(plate, *result.radial, units, desktop);
     if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
     if (graph >= 0 && graph < orbex::kQuantityCount)
         QTimer::singleShot(0, &window, [&window, graph] { window.OpenGraph(graph); });

@@ -26,6 +26,8 @@
 #include "engine/plate_functions.h"
 #include "ui/results/results_window.h"
 #include "engine/tests/test_plates.h"
+#include "model/input_model.h"
+#include "model/unit_switch.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/recording_desktop.h"
@@ -123,6 +125,32 @@ QRect BarPart(const QScrollBar* bar, QStyle::SubControl part) {
 // 0 inside the load circle, -w ro / r outside it.
 double LineLoadShear(double w, double ro, double r) { return r > ro ? -w * ro / r : 0; }
 
+// The example plate typed in millimetres and newtons, solved as the input window does in SI.
+struct OpenedSI {
+    explicit OpenedSI(PlateCode type = ANNULAR) {
+        FillCaseTable(plate);
+        plate.PlateType = type;
+        plate.InnerEdge = FREE;
+        plate.OuterEdge = SIMPLE;
+        plate.LoadType = LINELOAD;
+        InputTexts texts = StartTexts(UnitSystem::SI);
+        texts.txtOD = "254", texts.txtID = "127", texts.txtThick = "12.7", texts.txtro = "190.5";
+        texts.txtLoad = "175";
+        MessageLog log;
+        calc = Calculate(plate, texts, log, UnitSystem::SI);
+        if (calc.outcome != CalcOutcome::OpenResults) qFatal("the SI plate was not solved");
+        window = std::make_unique<ResultsWindow>(plate, *calc.radial, UnitSystem::SI, desktop);
+    }
+    QString Text(const char* name) const {
+        if (const auto* l = window->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        return window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+    RecordingDesktop desktop;
+    PlateState plate;
+    CalcResult calc;
+    std::unique_ptr<ResultsWindow> window;
+};
+
 const char* const kShearControls[] = {"picQ",       "lblQ",       "lblQVal",     "lblQUnit",    "lblQmax", "lblQmin",
                                       "lblQmaxVal", "lblQminVal", "lblQmaxUnit", "lblQminUnit", "lblQDesc"};
 
@@ -169,6 +197,8 @@ private slots:
     void layout_data();
     void layout();
     void keyboardOrderAndFonts();
+    void siLabelsEveryValueAndNothingRunsTogether();
+    void typedRadiusInSI();
 };
 
 void ResultsWindowTest::openingShowsTheEngineResults_data() {
@@ -992,6 +1022,58 @@ void ResultsWindowTest::keyboardOrderAndFonts() {
     QCOMPARE(desc->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("lblyVal"))->frameShape() == QFrame::Box);
     QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("lblymaxVal"))->frameShape() == QFrame::NoFrame);
+}
+
+void ResultsWindowTest::siLabelsEveryValueAndNothingRunsTogether() {
+    OpenedSI o;
+    o.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
+    const struct {
+        QStringList labels;
+        QString unit;
+    } units[] = {{{"lblrUnit", "lblymaxunit", "lblyUnit", "lblyminUnit"}, "mm"},
+                 {{"lblThetamaxUnit", "lblThetaUnit", "lblThetaminUnit"}, "rad"},
+                 {{"lblMrmaxUnit", "lblMrUnit", "lblMrminUnit", "lblMtmaxUnit", "lblMtUnit", "lblMtminUnit"},
+                  QStringLiteral("N\u00b7mm/mm")},
+                 {{"lblQmaxUnit", "lblQUnit", "lblQminUnit"}, "N/mm"}};
+    for (const auto& [labels, unit] : units)
+        for (const QString& label : labels) QCOMPARE(label + " " + o.Text(qPrintable(label)), label + " " + unit);
+    // The read-outs are the plate's own numbers: the cursor opens at ro = 190.5 mm, where Q jumps by w.
+    QCOMPARE(o.Text("lblrval"), QStringLiteral("190.5"));
+    QCOMPARE(o.Text("lblQminVal"), QStringLiteral("-175.0"));
+
+    // Every text fits its label, and no label's text runs into another's on the panel.
+    const auto inked = [](const QLabel* label) {  // where the text is drawn, on the panel
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+    };
+    QWidget* panel = o.window->findChild<QWidget*>(QStringLiteral("pnlOut"));
+    QList<QLabel*> labels;
+    for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible() && !label->text().isEmpty()) labels << label;
+    for (QLabel* a : labels) {
+        QVERIFY2(a->geometry().contains(inked(a)), qPrintable(a->objectName()));
+        QVERIFY2(panel->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (QLabel* b : labels)
+            QVERIFY2(a == b || !inked(a).intersects(inked(b)),
+                     qPrintable(a->objectName() + " runs into " + b->objectName()));
+    }
+}
+
+void ResultsWindowTest::typedRadiusInSI() {
+    for (const PlateCode type : {ANNULAR, SOLID}) {
+        OpenedSI o(type);
+        o.desktop.messages.clear();
+        auto* box = o.window->findChild<QLineEdit*>(QStringLiteral("lblrval"));
+        box->setText(QStringLiteral("300"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(o.desktop.Texts(), QList<QString>{type == ANNULAR ? "r must lie between b and a (127.0 to 254.0 mm)"
+                                                                   : "r must be > 0 and not more than a (254.0 mm)"});
+        box->setText(QStringLiteral("127"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(o.plate.r, 127.0f);
+        QCOMPARE(o.window->findChild<QScrollBar*>(QStringLiteral("sclr"))->value(), 50);
+    }
 }
 
 QTEST_MAIN(ResultsWindowTest)

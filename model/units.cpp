@@ -1,0 +1,114 @@
+#include "model/units.h"
+
+#include "engine/eccentric_mesh.h"
+
+namespace orbex {
+namespace {
+
+// Exact by definition: the inch is 25.4 mm, the pound-force 4.4482216152605 N.
+constexpr double kMmPerInch = 25.4;
+constexpr double kNewtonPerPound = 4.4482216152605;
+
+// The avoirdupois pound is 0.45359237 kg exactly, the cubic inch 1.6387064e-5 m^3.
+constexpr double kKgPerPound = 0.45359237;
+constexpr double kCubicMetrePerCubicInch = 1.6387064e-5;
+
+// The radius every formula would divide by at r = 0 is replaced by this much, in inches.
+constexpr double kCentreRadiusInches = 1e-5;
+
+}  // namespace
+
+const char* UnitLabel(Dimension d, UnitSystem u) {
+    const bool si = u == UnitSystem::SI;
+    switch (d) {
+        case Dimension::Length: return si ? "mm" : "in";
+        case Dimension::Force: return si ? "N" : "lb";
+        case Dimension::Pressure: return si ? "MPa" : "psi";
+        case Dimension::LineLoad: return si ? "N/mm" : "lb/in";
+        case Dimension::Moment: return si ? "N\u00b7mm/mm" : "in-lb/in";
+        case Dimension::Rigidity: return si ? "N\u00b7mm" : "lb-in";
+        case Dimension::Angle: return "rad";
+        case Dimension::Ratio: break;
+        case Dimension::PerLength: return si ? "1/mm" : "1/in";
+        case Dimension::Density: return si ? "kg/m\u00b3" : "lb/in\u00b3";
+        case Dimension::Mass: return si ? "kg" : "lb";
+    }
+    return "";
+}
+
+double SiPerInchPound(Dimension d) {
+    switch (d) {
+        case Dimension::Length: return kMmPerInch;
+        case Dimension::Force: return kNewtonPerPound;
+        case Dimension::Pressure: return kNewtonPerPound / (kMmPerInch * kMmPerInch);
+        case Dimension::LineLoad: return kNewtonPerPound / kMmPerInch;
+        case Dimension::Moment: return kNewtonPerPound;  // N·mm/mm is a force, as in-lb/in is
+        case Dimension::Rigidity: return kNewtonPerPound * kMmPerInch;
+        case Dimension::Angle:
+        case Dimension::Ratio: break;
+        case Dimension::PerLength: return 1 / kMmPerInch;
+        case Dimension::Density: return kKgPerPound / kCubicMetrePerCubicInch;
+        case Dimension::Mass: return kKgPerPound;
+    }
+    return 1;
+}
+
+double Convert(double v, Dimension d, UnitSystem from, UnitSystem to) {
+    if (from == to) return v;
+    return to == UnitSystem::SI ? v * SiPerInchPound(d) : v / SiPerInchPound(d);
+}
+
+const char* Word(UnitSystem u) { return u == UnitSystem::SI ? "si" : "in-lb"; }
+
+std::optional<UnitSystem> UnitsFromWord(std::string_view word) {
+    for (const UnitSystem u : {UnitSystem::InchPound, UnitSystem::SI})
+        if (word == Word(u)) return u;
+    return std::nullopt;
+}
+
+std::string UnitWords() { return std::string(Word(UnitSystem::InchPound)) + '|' + Word(UnitSystem::SI); }
+
+const char* Name(UnitSystem u) { return u == UnitSystem::SI ? "SI" : "inch-pound"; }
+
+DesignInputs ConvertDesign(const DesignInputs& d, UnitSystem from, UnitSystem to) {
+    DesignInputs out = d;
+    out.strength = Convert(d.strength, Dimension::Pressure, from, to);
+    if (d.deflectionLimit == DeflectionLimit::Absolute)
+        out.deflectionValue = Convert(d.deflectionValue, Dimension::Length, from, to);
+    out.density = Convert(d.density, Dimension::Density, from, to);
+    return out;
+}
+
+DesignUnits DesignUnitsOf(UnitSystem u) {
+    return u == UnitSystem::SI ? DesignUnits{"MPa", "mm", "kg/m^3"} : DesignUnits{};
+}
+
+double PlateWeightIn(const PlateState& s, UnitSystem u) {
+    // In SI the density is per cubic metre and the plate measured in millimetres.
+    return u == UnitSystem::SI ? PlateWeight(s) * 1e-9 : PlateWeight(s);
+}
+
+Dimension LoadDimension(LoadCode load) {
+    switch (load) {
+        case LINELOAD: return Dimension::LineLoad;
+        case LINEMOMENT: return Dimension::Moment;
+        case SLOPE: return Dimension::Angle;
+        case DEFORMATION: return Dimension::Length;
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case CENTRAL:
+        case ECCENTRIC: break;
+    }
+    return Dimension::Pressure;
+}
+
+float CentreRadius(UnitSystem u) {
+    return AsStored(Convert(kCentreRadiusInches, Dimension::Length, UnitSystem::InchPound, u));
+}
+
+float OpeningViewScale(UnitSystem u) {
+    return AsStored(Convert(kOpeningViewScale, Dimension::PerLength, UnitSystem::InchPound, u));
+}
+
+}  // namespace orbex
