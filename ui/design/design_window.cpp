@@ -390,8 +390,8 @@ void DesignWindow::ShowCheck() {
     ui_->lblUtilStressVal->setText(
         QStringLiteral("%1  (σvm %2 of %3)").arg(Sig(c.utilisationStress), Sig(figures_.stress), Stress(c.allowable)));
     ui_->lblUtilDeflVal->setText(
-        QStringLiteral("%1  (|y| %2 of %3 in)")
-            .arg(Sig(c.utilisationDeflection), Sig(figures_.deflection), Sig(c.deflectionLimit)));
+        QStringLiteral("%1  (|y| %2 of %3)")
+            .arg(Sig(c.utilisationDeflection), Sig(figures_.deflection), Length(c.deflectionLimit)));
     const QString governs = QString::fromLatin1(LimitName(c.governs));
     // In words and with a mark, not by its colour alone.
     ui_->lblVerdict->setWordWrap(false);

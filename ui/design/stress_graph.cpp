@@ -139,8 +139,8 @@ void DrawStressGraph(DrawingSurface& box, const StressCurves& curves, std::optio
         box.MoveTo(at - box.TextWidth(text) / 2, g.bottom + kTickLength + 15);
         box.Print(text);
     }
-    const QString axis =
-        curves.alongLoadAxis ? QStringLiteral("X, in  (along the load axis)") : QStringLiteral("r, in");
+    const QString axis = curves.alongLoadAxis ? QStringLiteral("X, %1  (along the load axis)").arg(curves.lengthUnit)
+                                              : QStringLiteral("r, %1").arg(curves.lengthUnit);
     box.MoveTo(g.right - box.TextWidth(axis), heightTwips - 30 - box.TextHeight(axis));
     box.Print(axis);
     const QString unit = curves.stressUnit + QStringLiteral(", lower face");

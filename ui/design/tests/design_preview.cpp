@@ -1,6 +1,6 @@
 // design_preview: solves one plate from box texts, as Calculate does, and opens the "Stresses and Design"
 // window on it.
-//   design_preview [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10] [p=3]
+//   design_preview [solid] [si] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10] [p=3]
 //                  [load=line|uniform|linear|parabolic|moment|slope|deformation|central|eccentric]
 //                  [inner=simple|fixed|guided|free] [outer=...]
 //                  [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284] [material=NAME]
@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     texts.txtro = "7.5";
     texts.txtLoad = "10";
     QString material;
+    orbex::UnitSystem units = orbex::UnitSystem::InchPound;
 
     const QStringList edges{"simple", "fixed", "guided", "free"};
     const QStringList loads{"line",  "uniform",     "linear",  "parabolic", "moment",
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
         const std::string text = v.toStdString();
         if (arg == "solid") {
             plate.PlateType = orbex::SOLID;
+        } else if (arg == "si") {
+            units = orbex::UnitSystem::SI;  // the texts given are in mm, N and MPa
         } else if (key == "a") {
             texts.txtOD = text;
         } else if (key == "b") {
@@ -98,9 +101,10 @@ int main(int argc, char* argv[]) {
 
     orbex::QtDesktop desktop;
     orbex::DesktopMessages messages(desktop);
-    const orbex::CalcResult result = orbex::Calculate(plate, texts, messages);
+    const orbex::CalcResult result = orbex::Calculate(plate, texts, messages, units);
     if (result.outcome == orbex::CalcOutcome::Rejected) return 1;
-    const orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr};
+    const orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr,
+                                     units};
     if (result.radial) plate.r = plate.ro > 0 ? plate.ro : plate.a / 2;
     orbex::DesignWindow window(plate, source, desktop, material);
     window.exec();

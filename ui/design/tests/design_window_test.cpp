@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/design.h"
@@ -265,7 +266,11 @@ void DesignWindowTest::figuresAreInThePlatesUnits() {
     // 7861 kg/m^3 over pi (254^2 - 127^2) 12.7 mm^3.
     QCOMPARE(o.Text("lblWeightVal"), Sig(7861 * 3.14159265358979 * (254.0 * 254 - 127.0 * 127) * 12.7f * 1e-9) + " kg");
     QVERIFY(o.Text("lblTRequiredVal").contains(" mm"));
-    QCOMPARE(o.window->curves().stressUnit, QStringLiteral("MPa"));
+    QVERIFY(o.Text("lblUtilDeflVal").endsWith(" mm)"));
+    RecordingSurface box({744, 194});
+    o.window->PaintGraph(box);
+    QVERIFY(std::any_of(box.ops.begin(), box.ops.end(), [](const DrawOp& op) { return op.text == "r, mm"; }));
+    QVERIFY(std::any_of(box.ops.begin(), box.ops.end(), [](const DrawOp& op) { return op.text == "MPa, lower face"; }));
     o.Type("txtStrength", QStringLiteral("-1"));
     QCOMPARE(o.window->inputProblem(), QStringLiteral("The strength must be a number > 0 (MPa)"));
 }
