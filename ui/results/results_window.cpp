@@ -20,6 +20,7 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
+#include "ui/results/readout_text.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui_results_window.h"
 #include "ui/shell/fonts.h"
@@ -30,31 +31,7 @@ namespace orbex {
 namespace {
 
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
-QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude(v)); }
 QString FourDigits(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
-
-// The short patterns the window showed before it showed four digits.
-QString Classic(double v, Quantity q) {
-    switch (q) {
-        case Quantity::y: return Shown(v, "0.0###");
-        case Quantity::theta: return Shown(v, "#0.0##");
-        case Quantity::Mr:
-        case Quantity::Mt:
-        case Quantity::Q: break;
-    }
-    return ShownMagnitude(v);
-}
-
-const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q) {
-    switch (q) {
-        case Quantity::y: return e.y;
-        case Quantity::theta: return e.theta;
-        case Quantity::Mr: return e.Mr;
-        case Quantity::Mt: return e.Mt;
-        case Quantity::Q: break;
-    }
-    return e.Q;
-}
 
 struct Described {
     const char* name;  // for the tooltips
@@ -203,16 +180,19 @@ void ResultsWindow::BuildMenu() {
         PlateState copy = plate_;
         return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
     };
-    sources.table = [this] { return Rows(SampleTable(results_.samples, units_)); };
+    sources.table = [this] {
+        return Rows(SampleTable(results_.samples, units_, results_.exact ? &results_.exact->samples : nullptr));
+    };
     sources.clipboard = [this] {
         PlateState copy = plate_;
         return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r), units_);
     };
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
+        // The graphs as shown: the exact solution's under View > Exact solution.
         return Picture{QSize(kWidth, kQuantityCount * kHeight),
-                       [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
-                           DrawRadialGraphs(box, plate_, results_, units_, r, kWidth, kHeight);
+                       [this, r = static_cast<double>(plate_.r), solution = shown()](DrawingSurface& box) {
+                           DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight);
                        }};
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
@@ -379,9 +359,7 @@ void ResultsWindow::ShowSolution() {
 
 // Four significant digits, with what is rounding noise of its kind shown as 0; or the classic patterns.
 QString ResultsWindow::ValueText(double v, Quantity q) const {
-    if (classic_) return Classic(v, q);
-    const TrueRange& range = TrueRangeOf(shown().trueExtremes, q);
-    return FourDigits(v, std::max(std::fabs(range.Max), std::fabs(range.Min)));
+    return ReadoutValue(v, q, classic_, ScaleOf(TrueRangeOf(shown().trueExtremes, q)));
 }
 
 // The box is narrow: a radius outside the fixed range of four digits shows the digits it was stored
@@ -389,9 +367,7 @@ QString ResultsWindow::ValueText(double v, Quantity q) const {
 // stands for.
 QString ResultsWindow::RadiusText(double r, bool place) const {
     if (place && plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1)) r = 0;
-    if (classic_) return Shown(r, "#0.0#");
-    if (r == 0 || (r >= 1e-4 && r < 1e4)) return FourDigits(r, 0);
-    return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
+    return ReadoutRadius(r, classic_);
 }
 
 QString ResultsWindow::Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
@@ -423,7 +399,7 @@ void ResultsWindow::ShowExtremes() {
     for (const Row& row : rows) {
         const TrueRange& range = TrueRangeOf(e, row.q);
         const double v = row.largest ? range.Max : range.Min, r = row.largest ? range.rMax : range.rMin;
-        const double scale = std::max(std::fabs(range.Max), std::fabs(range.Min));
+        const double scale = ScaleOf(range);
         row.value->setText(ValueText(v, row.q));
         if (row.at) row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
         const Described d = DescriptionOf(row.q);
