@@ -88,6 +88,7 @@ private slots:
     void largeGraphCursorIsTheResultsWindowsCursor();
     void largeGraphReadsThePointUnderThePointer();
     void inSIEveryExportNamesTheSIUnits();
+    void centralPressureExportsCarryTheExactSolution();
 };
 
 void ResultsExportsTest::fileMenuComesFirst() {
@@ -344,6 +345,65 @@ void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
     QCOMPARE(mr->ReadoutAt(200), QStringLiteral("r = 200.0 mm     Mr = %1 N\u00b7mm/mm")
                                      .arg(QString::fromStdString(FormatMagnitude(EvaluateAtRadius(plate, 200.0f).Mr))));
     QVERIFY(desktop.messages.isEmpty());
+}
+
+// The CSV and the clipboard put the exact solution's columns after the classical ones; Save Graph saves
+// the solution the graphs show. Inside the loaded circle of a simply supported plate the exact radial
+// moment is, by the plate equation, q (c^2 (1+nu)/4 ln(a/c) + c^2/4 - c^4 (1-nu)/(16 a^2) - (3+nu) r^2/16).
+void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
+    QTemporaryDir dir;
+    Opened o({.type = SOLID, .load = CENTRAL, .ro = 2, .value = 100});
+    QVERIFY(o.results.exact);
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("central.csv"))};
+    o.Trigger("FileExportCsv");
+    const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("central.csv")))).split('\n');
+    QCOMPARE(lines.size(), 1 + kSampleCount + 1);
+    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in),y_exact (in),"
+                                      "theta_exact (rad),Mr_exact (in-lb/in),Mt_exact (in-lb/in),Q_exact (lb/in)"));
+    for (int i = 0; i < kSampleCount; ++i) {
+        const QStringList cells = lines[i + 1].split(',');
+        QCOMPARE(cells.size(), 11);
+        QCOMPARE(Read(cells[3]), o.results.samples[i].Mr);
+        QCOMPARE(Read(cells[8]), o.results.exact->samples[i].Mr);
+    }
+
+    const double q = 100, c = 2, a = 10, nu = o.plate.nu;
+    const auto Mr = [&](double r) {
+        return q * (c * c * (1 + nu) / 4 * std::log(a / c) + c * c / 4 - std::pow(c, 4) * (1 - nu) / (16 * a * a) -
+                    (3 + nu) * r * r / 16);
+    };
+    o.window.MoveCursor(XOfRadius(o.plate, 1.0));
+    QCOMPARE(o.plate.r, 1.0f);
+    o.Trigger("FileCopy");
+    const QStringList copied = o.desktop.clipboard.split('\n');
+    const auto row = [&copied](const char* name) {
+        for (const QString& line : copied)
+            if (line.startsWith(QString::fromLatin1(name) + '\t')) return line.split('\t');
+        return QStringList{};
+    };
+    QCOMPARE(copied.value(1).split('\t').mid(1), lines[0].split(','));  // the read-outs' header is the table's
+    const QStringList cursor = row("cursor"), largest = row("largest");
+    QCOMPARE(cursor.size(), 12);
+    PlateState copy = o.plate;
+    QCOMPARE(Read(cursor[4]), EvaluateAtRadius(copy, 1.0f).Mr);
+    QVERIFY2(std::fabs(Read(cursor[9]) - Mr(1.0)) < 1e-9 * Mr(0), qPrintable(cursor[9]));
+    QCOMPARE(largest.size(), 12);
+    QVERIFY2(std::fabs(Read(largest[9]) - Mr(0)) < 1e-6 * Mr(0), qPrintable(largest[9]));
+    QCOMPARE(Read(largest[4]), o.results.trueExtremes.Mr.Max);
+
+    // The graphs as shown: the largest Mr is labelled with the classical figure, then with the exact one.
+    const QString classicalMax = QStringLiteral(">max %1<").arg(o.results.trueExtremes.Mr.Max, 0, 'g', 4);
+    const QString exactMax = QStringLiteral(">max %1<").arg(o.results.exact->trueExtremes.Mr.Max, 0, 'g', 4);
+    QVERIFY(classicalMax != exactMax);
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("classical.svg")), dir.filePath(QStringLiteral("exact.svg"))};
+    o.Trigger("FileSaveGraph");
+    o.Trigger("ExactSolution");
+    o.Trigger("FileSaveGraph");
+    const QString classical = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("classical.svg"))));
+    const QString exact = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("exact.svg"))));
+    QVERIFY(classical.contains(classicalMax) && !classical.contains(exactMax));
+    QVERIFY(exact.contains(exactMax) && !exact.contains(classicalMax));
+    QVERIFY(o.desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(ResultsExportsTest)
