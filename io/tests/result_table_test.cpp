@@ -118,7 +118,8 @@ TEST(ResultTable, CentralPressureAppendsTheExactSolutionsColumns) {
         for (int k = 0; k < 11; ++k) EXPECT_TRUE(Same(read[k], expected[k])) << "row " << i + 1 << " column " << k;
     }
     const double q = 100, c = 2, a = 10, nu = plate.nu, d = 30e6 * 0.125 / (12 * (1 - nu * nu));
-    const double y0 = -q * c * c * ((12 + 4 * nu) * a * a - (7 + 3 * nu) * c * c + 4 * (1 + nu) * c * c * std::log(c / a)) /
+    const double y0 = -q * c * c *
+                      ((12 + 4 * nu) * a * a - (7 + 3 * nu) * c * c + 4 * (1 + nu) * c * c * std::log(c / a)) /
                       (64 * d * (1 + nu));
     EXPECT_NEAR(Read(rows[1][6]), y0, 1e-9 * std::fabs(y0));
     EXPECT_NEAR(Read(rows[kSampleCount][6]), 0, 1e-9 * std::fabs(y0));

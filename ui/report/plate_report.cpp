@@ -307,11 +307,11 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
     const QString atR = QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units));
     ReportTable t;
     t.columns = {0.3, 0.14, 0.1, 0.14, 0.1, 0.22};
-    t.rows << QStringList{QString(),          QStringLiteral("classical"), atR, QStringLiteral("exact"), atR,
-                          QStringLiteral("difference")};
+    t.rows << QStringList{QString(), QStringLiteral("classical"), atR, QStringLiteral("exact"),
+                          atR,       QStringLiteral("difference")};
     const auto compared = [&](const QString& name, Peak c, Peak e) {
-        t.rows << QStringList{name, ReportNumber(c.value), Place(s, c.r), ReportNumber(e.value), Place(s, e.r),
-                              Difference(c.value, e.value)};
+        t.rows << QStringList{name,          ReportNumber(c.value),       Place(s, c.r), ReportNumber(e.value),
+                              Place(s, e.r), Difference(c.value, e.value)};
     };
     compared(QStringLiteral("largest deflection y (%1)").arg(Unit(Dimension::Length, units)),
              LargestMagnitude(classical.y), LargestMagnitude(exact.y));
@@ -323,8 +323,8 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
     note.text = QStringLiteral(
         "The classical lines are small-circle formulas: they hold the centre values inside the loaded circle");
     if (s.rpo != s.ro)
-        note.text += QStringLiteral(" and spread the load over r'o = %1%2 in place of ro").arg(ReportNumber(s.rpo),
-                                                                                             Length(units));
+        note.text += QStringLiteral(" and spread the load over r'o = %1%2 in place of ro")
+                         .arg(ReportNumber(s.rpo), Length(units));
     note.text += QStringLiteral(
         ". The exact thin-plate solution is the uniform pressure over the whole plate less the same pressure from "
         "ro to the edge, with the real ro. The difference is classical against exact, (classical / exact − 1) · "

@@ -146,15 +146,15 @@ void ResultsWindow::BuildMenu() {
     bar->setFont(QFont());  // the menu keeps the desktop's menu font
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("Viewmenu"));
-    QAction* classic = view->addAction(QStringLiteral("&Classic short formats"));
-    classic->setObjectName(QStringLiteral("ClassicFormats"));
-    classic->setCheckable(true);
-    connect(classic, &QAction::toggled, this, &ResultsWindow::ShowFormats);
+    classicAction_ = view->addAction(QStringLiteral("&Classic short formats"));
+    classicAction_->setObjectName(QStringLiteral("ClassicFormats"));
+    classicAction_->setCheckable(true);
+    connect(classicAction_, &QAction::toggled, this, &ResultsWindow::ShowFormats);
     if (results_.exact) {  // the central pressure
-        QAction* exact = view->addAction(QStringLiteral("&Exact solution"));
-        exact->setObjectName(QStringLiteral("ExactSolution"));
-        exact->setCheckable(true);
-        connect(exact, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
+        exactAction_ = view->addAction(QStringLiteral("&Exact solution"));
+        exactAction_->setObjectName(QStringLiteral("ExactSolution"));
+        exactAction_->setCheckable(true);
+        connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
     }
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
@@ -298,8 +298,12 @@ GraphWindow* ResultsWindow::OpenGraph(int quantity) {
     if (!window) {
         window = new GraphWindow(plate_, results_, quantity, units_, desktop_, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->ShowFormats(classic_);
+        window->ShowExactSolution(exactShown_);
         window->SetCursorRadius(plate_.r);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
+        connect(window, &GraphWindow::FormatsRequested, classicAction_, &QAction::setChecked);
+        if (exactAction_) connect(window, &GraphWindow::ExactSolutionRequested, exactAction_, &QAction::setChecked);
     }
     window->show();
     window->raise();
@@ -339,6 +343,8 @@ void ResultsWindow::Load() {
 
 void ResultsWindow::ShowFormats(bool classic) {
     classic_ = classic;
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowFormats(classic);
     ShowExtremes();
     ShowReadOut();
     ShowExactLine();
@@ -346,6 +352,8 @@ void ResultsWindow::ShowFormats(bool classic) {
 
 void ResultsWindow::ShowExactSolution(bool exact) {
     exactShown_ = exact && results_.exact;
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowExactSolution(exactShown_);
     ShowSolution();
     ShowExactLine();
 }

@@ -341,11 +341,11 @@ void ReportTest::centralReportSetsTheExactSolutionBesideTheClassical() {
     const QString& text = pdf.text;
 
     const double q = 100, c = ro, a = 10, nu = s.nu, d = 30e6 * 0.125 / (12 * (1 - nu * nu)), r = ro / 2;
-    const double y0 = edge == FIXED ? -q * c * c * (4 * a * a - 3 * c * c + 4 * c * c * std::log(c / a)) / (64 * d)
-                                    : -q * c * c *
-                                          ((12 + 4 * nu) * a * a - (7 + 3 * nu) * c * c +
-                                           4 * (1 + nu) * c * c * std::log(c / a)) /
-                                          (64 * d * (1 + nu));
+    const double y0 =
+        edge == FIXED
+            ? -q * c * c * (4 * a * a - 3 * c * c + 4 * c * c * std::log(c / a)) / (64 * d)
+            : -q * c * c * ((12 + 4 * nu) * a * a - (7 + 3 * nu) * c * c + 4 * (1 + nu) * c * c * std::log(c / a)) /
+                  (64 * d * (1 + nu));
     const auto Mr = [&](double r) {
         const double common = c * c * (1 + nu) / 4 * std::log(a / c) - (3 + nu) * r * r / 16;
         return q * (edge == FIXED ? common + std::pow(c, 4) * (1 + nu) / (16 * a * a)
