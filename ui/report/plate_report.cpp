@@ -472,14 +472,16 @@ QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPo
 }
 
 void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolution& results, UnitSystem units,
-                      std::optional<double> cursorR, double width, double height) {
+                      std::optional<double> cursorR, double width, double height, bool exact) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     const double inset = 8 * kTwipsPerPixel;
     for (int k = 0; k < 5; ++k) {
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
-        DrawPlot(box, area, QuantityPlot(s, results, k, units, cursorR));
+        PlotSpec spec = QuantityPlot(s, results, k, units, cursorR);
+        if (exact) spec.yTitle += QString::fromLatin1(kExactTitle);
+        DrawPlot(box, area, spec);
     }
 }
 

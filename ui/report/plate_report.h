@@ -104,8 +104,11 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
 QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units);
 
 // The five graphs of the results window, with axes, one under the other, at width x height pixels each.
+// exact: the solution is the central pressure's exact one, and each graph's title says so.
 void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolution& solution, UnitSystem units,
-                      std::optional<double> cursorR, double width, double height);
+                      std::optional<double> cursorR, double width, double height, bool exact = false);
+// What a graph's title adds for the exact solution.
+inline constexpr const char* kExactTitle = ", exact solution";
 
 // How the report writes a result: five significant digits, "-0" as "0".
 QString ReportNumber(double v);

@@ -22,7 +22,7 @@ QString Title(int quantity, bool exact) {
     const RadialQuantity& q = kRadialQuantities[quantity];
     return QStringLiteral("Orbex Results — %1 %2%3")
         .arg(QString::fromUtf8(q.name), QString::fromUtf8(q.symbol),
-             exact ? QStringLiteral(", exact solution") : QString());
+             exact ? QString::fromLatin1(kExactTitle) : QString());
 }
 
 }  // namespace
@@ -173,6 +173,7 @@ void GraphWindow::ShowReadout() {
 // The extremes are labelled as the read-outs write them.
 PlotSpec GraphWindow::Spec() const {
     PlotSpec spec = QuantityPlot(plate_, Shown(), quantity_, units_, cursorR_);
+    if (exact_) spec.yTitle += QString::fromLatin1(kExactTitle);
     const auto q = static_cast<Quantity>(quantity_);
     const double scale = ScaleOf(TrueRangeOf(Shown().trueExtremes, q));
     for (PlotPoint& point : spec.points)

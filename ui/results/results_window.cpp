@@ -190,10 +190,11 @@ void ResultsWindow::BuildMenu() {
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
         // The graphs as shown: the exact solution's under View > Exact solution.
-        return Picture{QSize(kWidth, kQuantityCount * kHeight),
-                       [this, r = static_cast<double>(plate_.r), solution = shown()](DrawingSurface& box) {
-                           DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight);
-                       }};
+        return Picture{
+            QSize(kWidth, kQuantityCount * kHeight),
+            [this, r = static_cast<double>(plate_.r), solution = shown(), exact = exactShown_](DrawingSurface& box) {
+                DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact);
+            }};
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
     AddExportMenu(*bar, *this, desktop_, sources);

@@ -409,6 +409,8 @@ void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
     const QString exact = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("exact.svg"))));
     QVERIFY(classical.contains(classicalMax) && !classical.contains(exactMax));
     QVERIFY(exact.contains(exactMax) && !exact.contains(classicalMax));
+    QVERIFY(exact.contains(QStringLiteral(">Deflection y (in), exact solution<")));
+    QVERIFY(!classical.contains(QStringLiteral("exact solution")));
     QVERIFY(o.desktop.messages.isEmpty());
 }
 
@@ -467,6 +469,7 @@ void ResultsExportsTest::largeGraphFollowsTheResultsWindowsView() {
     const QString svg = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("mr.svg"))));
     const QString exactMax = QString::fromStdString(FormatSignificant(o.results.exact->trueExtremes.Mr.Max));
     QVERIFY2(svg.contains(QStringLiteral(">max ") + exactMax + '<'), qPrintable(exactMax));
+    QVERIFY(svg.contains(QStringLiteral(">Radial Bending Moment Mr (in-lb/in), exact solution<")));
     QVERIFY(std::fabs(o.results.exact->trueExtremes.Mr.Max - exactMr(0)) < 1e-9 * exactMr(0));
 
     // A graph opened now opens as the results window shows; switching back reaches both.
