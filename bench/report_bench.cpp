@@ -30,6 +30,9 @@ void BM_ReportPdf(benchmark::State& state, testing::TestPlate wanted) {
     }
 }
 BENCHMARK_CAPTURE(BM_ReportPdf, LineLoad, testing::TestPlate{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportPdf, CentralWithExact,
+                  testing::TestPlate{.type = SOLID, .outer = FIXED, .load = CENTRAL, .ro = 1, .value = 100})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReportPdf, Eccentric,
                   testing::TestPlate{.type = SOLID, .outer = FIXED, .load = ECCENTRIC, .ro = 1, .p = 5})
     ->Unit(benchmark::kMillisecond);

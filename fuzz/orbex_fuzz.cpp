@@ -22,6 +22,7 @@
 #include "cli/cli_run.h"
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
+#include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "io/plate_file.h"
 #include "model/input_model.h"
@@ -49,23 +50,37 @@ bool Finite(const ResultPoint& p) {
            std::isfinite(p.Mt) && std::isfinite(p.Q);
 }
 
-// What the results window shows of one read-out.
-void FormatReadout(const ResultPoint& p) {
+// What the results window shows of one read-out, in both of its formats.
+void FormatReadout(const ResultPoint& p, const Extremes& scales) {
     FormatNumber(p.r, "#0.0#");
     FormatNumber(p.y, "0.0###");
     FormatNumber(p.theta, "#0.0##");
     FormatMagnitude(p.Mr);
     FormatMagnitude(p.Mt);
     FormatMagnitude(p.Q);
+    FormatSignificant(p.r);
+    FormatSignificant(p.y, scales.y.GraphScale);
+    FormatSignificant(p.theta, scales.theta.GraphScale);
+    FormatSignificant(p.Mr, scales.Mr.GraphScale);
+    FormatSignificant(p.Mt, scales.Mt.GraphScale);
+    FormatSignificant(p.Q, scales.Q.GraphScale);
+}
+
+void RequireFinite(const RadialSolution& solution, const char* what) {
+    for (const ResultPoint& p : solution.samples) Require(Finite(p), what);
 }
 
 // The input window: option clicks, then the boxes, then Calculate and what the window it opens computes.
-// Layout: [clicks n % 16] [n click bytes] [cursor byte] box texts in the order of InputTexts, '|' between.
+// Layout: [units and clicks] [n click bytes] [cursor byte] box texts in the order of InputTexts, '|' between;
+// of the first byte, n = its low four bits and 0x10 types the boxes in SI units (the seeds before SI have
+// it clear).
 int FuzzCalculate(Bytes in) {
     PlateState s;
     InputSelection selection(s);
     selection.StartUp();
     std::size_t at = 0;
+    const UnitSystem units = at < in.size() && in[at] & 0x10 ? UnitSystem::SI : UnitSystem::InchPound;
+    selection.SetUnits(units);
     const std::size_t clicks = at < in.size() ? in[at++] % 16 : 0;
     for (std::size_t k = 0; k < clicks && at < in.size(); ++k) {
         const int click = in[at++] % (kOptionCount + 2);
@@ -95,7 +110,7 @@ int FuzzCalculate(Bytes in) {
     }
 
     DropMessages sink;
-    const CalcResult calc = Calculate(s, texts, sink);
+    const CalcResult calc = Calculate(s, texts, sink, units);
     if (calc.radial) {
         const RadialResults& r = *calc.radial;
         for (const ResultPoint& p : r.samples) Require(Finite(p), "an accepted plate has a sample that is not finite");
@@ -105,7 +120,11 @@ int FuzzCalculate(Bytes in) {
         }
         PlateState readout = s;
         const float radius = static_cast<float>(s.b + cursor / 255.0 * (static_cast<double>(s.a) - s.b));
-        if (radius > 0) FormatReadout(EvaluateAtRadius(readout, radius));
+        if (radius > 0) FormatReadout(EvaluateAtRadius(readout, radius), r.extremes);
+        if (r.exact) {
+            RequireFinite(*r.exact, "an accepted central pressure has an exact sample that is not finite");
+            if (radius > 0) FormatReadout(ExactCentralSolution(s).At(radius), r.exact->extremes);
+        }
     }
     if (calc.mesh) {
         const MeshResults& m = *calc.mesh;
@@ -184,7 +203,7 @@ int FuzzPlateFile(Bytes in) {
     s.PlateType = plate.plate, s.InnerEdge = plate.inner, s.OuterEdge = plate.outer, s.LoadType = plate.load;
     InputTexts texts = plate.boxes;
     DropMessages sink;
-    Calculate(s, texts, sink);
+    Calculate(s, texts, sink, plate.units);
     return 0;
 }
 

@@ -13,12 +13,24 @@ QString Headed(const char* name, Dimension d, UnitSystem units) {
 
 }  // namespace
 
-ResultTable SampleTable(const SampleSet& samples, UnitSystem units) {
+ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const SampleSet* exact) {
     ResultTable table;
     table.header = {Headed("r", Dimension::Length, units),    Headed("y", Dimension::Length, units),
                     Headed("theta", Dimension::Angle, units), Headed("Mr", Dimension::Moment, units),
                     Headed("Mt", Dimension::Moment, units),   Headed("Q", Dimension::LineLoad, units)};
-    for (const ResultPoint& p : samples) table.rows.push_back({p.r, p.y, p.theta, p.Mr, p.Mt, p.Q});
+    if (exact)
+        table.header << Headed("y_exact", Dimension::Length, units) << Headed("theta_exact", Dimension::Angle, units)
+                     << Headed("Mr_exact", Dimension::Moment, units) << Headed("Mt_exact", Dimension::Moment, units)
+                     << Headed("Q_exact", Dimension::LineLoad, units);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const ResultPoint& p = samples[i];
+        std::vector<double> row{p.r, p.y, p.theta, p.Mr, p.Mt, p.Q};
+        if (exact) {
+            const ResultPoint& e = (*exact)[i];
+            row.insert(row.end(), {e.y, e.theta, e.Mr, e.Mt, e.Q});
+        }
+        table.rows.push_back(std::move(row));
+    }
     return table;
 }
 

@@ -24,8 +24,10 @@ struct ResultTable {
     std::vector<std::vector<double>> rows;
 };
 
-// r, y, theta, Mr, Mt and Q of each sample, from b to a, headed with the units of the plate.
-ResultTable SampleTable(const SampleSet& samples, UnitSystem units);
+// r, y, theta, Mr, Mt and Q of each sample, from b to a, headed with the units of the plate; where exact
+// is given (the central pressure's exact solution on the same radii): y_exact, theta_exact, Mr_exact,
+// Mt_exact, Q_exact.
+ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const SampleSet* exact = nullptr);
 // Each mesh point in mesh order: k, Xn, Yn, R, Phi, Defl, Mr, Mt; with the exact values where exact is
 // given and available: Defl_exact, Mr_exact, Mt_exact, Mrt_exact.
 ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -95,6 +96,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"slope_tiny_values", {.inner = SIMPLE, .load = SLOPE, .ro = 6, .value = 1e-7f}},
                       SampleCase{"moment_large_values", {.outer = FIXED, .load = LINEMOMENT, .value = 3e7f}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The central pressure: its exact solution in five columns after the six classical ones, on the same radii.
+// The centre's exact deflection is the textbook one of a simply supported plate under q on r <= c:
+// -q c^2 ((12 + 4 nu) a^2 - (7 + 3 nu) c^2 + 4 (1 + nu) c^2 ln(c/a)) / (64 D (1 + nu)); the edge holds y = 0.
+TEST(ResultTable, CentralPressureAppendsTheExactSolutionsColumns) {
+    const PlateState plate = Solved({.type = SOLID, .load = CENTRAL, .ro = 2, .value = 100});
+    const RadialResults results = SolveDistributions(plate);
+    ASSERT_TRUE(results.exact);
+    const auto rows = ParseCsv(
+        CsvText(Rows(SampleTable(results.samples, UnitSystem::InchPound, &results.exact->samples))).toStdString());
+    ASSERT_EQ(rows.size(), 1u + kSampleCount);
+    EXPECT_THAT(rows[0], ElementsAre("r (in)", "y (in)", "theta (rad)", "Mr (in-lb/in)", "Mt (in-lb/in)", "Q (lb/in)",
+                                     "y_exact (in)", "theta_exact (rad)", "Mr_exact (in-lb/in)", "Mt_exact (in-lb/in)",
+                                     "Q_exact (lb/in)"));
+    for (int i = 0; i < kSampleCount; ++i) {
+        const ResultPoint &p = results.samples[i], &e = results.exact->samples[i];
+        const std::vector<double> read = Numbers(rows[i + 1]);
+        ASSERT_EQ(read.size(), 11u) << "row " << i + 1;
+        const double expected[] = {p.r, p.y, p.theta, p.Mr, p.Mt, p.Q, e.y, e.theta, e.Mr, e.Mt, e.Q};
+        for (int k = 0; k < 11; ++k) EXPECT_TRUE(Same(read[k], expected[k])) << "row " << i + 1 << " column " << k;
+    }
+    const double q = 100, c = 2, a = 10, nu = plate.nu, d = 30e6 * 0.125 / (12 * (1 - nu * nu));
+    const double y0 = -q * c * c *
+                      ((12 + 4 * nu) * a * a - (7 + 3 * nu) * c * c + 4 * (1 + nu) * c * c * std::log(c / a)) /
+                      (64 * d * (1 + nu));
+    EXPECT_NEAR(Read(rows[1][6]), y0, 1e-9 * std::fabs(y0));
+    EXPECT_NEAR(Read(rows[kSampleCount][6]), 0, 1e-9 * std::fabs(y0));
+    EXPECT_GT(std::fabs(Read(rows[1][1]) / y0 - 1), 1e-3) << "the classical column is another solution";
+
+    EXPECT_EQ(SampleTable(results.samples, UnitSystem::InchPound).header.size(), 6) << "no exact columns unasked";
+}
 
 // A spreadsheet pastes one row per line and one cell per tab.
 TEST(ResultTable, TabTextHasOneRowPerSample) {

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "model/input_model.h"
 #include "orbex_version.h"
 #include "ui/input/plate_sketch.h"
+#include "ui/shell/exact_readouts.h"
 #include "ui/shell/fonts.h"
 
 namespace orbex {
@@ -278,19 +280,56 @@ Report StartReport(const PlateState& s, const ReportSource& source) {
     return r;
 }
 
+// Where an extreme lies on the radius: a solid plate's first sample stands for its centre, as in the
+// results window.
+QString Place(const PlateState& s, double r) {
+    return ReportNumber(s.PlateType == SOLID && r <= SampleRadius(s, 1) ? 0 : r);
+}
+
 QString Where(double X, double Y, UnitSystem units) {
     return QStringLiteral("X = %1%3, Y = %2%3").arg(ReportNumber(X), ReportNumber(Y), Length(units));
 }
 
-// Classical against exact in %, as the display window has it; a classical figure below 95 % of the exact
+// Classical against exact in %, in the result windows' digits; a classical figure below 95 % of the exact
 // one (the wrong sign included) understates it.
 QString Difference(double classical, double exact) {
-    if (exact == 0) return QStringLiteral("—");
-    const double percent = (classical / exact - 1) * 100;
-    QString text =
-        (percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(percent, 'f', 1) + QStringLiteral(" %");
-    if (classical / exact < 0.95) text += QStringLiteral(" understates");
+    const std::optional<double> percent = DifferencePercent(classical, exact);
+    if (!percent) return QStringLiteral("—");
+    QString text = PercentText(*percent);
+    if (Understates(classical, exact)) text += QStringLiteral(" understates");
     return text;
+}
+
+// The central pressure: the largest deflection and moment of the classical lines and of the exact
+// solution, where each lies and how far apart they are, as the results window's exact line has them.
+ReportSection ExactCentralSection(const PlateState& s, const RadialResults& results, UnitSystem units) {
+    const TrueExtremes &exact = results.exact->trueExtremes, &classical = results.trueExtremes;
+    const QString atR = QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units));
+    ReportTable t;
+    t.columns = {0.3, 0.14, 0.1, 0.14, 0.1, 0.22};
+    t.rows << QStringList{QString(), QStringLiteral("classical"), atR, QStringLiteral("exact"),
+                          atR,       QStringLiteral("difference")};
+    const auto compared = [&](const QString& name, Peak c, Peak e) {
+        t.rows << QStringList{name,          ReportNumber(c.value),       Place(s, c.r), ReportNumber(e.value),
+                              Place(s, e.r), Difference(c.value, e.value)};
+    };
+    compared(QStringLiteral("largest deflection y (%1)").arg(Unit(Dimension::Length, units)),
+             LargestMagnitude(classical.y), LargestMagnitude(exact.y));
+    compared(QStringLiteral("largest moment, Mr or Mt (%1)").arg(Unit(Dimension::Moment, units)),
+             LargestMoment(classical), LargestMoment(exact));
+    ReportBlock b;
+    b.table = t;
+    ReportBlock note;
+    note.text = QStringLiteral(
+        "The classical lines are small-circle formulas: they hold the centre values inside the loaded circle");
+    if (s.rpo != s.ro)
+        note.text += QStringLiteral(" and spread the load over r'o = %1%2 in place of ro")
+                         .arg(ReportNumber(s.rpo), Length(units));
+    note.text += QStringLiteral(
+        ". The exact thin-plate solution is the uniform pressure over the whole plate less the same pressure from "
+        "ro to the edge, with the real ro. The difference is classical against exact, (classical / exact − 1) · "
+        "100; \"understates\" marks a classical figure below 95 % of the exact one.");
+    return ReportSection{QStringLiteral("Classical and exact thin-plate figures"), {b, note}};
 }
 
 }  // namespace
@@ -334,7 +373,16 @@ QString PlateHeader(const PlateState& s, UnitSystem units) {
              edges, dims, ShortLoadPhrase(s, units));
 }
 
+RadialSolution ClassicalSolution(const RadialResults& results) {
+    return {results.samples, results.extremes, results.trueExtremes};
+}
+
 PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+                      std::optional<double> cursorR) {
+    return QuantityPlot(s, ClassicalSolution(results), k, units, cursorR);
+}
+
+PlotSpec QuantityPlot(const PlateState& s, const RadialSolution& results, int k, UnitSystem units,
                       std::optional<double> cursorR) {
     const RadialQuantity& q = kRadialQuantities[k];
     PlotSpec spec;
@@ -345,7 +393,8 @@ PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, 
     for (const ResultPoint& p : results.samples) spec.curve.emplace_back(p.r, p.*q.value);
     if (s.ro > s.b && s.ro < s.a) spec.marks.push_back({s.ro, QStringLiteral("ro")});
     if (const double scale = (results.extremes.*q.range).GraphScale; scale != 0) {
-        const TrueRange e = ExtremesWithRadii(results)[k];
+        const TrueExtremes& all = results.trueExtremes;
+        const TrueRange e = std::array<TrueRange, 5>{all.y, all.theta, all.Mr, all.Mt, all.Q}[k];
         const auto label = [scale](const char* what, double v) {
             return QString::fromLatin1(what) + Short(std::fabs(v) < 1e-10 * scale ? 0 : v);
         };
@@ -374,17 +423,22 @@ std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResul
 
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor,
                         UnitSystem units) {
-    const ResultTable table = SampleTable(results.samples, units);
+    const ResultTable table = SampleTable(results.samples, units, results.exact ? &results.exact->samples : nullptr);
     TextRows rows{{PlateLine(s, units)}, QStringList{QString()} + table.header};
     QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
         smallest{QStringLiteral("smallest"), QString()};
     at << NumberText(cursor.r);
-    const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
-    for (int k = 0; k < 5; ++k) {
-        at << NumberText(cursor.*kRadialQuantities[k].value);
-        largest << NumberText(extremes[k].Max);
-        smallest << NumberText(extremes[k].Min);
-    }
+    // The classical read-outs, then the exact ones under their columns.
+    const auto readouts = [&](const ResultPoint& p, const TrueExtremes& e) {
+        const std::array<TrueRange, 5> extremes{e.y, e.theta, e.Mr, e.Mt, e.Q};
+        for (int k = 0; k < 5; ++k) {
+            at << NumberText(p.*kRadialQuantities[k].value);
+            largest << NumberText(extremes[k].Max);
+            smallest << NumberText(extremes[k].Min);
+        }
+    };
+    readouts(cursor, results.trueExtremes);
+    if (results.exact) readouts(ExactCentralSolution(s).At(AsStored(cursor.r)), results.exact->trueExtremes);
     rows << at << largest << smallest << QStringList{} << Rows(table);
     return TabText(rows);
 }
@@ -417,15 +471,17 @@ QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPo
     return TabText(rows);
 }
 
-void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results, UnitSystem units,
-                      std::optional<double> cursorR, double width, double height) {
+void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolution& results, UnitSystem units,
+                      std::optional<double> cursorR, double width, double height, bool exact) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     const double inset = 8 * kTwipsPerPixel;
     for (int k = 0; k < 5; ++k) {
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
-        DrawPlot(box, area, QuantityPlot(s, results, k, units, cursorR));
+        PlotSpec spec = QuantityPlot(s, results, k, units, cursorR);
+        if (exact) spec.yTitle += QString::fromLatin1(kExactTitle);
+        DrawPlot(box, area, spec);
     }
 }
 
@@ -447,9 +503,14 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         t.columns = {0.34, 0.25, 0.25, 0.16};
         t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
                               QStringLiteral("outer edge, r = a"), QStringLiteral("unit")};
-        t.rows << QStringList{QStringLiteral("deflection y"), y(s.yb), y(outer.y), Unit(Dimension::Length, units)};
+        // The central pressure's lines solve no centre values: they hold them inside the circle, where the
+        // first sample reads them.
+        const bool central = s.LoadType == CENTRAL;
+        const double yb = central ? results.samples.front().y : s.yb;
+        const double Mrb = central ? results.samples.front().Mr : s.Mrb;
+        t.rows << QStringList{QStringLiteral("deflection y"), y(yb), y(outer.y), Unit(Dimension::Length, units)};
         t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
-        t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(s.Mrb), Mr(outer.Mr),
+        t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(Mrb), Mr(outer.Mr),
                               Unit(Dimension::Moment, units)};
         t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), Unit(Dimension::LineLoad, units)};
         const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
@@ -475,9 +536,9 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
             const double scale = (results.extremes.*q.range).GraphScale;
             t.rows << QStringList{U(q.name) + QLatin1Char(' ') + U(q.symbol),
                                   Significant(e.Max, scale),
-                                  ReportNumber(e.rMax),
+                                  Place(s, e.rMax),
                                   Significant(e.Min, scale),
-                                  ReportNumber(e.rMin),
+                                  Place(s, e.rMin),
                                   UnitOf(q, units)};
         }
         ReportBlock b;
@@ -496,19 +557,33 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         report.sections << section;
     }
 
+    if (results.exact) report.sections << ExactCentralSection(s, results, units);
+
     if (!readouts.empty()) {
-        ReportTable t;
-        t.rows << QStringList{QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units))};
-        for (const RadialQuantity& q : kRadialQuantities)
-            t.rows.first() << U(q.symbol) + QStringLiteral(" (") + UnitOf(q, units) + QLatin1Char(')');
-        for (const ResultPoint& p : readouts) {
-            QStringList row{ReportNumber(p.r)};
-            for (const RadialQuantity& q : kRadialQuantities) row << ReportNumber(p.*q.value);
-            t.rows << row;
+        const auto table = [&units](const std::vector<ResultPoint>& points) {
+            ReportTable t;
+            t.rows << QStringList{QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units))};
+            for (const RadialQuantity& q : kRadialQuantities)
+                t.rows.first() << U(q.symbol) + QStringLiteral(" (") + UnitOf(q, units) + QLatin1Char(')');
+            for (const ResultPoint& p : points) {
+                QStringList row{ReportNumber(p.r)};
+                for (const RadialQuantity& q : kRadialQuantities) row << ReportNumber(p.*q.value);
+                t.rows << row;
+            }
+            ReportBlock b;
+            b.table = t;
+            return b;
+        };
+        ReportSection section{QStringLiteral("Read-out"), {table(readouts)}};
+        if (results.exact) {
+            ExactCentralSolution exact(s);
+            std::vector<ResultPoint> points;
+            for (const ResultPoint& p : readouts) points.push_back(exact.At(AsStored(p.r)));
+            ReportBlock caption;
+            caption.text = QStringLiteral("The exact thin-plate solution at the same radii:");
+            section.blocks << caption << table(points);
         }
-        ReportBlock b;
-        b.table = t;
-        report.sections << ReportSection{QStringLiteral("Read-out"), {b}};
+        report.sections << section;
     }
 
     report.sections << source.sections;

@@ -53,9 +53,14 @@ QString PlateLine(const PlateState& s, UnitSystem units);
 QString PlateHeader(const PlateState& s, UnitSystem units);
 
 // The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
-// the read-out cursor at radius cursorR.
+// the read-out cursor at radius cursorR. Of the classical lines, or of another solution of the plate (the
+// central pressure's exact one).
 PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
                       std::optional<double> cursorR = {});
+PlotSpec QuantityPlot(const PlateState& s, const RadialSolution& solution, int k, UnitSystem units,
+                      std::optional<double> cursorR = {});
+// The classical lines of the results as a solution of their own, beside RadialResults::exact.
+RadialSolution ClassicalSolution(const RadialResults& results);
 
 // The cautions of Calculate and the window's own messages, in the order they were shown: the deflection
 // warning, then the independent check's warning when it is due.
@@ -74,7 +79,9 @@ struct ReportSource {
     QList<ReportSection> sections;
 };
 
-// Radial results; readouts are the read-out radii to list (the results window's cursor).
+// Radial results; readouts are the read-out radii to list (the results window's cursor). For the central
+// pressure the exact solution stands beside the classical figures: their largest deflection and moment
+// compared, and the read-outs of both.
 Report RadialReport(const PlateState& s, const RadialResults& results, const ReportSource& source,
                     const std::vector<ResultPoint>& readouts = {});
 
@@ -91,13 +98,17 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
 
 // What Copy puts on the clipboard, tab-separated: the plate, then the read-outs (the results window: the
 // cursor and the extremes; the display window: its figures and the picked point), an empty row, and the
-// sample or mesh table, one row each.
+// sample or mesh table, one row each; the exact values in columns after the classical ones where the
+// results hold them.
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor, UnitSystem units);
 QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units);
 
 // The five graphs of the results window, with axes, one under the other, at width x height pixels each.
-void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialResults& results, UnitSystem units,
-                      std::optional<double> cursorR, double width, double height);
+// exact: the solution is the central pressure's exact one, and each graph's title says so.
+void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolution& solution, UnitSystem units,
+                      std::optional<double> cursorR, double width, double height, bool exact = false);
+// What a graph's title adds for the exact solution.
+inline constexpr const char* kExactTitle = ", exact solution";
 
 // How the report writes a result: five significant digits, "-0" as "0".
 QString ReportNumber(double v);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "engine/number_format.h"
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/graph_box.h"
+#include "ui/results/readout_text.h"
 #include "ui/shell/fonts.h"
 
 namespace orbex {
@@ -18,43 +18,37 @@ namespace {
 
 constexpr double kInset = 8 * kTwipsPerPixel;  // room around the plot inside its picture
 
-// The read-out formats of the results window, per quantity.
-QString Shown(double v, int quantity) {
-    switch (static_cast<Quantity>(quantity)) {
-        case Quantity::y: return QString::fromStdString(FormatNumber(v, "0.0###"));
-        case Quantity::theta: return QString::fromStdString(FormatNumber(v, "#0.0##"));
-        case Quantity::Mr:
-        case Quantity::Mt:
-        case Quantity::Q: break;
-    }
-    return QString::fromStdString(FormatMagnitude(v));
+QString Title(int quantity, bool exact) {
+    const RadialQuantity& q = kRadialQuantities[quantity];
+    return QStringLiteral("Orbex Results — %1 %2%3")
+        .arg(QString::fromUtf8(q.name), QString::fromUtf8(q.symbol),
+             exact ? QString::fromLatin1(kExactTitle) : QString());
 }
 
 }  // namespace
 
 GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units,
                          Desktop& desktop, QWidget* parent)
-    : QDialog(parent), plate_(plate), results_(results), quantity_(quantity), units_(units), desktop_(desktop) {
+    : QDialog(parent),
+      plate_(plate),
+      results_(results),
+      classical_(ClassicalSolution(results)),
+      quantity_(quantity),
+      units_(units),
+      desktop_(desktop) {
     const RadialQuantity& q = kRadialQuantities[quantity];
     setObjectName(QStringLiteral("frmGraph_") + QString::fromLatin1(q.key));
-    setWindowTitle(QStringLiteral("Orbex Results — %1 %2").arg(QString::fromUtf8(q.name), QString::fromUtf8(q.symbol)));
+    setWindowTitle(Title(quantity, false));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setFont(DefaultUiFont());
+    if (results_.exact) exactLines_.emplace(plate_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     auto* bar = new QMenuBar(this);
     bar->setFont(QFont());
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File"));
-    QAction* save = file->addAction(QStringLiteral("Save &Graph..."));
-    save->setObjectName(QStringLiteral("FileSaveGraph"));
-    file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Close"));
-    close->setObjectName(QStringLiteral("FileClose"));
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    addActions({save, close});
+    BuildMenu(*bar);
     layout->setMenuBar(bar);
 
     picture_ = new PictureBox(this);
@@ -72,25 +66,72 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
             [this](MouseButtons button, ShiftKeys, double x, double y) { Mouse(button, x, y); });
     connect(picture_, &PictureBox::MouseMove, this,
             [this](MouseButtons buttons, ShiftKeys, double x, double y) { Mouse(buttons, x, y); });
+    resize(720, 440);
+    readout_->setText(QString());
+}
+
+void GraphWindow::BuildMenu(QMenuBar& bar) {
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    QAction* save = file->addAction(QStringLiteral("Save &Graph..."));
+    save->setObjectName(QStringLiteral("FileSaveGraph"));
+    file->addSeparator();
+    QAction* close = file->addAction(QStringLiteral("&Close"));
+    close->setObjectName(QStringLiteral("FileClose"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    addActions({save, close});
+
+    QMenu* view = bar.addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("Viewmenu"));
+    classicAction_ = view->addAction(QStringLiteral("&Classic short formats"));
+    classicAction_->setObjectName(QStringLiteral("ClassicFormats"));
+    classicAction_->setCheckable(true);
+    // triggered, not toggled: only the user's choice asks; the results window's answer sets the check.
+    connect(classicAction_, &QAction::triggered, this, [this](bool on) {
+        classicAction_->setChecked(classic_);
+        emit FormatsRequested(on);
+    });
+    if (results_.exact) {
+        exactAction_ = view->addAction(QStringLiteral("&Exact solution"));
+        exactAction_->setObjectName(QStringLiteral("ExactSolution"));
+        exactAction_->setCheckable(true);
+        connect(exactAction_, &QAction::triggered, this, [this](bool on) {
+            exactAction_->setChecked(exact_);
+            emit ExactSolutionRequested(on);
+        });
+    }
+
     connect(close, &QAction::triggered, this, &QDialog::close);
-    connect(save, &QAction::triggered, this, [this, key = QString::fromLatin1(q.key)] {
-        const QString path = desktop_.AskExportPath(
-            ExportKind::Picture, SuggestedPath(desktop_.Document(), QStringLiteral("png"), QLatin1Char('-') + key));
+    connect(save, &QAction::triggered, this, [this] {
+        const QString path = desktop_.AskExportPath(ExportKind::Picture,
+                                                    SuggestedPath(desktop_.Document(), QStringLiteral("png"),
+                                                                  QLatin1Char('-') + kRadialQuantities[quantity_].key));
         if (path.isEmpty()) return;
         const QSize size = picture_->size();
-        const Picture picture{size, [this, size](DrawingSurface& box) {
+        const Picture picture{size, [size, spec = Spec()](DrawingSurface& box) {
                                   box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
                                   box.SetForeColor(Qt::black);
                                   DrawPlot(box,
                                            QRectF(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
                                                   size.height() * kTwipsPerPixel - 2 * kInset),
-                                           QuantityPlot(plate_, results_, quantity_, units_, cursorR_));
+                                           spec);
                               }};
         if (const auto error = SavePicture(path, picture, windowTitle()))
             desktop_.ShowMessage(MessageLevel::Error, *error);
     });
-    resize(720, 440);
-    readout_->setText(QString());
+}
+
+void GraphWindow::ShowFormats(bool classic) {
+    classic_ = classic;
+    classicAction_->setChecked(classic);
+    ShowReadout();
+}
+
+void GraphWindow::ShowExactSolution(bool exact) {
+    exact_ = exact && results_.exact;
+    if (exactAction_) exactAction_->setChecked(exact_);
+    setWindowTitle(Title(quantity_, exact_));
+    ShowReadout();
 }
 
 double GraphWindow::Within(double r) const {
@@ -99,28 +140,54 @@ double GraphWindow::Within(double r) const {
     return plate_.b == 0 ? std::max(r, static_cast<double>(plate_.centreRadius)) : r;
 }
 
-QString GraphWindow::ReadoutAt(double r) const {
+ResultPoint GraphWindow::ValueAt(double r) const {
+    if (exact_) return exactLines_->At(AsStored(r));
     PlateState copy = plate_;
-    const ResultPoint p = EvaluateAtRadius(copy, AsStored(Within(r)));
-    const RadialQuantity& q = kRadialQuantities[quantity_];
+    return EvaluateAtRadius(copy, AsStored(r));
+}
+
+QString GraphWindow::ReadoutAt(double r) const {
+    const ResultPoint p = ValueAt(Within(r));
+    const RadialQuantity& rq = kRadialQuantities[quantity_];
+    const auto q = static_cast<Quantity>(quantity_);
     return QStringLiteral("r = %1 %5     %2 = %3 %4")
-        .arg(QString::fromStdString(FormatNumber(p.r, "#0.0#")), QString::fromUtf8(q.symbol),
-             Shown(p.*q.value, quantity_), UnitOf(q, units_), QString::fromUtf8(UnitLabel(Dimension::Length, units_)));
+        .arg(ReadoutRadius(p.r, classic_), QString::fromUtf8(rq.symbol),
+             ReadoutValue(p.*rq.value, q, classic_, ScaleOf(TrueRangeOf(Shown().trueExtremes, q))), UnitOf(rq, units_),
+             QString::fromUtf8(UnitLabel(Dimension::Length, units_)));
 }
 
 void GraphWindow::SetCursorRadius(double r) {
     cursorR_ = r;
-    if (!hoverR_) readout_->setText(QStringLiteral("cursor: ") + ReadoutAt(r));
+    ShowReadout();
+}
+
+// The point under the pointer, else the cursor's.
+void GraphWindow::ShowReadout() {
+    if (hoverR_)
+        readout_->setText(ReadoutAt(*hoverR_));
+    else
+        readout_->setText(cursorR_ ? QStringLiteral("cursor: ") + ReadoutAt(*cursorR_) : QString());
     picture_->update();
+}
+
+// The extremes are labelled as the read-outs write them.
+PlotSpec GraphWindow::Spec() const {
+    PlotSpec spec = QuantityPlot(plate_, Shown(), quantity_, units_, cursorR_);
+    if (exact_) spec.yTitle += QString::fromLatin1(kExactTitle);
+    const auto q = static_cast<Quantity>(quantity_);
+    const double scale = ScaleOf(TrueRangeOf(Shown().trueExtremes, q));
+    for (PlotPoint& point : spec.points)
+        point.label =
+            (point.below ? QStringLiteral("min ") : QStringLiteral("max ")) + ReadoutValue(point.y, q, classic_, scale);
+    return spec;
 }
 
 void GraphWindow::Draw(DrawingSurface& box) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     box.SetForeColor(Qt::black);
-    PlotSpec spec = QuantityPlot(plate_, results_, quantity_, units_, cursorR_);
+    PlotSpec spec = Spec();
     if (hoverR_) {
-        PlateState copy = plate_;
-        const ResultPoint p = EvaluateAtRadius(copy, AsStored(*hoverR_));
+        const ResultPoint p = ValueAt(*hoverR_);
         spec.hover = QPointF(p.r, p.*kRadialQuantities[quantity_].value);
     }
     const ViewRect v = box.view();
@@ -135,21 +202,17 @@ void GraphWindow::Mouse(MouseButtons buttons, double x, double y) {
         return;
     }
     if (buttons != MouseButtons::None) return;
-    if (geometry_.Contains(x, y)) {
+    if (geometry_.Contains(x, y))
         hoverR_ = Within(geometry_.ValueOfX(x));
-        readout_->setText(ReadoutAt(*hoverR_));
-    } else if (hoverR_) {
+    else if (hoverR_)
         hoverR_.reset();
-        readout_->setText(cursorR_ ? QStringLiteral("cursor: ") + ReadoutAt(*cursorR_) : QString());
-    }
-    picture_->update();
+    ShowReadout();
 }
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picture_ && event->type() == QEvent::Leave && hoverR_) {
         hoverR_.reset();
-        readout_->setText(cursorR_ ? QStringLiteral("cursor: ") + ReadoutAt(*cursorR_) : QString());
-        picture_->update();
+        ShowReadout();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,19 +1,23 @@
 #pragma once
 // One quantity of the results window large, in a resizable window: value axes with ticks and units, a
 // grid, the curve, ro and the extremes marked, the read-out cursor, and a read-out of the point under
-// the pointer. The cursor is the results window's: a click or drag here asks it to move there.
+// the pointer. The cursor and the View choices are the results window's: a click or drag here asks it to
+// move the cursor there, and the View menu here asks it to switch, which it then does for every window.
 
 #include <QDialog>
 
 #include <optional>
 
 #include "engine/distributions.h"
+#include "engine/exact_central.h"
 #include "engine/plate_state.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/plot.h"
 
+class QAction;
 class QLabel;
+class QMenuBar;
 
 namespace orbex {
 
@@ -35,20 +39,40 @@ public:
     // The read-out of the plate at radius r (kept within b..a and off the centre).
     QString ReadoutAt(double r) const;
 
+    // What the results window's View menu chose: its read-out formats, and for the central pressure the
+    // exact solution in place of the classical lines (curve, extremes and read-outs).
+    void ShowFormats(bool classic);
+    void ShowExactSolution(bool exact);
+    bool classicFormats() const { return classic_; }
+    bool exactShown() const { return exact_; }
+
 signals:
     // A left click or drag in the plot: the radius under the pointer.
     void CursorRequested(double r);
+    // The View menu here: the results window decides, and tells every graph window.
+    void FormatsRequested(bool classic);
+    void ExactSolutionRequested(bool exact);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildMenu(QMenuBar& bar);
+    const RadialSolution& Shown() const { return exact_ ? *results_.exact : classical_; }
+    ResultPoint ValueAt(double r) const;  // of the solution shown
+    PlotSpec Spec() const;                // the plot of the solution shown, labelled in the window's formats
     void Draw(DrawingSurface& box);
+    void ShowReadout();
     void Mouse(MouseButtons buttons, double x, double y);
     double Within(double r) const;
 
     const PlateState& plate_;
     const RadialResults& results_;
+    const RadialSolution classical_;
+    mutable std::optional<ExactCentralSolution> exactLines_;  // evaluating sets the radius of its plates
+    bool classic_ = false, exact_ = false;
+    QAction* classicAction_ = nullptr;
+    QAction* exactAction_ = nullptr;
     const int quantity_;
     const UnitSystem units_;
     Desktop& desktop_;

@@ -20,6 +20,7 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
+#include "ui/results/readout_text.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui_results_window.h"
 #include "ui/shell/fonts.h"
@@ -30,31 +31,7 @@ namespace orbex {
 namespace {
 
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
-QString ShownMagnitude(double v) { return QString::fromStdString(FormatMagnitude(v)); }
 QString FourDigits(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
-
-// The short patterns the window showed before it showed four digits.
-QString Classic(double v, Quantity q) {
-    switch (q) {
-        case Quantity::y: return Shown(v, "0.0###");
-        case Quantity::theta: return Shown(v, "#0.0##");
-        case Quantity::Mr:
-        case Quantity::Mt:
-        case Quantity::Q: break;
-    }
-    return ShownMagnitude(v);
-}
-
-const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q) {
-    switch (q) {
-        case Quantity::y: return e.y;
-        case Quantity::theta: return e.theta;
-        case Quantity::Mr: return e.Mr;
-        case Quantity::Mt: return e.Mt;
-        case Quantity::Q: break;
-    }
-    return e.Q;
-}
 
 struct Described {
     const char* name;  // for the tooltips
@@ -169,15 +146,15 @@ void ResultsWindow::BuildMenu() {
     bar->setFont(QFont());  // the menu keeps the desktop's menu font
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("Viewmenu"));
-    QAction* classic = view->addAction(QStringLiteral("&Classic short formats"));
-    classic->setObjectName(QStringLiteral("ClassicFormats"));
-    classic->setCheckable(true);
-    connect(classic, &QAction::toggled, this, &ResultsWindow::ShowFormats);
+    classicAction_ = view->addAction(QStringLiteral("&Classic short formats"));
+    classicAction_->setObjectName(QStringLiteral("ClassicFormats"));
+    classicAction_->setCheckable(true);
+    connect(classicAction_, &QAction::toggled, this, &ResultsWindow::ShowFormats);
     if (results_.exact) {  // the central pressure
-        QAction* exact = view->addAction(QStringLiteral("&Exact solution"));
-        exact->setObjectName(QStringLiteral("ExactSolution"));
-        exact->setCheckable(true);
-        connect(exact, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
+        exactAction_ = view->addAction(QStringLiteral("&Exact solution"));
+        exactAction_->setObjectName(QStringLiteral("ExactSolution"));
+        exactAction_->setCheckable(true);
+        connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
     }
     QMenu* design = bar->addMenu(QStringLiteral("&Design"));
     design->setObjectName(QStringLiteral("Designmenu"));
@@ -210,17 +187,21 @@ void ResultsWindow::BuildMenu() {
         PlateState copy = plate_;
         return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
     };
-    sources.table = [this] { return Rows(SampleTable(results_.samples, units_)); };
+    sources.table = [this] {
+        return Rows(SampleTable(results_.samples, units_, results_.exact ? &results_.exact->samples : nullptr));
+    };
     sources.clipboard = [this] {
         PlateState copy = plate_;
         return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r), units_);
     };
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
-        return Picture{QSize(kWidth, kQuantityCount * kHeight),
-                       [this, r = static_cast<double>(plate_.r)](DrawingSurface& box) {
-                           DrawRadialGraphs(box, plate_, results_, units_, r, kWidth, kHeight);
-                       }};
+        // The graphs as shown: the exact solution's under View > Exact solution.
+        return Picture{
+            QSize(kWidth, kQuantityCount * kHeight),
+            [this, r = static_cast<double>(plate_.r), solution = shown(), exact = exactShown_](DrawingSurface& box) {
+                DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact);
+            }};
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
     AddExportMenu(*bar, *this, desktop_, sources);
@@ -325,8 +306,12 @@ GraphWindow* ResultsWindow::OpenGraph(int quantity) {
     if (!window) {
         window = new GraphWindow(plate_, results_, quantity, units_, desktop_, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->ShowFormats(classic_);
+        window->ShowExactSolution(exactShown_);
         window->SetCursorRadius(plate_.r);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
+        connect(window, &GraphWindow::FormatsRequested, classicAction_, &QAction::setChecked);
+        if (exactAction_) connect(window, &GraphWindow::ExactSolutionRequested, exactAction_, &QAction::setChecked);
     }
     window->show();
     window->raise();
@@ -366,6 +351,8 @@ void ResultsWindow::Load() {
 
 void ResultsWindow::ShowFormats(bool classic) {
     classic_ = classic;
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowFormats(classic);
     ShowExtremes();
     ShowReadOut();
     ShowExactLine();
@@ -373,6 +360,8 @@ void ResultsWindow::ShowFormats(bool classic) {
 
 void ResultsWindow::ShowExactSolution(bool exact) {
     exactShown_ = exact && results_.exact;
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowExactSolution(exactShown_);
     ShowSolution();
     ShowExactLine();
 }
@@ -386,9 +375,7 @@ void ResultsWindow::ShowSolution() {
 
 // Four significant digits, with what is rounding noise of its kind shown as 0; or the classic patterns.
 QString ResultsWindow::ValueText(double v, Quantity q) const {
-    if (classic_) return Classic(v, q);
-    const TrueRange& range = TrueRangeOf(shown().trueExtremes, q);
-    return FourDigits(v, std::max(std::fabs(range.Max), std::fabs(range.Min)));
+    return ReadoutValue(v, q, classic_, ScaleOf(TrueRangeOf(shown().trueExtremes, q)));
 }
 
 // The box is narrow: a radius outside the fixed range of four digits shows the digits it was stored
@@ -396,9 +383,7 @@ QString ResultsWindow::ValueText(double v, Quantity q) const {
 // stands for.
 QString ResultsWindow::RadiusText(double r, bool place) const {
     if (place && plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1)) r = 0;
-    if (classic_) return Shown(r, "#0.0#");
-    if (r == 0 || (r >= 1e-4 && r < 1e4)) return FourDigits(r, 0);
-    return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
+    return ReadoutRadius(r, classic_);
 }
 
 QString ResultsWindow::Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
@@ -430,7 +415,7 @@ void ResultsWindow::ShowExtremes() {
     for (const Row& row : rows) {
         const TrueRange& range = TrueRangeOf(e, row.q);
         const double v = row.largest ? range.Max : range.Min, r = row.largest ? range.rMax : range.rMin;
-        const double scale = std::max(std::fabs(range.Max), std::fabs(range.Min));
+        const double scale = ScaleOf(range);
         row.value->setText(ValueText(v, row.q));
         if (row.at) row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
         const Described d = DescriptionOf(row.q);

@@ -93,6 +93,8 @@ private:
     const RadialSolution classical_;
     std::optional<ExactCentralSolution> exactLines_;
     bool classic_ = false, exactShown_ = false;
+    QAction* classicAction_ = nullptr;  // View > Classic short formats
+    QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
     IndependentCheck check_;
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;

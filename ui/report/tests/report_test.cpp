@@ -30,6 +30,7 @@ using orbex::testing::Solved;
 using orbex::testing::TestPlate;
 
 Q_DECLARE_METATYPE(orbex::testing::TestPlate)
+Q_DECLARE_METATYPE(orbex::EdgeCode)
 
 namespace {
 
@@ -103,6 +104,8 @@ private slots:
     void messagesAreThoseCalculateShowed();
     void meshReportSetsTheExactFiguresBesideTheClassical();
     void meshReportSaysWhenTheExactSolutionDoesNotApply();
+    void centralReportSetsTheExactSolutionBesideTheClassical_data();
+    void centralReportSetsTheExactSolutionBesideTheClassical();
     void longTablesGoOnOnTheNextPage();
     void emptySectionsAreLeftOut();
     void anSIReportNamesTheUnitsOfThePlate();
@@ -311,6 +314,79 @@ void ReportTest::meshReportSaysWhenTheExactSolutionDoesNotApply() {
     const Written pdf(MeshReport(s, SolveMesh(s), MeshView{}, Source()));
     QVERIFY(pdf.text.contains(QStringLiteral("exact: not available — the loaded circle crosses the edge")));
     QVERIFY(!pdf.text.contains(QStringLiteral("largest moment M1")));
+}
+
+void ReportTest::centralReportSetsTheExactSolutionBesideTheClassical_data() {
+    QTest::addColumn<EdgeCode>("edge");
+    QTest::addColumn<float>("ro");
+    QTest::addColumn<bool>("momentUnderstated");  // the classical r'o takes the moment under a small circle down
+    QTest::newRow("fixed, ro < t/2") << FIXED << 0.1f << true;
+    QTest::newRow("simple, ro = 2 t") << SIMPLE << 1.0f << false;
+}
+
+// Against the textbook solution of a solid plate under q on r <= c (by the plate equation, continuous at c):
+//   fixed:  y(0) = -q c^2 (4a^2 - 3c^2 + 4c^2 ln(c/a)) / (64 D),
+//           Mr(r) = q (c^2 (1+nu)/4 ln(a/c) + c^4 (1+nu)/(16 a^2) - (3+nu) r^2/16) inside the circle;
+//   simple: y(0) = -q c^2 ((12+4nu) a^2 - (7+3nu) c^2 + 4 (1+nu) c^2 ln(c/a)) / (64 D (1+nu)),
+//           Mr(r) = q (c^2 (1+nu)/4 ln(a/c) + c^2/4 - c^4 (1-nu)/(16 a^2) - (3+nu) r^2/16).
+void ReportTest::centralReportSetsTheExactSolutionBesideTheClassical() {
+    QFETCH(EdgeCode, edge);
+    QFETCH(float, ro);
+    QFETCH(bool, momentUnderstated);
+    const PlateState s = Solved({.type = SOLID, .outer = edge, .load = CENTRAL, .ro = ro, .value = 100});
+    const RadialResults results = SolveDistributions(s);
+    PlateState copy = s;
+    const ResultPoint at = EvaluateAtRadius(copy, ro / 2);
+    const Written pdf(RadialReport(s, results, Source(), {at}));
+    const QString& text = pdf.text;
+
+    const double q = 100, c = ro, a = 10, nu = s.nu, d = 30e6 * 0.125 / (12 * (1 - nu * nu)), r = ro / 2;
+    const double y0 =
+        edge == FIXED
+            ? -q * c * c * (4 * a * a - 3 * c * c + 4 * c * c * std::log(c / a)) / (64 * d)
+            : -q * c * c * ((12 + 4 * nu) * a * a - (7 + 3 * nu) * c * c + 4 * (1 + nu) * c * c * std::log(c / a)) /
+                  (64 * d * (1 + nu));
+    const auto Mr = [&](double r) {
+        const double common = c * c * (1 + nu) / 4 * std::log(a / c) - (3 + nu) * r * r / 16;
+        return q * (edge == FIXED ? common + std::pow(c, 4) * (1 + nu) / (16 * a * a)
+                                  : common + c * c / 4 - std::pow(c, 4) * (1 - nu) / (16 * a * a));
+    };
+
+    // classical, at r, exact, at r, difference: both largest at the centre.
+    const QList<double> deflection = NumbersOfLine(text, QStringLiteral("largest deflection y (in)"));
+    const QList<double> moment = NumbersOfLine(text, QStringLiteral("largest moment, Mr or Mt (in-lb/in)"));
+    QCOMPARE(deflection.size(), 5);
+    QCOMPARE(moment.size(), 5);
+    QVERIFY2(Near(deflection[2], y0), qPrintable(QStringLiteral("%1 against %2").arg(deflection[2]).arg(y0)));
+    QVERIFY2(Near(moment[2], Mr(0)), qPrintable(QStringLiteral("%1 against %2").arg(moment[2]).arg(Mr(0))));
+    QVERIFY(Near(deflection[0], LargestMagnitude(results.trueExtremes.y).value));
+    QVERIFY(Near(moment[0], LargestMoment(results.trueExtremes).value));
+    for (const QList<double>& row : {deflection, moment}) {
+        QCOMPARE(row[1], 0.0);
+        QCOMPARE(row[3], 0.0);
+        QVERIFY(std::fabs(row[4] - (row[0] / row[2] - 1) * 100) < 0.011);  // from two figures of five digits
+    }
+    QCOMPARE(text.contains(QRegularExpression(QStringLiteral("largest moment, Mr or Mt.*understates"))),
+             momentUnderstated);
+    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("largest deflection y.*understates"))));
+    QCOMPARE(text.contains(QStringLiteral("spread the load over r'o")), momentUnderstated);
+
+    // The read-out: the classical lines, then the exact solution at the same radius.
+    const QString readouts = text.mid(text.indexOf(QStringLiteral("Read-out")));
+    const int exactAt = readouts.indexOf(QStringLiteral("The exact thin-plate solution at the same radii"));
+    QVERIFY(exactAt > 0);
+    const QList<double> classical = NumbersOfLine(readouts.left(exactAt), ReportNumber(r));
+    const QList<double> exact = NumbersOfLine(readouts.mid(exactAt), ReportNumber(r));
+    QCOMPARE(classical.size(), 5);
+    QCOMPARE(exact.size(), 5);
+    QVERIFY(Near(classical[2], at.Mr));
+    QVERIFY2(Near(exact[2], Mr(r)), qPrintable(QStringLiteral("%1 against %2").arg(exact[2]).arg(Mr(r))));
+    QVERIFY(Near(exact[4], -q * r / 2));  // statics inside the circle
+
+    // The centre's edge values are the centre's: the largest deflection and moment, not 0.
+    const QList<double> centre = NumbersOfLine(text, QStringLiteral("deflection y"));
+    QVERIFY(centre.size() >= 2 && Near(centre[0], deflection[0]) && centre[1] == 0);
+    QVERIFY(Near(NumbersOfLine(text, QStringLiteral("radial moment Mr")).value(0), moment[0]));
 }
 
 void ReportTest::longTablesGoOnOnTheNextPage() {

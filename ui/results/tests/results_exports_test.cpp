@@ -88,6 +88,8 @@ private slots:
     void largeGraphCursorIsTheResultsWindowsCursor();
     void largeGraphReadsThePointUnderThePointer();
     void inSIEveryExportNamesTheSIUnits();
+    void centralPressureExportsCarryTheExactSolution();
+    void largeGraphFollowsTheResultsWindowsView();
 };
 
 void ResultsExportsTest::fileMenuComesFirst() {
@@ -305,10 +307,14 @@ void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
     PlateState copy = o.plate;
     const ResultPoint p = EvaluateAtRadius(copy, static_cast<float>(r));
     const QString text = mr->readout()->text();
-    QVERIFY2(text.contains(QStringLiteral("r = ") + QString::fromStdString(FormatNumber(p.r, "#0.0#")) + " in"),
+    // In the results window's four digits.
+    const TrueRange& range = o.results.trueExtremes.Mr;
+    const double scale = std::max(std::fabs(range.Max), std::fabs(range.Min));
+    QVERIFY2(text.contains(QStringLiteral("r = ") + QString::fromStdString(FormatSignificant(p.r)) + " in"),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Mr = ") + QString::fromStdString(FormatMagnitude(p.Mr)) + " in-lb/in"),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("Mr = ") + QString::fromStdString(FormatSignificant(p.Mr, scale)) + " in-lb/in"),
+        qPrintable(text));
     QVERIFY(!text.startsWith(QStringLiteral("cursor")));
     QCOMPARE(o.plate.r, before);  // hovering moves no cursor
 }
@@ -341,9 +347,139 @@ void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
                                                "190.5 mm"));
     GraphWindow* mr = window.OpenGraph(2);
     QVERIFY(QTest::qWaitForWindowExposed(mr));
-    QCOMPARE(mr->ReadoutAt(200), QStringLiteral("r = 200.0 mm     Mr = %1 N\u00b7mm/mm")
-                                     .arg(QString::fromStdString(FormatMagnitude(EvaluateAtRadius(plate, 200.0f).Mr))));
+    QCOMPARE(mr->ReadoutAt(200),
+             QStringLiteral("r = 200.0 mm     Mr = %1 N\u00b7mm/mm")
+                 .arg(QString::fromStdString(FormatSignificant(EvaluateAtRadius(plate, 200.0f).Mr))));
     QVERIFY(desktop.messages.isEmpty());
+}
+
+// The CSV and the clipboard put the exact solution's columns after the classical ones; Save Graph saves
+// the solution the graphs show. Inside the loaded circle of a simply supported plate the exact radial
+// moment is, by the plate equation, q (c^2 (1+nu)/4 ln(a/c) + c^2/4 - c^4 (1-nu)/(16 a^2) - (3+nu) r^2/16).
+void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
+    QTemporaryDir dir;
+    Opened o({.type = SOLID, .load = CENTRAL, .ro = 2, .value = 100});
+    QVERIFY(o.results.exact);
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("central.csv"))};
+    o.Trigger("FileExportCsv");
+    const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("central.csv")))).split('\n');
+    QCOMPARE(lines.size(), 1 + kSampleCount + 1);
+    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in),y_exact (in),"
+                                      "theta_exact (rad),Mr_exact (in-lb/in),Mt_exact (in-lb/in),Q_exact (lb/in)"));
+    for (int i = 0; i < kSampleCount; ++i) {
+        const QStringList cells = lines[i + 1].split(',');
+        QCOMPARE(cells.size(), 11);
+        QCOMPARE(Read(cells[3]), o.results.samples[i].Mr);
+        QCOMPARE(Read(cells[8]), o.results.exact->samples[i].Mr);
+    }
+
+    const double q = 100, c = 2, a = 10, nu = o.plate.nu;
+    const auto Mr = [&](double r) {
+        return q * (c * c * (1 + nu) / 4 * std::log(a / c) + c * c / 4 - std::pow(c, 4) * (1 - nu) / (16 * a * a) -
+                    (3 + nu) * r * r / 16);
+    };
+    o.window.MoveCursor(XOfRadius(o.plate, 1.0));
+    QCOMPARE(o.plate.r, 1.0f);
+    o.Trigger("FileCopy");
+    const QStringList copied = o.desktop.clipboard.split('\n');
+    const auto row = [&copied](const char* name) {
+        for (const QString& line : copied)
+            if (line.startsWith(QString::fromLatin1(name) + '\t')) return line.split('\t');
+        return QStringList{};
+    };
+    QCOMPARE(copied.value(1).split('\t').mid(1), lines[0].split(','));  // the read-outs' header is the table's
+    const QStringList cursor = row("cursor"), largest = row("largest");
+    QCOMPARE(cursor.size(), 12);
+    PlateState copy = o.plate;
+    QCOMPARE(Read(cursor[4]), EvaluateAtRadius(copy, 1.0f).Mr);
+    QVERIFY2(std::fabs(Read(cursor[9]) - Mr(1.0)) < 1e-9 * Mr(0), qPrintable(cursor[9]));
+    QCOMPARE(largest.size(), 12);
+    QVERIFY2(std::fabs(Read(largest[9]) - Mr(0)) < 1e-6 * Mr(0), qPrintable(largest[9]));
+    QCOMPARE(Read(largest[4]), o.results.trueExtremes.Mr.Max);
+
+    // The graphs as shown: the largest Mr is labelled with the classical figure, then with the exact one.
+    const QString classicalMax = QStringLiteral(">max %1<").arg(o.results.trueExtremes.Mr.Max, 0, 'g', 4);
+    const QString exactMax = QStringLiteral(">max %1<").arg(o.results.exact->trueExtremes.Mr.Max, 0, 'g', 4);
+    QVERIFY(classicalMax != exactMax);
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("classical.svg")), dir.filePath(QStringLiteral("exact.svg"))};
+    o.Trigger("FileSaveGraph");
+    o.Trigger("ExactSolution");
+    o.Trigger("FileSaveGraph");
+    const QString classical = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("classical.svg"))));
+    const QString exact = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("exact.svg"))));
+    QVERIFY(classical.contains(classicalMax) && !classical.contains(exactMax));
+    QVERIFY(exact.contains(exactMax) && !exact.contains(classicalMax));
+    QVERIFY(exact.contains(QStringLiteral(">Deflection y (in), exact solution<")));
+    QVERIFY(!classical.contains(QStringLiteral("exact solution")));
+    QVERIFY(o.desktop.messages.isEmpty());
+}
+
+// View > Classic short formats and View > Exact solution hold for the results window and its large graphs
+// alike, chosen in either. Inside the loaded circle of a simply supported plate the exact radial moment is
+// q (c^2 (1+nu)/4 ln(a/c) + c^2/4 - c^4 (1-nu)/(16 a^2) - (3+nu) r^2/16).
+void ResultsExportsTest::largeGraphFollowsTheResultsWindowsView() {
+    QTemporaryDir dir;
+    Opened o({.type = SOLID, .load = CENTRAL, .ro = 2, .value = 100});
+    o.window.show();
+    GraphWindow* mr = o.window.OpenGraph(2);
+    QVERIFY(QTest::qWaitForWindowExposed(mr));
+    o.window.MoveCursor(XOfRadius(o.plate, 1.0));
+    const auto shown = [&o](const char* label) {
+        return o.window.findChild<QWidget*>(label)->property("text").toString();
+    };
+    // The graph's cursor read-out is the results window's, text for text.
+    const auto same = [&] {
+        return mr->readout()->text() ==
+               QStringLiteral("cursor: r = %1 in     Mr = %2 in-lb/in").arg(shown("lblrval"), shown("lblMrVal"));
+    };
+    const auto check = [&](const char* what) {
+        QVERIFY2(same(), qPrintable(QString::fromLatin1(what) + ": " + mr->readout()->text()));
+    };
+    // The results window's own menu, not the graph window's of the same names.
+    QMenuBar* bar = o.window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto resultsAction = [bar](const char* name) { return bar->findChild<QAction*>(QString::fromLatin1(name)); };
+    check("four digits");
+    QCOMPARE(shown("lblrval"), QStringLiteral("1.000"));
+
+    resultsAction("ClassicFormats")->trigger();
+    QVERIFY(mr->classicFormats() && mr->findChild<QAction*>(QStringLiteral("ClassicFormats"))->isChecked());
+    check("classic formats");
+    QCOMPARE(shown("lblrval"), QStringLiteral("1.0"));
+
+    // Chosen in the graph window, the exact solution is shown in both.
+    const double classicalMr = EvaluateAtRadius(o.plate, 1.0f).Mr;
+    mr->findChild<QAction*>(QStringLiteral("ClassicFormats"))->trigger();
+    QVERIFY(!resultsAction("ClassicFormats")->isChecked());
+    mr->findChild<QAction*>(QStringLiteral("ExactSolution"))->trigger();
+    QVERIFY(resultsAction("ExactSolution")->isChecked());
+    QVERIFY(mr->exactShown() && mr->windowTitle().endsWith(QStringLiteral(", exact solution")));
+    check("exact solution");
+    const double q = 100, c = 2, a = 10, nu = o.plate.nu;
+    const auto exactMr = [&](double r) {
+        return q * (c * c * (1 + nu) / 4 * std::log(a / c) + c * c / 4 - std::pow(c, 4) * (1 - nu) / (16 * a * a) -
+                    (3 + nu) * r * r / 16);
+    };
+    const double read = shown("lblMrVal").toDouble();
+    QVERIFY2(std::fabs(read - exactMr(1.0)) < 5e-4 * exactMr(1.0), qPrintable(shown("lblMrVal")));
+    QVERIFY(std::fabs(read - classicalMr) > 1e-2 * exactMr(1.0));
+
+    // The plot too: its largest Mr is the exact one, at the centre.
+    o.desktop.exportPaths = {dir.filePath(QStringLiteral("mr.svg"))};
+    mr->findChild<QAction*>(QStringLiteral("FileSaveGraph"))->trigger();
+    const QString svg = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("mr.svg"))));
+    const QString exactMax = QString::fromStdString(FormatSignificant(o.results.exact->trueExtremes.Mr.Max));
+    QVERIFY2(svg.contains(QStringLiteral(">max ") + exactMax + '<'), qPrintable(exactMax));
+    QVERIFY(svg.contains(QStringLiteral(">Radial Bending Moment Mr (in-lb/in), exact solution<")));
+    QVERIFY(std::fabs(o.results.exact->trueExtremes.Mr.Max - exactMr(0)) < 1e-9 * exactMr(0));
+
+    // A graph opened now opens as the results window shows; switching back reaches both.
+    GraphWindow* y = o.window.OpenGraph(0);
+    QVERIFY(y->exactShown() && !y->classicFormats());
+    resultsAction("ExactSolution")->trigger();
+    QVERIFY(!mr->exactShown() && !y->exactShown());
+    QVERIFY(!mr->findChild<QAction*>(QStringLiteral("ExactSolution"))->isChecked());
+    check("classical again");
+    QVERIFY(o.desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(ResultsExportsTest)

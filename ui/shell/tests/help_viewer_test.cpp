@@ -226,6 +226,22 @@ void HelpViewerTest::shippedKeywordsFindTheirTopics_data() {
                                      << "EXACT AND CLASSICAL SOLUTIONS";
     QTest::newRow("classic formats") << "classic short formats"
                                      << "RESULTS WINDOW";
+    QTest::newRow("typed radius") << "typed radius"
+                                  << "RESULTS WINDOW";
+    QTest::newRow("whole-plate pressure") << "whole-plate"
+                                          << "LOAD TYPES";
+    QTest::newRow("Enter runs Calculate") << "Enter key"
+                                          << "ENTERING A PROBLEM";
+    QTest::newRow("plate files") << "plate file"
+                                 << "PLATE FILES";
+    QTest::newRow("recent files") << "recent"
+                                  << "PLATE FILES";
+    QTest::newRow("report") << "Export PDF"
+                            << "REPORTS AND EXPORTS";
+    QTest::newRow("clipboard") << "clipboard"
+                               << "REPORTS AND EXPORTS";
+    QTest::newRow("large graph") << "large graph"
+                                 << "LARGE GRAPHS";
     QTest::newRow("von Mises") << "von Mises"
                                << "STRESSES AND DESIGN";
     QTest::newRow("safety factor") << "safety"

@@ -1,0 +1,42 @@
+#include "ui/results/readout_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/number_format.h"
+#include "engine/plate_state.h"
+
+namespace orbex {
+
+double ScaleOf(const TrueRange& range) { return std::max(std::fabs(range.Max), std::fabs(range.Min)); }
+
+const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q) {
+    switch (q) {
+        case Quantity::y: return e.y;
+        case Quantity::theta: return e.theta;
+        case Quantity::Mr: return e.Mr;
+        case Quantity::Mt: return e.Mt;
+        case Quantity::Q: break;
+    }
+    return e.Q;
+}
+
+QString ReadoutValue(double v, Quantity q, bool classic, double scale) {
+    if (!classic) return QString::fromStdString(FormatSignificant(v, scale));
+    switch (q) {
+        case Quantity::y: return QString::fromStdString(FormatNumber(v, "0.0###"));
+        case Quantity::theta: return QString::fromStdString(FormatNumber(v, "#0.0##"));
+        case Quantity::Mr:
+        case Quantity::Mt:
+        case Quantity::Q: break;
+    }
+    return QString::fromStdString(FormatMagnitude(v));
+}
+
+QString ReadoutRadius(double r, bool classic) {
+    if (classic) return QString::fromStdString(FormatNumber(r, "#0.0#"));
+    if (r == 0 || (r >= 1e-4 && r < 1e4)) return QString::fromStdString(FormatSignificant(r, 0));
+    return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
+}
+
+}  // namespace orbex
