@@ -18,6 +18,7 @@
 
 #include "engine/distributions.h"
 #include "engine/number_format.h"
+#include "engine/stresses.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
@@ -114,14 +115,18 @@ void ResultsExportsTest::exportCsvWritesTheSamplesBesideThePlateFile() {
              (QList<QPair<ExportKind, QString>>{{ExportKind::Csv, dir.filePath(QStringLiteral("bracket.csv"))}}));
     const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("bracket.csv")))).split('\n');
     QCOMPARE(lines.size(), 1 + kSampleCount + 1);
-    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in)"));
+    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in),sr (psi),st "
+                                      "(psi),svm (psi),tau (psi)"));
+    const RadialStresses stresses = SolveRadialStresses(o.plate, o.results);
     for (int i = 0; i < kSampleCount; ++i) {
         const QStringList cells = lines[i + 1].split(',');
         const ResultPoint& p = o.results.samples[i];
-        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells.size(), 10);
         QCOMPARE(Read(cells[0]), p.r);
         QCOMPARE(Read(cells[1]), p.y);
         QCOMPARE(Read(cells[5]), p.Q);
+        QCOMPARE(Read(cells[7]), stresses.samples[i].st);
+        QCOMPARE(Read(cells[8]), stresses.samples[i].svm);
     }
     QVERIFY(o.desktop.messages.isEmpty());
 }
@@ -161,11 +166,13 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     const int table = lines.indexOf(QString()) + 1;  // the read-outs, an empty row, the table
     QVERIFY(table > 0);
     QCOMPARE(lines.size() - table, 1 + kSampleCount + 1);
-    QCOMPARE(lines[table].split('\t').size(), 6);
+    QCOMPARE(lines[table].split('\t').mid(6), (QStringList{"sr (psi)", "st (psi)", "svm (psi)", "tau (psi)"}));
+    const RadialStresses stresses = SolveRadialStresses(o.plate, o.results);
     for (int i = 0; i < kSampleCount; ++i) {
         const QStringList cells = lines[table + 1 + i].split('\t');
-        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells.size(), 10);
         QCOMPARE(Read(cells[4]), o.results.samples[i].Mt);
+        QCOMPARE(Read(cells[7]), stresses.samples[i].st);
     }
     // The read-out row holds the engine's values at the cursor.
     PlateState copy = o.plate;
@@ -336,8 +343,10 @@ void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
     QTemporaryDir dir;
     desktop.exportPaths = {dir.filePath(QStringLiteral("si.csv"))};
     window.findChild<QAction*>(QStringLiteral("FileExportCsv"))->trigger();
-    QCOMPARE(QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
-             QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm)"));
+    QCOMPARE(
+        QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
+        QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm),sr (MPa),st (MPa),svm "
+                       "(MPa),tau (MPa)"));
     // Longer than the inch-pound line, and still whole, in a size smaller.
     auto* header = window.findChild<QLabel*>(QStringLiteral("lblPlate"));
     QCOMPARE(header->text(), QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 "
@@ -365,12 +374,16 @@ void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
     const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("central.csv")))).split('\n');
     QCOMPARE(lines.size(), 1 + kSampleCount + 1);
     QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in),y_exact (in),"
-                                      "theta_exact (rad),Mr_exact (in-lb/in),Mt_exact (in-lb/in),Q_exact (lb/in)"));
+                                      "theta_exact (rad),Mr_exact (in-lb/in),Mt_exact (in-lb/in),Q_exact (lb/in),sr "
+                                      "(psi),st (psi),svm (psi),tau (psi),sr_exact (psi),st_exact (psi),svm_exact "
+                                      "(psi),tau_exact (psi)"));
+    const RadialStresses exactStresses = SolveExactCentralStresses(o.plate, *o.results.exact);
     for (int i = 0; i < kSampleCount; ++i) {
         const QStringList cells = lines[i + 1].split(',');
-        QCOMPARE(cells.size(), 11);
+        QCOMPARE(cells.size(), 19);
         QCOMPARE(Read(cells[3]), o.results.samples[i].Mr);
         QCOMPARE(Read(cells[8]), o.results.exact->samples[i].Mr);
+        QCOMPARE(Read(cells[15]), exactStresses.samples[i].sr);
     }
 
     const double q = 100, c = 2, a = 10, nu = o.plate.nu;
