@@ -2,6 +2,7 @@
 // the desktop seam, the plate in the header, and the large graphs with their cursor linked both ways.
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "ui/results/graph_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/fonts.h"
+#include "ui/shell/qt_desktop.h"
 #include "ui/shell/recording_desktop.h"
 
 using namespace orbex;
@@ -82,6 +84,7 @@ private slots:
     void exportCsvWritesTheSamplesBesideThePlateFile();
     void cancelledOrFailedExportsChangeNothing();
     void copyPutsTheReadoutsAndOneRowPerSample();
+    void copyReachesTheSystemClipboardWithTheStresses();
     void exportPdfAndPrintWriteTheReportAsShown();
     void saveGraphWritesPngOrSvgBySuffix();
     void headerNamesThePlate();
@@ -184,6 +187,39 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     QCOMPARE(Read(cursor[1]), at.r);
     QCOMPARE(Read(cursor[2]), at.y);
     QCOMPARE(Read(cursor[4]), at.Mr);
+}
+
+// Through the real desktop seam, as a spreadsheet would paste it: the stress columns after the classical
+// ones, one row per sample, each row's stresses those of its own moments and shear on the lower face,
+// sr = 6 Mr / t^2, st = 6 Mt / t^2, svm = sqrt(sr^2 - sr st + st^2), tau = 1.5 Q / t.
+void ResultsExportsTest::copyReachesTheSystemClipboardWithTheStresses() {
+    PlateState plate = Solved({.outer = FIXED, .load = UNIFORM, .b = 3, .t = 0.375f, .ro = 3, .value = 25});
+    const RadialResults results = SolveDistributions(plate);
+    QtDesktop desktop;
+    ResultsWindow window(plate, results, desktop);
+    QGuiApplication::clipboard()->clear();
+    window.findChild<QAction*>(QStringLiteral("FileCopy"))->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    const int table = lines.indexOf(QString()) + 1;
+    QVERIFY(table > 0);
+    QCOMPARE(lines.size() - table, 1 + kSampleCount + 1);
+    QCOMPARE(lines[table], QStringLiteral("r (in)\ty (in)\ttheta (rad)\tMr (in-lb/in)\tMt (in-lb/in)\tQ (lb/in)\tsr "
+                                          "(psi)\tst (psi)\tsvm (psi)\ttau (psi)"));
+    const double t = plate.t;
+    double largest = 0;
+    for (int i = 0; i < kSampleCount; ++i) {
+        QList<double> v;
+        for (const QString& cell : lines[table + 1 + i].split('\t')) v << Read(cell);
+        QCOMPARE(v.size(), 10);
+        QCOMPARE(v[0], results.samples[i].r);
+        const double sr = 6 * v[3] / (t * t), st = 6 * v[4] / (t * t);
+        const double expected[] = {sr, st, std::sqrt(sr * sr - sr * st + st * st), 1.5 * v[5] / t};
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(std::fabs(v[6 + k] - expected[k]) <= 1e-12 * std::max(1.0, std::fabs(expected[k])),
+                     qPrintable(lines[table + 1 + i]));
+        largest = std::max(largest, std::fabs(v[8]));
+    }
+    QVERIFY2(largest > 1000, "the plate is stressed");
 }
 
 void ResultsExportsTest::exportPdfAndPrintWriteTheReportAsShown() {
