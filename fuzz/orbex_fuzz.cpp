@@ -179,16 +179,15 @@ int FuzzCli(Bytes in) {
     const cli::Solved solved = cli::Solve(*parsed.request);
     if (!solved.solution) return 0;
     if (const auto& design = solved.solution->design) {
-        // A strength and a limit that passed the option checks give figures a script can compare with 1,
-        // and a thickness needed that a plate can have.
+        // Inputs that passed the option checks give utilisations and a weight that are numbers (an extreme
+        // quotient may overflow to infinity, never to NaN or below zero), and a thickness a plate can have.
         if (design->figures.available)
-            Require(std::isfinite(design->check.utilisationStress) && design->check.utilisationStress >= 0 &&
-                        std::isfinite(design->check.utilisationDeflection) && design->check.utilisationDeflection >= 0,
-                    "a design check gave a utilisation that is not a finite number");
+            Require(design->check.utilisationStress >= 0 && design->check.utilisationDeflection >= 0,
+                    "a design check gave a utilisation that is negative or not a number");
+        Require(design->weight >= 0, "a plate's weight is negative or not a number");
         for (const std::optional<double>& t :
              {design->thickness.tStress, design->thickness.tDeflection, design->thickness.tRequired})
             Require(!t || (std::isfinite(*t) && *t > 0), "a thickness needed is not a positive finite number");
-        Require(std::isfinite(design->weight) && design->weight >= 0, "a plate's weight is not a finite number");
     }
     const std::string json = cli::JsonOutput(*solved.solution);
     cli::CsvOutput(*solved.solution);
