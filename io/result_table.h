@@ -33,8 +33,8 @@ ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const Sample
 // given and available: Defl_exact, Mr_exact, Mt_exact, Mrt_exact.
 ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
 
-// What a result window exports: the columns above, then the stresses on the lower face (engine/stresses.h)
-// as orbex-cli's CSV names them. Samples: sr, st, svm, tau, and for the central pressure also sr_exact,
+// What a result window exports: the columns above in their places, then the stresses on the lower face
+// (engine/stresses.h) named as in orbex-cli's CSV, which puts the classical ones before its exact columns. Samples: sr, st, svm, tau, and for the central pressure also sr_exact,
 // st_exact, svm_exact, tau_exact of its exact solution. Mesh points, where the exact solution is available:
 // sr_exact, st_exact, trt_exact, svm_exact.
 ResultTable SampleTable(const PlateState& s, const RadialResults& results, UnitSystem units);
