@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -14,9 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/batch.h"
 #include "cli/cli_run.h"
@@ -24,6 +29,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_central.h"
 #include "engine/number_format.h"
+#include "io/materials.h"
 #include "io/plate_file.h"
 #include "model/input_model.h"
 #include "model/input_selection.h"
@@ -148,8 +154,9 @@ int FuzzCalculate(Bytes in) {
 
 // orbex-cli: the arguments after the program name, NUL between them as in argv. The parser, the checks
 // and both outputs, without the file system: '/' becomes '_', so that a plate file named on the command
-// line can only be looked for in the fuzzer's (empty) working folder, and --save writes nothing. Plate
-// files are a kind of their own.
+// line can only be looked for in the fuzzer's (empty) working folder, --save writes nothing and the
+// report is never drawn. The design options reach the check and the thickness search; the materials are
+// the built-in ones (no user file). Plate files are a kind of their own.
 int FuzzCli(Bytes in) {
     QStringList arguments{QStringLiteral("orbex-cli")};
     const std::string_view rest(reinterpret_cast<const char*>(in.data()), in.size());
@@ -171,6 +178,17 @@ int FuzzCli(Bytes in) {
     parsed.request->savePath.clear();
     const cli::Solved solved = cli::Solve(*parsed.request);
     if (!solved.solution) return 0;
+    if (const auto& design = solved.solution->design) {
+        // Inputs that passed the option checks give utilisations and a weight that are numbers (an extreme
+        // quotient may overflow to infinity, never to NaN or below zero), and a thickness a plate can have.
+        if (design->figures.available)
+            Require(design->check.utilisationStress >= 0 && design->check.utilisationDeflection >= 0,
+                    "a design check gave a utilisation that is negative or not a number");
+        Require(design->weight >= 0, "a plate's weight is negative or not a number");
+        for (const std::optional<double>& t :
+             {design->thickness.tStress, design->thickness.tDeflection, design->thickness.tRequired})
+            Require(!t || (std::isfinite(*t) && *t > 0), "a thickness needed is not a positive finite number");
+    }
     const std::string json = cli::JsonOutput(*solved.solution);
     cli::CsvOutput(*solved.solution);
     QJsonParseError error{};
@@ -239,11 +257,32 @@ void PrintRuns() {
         std::fprintf(stderr, "orbex_fuzz: %s: %llu inputs\n", kKinds[k].name, runs[k].load());
 }
 
+// Nothing the code under test looks up in the user's configuration (materials, settings) may be the
+// user's own, however the target is started: home and the configuration folders are an empty folder of
+// the run's own, removed at exit.
+std::string privateHome;
+
+void RemovePrivateHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(privateHome, ignored);
+}
+
 }  // namespace
 }  // namespace orbex
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::atexit(orbex::PrintRuns);
+    using namespace orbex;
+    std::string folder = (std::filesystem::temp_directory_path() / "orbex_fuzz.XXXXXX").string();
+    Require(mkdtemp(folder.data()) != nullptr, "cannot make a private home folder");
+    privateHome = folder;
+    std::atexit(RemovePrivateHome);
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(name, folder.c_str(), 1);
+    unsetenv("XDG_CONFIG_DIRS");
+    unsetenv("XDG_DATA_DIRS");
+    Require(UserMaterialsPath().startsWith(QString::fromStdString(folder) + QLatin1Char('/')),
+            "the user's materials file lies outside the private home folder");
+    std::atexit(PrintRuns);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/stresses.h"
+
 namespace orbex {
 
 namespace {
@@ -56,6 +58,40 @@ ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, 
             row.insert(row.end(), {e.Defl, e.Mr, e.Mt, e.Mrt});
         }
         table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+ResultTable SampleTable(const PlateState& s, const RadialResults& results, UnitSystem units) {
+    const SampleSet* exact = results.exact ? &results.exact->samples : nullptr;
+    ResultTable table = SampleTable(results.samples, units, exact);
+    for (const char* name : {"sr", "st", "svm", "tau"}) table.header << Headed(name, Dimension::Pressure, units);
+    if (exact)
+        for (const char* name : {"sr_exact", "st_exact", "svm_exact", "tau_exact"})
+            table.header << Headed(name, Dimension::Pressure, units);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        std::vector<double>& row = table.rows[i];
+        const StressPoint p = StressesAt(results.samples[i], s.t);
+        row.insert(row.end(), {p.sr, p.st, p.svm, p.tau});
+        if (exact) {
+            const StressPoint e = StressesAt((*exact)[i], s.t);
+            row.insert(row.end(), {e.sr, e.st, e.svm, e.tau});
+        }
+    }
+    return table;
+}
+
+ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSystem units) {
+    ResultTable table = MeshTable(results.mesh, &results.exact, units);
+    if (!results.exact.available) return table;
+    for (const char* name : {"sr_exact", "st_exact", "trt_exact", "svm_exact"})
+        table.header << Headed(name, Dimension::Pressure, units);
+    const double t = s.t, bending = 6 / (t * t);
+    for (std::size_t k = 0; k < table.rows.size(); ++k) {
+        const ExactMeshPoint& e = results.exact.points[k];
+        const double sr = bending * e.Mr, st = bending * e.Mt, trt = bending * e.Mrt;
+        const Principal principal = PrincipalStresses(sr, st, trt);
+        table.rows[k].insert(table.rows[k].end(), {sr, st, trt, VonMises(principal.s1, principal.s2)});
     }
     return table;
 }

@@ -13,6 +13,7 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "engine/plate_state.h"
 #include "model/units.h"
 
 namespace orbex {
@@ -31,6 +32,13 @@ ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const Sample
 // Each mesh point in mesh order: k, Xn, Yn, R, Phi, Defl, Mr, Mt; with the exact values where exact is
 // given and available: Defl_exact, Mr_exact, Mt_exact, Mrt_exact.
 ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
+
+// What a result window exports: the columns above in their places, then the stresses on the lower face
+// (engine/stresses.h) named as in orbex-cli's CSV, which puts the classical ones before its exact columns. Samples: sr, st, svm, tau, and for the central pressure also sr_exact,
+// st_exact, svm_exact, tau_exact of its exact solution. Mesh points, where the exact solution is available:
+// sr_exact, st_exact, trt_exact, svm_exact.
+ResultTable SampleTable(const PlateState& s, const RadialResults& results, UnitSystem units);
+ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSystem units);
 
 // The shortest text that reads back to exactly v ("0.1", "-0.0040482343174517155", "3e+07").
 QString NumberText(double v);

@@ -174,7 +174,7 @@ void DisplayWindow::BuildFileMenu() {
         source.messages = MeshMessages(plate_, results_);
         return MeshReport(plate_, results_, ShownView(), source);
     };
-    sources.table = [this] { return Rows(MeshTable(results_.mesh, &results_.exact, units_)); };
+    sources.table = [this] { return Rows(MeshTable(plate_, results_, units_)); };
     sources.clipboard = [this] { return MeshClipboard(plate_, results_, SelPoint_, units_); };
     // The picture three times as large as on screen, so that the letters stay small beside the mesh.
     sources.picture = [this] {

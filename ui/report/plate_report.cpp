@@ -423,7 +423,7 @@ std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResul
 
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor,
                         UnitSystem units) {
-    const ResultTable table = SampleTable(results.samples, units, results.exact ? &results.exact->samples : nullptr);
+    const ResultTable table = SampleTable(s, results, units);
     TextRows rows{{PlateLine(s, units)}, QStringList{QString()} + table.header};
     QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
         smallest{QStringLiteral("smallest"), QString()};
@@ -467,7 +467,7 @@ QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPo
             row("Mt", m.Mt, moment);
         }
     }
-    rows << QStringList{} << Rows(MeshTable(mesh, &results.exact, units));
+    rows << QStringList{} << Rows(MeshTable(s, results, units));
     return TabText(rows);
 }
 

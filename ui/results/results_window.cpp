@@ -187,9 +187,7 @@ void ResultsWindow::BuildMenu() {
         PlateState copy = plate_;
         return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
     };
-    sources.table = [this] {
-        return Rows(SampleTable(results_.samples, units_, results_.exact ? &results_.exact->samples : nullptr));
-    };
+    sources.table = [this] { return Rows(SampleTable(plate_, results_, units_)); };
     sources.clipboard = [this] {
         PlateState copy = plate_;
         return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r), units_);

@@ -79,11 +79,16 @@ void DisplayExportsTest::csvAndClipboardHoldEveryMeshPointWithTheExactValues() {
     o.Trigger("FileExportCsv");
     const QStringList csv = Lines(dir.filePath(QStringLiteral("mesh.csv")));
     QCOMPARE(csv.size(), 1 + kMeshPoints + 1);
-    QCOMPARE(csv[0].split(',').size(), 12);
+    QCOMPARE(csv[0].split(',').mid(8),
+             (QStringList{"Defl_exact (in)", "Mr_exact (in-lb/in)", "Mt_exact (in-lb/in)", "Mrt_exact (in-lb/in)",
+                          "sr_exact (psi)", "st_exact (psi)", "trt_exact (psi)", "svm_exact (psi)"}));
+    const double bending = 6 / (double(o.plate.t) * o.plate.t);
     for (int k = 0; k < kMeshPoints; ++k) {
         const QStringList cells = csv[k + 1].split(',');
+        QCOMPARE(cells.size(), 16);
         QCOMPARE(Read(cells[5]), o.results.mesh.Mesh[k].Defl);
         QCOMPARE(Read(cells[8]), exact.points[k].Defl);
+        QCOMPARE(Read(cells[12]), bending * exact.points[k].Mr);
     }
 
     emit o.window->findChild<PictureBox*>(QStringLiteral("Picture1"))
@@ -92,6 +97,7 @@ void DisplayExportsTest::csvAndClipboardHoldEveryMeshPointWithTheExactValues() {
     const QStringList lines = o.desktop.clipboard.split('\n');
     const int table = lines.indexOf(QString()) + 1;
     QCOMPARE(lines.size() - table, 1 + kMeshPoints + 1);
+    QCOMPARE(lines[table], csv[0].split(',').join('\t'));
     QVERIFY(lines.mid(0, table).contains(QStringLiteral("picked point k\t30")));
     int found = 0;
     for (const QString& line : lines.mid(0, table)) {

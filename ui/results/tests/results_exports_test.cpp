@@ -2,6 +2,7 @@
 // the desktop seam, the plate in the header, and the large graphs with their cursor linked both ways.
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "engine/distributions.h"
 #include "engine/number_format.h"
+#include "engine/stresses.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
@@ -25,6 +27,7 @@
 #include "ui/results/graph_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/fonts.h"
+#include "ui/shell/qt_desktop.h"
 #include "ui/shell/recording_desktop.h"
 
 using namespace orbex;
@@ -81,6 +84,7 @@ private slots:
     void exportCsvWritesTheSamplesBesideThePlateFile();
     void cancelledOrFailedExportsChangeNothing();
     void copyPutsTheReadoutsAndOneRowPerSample();
+    void copyReachesTheSystemClipboardWithTheStresses();
     void exportPdfAndPrintWriteTheReportAsShown();
     void saveGraphWritesPngOrSvgBySuffix();
     void headerNamesThePlate();
@@ -114,14 +118,18 @@ void ResultsExportsTest::exportCsvWritesTheSamplesBesideThePlateFile() {
              (QList<QPair<ExportKind, QString>>{{ExportKind::Csv, dir.filePath(QStringLiteral("bracket.csv"))}}));
     const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("bracket.csv")))).split('\n');
     QCOMPARE(lines.size(), 1 + kSampleCount + 1);
-    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in)"));
+    QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in),sr (psi),st "
+                                      "(psi),svm (psi),tau (psi)"));
+    const RadialStresses stresses = SolveRadialStresses(o.plate, o.results);
     for (int i = 0; i < kSampleCount; ++i) {
         const QStringList cells = lines[i + 1].split(',');
         const ResultPoint& p = o.results.samples[i];
-        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells.size(), 10);
         QCOMPARE(Read(cells[0]), p.r);
         QCOMPARE(Read(cells[1]), p.y);
         QCOMPARE(Read(cells[5]), p.Q);
+        QCOMPARE(Read(cells[7]), stresses.samples[i].st);
+        QCOMPARE(Read(cells[8]), stresses.samples[i].svm);
     }
     QVERIFY(o.desktop.messages.isEmpty());
 }
@@ -161,11 +169,13 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     const int table = lines.indexOf(QString()) + 1;  // the read-outs, an empty row, the table
     QVERIFY(table > 0);
     QCOMPARE(lines.size() - table, 1 + kSampleCount + 1);
-    QCOMPARE(lines[table].split('\t').size(), 6);
+    QCOMPARE(lines[table].split('\t').mid(6), (QStringList{"sr (psi)", "st (psi)", "svm (psi)", "tau (psi)"}));
+    const RadialStresses stresses = SolveRadialStresses(o.plate, o.results);
     for (int i = 0; i < kSampleCount; ++i) {
         const QStringList cells = lines[table + 1 + i].split('\t');
-        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells.size(), 10);
         QCOMPARE(Read(cells[4]), o.results.samples[i].Mt);
+        QCOMPARE(Read(cells[7]), stresses.samples[i].st);
     }
     // The read-out row holds the engine's values at the cursor.
     PlateState copy = o.plate;
@@ -177,6 +187,39 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     QCOMPARE(Read(cursor[1]), at.r);
     QCOMPARE(Read(cursor[2]), at.y);
     QCOMPARE(Read(cursor[4]), at.Mr);
+}
+
+// Through the real desktop seam, as a spreadsheet would paste it: the stress columns after the classical
+// ones, one row per sample, each row's stresses those of its own moments and shear on the lower face,
+// sr = 6 Mr / t^2, st = 6 Mt / t^2, svm = sqrt(sr^2 - sr st + st^2), tau = 1.5 Q / t.
+void ResultsExportsTest::copyReachesTheSystemClipboardWithTheStresses() {
+    PlateState plate = Solved({.outer = FIXED, .load = UNIFORM, .b = 3, .t = 0.375f, .ro = 3, .value = 25});
+    const RadialResults results = SolveDistributions(plate);
+    QtDesktop desktop;
+    ResultsWindow window(plate, results, desktop);
+    QGuiApplication::clipboard()->clear();
+    window.findChild<QAction*>(QStringLiteral("FileCopy"))->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    const int table = lines.indexOf(QString()) + 1;
+    QVERIFY(table > 0);
+    QCOMPARE(lines.size() - table, 1 + kSampleCount + 1);
+    QCOMPARE(lines[table], QStringLiteral("r (in)\ty (in)\ttheta (rad)\tMr (in-lb/in)\tMt (in-lb/in)\tQ (lb/in)\tsr "
+                                          "(psi)\tst (psi)\tsvm (psi)\ttau (psi)"));
+    const double t = plate.t;
+    double largest = 0;
+    for (int i = 0; i < kSampleCount; ++i) {
+        QList<double> v;
+        for (const QString& cell : lines[table + 1 + i].split('\t')) v << Read(cell);
+        QCOMPARE(v.size(), 10);
+        QCOMPARE(v[0], results.samples[i].r);
+        const double sr = 6 * v[3] / (t * t), st = 6 * v[4] / (t * t);
+        const double expected[] = {sr, st, std::sqrt(sr * sr - sr * st + st * st), 1.5 * v[5] / t};
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(std::fabs(v[6 + k] - expected[k]) <= 1e-12 * std::max(1.0, std::fabs(expected[k])),
+                     qPrintable(lines[table + 1 + i]));
+        largest = std::max(largest, std::fabs(v[8]));
+    }
+    QVERIFY2(largest > 1000, "the plate is stressed");
 }
 
 void ResultsExportsTest::exportPdfAndPrintWriteTheReportAsShown() {
@@ -336,8 +379,10 @@ void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
     QTemporaryDir dir;
     desktop.exportPaths = {dir.filePath(QStringLiteral("si.csv"))};
     window.findChild<QAction*>(QStringLiteral("FileExportCsv"))->trigger();
-    QCOMPARE(QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
-             QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm)"));
+    QCOMPARE(
+        QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("si.csv")))).section('\n', 0, 0),
+        QStringLiteral("r (mm),y (mm),theta (rad),Mr (N\u00b7mm/mm),Mt (N\u00b7mm/mm),Q (N/mm),sr (MPa),st (MPa),svm "
+                       "(MPa),tau (MPa)"));
     // Longer than the inch-pound line, and still whole, in a size smaller.
     auto* header = window.findChild<QLabel*>(QStringLiteral("lblPlate"));
     QCOMPARE(header->text(), QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 "
@@ -365,12 +410,16 @@ void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
     const QStringList lines = QString::fromUtf8(Slurp(dir.filePath(QStringLiteral("central.csv")))).split('\n');
     QCOMPARE(lines.size(), 1 + kSampleCount + 1);
     QCOMPARE(lines[0], QStringLiteral("r (in),y (in),theta (rad),Mr (in-lb/in),Mt (in-lb/in),Q (lb/in),y_exact (in),"
-                                      "theta_exact (rad),Mr_exact (in-lb/in),Mt_exact (in-lb/in),Q_exact (lb/in)"));
+                                      "theta_exact (rad),Mr_exact (in-lb/in),Mt_exact (in-lb/in),Q_exact (lb/in),sr "
+                                      "(psi),st (psi),svm (psi),tau (psi),sr_exact (psi),st_exact (psi),svm_exact "
+                                      "(psi),tau_exact (psi)"));
+    const RadialStresses exactStresses = SolveExactCentralStresses(o.plate, *o.results.exact);
     for (int i = 0; i < kSampleCount; ++i) {
         const QStringList cells = lines[i + 1].split(',');
-        QCOMPARE(cells.size(), 11);
+        QCOMPARE(cells.size(), 19);
         QCOMPARE(Read(cells[3]), o.results.samples[i].Mr);
         QCOMPARE(Read(cells[8]), o.results.exact->samples[i].Mr);
+        QCOMPARE(Read(cells[15]), exactStresses.samples[i].sr);
     }
 
     const double q = 100, c = 2, a = 10, nu = o.plate.nu;
