@@ -84,6 +84,16 @@ std::string DesignInputProblem(const DesignInputs& d, const DesignUnits& units) 
                 return "The deflection ratio N must be a number > 0 (the limit is the diameter / N)";
             break;
     }
+    // Values so small or large that the allowable or the limit leaves the doubles (or their subnormal
+    // range) would check against 0 or infinity and pass or fail for no reason.
+    if (!std::isnormal(AllowableStress(d)))
+        return "The allowable stress (strength / safety factor) is too small or too large a number to check "
+               "against (" +
+               units.stress + ")";
+    if (d.deflectionLimit == DeflectionLimit::Absolute && !std::isnormal(d.deflectionValue))
+        return "The deflection limit is too small a number to check against (" + units.length + ")";
+    if (d.deflectionLimit == DeflectionLimit::DiameterRatio && !std::isnormal(1 / d.deflectionValue))
+        return "The deflection ratio N is too small a number to check against";
     if (!(std::isfinite(d.density) && d.density >= 0))
         return "The density must be a number, 0 when unknown (" + units.density + ")";
     return {};

@@ -186,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"negative_ratio",
                     {.strength = 1, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = -500},
                     "The deflection ratio N must be a number > 0 (the limit is the diameter / N)"},
+        // An allowable or a limit out of the doubles' normal range would pass or fail for no reason.
+        ProblemCase{"allowable_overflows",
+                    {.strength = 5, .safetyFactor = 1e-320},
+                    "The allowable stress (strength / safety factor) is too small or too large a number to check "
+                    "against (psi)"},
+        ProblemCase{"allowable_underflows",
+                    {.strength = 1e-300, .safetyFactor = 1e300},
+                    "The allowable stress (strength / safety factor) is too small or too large a number to check "
+                    "against (psi)"},
+        ProblemCase{"subnormal_strength",
+                    {.strength = 1e-310},
+                    "The allowable stress (strength / safety factor) is too small or too large a number to check "
+                    "against (psi)"},
+        ProblemCase{"subnormal_length",
+                    {.strength = 1, .deflectionLimit = DeflectionLimit::Absolute, .deflectionValue = 1e-320},
+                    "The deflection limit is too small a number to check against (in)"},
+        ProblemCase{"subnormal_ratio",
+                    {.strength = 1, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 1e-320},
+                    "The deflection ratio N is too small a number to check against"},
         ProblemCase{"negative_density",
                     {.strength = 1, .density = -0.1},
                     "The density must be a number, 0 when unknown (lb/in^3)"}),
