@@ -36,6 +36,8 @@ QString FaceText(const StressRow& row) {
     return {};
 }
 
+bool AtTheCentre(const PlateState& s, double r) { return s.PlateType == SOLID && r <= SampleRadius(s, 1) + 1e-6 * s.a; }
+
 QString VerdictText(const DesignCheck& c) {
     const QString governs = QString::fromLatin1(LimitName(c.governs));
     return c.pass ? QStringLiteral("\u2714 PASS: both within their limits, the %1 governs").arg(governs)
@@ -49,7 +51,7 @@ bool HasDesignInputs(const PlateState& s, const QString& material) {
 namespace {
 
 // The graph's height against its width where it stands in a section of its own (the mesh report).
-constexpr double kGraphAspect = 0.36;
+constexpr double kGraphAspect = 0.3;
 
 class StressReport {
 public:
@@ -59,6 +61,9 @@ public:
     QString With(double v, Dimension d) const { return ReportNumber(v) + QLatin1Char(' ') + Unit(d); }
     QString Stress(double v) const { return With(v, Dimension::Pressure); }
     QString Length(double v) const { return With(v, Dimension::Length); }
+    // A coordinate on the plate: a searched place is found to about 1e-7 of the radius, so what lies
+    // below 1e-6 of it is 0.
+    QString Place(double v) const { return ReportNumber(std::fabs(v) < 1e-6 * s_.a ? 0 : v); }
 
     // The largest stresses, each with where it lies and the face it stretches.
     ReportBlock StressTable(const std::vector<StressRow>& rows, bool onThePlate) const {
@@ -71,9 +76,8 @@ public:
             QStringLiteral("face")};
         for (const StressRow& row : rows) {
             const StressPeak& p = *row.peak;
-            // A solid plate's centre is read at its first sample.
-            const bool centre = s_.PlateType == SOLID && p.r <= SampleRadius(s_, 1);
-            const QString where = onThePlate ? QStringLiteral("%1, %2").arg(ReportNumber(p.X), ReportNumber(p.Y))
+            const bool centre = AtTheCentre(s_, p.r);
+            const QString where = onThePlate ? QStringLiteral("%1, %2").arg(Place(p.X), Place(p.Y))
                                   : centre   ? QStringLiteral("0 (centre)")
                                              : ReportNumber(p.r);
             t.rows << QStringList{QString::fromUtf8(row.symbol) + QLatin1Char(' ') + QString::fromUtf8(row.name),
@@ -102,8 +106,8 @@ public:
             t.rows << QStringList{edge, ReportNumber(e.Q), ReportNumber(e.Mr), Significant(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
-        row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2")
-                                           .arg(ReportNumber(r.outer.X), Length(r.outer.Y))
+        row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
+                                           .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
                                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
             r.outer);
         b.table = t;
@@ -231,15 +235,16 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
     DesignFigures figures;
     StressCurves curves;
     bool graph = false;
+    // Each table first, so that the heading stays with it.
     if (results.radial) {
         const RadialStresses stresses = SolveDesignStresses(s, *results.radial);
+        section.blocks << report.StressTable(StressRows(stresses), false);
         paragraph(
             results.radial->exact
-                ? QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution "
-                                 "(the lower face is the one away from a positive load):")
+                ? QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; the "
+                                 "lower face is the one away from a positive load.")
                 : QStringLiteral(
-                      "The largest stresses over the plate (the lower face is the one away from a positive load):"));
-        section.blocks << report.StressTable(StressRows(stresses), false);
+                      "The largest stresses over the plate; the lower face is the one away from a positive load."));
         figures = FiguresOf(*results.radial, stresses);
         curves = CurvesOf(stresses);
         graph = true;
@@ -247,10 +252,10 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         const EccentricStresses stresses = SolveEccentricStresses(s);
         figures = FiguresOf(*results.mesh, stresses);
         if (stresses.available) {
-            paragraph(
-                QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution "
-                               "(X towards the load, centre at 0; the lower face is the one away from the load):"));
             section.blocks << report.StressTable(StressRows(stresses), true);
+            paragraph(
+                QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; X towards "
+                               "the load, centre at 0; the lower face is the one away from the load."));
             curves = CurvesOf(StressesAlongLoadAxis(s, 201));
             graph = true;
         } else {

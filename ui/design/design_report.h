@@ -29,6 +29,10 @@ std::vector<StressRow> StressRows(const EccentricStresses& stresses);
 // "lower face in tension", "either face", ...; a twisting stress: "either face, opposite senses".
 QString FaceText(const StressRow& row);
 
+// Whether a peak at radius r lies at a solid plate's centre: on its first sample, which stands for it, or
+// as near it as the search for an equivalent stress's peak comes (within 1e-6 of the radius a).
+bool AtTheCentre(const PlateState& s, double r);
+
 // The verdict in words, with a mark beside it: "✔ PASS: both within their limits, the stress governs",
 // "✘ FAIL: the deflection exceeds its limit".
 QString VerdictText(const DesignCheck& check);

@@ -231,8 +231,7 @@ void DesignWindow::ShowStresses() {
         // The symbols in a column of their own width: "σr   radial bending", "σvm  von Mises".
         cells[i][0]->setText(QString::fromUtf8(rows[i].symbol).leftJustified(5) + QString::fromUtf8(rows[i].name));
         cells[i][1]->setText(Stress(p.value));
-        // A solid plate's centre is read at its first sample, 1e-5 in out.
-        const bool centre = plate_.PlateType == SOLID && p.r <= SampleRadius(plate_, 1);
+        const bool centre = AtTheCentre(plate_, p.r);
         cells[i][2]->setText(!radial_ ? QStringLiteral("X = %1, Y = %2").arg(Sig(p.X), Length(p.Y))
                              : centre ? QStringLiteral("the centre")
                                       : QStringLiteral("r = ") + Length(p.r));
