@@ -53,17 +53,26 @@ namespace {
 // The graph's height against its width where it stands in a section of its own (the mesh report).
 constexpr double kGraphAspect = 0.3;
 
+// A figure as the report writes it, five significant digits, but stresses and strengths of a hundred
+// thousand psi and more written out (250000, not 2.5e+05), as in the design window; 0 for what lies
+// below 1e-10 of scale, the rounding of terms that cancel.
+QString Figure(double v, double scale = 0) {
+    if (std::fabs(v) < 1e-10 * scale) v = 0;
+    if (std::fabs(v) >= 1e5 && std::fabs(v) < 1e9) return QString::number(std::round(v), 'f', 0);
+    return ReportNumber(v);
+}
+
 class StressReport {
 public:
     StressReport(const PlateState& s, UnitSystem units) : s_(s), units_(units) {}
 
     QString Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
-    QString With(double v, Dimension d) const { return ReportNumber(v) + QLatin1Char(' ') + Unit(d); }
+    QString With(double v, Dimension d) const { return Figure(v) + QLatin1Char(' ') + Unit(d); }
     QString Stress(double v) const { return With(v, Dimension::Pressure); }
     QString Length(double v) const { return With(v, Dimension::Length); }
     // A coordinate on the plate: a searched place is found to about 1e-7 of the radius, so what lies
     // below 1e-6 of it is 0.
-    QString Place(double v) const { return ReportNumber(std::fabs(v) < 1e-6 * s_.a ? 0 : v); }
+    QString Place(double v) const { return Figure(std::fabs(v) < 1e-6 * s_.a ? 0 : v); }
 
     // The largest stresses, each with where it lies and the face it stretches.
     ReportBlock StressTable(const std::vector<StressRow>& rows, bool onThePlate) const {
@@ -79,9 +88,9 @@ public:
             const bool centre = AtTheCentre(s_, p.r);
             const QString where = onThePlate ? QStringLiteral("%1, %2").arg(Place(p.X), Place(p.Y))
                                   : centre   ? QStringLiteral("0 (centre)")
-                                             : ReportNumber(p.r);
+                                             : Figure(p.r);
             t.rows << QStringList{QString::fromUtf8(row.symbol) + QLatin1Char(' ') + QString::fromUtf8(row.name),
-                                  ReportNumber(p.value), where, FaceText(row)};
+                                  Figure(p.value), where, FaceText(row)};
         }
         ReportBlock b;
         b.table = t;
@@ -103,7 +112,7 @@ public:
                               QStringLiteral("total (%1)").arg(Unit(Dimension::Force))};
         const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)});
         const auto row = [&](const QString& edge, const EdgeReaction& e) {
-            t.rows << QStringList{edge, ReportNumber(e.Q), ReportNumber(e.Mr), Significant(e.total, force)};
+            t.rows << QStringList{edge, Figure(e.Q), Figure(e.Mr), Figure(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
         row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
@@ -114,8 +123,8 @@ public:
         ReportBlock balance;
         const QString unit = Unit(Dimension::Force);
         balance.text = QStringLiteral("Load balance: applied load %1 %4, reactions %2 %4, balance %3 %4.")
-                           .arg(Significant(r.applied, force), Significant(r.inner.total + r.outer.total, force),
-                                Significant(r.balance, force), unit);
+                           .arg(Figure(r.applied, force), Figure(r.inner.total + r.outer.total, force),
+                                Figure(r.balance, force), unit);
         if (s_.LoadType == ECCENTRIC)
             balance.text += QStringLiteral(
                 " The outer edge's Q is its largest reaction per length; the total is "
@@ -131,7 +140,7 @@ public:
             case DeflectionLimit::HalfThickness: return QStringLiteral("t/2, the thin-plate limit: ") + value;
             case DeflectionLimit::Absolute: return QStringLiteral("a length: ") + value;
             case DeflectionLimit::DiameterRatio:
-                return QStringLiteral("the diameter / %1: ").arg(ReportNumber(d.deflectionValue)) + value;
+                return QStringLiteral("the diameter / %1: ").arg(Figure(d.deflectionValue)) + value;
         }
         return {};
     }
@@ -150,14 +159,13 @@ public:
         inputs.columns = {0.17, 0.33, 0.17, 0.33};
         inputs.rows << QStringList{QStringLiteral("material"),
                                    material.isEmpty() ? QStringLiteral("none chosen") : material,
-                                   QStringLiteral("safety factor"), ReportNumber(d.safetyFactor)};
+                                   QStringLiteral("safety factor"), Figure(d.safetyFactor)};
         inputs.rows << QStringList{
             QStringLiteral("strength"), d.strength > 0 ? Stress(d.strength) : QStringLiteral("none"),
             QStringLiteral("allowable stress"),
-            problem.isEmpty()
-                ? QStringLiteral("%1 / %2 = %3")
-                      .arg(ReportNumber(d.strength), ReportNumber(d.safetyFactor), Stress(AllowableStress(d)))
-                : QStringLiteral("\u2014")};
+            problem.isEmpty() ? QStringLiteral("%1 / %2 = %3")
+                                    .arg(Figure(d.strength), Figure(d.safetyFactor), Stress(AllowableStress(d)))
+                              : QStringLiteral("\u2014")};
         inputs.rows << QStringList{
             QStringLiteral("deflection limit"), DeflectionLimitText(), QStringLiteral("density"),
             d.density > 0 ? With(d.density, Dimension::Density) : QStringLiteral("\u2014 (none given)")};
@@ -184,13 +192,12 @@ public:
             check.columns = {0.16, 0.16, 0.4, 0.28};
             check.rows << QStringList{QStringLiteral("limit"), QStringLiteral("utilisation"),
                                       QStringLiteral("largest against the limit"), QStringLiteral("thickness needed")};
+            check.rows << QStringList{QStringLiteral("stress"), Figure(c.utilisationStress),
+                                      QStringLiteral("σvm %1 of %2").arg(Figure(figures.stress), Stress(c.allowable)),
+                                      thickness(t.tStress, t.largestThatPasses)};
             check.rows << QStringList{
-                QStringLiteral("stress"), ReportNumber(c.utilisationStress),
-                QStringLiteral("σvm %1 of %2").arg(ReportNumber(figures.stress), Stress(c.allowable)),
-                thickness(t.tStress, t.largestThatPasses)};
-            check.rows << QStringList{
-                QStringLiteral("deflection"), ReportNumber(c.utilisationDeflection),
-                QStringLiteral("|y| %1 of %2").arg(ReportNumber(figures.deflection), Length(c.deflectionLimit)),
+                QStringLiteral("deflection"), Figure(c.utilisationDeflection),
+                QStringLiteral("|y| %1 of %2").arg(Figure(figures.deflection), Length(c.deflectionLimit)),
                 thickness(t.tDeflection, false)};
             ReportBlock checkBlock;
             checkBlock.table = check;
