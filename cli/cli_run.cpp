@@ -800,10 +800,14 @@ QJsonObject JsonObject(const Solution& solution) {
     json["messages"] = messages;
     json["plate"] = PlateJson(s);
     json["texts"] = TextsJson(solution.texts);
+    // The central pressure's lines solve no centre values (they hold them inside the circle), so a solid
+    // plate's centre block would read 0: give the centre sample's, as every other solid load does.
+    const ResultPoint* centralCentre =
+        s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
     if (solution.accepted())
-        json["edge"] = QJsonObject{{"yb", Number(s.yb)},
+        json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.yb)},
                                    {"thetab", Number(s.thetab)},
-                                   {"Mrb", Number(s.Mrb)},
+                                   {"Mrb", Number(centralCentre ? centralCentre->Mr : s.Mrb)},
                                    {"Qb", Number(s.Qb)},
                                    {"rpo", Number(s.rpo)}};
     return json;
@@ -816,13 +820,22 @@ std::string JsonOutput(const Solution& solution) {
 std::string CsvOutput(const Solution& solution) {
     std::string table;
     if (solution.calc.radial) {
-        table = "r,y,theta,Mr,Mt,Q,sr,st,svm,tau\n";
+        // The central pressure's exact solution follows at the same radii, in columns of its own.
+        const auto& exact = solution.calc.radial->exact;
+        const bool withExact = exact && solution.exactCentralStresses;
+        table = "r,y,theta,Mr,Mt,Q,sr,st,svm,tau";
+        table +=
+            withExact ? ",y_exact,theta_exact,Mr_exact,Mt_exact,Q_exact,sr_exact,st_exact,svm_exact,tau_exact\n" : "\n";
+        const auto values = [](const ResultPoint& p, const StressPoint& stress) {
+            return ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' + CsvNumber(p.Mt) +
+                   ',' + CsvNumber(p.Q) + ',' + CsvNumber(stress.sr) + ',' + CsvNumber(stress.st) + ',' +
+                   CsvNumber(stress.svm) + ',' + CsvNumber(stress.tau);
+        };
         for (int i = 0; i < kSampleCount; ++i) {
             const ResultPoint& p = solution.calc.radial->samples[i];
-            const StressPoint& stress = solution.radialStresses->samples[i];
-            table += CsvNumber(p.r) + ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' +
-                     CsvNumber(p.Mt) + ',' + CsvNumber(p.Q) + ',' + CsvNumber(stress.sr) + ',' + CsvNumber(stress.st) +
-                     ',' + CsvNumber(stress.svm) + ',' + CsvNumber(stress.tau) + '\n';
+            table += CsvNumber(p.r) + values(p, solution.radialStresses->samples[i]);
+            if (withExact) table += values(exact->samples[i], solution.exactCentralStresses->samples[i]);
+            table += '\n';
         }
     } else if (solution.calc.mesh) {
         table =

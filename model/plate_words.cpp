@@ -39,7 +39,10 @@ auto CodeIn(const Table& table, std::string_view word) -> std::optional<decltype
 template <class Table>
 std::string ListOf(const Table& table) {
     std::string list;
-    for (const auto& e : table) list += (list.empty() ? "" : "|") + std::string(e.word);
+    for (const auto& e : table) {
+        if (!list.empty()) list += '|';
+        list += e.word;
+    }
     return list;
 }
 

@@ -240,6 +240,38 @@ TEST(OrbexCli, CentralPressureAddsItsExactSolution) {
     EXPECT_NEAR(json["extremes"].toObject()["y"].toObject()["min"].toDouble(), classicalCentre,
                 1e-6 * std::fabs(classicalCentre));
     EXPECT_FALSE(exact.contains("at"));
+    // A solid plate's centre block holds its centre values, for this load as for the others.
+    const QJsonObject edge = json["edge"].toObject();
+    EXPECT_NEAR(edge["yb"].toDouble(), classicalCentre, 1e-6 * std::fabs(classicalCentre));
+    EXPECT_EQ(edge["Mrb"].toDouble(), classical[0].toObject()["Mr"].toDouble());
+
+    // The CSV appends the exact columns, which read back to exact.samples.
+    const CliResult csv = Cli(
+        {"--plate", "solid", "--load", "central", "--a", "10", "--t", "0.5", "--ro", "2", "--value", "100", "--csv"});
+    ASSERT_EQ(csv.exitCode, kSolved) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line,
+              "r,y,theta,Mr,Mt,Q,sr,st,svm,tau,y_exact,theta_exact,Mr_exact,Mt_exact,Q_exact,sr_exact,st_exact,"
+              "svm_exact,tau_exact");
+    int row = 0;
+    const auto keys = {"y", "theta", "Mr", "Mt", "Q", "sr", "st", "svm", "tau"};
+    while (std::getline(lines, line)) {
+        ASSERT_LT(row, 100);
+        std::istringstream cells(line);
+        std::string cell;
+        std::getline(cells, cell, ',');
+        EXPECT_EQ(std::stod(cell), classical[row]["r"].toDouble()) << row;
+        for (const QJsonArray& set : {classical, samples})
+            for (const char* key : keys) {
+                std::getline(cells, cell, ',');
+                EXPECT_EQ(std::stod(cell), set[row][QString::fromLatin1(key)].toDouble()) << row << key;
+            }
+        EXPECT_FALSE(std::getline(cells, cell, ',')) << row;
+        ++row;
+    }
+    EXPECT_EQ(row, 100);
 
     EXPECT_FALSE(Json(Cli(StartPlate())).contains("exact"));
     EXPECT_FALSE(
