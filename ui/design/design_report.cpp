@@ -111,8 +111,10 @@ public:
                               QStringLiteral("Mr (%1)").arg(Unit(Dimension::Moment)),
                               QStringLiteral("total (%1)").arg(Unit(Dimension::Force))};
         const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)});
+        const double shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
+                     moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
         const auto row = [&](const QString& edge, const EdgeReaction& e) {
-            t.rows << QStringList{edge, Figure(e.Q), Figure(e.Mr), Figure(e.total, force)};
+            t.rows << QStringList{edge, Figure(e.Q, shear), Figure(e.Mr, moment), Figure(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
         row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
