@@ -31,7 +31,9 @@ Program::Program(QSettings& settings, const QString& materialsFile)
     desktop_.SetMainWindow(&inputWindow_);
     inputWindow_.SetMaterials(LoadMaterials(materialsFile));
     // Reports and exports name the plate file the calculation came from.
-    desktop_.SetDocumentSource([this] { return PlateDocument{inputWindow_.filePath(), inputWindow_.modified()}; });
+    desktop_.SetDocumentSource([this] {
+        return PlateDocument{inputWindow_.filePath(), inputWindow_.modified(), inputWindow_.MaterialName()};
+    });
 }
 
 void Program::Start(const QString& file) {

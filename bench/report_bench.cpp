@@ -8,6 +8,7 @@
 
 #include "engine/distributions.h"
 #include "engine/tests/test_plates.h"
+#include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
 #include "ui/shell/painter_surface.h"
@@ -34,6 +35,27 @@ BENCHMARK_CAPTURE(BM_ReportPdf, CentralWithExact,
                   testing::TestPlate{.type = SOLID, .outer = FIXED, .load = CENTRAL, .ro = 1, .value = 100})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReportPdf, Eccentric,
+                  testing::TestPlate{.type = SOLID, .outer = FIXED, .load = ECCENTRIC, .ro = 1, .p = 5})
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the stresses, the reactions and the design check with the thickness needed, which
+// solve the plate again many times over.
+void BM_ReportPdfWithDesign(benchmark::State& state, testing::TestPlate wanted) {
+    PlateState s = Solved(wanted);
+    s.design = {.strength = 36000, .safetyFactor = 1.5, .density = 0.284};
+    const RadialResults radial = s.LoadType == ECCENTRIC ? RadialResults{} : SolveDistributions(s);
+    const MeshResults mesh = s.LoadType == ECCENTRIC ? SolveMesh(s) : MeshResults{};
+    for (auto _ : state) {
+        ReportSource source;
+        const bool eccentric = s.LoadType == ECCENTRIC;
+        AddStressReport(source, s, DesignSource{eccentric ? nullptr : &radial, eccentric ? &mesh : nullptr},
+                        QStringLiteral("Steel"));
+        const Report report = eccentric ? MeshReport(s, mesh, MeshView{}, source) : RadialReport(s, radial, source);
+        if (WriteReportPdf(QStringLiteral("/dev/null"), report)) state.SkipWithError("the report was not written");
+    }
+}
+BENCHMARK_CAPTURE(BM_ReportPdfWithDesign, LineLoad, testing::TestPlate{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportPdfWithDesign, Eccentric,
                   testing::TestPlate{.type = SOLID, .outer = FIXED, .load = ECCENTRIC, .ro = 1, .p = 5})
     ->Unit(benchmark::kMillisecond);
 

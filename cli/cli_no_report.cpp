@@ -9,7 +9,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-std::optional<QString> WriteReport(const Solution&, const QString&, const QString&) {
+std::optional<QString> WriteReport(const Solution&, const QString&, const QString&, const QString&) {
     return QStringLiteral("no report in this build");
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/cli_run.h"
 #include "engine/independent_check.h"
+#include "ui/design/design_report.h"
 #include "ui/display/opening_view.h"
 #include "ui/report/plate_report.h"
 
@@ -26,7 +27,8 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile) {
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile,
+                                   const QString& materialsFile) {
     // The messages in the order the windows show them; the command line logged them so.
     ReportSource source;
     source.units = solution.units;
@@ -34,6 +36,17 @@ std::optional<QString> WriteReport(const Solution& solution, const QString& path
     source.messages = solution.log.entries;
     source.check = solution.check;
     const PlateState& s = solution.plate;
+    // The material by the name the Material menu gives it; its id when the table no longer has it.
+    QString material;
+    if (solution.design && !solution.design->material.empty()) {
+        const MaterialTable materials = LoadMaterials(materialsFile);
+        const Material* m = FindMaterial(materials, solution.design->material);
+        material = QString::fromStdString(m ? m->name : solution.design->material);
+    }
+    AddStressReport(source, s,
+                    DesignSource{solution.calc.radial ? &*solution.calc.radial : nullptr,
+                                 solution.calc.mesh ? &*solution.calc.mesh : nullptr, solution.units},
+                    material);
     if (solution.calc.radial) {
         // The results window always checks; so does its report, and warns when the check asks for it.
         if (!source.check) {

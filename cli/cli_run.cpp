@@ -882,7 +882,8 @@ CliResult RunCli(const Parsed& parsed) {
     const Solution& solution = *solved.solution;
 
     if (!parsed.request->reportPath.isEmpty() && solution.accepted())
-        if (const auto error = WriteReport(solution, parsed.request->reportPath, parsed.request->plateFile))
+        if (const auto error = WriteReport(solution, parsed.request->reportPath, parsed.request->plateFile,
+                                           parsed.request->materialsFile))
             return FileFailed(kUnwritable, *error);
 
     CliResult result;

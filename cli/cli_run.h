@@ -137,8 +137,10 @@ std::string JsonOutput(const Solution& solution);  // the object, indented
 std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
 
 // The report of a solved plate as the result window's Export PDF... writes it; nullopt when written,
-// otherwise the message. Needs a QGuiApplication (the offscreen platform does).
-std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile);
+// otherwise the message. Needs a QGuiApplication (the offscreen platform does). The material's name comes
+// from the materials table with the user's file at materialsFile.
+std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile,
+                                   const QString& materialsFile);
 // Whether this orbex-cli was built with the report (it needs the windows' drawing code).
 bool ReportAvailable();
 // The application the run needs: for --report one that draws, on the offscreen platform (no display is

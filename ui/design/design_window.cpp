@@ -15,6 +15,8 @@
 #include <string>
 
 #include "engine/number_format.h"
+#include "ui/design/design_report.h"
+#include "ui/report/export_menu.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
@@ -42,16 +44,6 @@ void SetColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-const char* FaceText(Face face) {
-    switch (face) {
-        case Face::Lower: return "lower face in tension";
-        case Face::Upper: return "upper face in tension";
-        case Face::Both: return "either face";
-        case Face::Middle: return "mid-thickness";
-    }
-    return "";
 }
 
 // A sheet with a design's check mark, in the window's corner.
@@ -88,7 +80,7 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     if (source.radial) radial_ = *source.radial;
     if (source.mesh) mesh_ = *source.mesh;
     BuildForm();
-    BuildMenu();
+    BuildMenu(source);
     ShowUnits();
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
                                                     : material);
@@ -149,7 +141,7 @@ void DesignWindow::ShowUnits() {
     ui_->lblReactTotalHead->setText(QStringLiteral("total, ") + Unit(Dimension::Force));
 }
 
-void DesignWindow::BuildMenu() {
+void DesignWindow::BuildMenu(const DesignSource& source) {
     auto* bar = new QMenuBar(this);
     bar->setFont(QFont());
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -163,6 +155,11 @@ void DesignWindow::BuildMenu() {
     connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+    if (source.exports && source.exports->report) {
+        ExportSources report;
+        report.report = source.exports->report;
+        AddExportMenu(*bar, *this, desktop_, report);
+    }
     layout()->setMenuBar(bar);
 }
 
@@ -185,11 +182,7 @@ void DesignWindow::WireControls() {
 }
 
 void DesignWindow::ShowStresses() {
-    struct Row {
-        const char* name;
-        const StressPeak* peak;
-    };
-    std::vector<Row> rows;
+    std::vector<StressRow> rows;
     const std::array<std::array<QLabel*, 4>, 7> cells{{
         {ui_->lblS0Name, ui_->lblS0Val, ui_->lblS0At, ui_->lblS0Face},
         {ui_->lblS1Name, ui_->lblS1Val, ui_->lblS1At, ui_->lblS1Face},
@@ -208,11 +201,7 @@ void DesignWindow::ShowStresses() {
                 "Largest stresses over the plate, exact thin-plate solution (the lower face is the "
                 "one away from a positive load)");
         const RadialStresses& s = *radialStresses_;
-        rows = {{"σr   radial bending", &s.sr},
-                {"σt   tangential bending", &s.st},
-                {"σvm  von Mises", &s.svm},
-                {"σT   Tresca", &s.tresca},
-                {"τ    transverse shear", &s.tau}};
+        rows = StressRows(s);
         figures_ = FiguresOf(*radial_, s);
         curves_ = CurvesOf(s);
         cursor_ = plate_.r;
@@ -224,9 +213,7 @@ void DesignWindow::ShowStresses() {
             head = QStringLiteral(
                 "Largest stresses over the plate, exact thin-plate solution (X towards the load, "
                 "centre at 0)");
-            rows = {{"σr   radial bending", &s.sr},    {"σt   tangential bending", &s.st}, {"τrt  twisting", &s.trt},
-                    {"σ1   largest principal", &s.s1}, {"σ2   smallest principal", &s.s2}, {"σvm  von Mises", &s.svm},
-                    {"σT   Tresca", &s.tresca}};
+            rows = StressRows(s);
             curves_ = CurvesOf(StressesAlongLoadAxis(plate_, 201));
         } else {
             head = QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(s.reason) +
@@ -241,17 +228,14 @@ void DesignWindow::ShowStresses() {
         for (QLabel* cell : cells[i]) cell->setVisible(shown);
         if (!shown) continue;
         const StressPeak& p = *rows[i].peak;
-        cells[i][0]->setText(QString::fromUtf8(rows[i].name));
+        // The symbols in a column of their own width: "σr   radial bending", "σvm  von Mises".
+        cells[i][0]->setText(QString::fromUtf8(rows[i].symbol).leftJustified(5) + QString::fromUtf8(rows[i].name));
         cells[i][1]->setText(Stress(p.value));
-        // A solid plate's centre is read at its first sample, 1e-5 in out.
-        const bool centre = plate_.PlateType == SOLID && p.r <= SampleRadius(plate_, 1);
+        const bool centre = AtTheCentre(plate_, p.r);
         cells[i][2]->setText(!radial_ ? QStringLiteral("X = %1, Y = %2").arg(Sig(p.X), Length(p.Y))
                              : centre ? QStringLiteral("the centre")
                                       : QStringLiteral("r = ") + Length(p.r));
-        QString face = QString::fromLatin1(FaceText(p.face));
-        if (rows[i].peak == (eccentricStresses_ ? &eccentricStresses_->trt : nullptr))
-            face = QStringLiteral("either face, opposite senses");
-        cells[i][3]->setText(face);
+        cells[i][3]->setText(FaceText(rows[i]));
     }
     for (QLabel* head : {ui_->lblStressName, ui_->lblStressValue, ui_->lblStressWhere, ui_->lblStressFace})
         head->setVisible(!rows.empty());
@@ -392,13 +376,10 @@ void DesignWindow::ShowCheck() {
     ui_->lblUtilDeflVal->setText(
         QStringLiteral("%1  (|y| %2 of %3)")
             .arg(Sig(c.utilisationDeflection), Sig(figures_.deflection), Length(c.deflectionLimit)));
-    const QString governs = QString::fromLatin1(LimitName(c.governs));
     // In words and with a mark, not by its colour alone.
     ui_->lblVerdict->setWordWrap(false);
     ui_->lblVerdict->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    ui_->lblVerdict->setText(c.pass
-                                 ? QStringLiteral("\u2714 PASS: both within their limits, the %1 governs").arg(governs)
-                                 : QStringLiteral("\u2718 FAIL: the %1 exceeds its limit").arg(governs));
+    ui_->lblVerdict->setText(VerdictText(c));
     SetColour(ui_->lblVerdict, c.pass ? kPassed : kFailed);
 }
 

@@ -27,7 +27,8 @@ class DrawingSurface;
 // frmDesign, "Stresses and Design": the largest stresses of the plate a result window shows, a graph of
 // them, the design check against the inputs of plate.design (which it edits), the thickness needed,
 // the weight and the support reactions. Opened beside its result window, which stays usable; it writes
-// only plate.design and sends the thickness it found through the desktop.
+// only plate.design and sends the thickness it found through the desktop. Its File menu writes the
+// result window's report, which holds what this window shows.
 class DesignWindow : public QDialog {
     Q_OBJECT
 public:
@@ -50,7 +51,7 @@ public:
 
 private:
     void BuildForm();
-    void BuildMenu();
+    void BuildMenu(const DesignSource& source);
     void ShowUnits();
     void WireControls();
     void ShowStresses();

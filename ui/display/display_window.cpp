@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/number_format.h"
+#include "ui/design/design_report.h"
 #include "ui/display/display_icons.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
@@ -137,7 +138,7 @@ void DisplayWindow::WireControls() {
     connect(ui_->ClassicFormats, &QAction::toggled, this, &DisplayWindow::ShowFormats);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
     connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_, units_});
+        desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_, units_, exports_});
     });
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
@@ -172,6 +173,7 @@ void DisplayWindow::BuildFileMenu() {
         source.plateFile = QFileInfo(document.path).fileName();
         source.modified = document.modified;
         source.messages = MeshMessages(plate_, results_);
+        AddStressReport(source, plate_, DesignSource{nullptr, &results_, units_}, document.material);
         return MeshReport(plate_, results_, ShownView(), source);
     };
     sources.table = [this] { return Rows(MeshTable(plate_, results_, units_)); };
@@ -187,6 +189,7 @@ void DisplayWindow::BuildFileMenu() {
                        }};
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    exports_ = std::make_shared<const ExportSources>(sources);
     AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
 }
 

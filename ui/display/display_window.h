@@ -95,6 +95,7 @@ private:
     DesktopMessages messages_;
 
     const MeshResults results_;
+    std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     Surface surface_ = Surface::Classical;
     bool classic_ = false;
     double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0

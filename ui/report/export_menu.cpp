@@ -64,12 +64,8 @@ QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSou
     };
     QAction* pdf = add("FileExportPdf", "&Export PDF...");
     QAction* print = add("FilePrint", "&Print...", QKeySequence::Print);
-    menu->addSeparator();
-    QAction* csv = add("FileExportCsv", "Export C&SV...");
-    QAction* copy = add("FileCopy", "&Copy", QKeySequence::Copy);
-    QAction* graph = add("FileSaveGraph", "Save &Graph...");
     // The shortcuts work wherever the focus is in the window.
-    window.addActions({pdf, print, csv, copy, graph});
+    window.addActions({pdf, print});
 
     const auto failed = [&desktop](const std::optional<QString>& error) {
         if (error) desktop.ShowMessage(MessageLevel::Error, *error);
@@ -90,6 +86,13 @@ QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSou
         PrintReport(printer, sources.report());
         desktop.SetBusy(false);
     });
+    if (!sources.table) return menu;
+
+    menu->addSeparator();
+    QAction* csv = add("FileExportCsv", "Export C&SV...");
+    QAction* copy = add("FileCopy", "&Copy", QKeySequence::Copy);
+    QAction* graph = add("FileSaveGraph", "Save &Graph...");
+    window.addActions({csv, copy, graph});
     QObject::connect(csv, &QAction::triggered, &window, [&desktop, sources, failed] {
         const QString path = desktop.AskExportPath(ExportKind::Csv, SuggestedPath(desktop.Document(), "csv"));
         if (!path.isEmpty()) failed(WriteWholeFile(path, CsvText(sources.table())));

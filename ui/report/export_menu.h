@@ -44,7 +44,8 @@ struct ExportSources {
 QString SuggestedPath(const PlateDocument& document, const QString& suffix, const QString& addition = {});
 
 // Puts "&File" with the five commands first on the bar; the actions are named FileExportPdf, FilePrint,
-// FileExportCsv, FileCopy and FileSaveGraph.
+// FileExportCsv, FileCopy and FileSaveGraph. A window with a report and no table (sources.table empty)
+// gets the first two alone.
 QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSources sources);
 
 }  // namespace orbex

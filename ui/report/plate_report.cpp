@@ -589,16 +589,24 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     report.sections << source.sections;
     report.sections << MessageSection(source.messages);
 
+    // The graphs share the same part of the page however many there are.
     ReportSection graphs{QStringLiteral("Graphs"), {}, true};
+    const double share = 0.89 / static_cast<double>(5 + source.graphs.size());
     for (int k = 0; k < 5; ++k) {
         ReportBlock b;
         ReportFigure f;
-        f.pageShare = 0.178;
+        f.pageShare = share;
         f.draw = [spec = QuantityPlot(s, results, k, units)](DrawingSurface& box, const QRectF& area) {
             box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
             box.SetForeColor(Qt::black);
             DrawPlot(box, area, spec);
         };
+        b.figure = f;
+        graphs.blocks << b;
+    }
+    for (ReportFigure f : source.graphs) {
+        f.pageShare = share;
+        ReportBlock b;
         b.figure = f;
         graphs.blocks << b;
     }
@@ -714,6 +722,13 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
     }
 
     report.sections << source.sections;
+    ReportSection graphs{QStringLiteral("Graphs"), {}};
+    for (const ReportFigure& f : source.graphs) {
+        ReportBlock b;
+        b.figure = f;
+        graphs.blocks << b;
+    }
+    report.sections << graphs;
     report.sections << MessageSection(source.messages);
     report.sections << AssumptionSection();
     return report;

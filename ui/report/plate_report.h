@@ -77,6 +77,9 @@ struct ReportSource {
     std::optional<IndependentCheck> check;  // the radial results against the numerical solution
     // Further results (stresses, the design check) after the plate's own; an empty one is left out.
     QList<ReportSection> sections;
+    // Further graphs (the stresses over the radius): on the graphs page after the five, which make room
+    // for them; the mesh report, which has no graphs page, puts them in a section after its results.
+    QList<ReportFigure> graphs;
 };
 
 // Radial results; readouts are the read-out radii to list (the results window's cursor). For the central

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "engine/number_format.h"
+#include "ui/design/design_report.h"
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
@@ -161,7 +162,7 @@ void ResultsWindow::BuildMenu() {
     QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
     stresses->setObjectName(QStringLiteral("StressesAndDesign"));
     connect(stresses, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_});
+        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_});
     });
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
@@ -184,6 +185,7 @@ void ResultsWindow::BuildMenu() {
         source.modified = document.modified;
         source.messages = RadialMessages(plate_, results_, check_, units_);
         source.check = check_;
+        AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
         PlateState copy = plate_;
         return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
     };
@@ -202,6 +204,7 @@ void ResultsWindow::BuildMenu() {
             }};
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    exports_ = std::make_shared<const ExportSources>(sources);
     AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
 }

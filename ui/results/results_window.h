@@ -96,6 +96,7 @@ private:
     QAction* classicAction_ = nullptr;  // View > Classic short formats
     QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
     IndependentCheck check_;
+    std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     CurvePoints curves_;
     double cursorX_ = kGraphLeft;
     std::array<QPointer<GraphWindow>, kQuantityCount> graphs_;

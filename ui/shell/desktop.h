@@ -8,6 +8,8 @@
 #include <QString>
 #include <Qt>
 
+#include <memory>
+
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
@@ -22,10 +24,14 @@ namespace orbex {
 enum class HelpCommand { Contents = 3, PartialKey = 0x105, Quit = 2 };
 
 // What the "Stresses and Design" window is opened on: the results of the result window it is opened from.
+struct ExportSources;
 struct DesignSource {
     const RadialResults* radial = nullptr;     // the results window's
     const MeshResults* mesh = nullptr;         // the display window's
     UnitSystem units = UnitSystem::InchPound;  // the plate was described in
+    // The result window's exports, so that its report is the one the design window writes too; the
+    // design window goes with its result window.
+    std::shared_ptr<const ExportSources> exports = nullptr;
 };
 
 // The answer to whether unsaved changes are to be saved before they would be lost.
@@ -39,6 +45,7 @@ enum class ExportKind { Pdf, Csv, Picture };
 struct PlateDocument {
     QString path;
     bool modified = false;
+    QString material{};  // the name of the material chosen for the plate; empty: none
 };
 
 inline constexpr const char* kHelpFile = "orbhlpsw.hlp";

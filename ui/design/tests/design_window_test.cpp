@@ -1,10 +1,15 @@
 // The "Stresses and Design" window on solved plates: what it shows, the design inputs as the user types
 // them (bad ones too), the thickness sent on, the cursor it mirrors, and the eccentric pressure.
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -16,6 +21,7 @@
 #include "engine/number_format.h"
 #include "engine/tests/test_plates.h"
 #include "ui/design/design_window.h"
+#include "ui/results/results_window.h"
 #include "ui/shell/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
@@ -87,6 +93,7 @@ private slots:
     void eccentricPressureFromTheExactSolution();
     void figuresAreInThePlatesUnits();
     void eccentricPressureWithoutAnExactSolution();
+    void fileMenuWritesTheResultsWindowsReport();
 };
 
 // The example annular plate: each row the engine's figure in four digits, with its radius and face.
@@ -273,6 +280,42 @@ void DesignWindowTest::figuresAreInThePlatesUnits() {
     QVERIFY(std::any_of(box.ops.begin(), box.ops.end(), [](const DrawOp& op) { return op.text == "MPa, lower face"; }));
     o.Type("txtStrength", QStringLiteral("-1"));
     QCOMPARE(o.window->inputProblem(), QStringLiteral("The strength must be a number > 0 (MPa)"));
+}
+
+// Opened from the results window, the window's File menu writes that window's report: its read-out at
+// the cursor, and the stresses and the design check with the inputs typed here.
+void DesignWindowTest::fileMenuWritesTheResultsWindowsReport() {
+    PlateState plate = Solved({});
+    const RadialResults results = SolveDistributions(plate);
+    RecordingDesktop desktop;
+    ResultsWindow resultsWindow(plate, results, desktop);
+    resultsWindow.findChild<QAction*>(QStringLiteral("StressesAndDesign"))->trigger();
+    QVERIFY(desktop.design.exports);
+    DesignWindow window(plate, desktop.design, desktop, QStringLiteral("Test steel"));
+
+    QStringList menus, items;
+    for (QAction* a : window.findChild<QMenuBar*>()->actions()) menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Help"}));
+    for (QAction* a : window.findChild<QMenu*>(QStringLiteral("File"))->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{"&Export PDF...", "&Print..."}));
+
+    auto* strength = window.findChild<QLineEdit*>(QStringLiteral("txtStrength"));
+    strength->selectAll();
+    strength->insert(QStringLiteral("1000"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    desktop.document.material = QStringLiteral("Test steel");
+    desktop.exportPaths = {path};
+    window.findChild<QAction*>(QStringLiteral("FileExportPdf"))->trigger();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(report.contains(QStringLiteral("Read-out")), "the results window's cursor");
+    for (const char* words :
+         {"Stresses and design", "Design check", "Test steel", "1000 psi", "FAIL: the stress exceeds its limit."})
+        QVERIFY2(report.contains(QString::fromUtf8(words)), words);
+    QVERIFY(desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(DesignWindowTest)

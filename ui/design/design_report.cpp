@@ -1,0 +1,299 @@
+#include "ui/design/design_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/eccentric_mesh.h"
+#include "model/units.h"
+#include "ui/design/stress_graph.h"
+#include "ui/shell/drawing_surface.h"
+
+namespace orbex {
+
+std::vector<StressRow> StressRows(const RadialStresses& s) {
+    return {{"σr", "radial bending", &s.sr},
+            {"σt", "tangential bending", &s.st},
+            {"σvm", "von Mises", &s.svm},
+            {"σT", "Tresca", &s.tresca},
+            {"τ", "transverse shear", &s.tau}};
+}
+
+std::vector<StressRow> StressRows(const EccentricStresses& s) {
+    return {{"σr", "radial bending", &s.sr},    {"σt", "tangential bending", &s.st}, {"τrt", "twisting", &s.trt, true},
+            {"σ1", "largest principal", &s.s1}, {"σ2", "smallest principal", &s.s2}, {"σvm", "von Mises", &s.svm},
+            {"σT", "Tresca", &s.tresca}};
+}
+
+QString FaceText(const StressRow& row) {
+    if (row.twisting) return QStringLiteral("either face, opposite senses");
+    switch (row.peak->face) {
+        case Face::Lower: return QStringLiteral("lower face in tension");
+        case Face::Upper: return QStringLiteral("upper face in tension");
+        case Face::Both: return QStringLiteral("either face");
+        case Face::Middle: return QStringLiteral("mid-thickness");
+    }
+    return {};
+}
+
+bool AtTheCentre(const PlateState& s, double r) { return s.PlateType == SOLID && r <= SampleRadius(s, 1) + 1e-6 * s.a; }
+
+QString VerdictText(const DesignCheck& c) {
+    const QString governs = QString::fromLatin1(LimitName(c.governs));
+    return c.pass ? QStringLiteral("\u2714 PASS: both within their limits, the %1 governs").arg(governs)
+                  : QStringLiteral("\u2718 FAIL: the %1 exceeds its limit").arg(governs);
+}
+
+bool HasDesignInputs(const PlateState& s, const QString& material) {
+    return s.design.strength > 0 || !material.isEmpty();
+}
+
+namespace {
+
+// The graph's height against its width where it stands in a section of its own (the mesh report).
+constexpr double kGraphAspect = 0.3;
+
+// A figure as the report writes it, five significant digits, but stresses and strengths of a hundred
+// thousand psi and more written out (250000, not 2.5e+05), as in the design window; 0 for what lies
+// below 1e-10 of scale, the rounding of terms that cancel.
+QString Figure(double v, double scale = 0) {
+    if (std::fabs(v) < 1e-10 * scale) v = 0;
+    if (std::fabs(v) >= 1e5 && std::fabs(v) < 1e9) return QString::number(std::round(v), 'f', 0);
+    return ReportNumber(v);
+}
+
+class StressReport {
+public:
+    StressReport(const PlateState& s, UnitSystem units) : s_(s), units_(units) {}
+
+    QString Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
+    QString With(double v, Dimension d) const { return Figure(v) + QLatin1Char(' ') + Unit(d); }
+    QString Stress(double v) const { return With(v, Dimension::Pressure); }
+    QString Length(double v) const { return With(v, Dimension::Length); }
+    // A coordinate on the plate: a searched place is found to about 1e-7 of the radius, so what lies
+    // below 1e-6 of it is 0.
+    QString Place(double v) const { return Figure(std::fabs(v) < 1e-6 * s_.a ? 0 : v); }
+
+    // The largest stresses, each with where it lies and the face it stretches.
+    ReportBlock StressTable(const std::vector<StressRow>& rows, bool onThePlate) const {
+        ReportTable t;
+        t.columns = {0.3, 0.2, 0.22, 0.28};
+        t.rows << QStringList{
+            QStringLiteral("stress"), QStringLiteral("value (%1)").arg(Unit(Dimension::Pressure)),
+            QStringLiteral("%1 (%2)").arg(onThePlate ? QStringLiteral("at X, Y") : QStringLiteral("at r"),
+                                          Unit(Dimension::Length)),
+            QStringLiteral("face")};
+        for (const StressRow& row : rows) {
+            const StressPeak& p = *row.peak;
+            const bool centre = AtTheCentre(s_, p.r);
+            const QString where = onThePlate ? QStringLiteral("%1, %2").arg(Place(p.X), Place(p.Y))
+                                  : centre   ? QStringLiteral("0 (centre)")
+                                             : Figure(p.r);
+            t.rows << QStringList{QString::fromUtf8(row.symbol) + QLatin1Char(' ') + QString::fromUtf8(row.name),
+                                  Figure(p.value), where, FaceText(row)};
+        }
+        ReportBlock b;
+        b.table = t;
+        return b;
+    }
+
+    // What each supported edge carries, and the applied load against the reactions.
+    QList<ReportBlock> ReactionBlocks(const Reactions& r) const {
+        ReportBlock b;
+        if (!r.available) {
+            b.text = QStringLiteral("Support reactions: not available, ") + QString::fromStdString(r.reason) + '.';
+            return {b};
+        }
+        ReportTable t;
+        t.columns = {0.4, 0.2, 0.2, 0.2};
+        t.rows << QStringList{QStringLiteral("support reactions"),
+                              QStringLiteral("Q (%1)").arg(Unit(Dimension::LineLoad)),
+                              QStringLiteral("Mr (%1)").arg(Unit(Dimension::Moment)),
+                              QStringLiteral("total (%1)").arg(Unit(Dimension::Force))};
+        const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)});
+        const double shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
+                     moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
+        const auto row = [&](const QString& edge, const EdgeReaction& e) {
+            t.rows << QStringList{edge, Figure(e.Q, shear), Figure(e.Mr, moment), Figure(e.total, force)};
+        };
+        if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
+        row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
+                                           .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
+                                     : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
+            r.outer);
+        b.table = t;
+        ReportBlock balance;
+        const QString unit = Unit(Dimension::Force);
+        balance.text = QStringLiteral("Load balance: applied load %1 %4, reactions %2 %4, balance %3 %4.")
+                           .arg(Figure(r.applied, force), Figure(r.inner.total + r.outer.total, force),
+                                Figure(r.balance, force), unit);
+        if (s_.LoadType == ECCENTRIC)
+            balance.text += QStringLiteral(
+                " The outer edge's Q is its largest reaction per length; the total is "
+                "taken round the whole edge.");
+        return {b, balance};
+    }
+
+    QString DeflectionLimitText() const {
+        const DesignInputs& d = s_.design;
+        const double limit = DeflectionLimitOf(s_);
+        const QString value = std::isfinite(limit) && limit > 0 ? Length(limit) : QStringLiteral("\u2014");
+        switch (d.deflectionLimit) {
+            case DeflectionLimit::HalfThickness: return QStringLiteral("t/2, the thin-plate limit: ") + value;
+            case DeflectionLimit::Absolute: return QStringLiteral("a length: ") + value;
+            case DeflectionLimit::DiameterRatio:
+                return QStringLiteral("the diameter / %1: ").arg(Figure(d.deflectionValue)) + value;
+        }
+        return {};
+    }
+
+    QList<ReportBlock> DesignBlocks(const DesignFigures& figures, const QString& material) const {
+        const DesignInputs& d = s_.design;
+        const DesignUnits names = DesignUnitsOf(units_);
+        QString problem;
+        if (d.strength == 0)
+            problem = QStringLiteral("no strength is given to check the design against");
+        else if (const std::string p = DesignInputProblem(d, names); !p.empty())
+            problem = QString::fromStdString(p);
+
+        ReportTable inputs;
+        inputs.header = false;
+        inputs.columns = {0.17, 0.33, 0.17, 0.33};
+        inputs.rows << QStringList{QStringLiteral("material"),
+                                   material.isEmpty() ? QStringLiteral("none chosen") : material,
+                                   QStringLiteral("safety factor"), Figure(d.safetyFactor)};
+        inputs.rows << QStringList{
+            QStringLiteral("strength"), d.strength > 0 ? Stress(d.strength) : QStringLiteral("none"),
+            QStringLiteral("allowable stress"),
+            problem.isEmpty() ? QStringLiteral("%1 / %2 = %3")
+                                    .arg(Figure(d.strength), Figure(d.safetyFactor), Stress(AllowableStress(d)))
+                              : QStringLiteral("\u2014")};
+        inputs.rows << QStringList{
+            QStringLiteral("deflection limit"), DeflectionLimitText(), QStringLiteral("density"),
+            d.density > 0 ? With(d.density, Dimension::Density) : QStringLiteral("\u2014 (none given)")};
+        ReportBlock inputBlock;
+        inputBlock.table = inputs;
+        QList<ReportBlock> blocks{inputBlock};
+
+        const auto paragraph = [&blocks](const QString& text) {
+            ReportBlock b;
+            b.text = text;
+            blocks << b;
+        };
+        if (!problem.isEmpty() || !figures.available) {
+            paragraph(QStringLiteral("No check: ") +
+                      (!figures.available ? QString::fromStdString(figures.reason) : problem) + '.');
+        } else {
+            const DesignCheck c = CheckDesign(s_, figures);
+            const ThicknessNeeded t = RequiredThickness(s_, names);
+            const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
+                if (!v) return QStringLiteral("none (see the notes)");
+                return (upperBound ? QStringLiteral("at most ") : QString()) + Length(*v);
+            };
+            ReportTable check;
+            check.columns = {0.16, 0.16, 0.4, 0.28};
+            check.rows << QStringList{QStringLiteral("limit"), QStringLiteral("utilisation"),
+                                      QStringLiteral("largest against the limit"), QStringLiteral("thickness needed")};
+            check.rows << QStringList{QStringLiteral("stress"), Figure(c.utilisationStress),
+                                      QStringLiteral("σvm %1 of %2").arg(Figure(figures.stress), Stress(c.allowable)),
+                                      thickness(t.tStress, t.largestThatPasses)};
+            check.rows << QStringList{
+                QStringLiteral("deflection"), Figure(c.utilisationDeflection),
+                QStringLiteral("|y| %1 of %2").arg(Figure(figures.deflection), Length(c.deflectionLimit)),
+                thickness(t.tDeflection, false)};
+            ReportBlock checkBlock;
+            checkBlock.table = check;
+            blocks << checkBlock;
+            paragraph(VerdictText(c) + '.');
+            QString needed = QStringLiteral("Thickness needed: ");
+            if (t.tRequired)
+                needed += Length(*t.tRequired) +
+                          (t.largestThatPasses
+                               ? QStringLiteral(" (the largest that passes)")
+                               : QStringLiteral(" (the %1 limit governs)").arg(QLatin1String(LimitName(t.governs))));
+            else
+                needed += QStringLiteral("none (see the notes)");
+            paragraph(needed + '.');
+            for (const std::string& note : t.notes) {
+                ReportBlock b;
+                b.text = QStringLiteral("Note: ") + QString::fromStdString(note) + '.';
+                b.bulleted = true;
+                blocks << b;
+            }
+        }
+        if (d.density > 0)
+            paragraph(QStringLiteral("Weight: ") + With(PlateWeightIn(s_, units_), Dimension::Mass) + '.');
+        return blocks;
+    }
+
+private:
+    const PlateState& s_;
+    UnitSystem units_;
+};
+
+}  // namespace
+
+void AddStressReport(ReportSource& source, const PlateState& s, const DesignSource& results, const QString& material) {
+    const StressReport report(s, source.units);
+    ReportSection section{QStringLiteral("Stresses and design"), {}};
+    const auto paragraph = [&section](const QString& text) {
+        ReportBlock b;
+        b.text = text;
+        section.blocks << b;
+    };
+    DesignFigures figures;
+    StressCurves curves;
+    bool graph = false;
+    // Each table first, so that the heading stays with it.
+    if (results.radial) {
+        const RadialStresses stresses = SolveDesignStresses(s, *results.radial);
+        section.blocks << report.StressTable(StressRows(stresses), false);
+        paragraph(
+            results.radial->exact
+                ? QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; the "
+                                 "lower face is the one away from a positive load.")
+                : QStringLiteral(
+                      "The largest stresses over the plate; the lower face is the one away from a positive load."));
+        figures = FiguresOf(*results.radial, stresses);
+        curves = CurvesOf(stresses);
+        graph = true;
+    } else if (results.mesh) {
+        const EccentricStresses stresses = SolveEccentricStresses(s);
+        figures = FiguresOf(*results.mesh, stresses);
+        if (stresses.available) {
+            section.blocks << report.StressTable(StressRows(stresses), true);
+            paragraph(
+                QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; X towards "
+                               "the load, centre at 0; the lower face is the one away from the load."));
+            curves = CurvesOf(StressesAlongLoadAxis(s, 201));
+            graph = true;
+        } else {
+            paragraph(QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(stresses.reason) +
+                      QStringLiteral(" (the exact solution does not apply)."));
+        }
+    } else {
+        return;
+    }
+    section.blocks << report.ReactionBlocks(SolveReactions(s));
+    source.sections << section;
+    const bool design = HasDesignInputs(s, material);
+    if (design) {
+        ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(figures, material)};
+        check.keepTogether = true;
+        source.sections << check;
+    }
+
+    if (!graph) return;
+    if (design && s.design.strength > 0 && DesignInputProblem(s.design, DesignUnitsOf(source.units)).empty())
+        curves.allowable = AllowableStress(s.design);
+    curves.stressUnit = report.Unit(Dimension::Pressure);
+    curves.lengthUnit = report.Unit(Dimension::Length);
+    ReportFigure f;
+    f.aspect = kGraphAspect;
+    f.draw = [curves](DrawingSurface& box, const QRectF& area) {
+        DrawStressGraph(box, curves, std::nullopt, area.width(), area.height());
+    };
+    source.graphs << f;
+}
+
+}  // namespace orbex
