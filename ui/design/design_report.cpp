@@ -40,8 +40,11 @@ bool AtTheCentre(const PlateState& s, double r) { return s.PlateType == SOLID &&
 
 QString VerdictText(const DesignCheck& c) {
     const QString governs = QString::fromLatin1(LimitName(c.governs));
-    return c.pass ? QStringLiteral("\u2714 PASS: both within their limits, the %1 governs").arg(governs)
-                  : QStringLiteral("\u2718 FAIL: the %1 exceeds its limit").arg(governs);
+    if (c.pass) return QStringLiteral("\u2714 PASS: both within their limits, the %1 governs").arg(governs);
+    // A check that fails on both limits says so: a thicker plate must mend both, not only the governing one.
+    if (c.utilisationStress > 1 && c.utilisationDeflection > 1)
+        return QStringLiteral("\u2718 FAIL: both limits exceeded, the %1 governs").arg(governs);
+    return QStringLiteral("\u2718 FAIL: the %1 exceeds its limit").arg(governs);
 }
 
 bool HasDesignInputs(const PlateState& s, const QString& material) {

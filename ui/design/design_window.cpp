@@ -92,6 +92,8 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     Recompute();
     desktop_.SetBusy(false);
     WireControls();
+    // The layout gives the window its size only when shown: take it now, so that it is placed whole on screen.
+    adjustSize();
     if (parentWidget() && parentWidget()->isVisible())
         PlaceBeside(*this, *parentWidget());
     else

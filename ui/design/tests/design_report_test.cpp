@@ -233,6 +233,12 @@ void DesignReportTest::designCheckOnlyWithDesignInputs_data() {
         << QStringList{QStringLiteral("the diameter / 10000: 0.002 in"),
                        QStringLiteral("FAIL: the deflection exceeds its limit.")}
         << QStringList{QStringLiteral("PASS")};
+    QTest::newRow("fails on both") << DesignInputs{.strength = 1000,
+                                                   .deflectionLimit = DeflectionLimit::DiameterRatio,
+                                                   .deflectionValue = 10000}
+                                   << QString()
+                                   << QStringList{QStringLiteral("FAIL: both limits exceeded, the deflection governs.")}
+                                   << QStringList{QStringLiteral("PASS")};
     QTest::newRow("a material without a strength")
         << DesignInputs{} << QStringLiteral("Test steel")
         << QStringList{QStringLiteral("Design check"),

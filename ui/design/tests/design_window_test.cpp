@@ -94,6 +94,7 @@ private slots:
     void figuresAreInThePlatesUnits();
     void eccentricPressureWithoutAnExactSolution();
     void fileMenuWritesTheResultsWindowsReport();
+    void opensWholeOnScreenBesideItsResultsWindow();
 };
 
 // The example annular plate: each row the engine's figure in four digits, with its radius and face.
@@ -316,6 +317,28 @@ void DesignWindowTest::fileMenuWritesTheResultsWindowsReport() {
          {"Stresses and design", "Design check", "Test steel", "1000 psi", "FAIL: the stress exceeds its limit."})
         QVERIFY2(report.contains(QString::fromUtf8(words)), words);
     QVERIFY(desktop.messages.isEmpty());
+}
+
+// Placed before it is shown, the window must be placed with the size its layout gives it, not a stand-in.
+void DesignWindowTest::opensWholeOnScreenBesideItsResultsWindow() {
+    PlateState plate = Solved({});
+    const RadialResults results = SolveDistributions(plate);
+    RecordingDesktop desktop;
+    ResultsWindow resultsWindow(plate, results, desktop);
+    resultsWindow.show();
+    const QRect screen = resultsWindow.screen()->availableGeometry();
+    resultsWindow.move(screen.right() + 1 - resultsWindow.frameGeometry().width(), screen.top());
+    resultsWindow.findChild<QAction*>(QStringLiteral("StressesAndDesign"))->trigger();
+    DesignWindow window(plate, desktop.design, desktop, QStringLiteral("Test steel"), &resultsWindow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(window.frameGeometry().width() <= screen.width(), "the screen is wide enough for the window");
+    QVERIFY2(window.frameGeometry().left() >= screen.left() && window.frameGeometry().right() <= screen.right(),
+             qPrintable(QStringLiteral("window %1..%2 on a screen %3..%4")
+                            .arg(window.frameGeometry().left())
+                            .arg(window.frameGeometry().right())
+                            .arg(screen.left())
+                            .arg(screen.right())));
 }
 
 QTEST_MAIN(DesignWindowTest)
