@@ -21,22 +21,6 @@ void NormalFont(DrawingSurface& box) {
     box.SetLineStyle(LineStyle::Solid);
 }
 
-// A tick's text with the decimals its step needs.
-QString TickText(double v, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    if (std::fabs(v) < step * 1e-9) v = 0;
-    return QString::number(v, 'f', decimals);
-}
-
-double StepOf(double lo, double hi, int count) {
-    const double span = hi - lo;
-    if (!(span > 0)) return 1;
-    const double raw = span / count, power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power >= raw) return m * power;
-    return 10 * power;
-}
-
 }  // namespace
 
 StressCurves CurvesOf(const RadialStresses& stresses) {
@@ -60,13 +44,6 @@ StressCurves CurvesOf(const std::vector<AxisStress>& line) {
         c.svm.push_back(p.svm);
     }
     return c;
-}
-
-std::vector<double> NiceTicks(double lo, double hi, int count) {
-    std::vector<double> ticks;
-    const double step = StepOf(lo, hi, count);
-    for (double k = std::ceil(lo / step - 1e-9); k * step <= hi + step * 1e-9; ++k) ticks.push_back(k * step);
-    return ticks;
 }
 
 namespace {
@@ -110,9 +87,11 @@ StressGraphGeometry GeometryOf(const StressCurves& curves, double widthTwips, do
         }
     if (AllowableOnScale(curves)) hi = std::max(hi, curves.allowable);
     if (hi == lo) hi = lo + 1;
-    const double step = StepOf(lo, hi, 5);
-    g.yMin = std::floor(lo / step + 1e-9) * step;
-    g.yMax = std::ceil(hi / step - 1e-9) * step;
+    g.yTicks = NiceTicks(lo, hi, 5, true);
+    g.yMin = g.yTicks.first;
+    g.yMax = g.yTicks.At(g.yTicks.count - 1);
+    g.yExponent = TickExponent(g.yTicks);
+    g.xTicks = NiceTicks(g.xMin, g.xMax, 10, false);
     return g;
 }
 
@@ -122,20 +101,25 @@ void DrawStressGraph(DrawingSurface& box, const StressCurves& curves, std::optio
     box.Clear();
     const StressGraphGeometry g = GeometryOf(curves, widthTwips, heightTwips);
 
-    // Axes, ticks and their values; the zero line across.
+    // The grid of the other graphs, then the axes, ticks and their values; the zero line across.
+    box.SetForeColor(kPlotGridColor);
+    for (int i = 0; i < g.yTicks.count; ++i) box.Line(g.left, g.Y(g.yTicks.At(i)), g.right, g.Y(g.yTicks.At(i)));
+    for (int i = 0; i < g.xTicks.count; ++i) box.Line(g.X(g.xTicks.At(i)), g.top, g.X(g.xTicks.At(i)), g.bottom);
+    box.SetForeColor(Qt::black);
     box.Line(g.left, g.top, g.left, g.bottom);
     box.Line(g.left, g.bottom, g.right, g.bottom);
-    for (const double y : NiceTicks(g.yMin, g.yMax, 5)) {
-        const double at = g.Y(y);
+    for (int i = 0; i < g.yTicks.count; ++i) {
+        const double at = g.Y(g.yTicks.At(i));
         box.Line(g.left - kTickLength, at, g.left, at);
-        const QString text = TickText(y, StepOf(g.yMin, g.yMax, 5));
+        const QString text = TickText(g.yTicks.At(i), g.yTicks, g.yExponent);
         box.MoveTo(g.left - kTickLength - 45 - box.TextWidth(text), at - box.TextHeight(text) / 2);
         box.Print(text);
     }
-    for (const double x : NiceTicks(g.xMin, g.xMax, 10)) {
-        const double at = g.X(x);
+    const int xExponent = TickExponent(g.xTicks);
+    for (int i = 0; i < g.xTicks.count; ++i) {
+        const double at = g.X(g.xTicks.At(i));
         box.Line(at, g.bottom, at, g.bottom + kTickLength);
-        const QString text = TickText(x, StepOf(g.xMin, g.xMax, 10));
+        const QString text = TickText(g.xTicks.At(i), g.xTicks, xExponent);
         box.MoveTo(at - box.TextWidth(text) / 2, g.bottom + kTickLength + 15);
         box.Print(text);
     }
@@ -143,7 +127,9 @@ void DrawStressGraph(DrawingSurface& box, const StressCurves& curves, std::optio
                                               : QStringLiteral("r, %1").arg(curves.lengthUnit);
     box.MoveTo(g.right - box.TextWidth(axis), heightTwips - 30 - box.TextHeight(axis));
     box.Print(axis);
-    const QString unit = curves.stressUnit + QStringLiteral(", lower face");
+    const QString unit = curves.stressUnit +
+                         (g.yExponent == 0 ? QString() : QStringLiteral("  × 1e%1").arg(g.yExponent)) +
+                         QStringLiteral(", lower face");
     box.MoveTo(60, 60);
     box.Print(unit);
     box.SetForeColor(QColor(160, 160, 160));

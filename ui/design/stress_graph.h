@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/stresses.h"
+#include "ui/shell/plot.h"
 
 namespace orbex {
 
@@ -25,9 +26,6 @@ struct StressCurves {
 StressCurves CurvesOf(const RadialStresses& stresses);
 StressCurves CurvesOf(const std::vector<AxisStress>& line);
 
-// Round steps for an axis from lo to hi, about count of them: 1, 2 or 5 times a power of ten.
-std::vector<double> NiceTicks(double lo, double hi, int count);
-
 // The allowable is drawn to the graph's scale unless it lies far above the stresses (more than 4 times
 // the largest), where it would flatten them: then the legend names it as off the scale.
 bool AllowableOnScale(const StressCurves& curves);
@@ -36,6 +34,8 @@ bool AllowableOnScale(const StressCurves& curves);
 struct StressGraphGeometry {
     double left = 0, top = 0, right = 0, bottom = 0;  // the plot area
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;    // its value ranges, rounded to ticks
+    Ticks xTicks, yTicks;                             // the shared plot's round numbers, so all graphs agree
+    int yExponent = 0;                                // the power of ten the stress labels are written in
     double X(double x) const;
     double Y(double stress) const;
 };

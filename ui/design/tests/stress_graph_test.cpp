@@ -70,10 +70,10 @@ void StressGraphTest::niceTicks() {
     QFETCH(double, hi);
     QFETCH(int, count);
     QFETCH(QList<double>, ticks);
-    const std::vector<double> got = NiceTicks(lo, hi, count);
-    QCOMPARE(static_cast<qsizetype>(got.size()), ticks.size());
+    const Ticks got = NiceTicks(lo, hi, count, false);
+    QCOMPARE(static_cast<qsizetype>(got.count), ticks.size());
     for (qsizetype i = 0; i < ticks.size(); ++i)
-        QVERIFY2(qAbs(got[i] - ticks[i]) < 1e-12, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(got.At(static_cast<int>(i)) - ticks[i]) < 1e-12, qPrintable(QString::number(i)));
 }
 
 void StressGraphTest::rangeHoldsEveryCurveAndTheAllowable() {
@@ -81,10 +81,10 @@ void StressGraphTest::rangeHoldsEveryCurveAndTheAllowable() {
     QCOMPARE(g.xMin, 5.0);
     QCOMPARE(g.xMax, 10.0);
     // Each end a tick: the nearest below the lowest stress, the nearest above the allowable.
-    const std::vector<double> ticks = NiceTicks(g.yMin, g.yMax, 5);
-    const double step = ticks[1] - ticks[0];
-    QCOMPARE(ticks.front(), g.yMin);
-    QCOMPARE(ticks.back(), g.yMax);
+    const Ticks& ticks = g.yTicks;
+    const double step = ticks.step;
+    QCOMPARE(ticks.first, g.yMin);
+    QCOMPARE(ticks.At(ticks.count - 1), g.yMax);
     QVERIFY(g.yMin <= -1200 && g.yMin > -1200 - step);
     QVERIFY(g.yMax >= 1500 && g.yMax < 1500 + step);
     QCOMPARE(g.X(5), g.left);
