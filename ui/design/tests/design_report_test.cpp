@@ -18,6 +18,7 @@
 #include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
+#include "ui/report/tests/pdf_text.h"
 
 using namespace orbex;
 using orbex::testing::Solved;
@@ -30,14 +31,8 @@ Q_DECLARE_METATYPE(orbex::UnitSystem)
 
 namespace {
 
-QString Poppler(const char* tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    if (program.isEmpty()) qFatal("%s (poppler-utils) is missing: run scripts/install-deps", tool);
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using orbex::testing::PdfPages;
+using orbex::testing::PdfText;
 
 // The report of the solved plate s with its stresses, as the result windows write it, and its text.
 struct Written {
@@ -58,14 +53,9 @@ struct Written {
     }
     void Write(const Report& report, QPageSize::PageSizeId size) {
         if (const auto error = WriteReportPdf(path, report, size)) qFatal("%s", qPrintable(*error));
-        text = Poppler("pdftotext", {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        text = PdfText(path);
     }
-    int Pages() const {
-        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-            .match(Poppler("pdfinfo", {path}))
-            .captured(1)
-            .toInt();
-    }
+    int Pages() const { return PdfPages(path); }
     // The cells of the line that starts with label, split at runs of blanks.
     QStringList Cells(const QString& label) const {
         for (const QString& line : text.split(QLatin1Char('\n')))

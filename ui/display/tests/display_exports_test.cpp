@@ -16,6 +16,7 @@
 #include "ui/display/display_window.h"
 #include "ui/display/opening_view.h"
 #include "ui/display/tests/eccentric_plate.h"
+#include "ui/report/tests/pdf_text.h"
 #include "ui/shell/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
@@ -47,12 +48,7 @@ double Read(const QString& text) {
     return v;
 }
 
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) qFatal("pdftotext (poppler-utils) did not run: run scripts/install-deps");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using orbex::testing::PdfText;
 
 QStringList Lines(const QString& path) {
     QFile file(path);

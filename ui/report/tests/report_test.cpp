@@ -24,6 +24,7 @@
 #include "orbex_version.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
+#include "ui/report/tests/pdf_text.h"
 
 using namespace orbex;
 using orbex::testing::Solved;
@@ -34,19 +35,9 @@ Q_DECLARE_METATYPE(orbex::EdgeCode)
 
 namespace {
 
-// A poppler tool's standard output; the test fails when the tool is missing (scripts/install-deps).
-QString Poppler(const char* tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    if (program.isEmpty()) qFatal("%s (poppler-utils) is missing: run scripts/install-deps", tool);
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString PdfText(const QString& path) { return Poppler("pdftotext", {"-layout", path, "-"}); }
-int PdfPages(const QString& path) {
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Poppler("pdfinfo", {path})).captured(1).toInt();
-}
+using orbex::testing::PdfPages;
+using orbex::testing::PdfText;
+using orbex::testing::Poppler;
 
 // The numbers of the line that starts with label (after blanks), in order.
 QList<double> NumbersOfLine(const QString& text, const QString& label) {

@@ -24,6 +24,7 @@
 #include "model/input_model.h"
 #include "model/unit_switch.h"
 #include "ui/report/report.h"
+#include "ui/report/tests/pdf_text.h"
 #include "ui/results/graph_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/fonts.h"
@@ -62,12 +63,7 @@ double Read(const QString& text) {
     return error == std::errc() && end == bytes.data() + bytes.size() ? v : std::nan("");
 }
 
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) qFatal("pdftotext (poppler-utils) did not run: run scripts/install-deps");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using orbex::testing::PdfText;
 
 // The twip position inside a graph window's plot where the radius r is, halfway up.
 QPoint PixelOf(const GraphWindow& graph, double r) {
