@@ -258,7 +258,7 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
                 : QStringLiteral(
                       "The largest stresses over the plate; the lower face is the one away from a positive load."));
         figures = FiguresOf(*results.radial, stresses);
-        curves = CurvesOf(stresses);
+        curves = CurvesOf(stresses, s.b);
         graph = true;
     } else if (results.mesh) {
         const EccentricStresses stresses = SolveEccentricStresses(s);

@@ -205,7 +205,7 @@ void DesignWindow::ShowStresses() {
         const RadialStresses& s = *radialStresses_;
         rows = StressRows(s);
         figures_ = FiguresOf(*radial_, s);
-        curves_ = CurvesOf(s);
+        curves_ = CurvesOf(s, plate_.b);
         cursor_ = plate_.r;
     } else if (mesh_) {
         eccentricStresses_ = SolveEccentricStresses(plate_);

@@ -23,8 +23,9 @@ void NormalFont(DrawingSurface& box) {
 
 }  // namespace
 
-StressCurves CurvesOf(const RadialStresses& stresses) {
+StressCurves CurvesOf(const RadialStresses& stresses, double b) {
     StressCurves c;
+    c.axisFrom = b;
     for (const StressPoint& p : stresses.samples) {
         c.x.push_back(p.r);
         c.sr.push_back(p.sr);
@@ -76,7 +77,7 @@ StressGraphGeometry GeometryOf(const StressCurves& curves, double widthTwips, do
     g.right = widthTwips - kRightMargin;
     g.bottom = heightTwips - kBottomMargin;
     if (!curves.x.empty()) {
-        g.xMin = curves.x.front();
+        g.xMin = curves.axisFrom.value_or(curves.x.front());
         g.xMax = curves.x.back();
     }
     double lo = 0, hi = 0;

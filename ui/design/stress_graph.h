@@ -21,9 +21,11 @@ struct StressCurves {
     std::vector<double> sr, st, svm;  // psi, one per x
     double allowable = 0;             // psi; 0 draws no line
     bool alongLoadAxis = false;       // the eccentric pressure: X from -a to a
+    std::optional<double> axisFrom;   // where the axis starts, when not at the first x: b = 0 of a solid plate
     QString stressUnit = QStringLiteral("psi"), lengthUnit = QStringLiteral("in");
 };
-StressCurves CurvesOf(const RadialStresses& stresses);
+// Over b..a; a solid plate's first sample stands for its centre, so its axis starts at b = 0.
+StressCurves CurvesOf(const RadialStresses& stresses, double b);
 StressCurves CurvesOf(const std::vector<AxisStress>& line);
 
 // The allowable is drawn to the graph's scale unless it lies far above the stresses (more than 4 times

@@ -51,6 +51,7 @@ private slots:
     void allowableIsDottedAtItsHeightBothWays();
     void allowableFarAboveTheStressesIsNamedInstead();
     void curvesAndCursorSitWhereTheyMap();
+    void solidPlateAxisStartsAtTheCentre();
 };
 
 void StressGraphTest::niceTicks_data() {
@@ -139,6 +140,20 @@ void StressGraphTest::curvesAndCursorSitWhereTheyMap() {
     RecordingSurface outside({744, 194});
     DrawStressGraph(outside, c, 4.0, kWidth, kHeight);
     for (const DrawOp& op : outside.OfKind(DrawOp::Line)) QVERIFY(op.color != QColor(255, 0, 0));
+}
+
+// A solid plate's first sample stands for its centre (r = 1e-5): the axis starts at 0, with a tick there.
+void StressGraphTest::solidPlateAxisStartsAtTheCentre() {
+    RadialStresses stresses;
+    for (int i = 0; i < kSampleCount; ++i) {
+        StressPoint& p = stresses.samples[i];
+        p.r = i == 0 ? 1e-5 : 10.0 * i / (kSampleCount - 1);
+        p.sr = p.st = p.svm = 1000 - p.r * p.r * 10;
+    }
+    const StressGraphGeometry g = GeometryOf(CurvesOf(stresses, 0), kWidth, kHeight);
+    QCOMPARE(g.xMin, 0.0);
+    QCOMPARE(g.xTicks.first, 0.0);
+    QCOMPARE(GeometryOf(CurvesOf(stresses, 1e-5), kWidth, kHeight).xMin, 1e-5);  // an annular plate keeps b
 }
 
 QTEST_MAIN(StressGraphTest)
