@@ -11,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,6 +32,8 @@ const QColor kGrey(192, 192, 192), kNavy(0, 0, 128), kFailed(176, 0, 0), kPassed
 // Four significant digits, as every figure of the window; stresses of tens of thousands of psi are
 // written out (36000, not 3.600e+04).
 QString Sig(double v) { return QString::fromStdString(FormatSignificantWide(v)); }
+// A reaction or a balance below 1e-9 of the largest of its kind is rounding of sums that cancel: 0.
+QString Sig(double v, double scale) { return Sig(std::fabs(v) < 1e-9 * scale ? 0 : v); }
 
 // A stored value as a box shows it: the shortest text that reads back to it, empty for none.
 QString BoxText(double v) {
@@ -256,19 +259,22 @@ void DesignWindow::ShowReactions() {
         ui_->lblBalance->setText(QStringLiteral("not available: ") + QString::fromStdString(r.reason));
         return;
     }
-    const auto row = [](const EdgeReaction& e, QLabel* q, QLabel* m, QLabel* total) {
-        q->setText(Sig(e.Q));
-        m->setText(Sig(e.Mr));
-        total->setText(Sig(e.total));
+    const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)}),
+                 shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
+                 moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
+    const auto row = [&](const EdgeReaction& e, QLabel* q, QLabel* m, QLabel* total) {
+        q->setText(Sig(e.Q, shear));
+        m->setText(Sig(e.Mr, moment));
+        total->setText(Sig(e.total, force));
     };
     ui_->lblInner->setText(QStringLiteral("inner edge, r = ") + Length(r.inner.r));
     row(r.inner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
     ui_->lblOuter->setText(eccentric ? QStringLiteral("outer edge, largest")
                                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r));
     row(r.outer, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
-    const QString force = Unit(Dimension::Force);
-    ui_->lblBalance->setText(QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
-                                 .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance), force));
+    ui_->lblBalance->setText(
+        QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
+            .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force)));
     if (eccentric)
         ui_->lblOuter->setToolTip(QStringLiteral("The largest edge reaction per inch lies at X = %1, Y = %2 in; the "
                                                  "total is taken round the whole edge")

@@ -243,6 +243,10 @@ void DesignWindowTest::eccentricPressureFromTheExactSolution() {
     QCOMPARE(o.window->cursor(), std::nullopt);
     QVERIFY(o.Text("lblVerdict").contains("PASS"));
     QCOMPARE(o.Text("lblOuter"), QStringLiteral("outer edge, largest"));
+    // The balance is a difference of the load and its reactions: rounding (4e-14 lb here) reads 0.
+    const Reactions r = SolveReactions(o.plate);
+    QVERIFY(r.balance != 0);
+    QVERIFY(o.Text("lblBalance").endsWith(QStringLiteral("balance 0.000 lb")));
     o.window->FollowCursor(3);  // the display window has no radial cursor to follow
     QCOMPARE(o.window->cursor(), std::nullopt);
 }
