@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <string>
 
