@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/stresses.h"
 #include "model/input_model.h"
 #include "orbex_version.h"
 #include "ui/input/plate_sketch.h"
@@ -438,7 +440,23 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
         }
     };
     readouts(cursor, results.trueExtremes);
-    if (results.exact) readouts(ExactCentralSolution(s).At(AsStored(cursor.r)), results.exact->trueExtremes);
+    const std::optional<ResultPoint> exactCursor =
+        results.exact ? std::optional(ExactCentralSolution(s).At(AsStored(cursor.r))) : std::nullopt;
+    if (results.exact) readouts(*exactCursor, results.exact->trueExtremes);
+    // The stresses under their columns: the bending and shear stresses are the moments and the shear
+    // scaled, so their extremes are those of Mr, Mt and Q; von Mises has its searched peak and no smallest.
+    const double bending = 6 / (static_cast<double>(s.t) * s.t), shear = 1.5 / s.t;
+    const auto stresses = [&](const ResultPoint& p, const TrueExtremes& e, const RadialStresses& peaks) {
+        const StressPoint point = StressesAt(p, s.t);
+        at << NumberText(point.sr) << NumberText(point.st) << NumberText(point.svm) << NumberText(point.tau);
+        largest << NumberText(bending * e.Mr.Max) << NumberText(bending * e.Mt.Max) << NumberText(peaks.svm.value)
+                << NumberText(shear * e.Q.Max);
+        smallest << NumberText(bending * e.Mr.Min) << NumberText(bending * e.Mt.Min) << QString()
+                 << NumberText(shear * e.Q.Min);
+    };
+    stresses(cursor, results.trueExtremes, SolveRadialStresses(s, results));
+    if (results.exact)
+        stresses(*exactCursor, results.exact->trueExtremes, SolveExactCentralStresses(s, *results.exact));
     rows << at << largest << smallest << QStringList{} << Rows(table);
     return TabText(rows);
 }

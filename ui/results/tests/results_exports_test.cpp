@@ -179,10 +179,31 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     QStringList cursor;
     for (const QString& line : lines.mid(0, table))
         if (line.startsWith(QStringLiteral("cursor\t"))) cursor = line.split('\t');
-    QCOMPARE(cursor.size(), 7);
+    QCOMPARE(cursor.size(), 11);
     QCOMPARE(Read(cursor[1]), at.r);
     QCOMPARE(Read(cursor[2]), at.y);
     QCOMPARE(Read(cursor[4]), at.Mr);
+    // Under the stress columns: the cursor's stresses, the largest and smallest over the plate. No sample
+    // of the table lies beyond them.
+    const double t = o.plate.t;
+    QVERIFY(std::fabs(Read(cursor[7]) - 6 * at.Mr / (t * t)) <= 1e-12 * std::fabs(6 * at.Mr / (t * t)));
+    QVERIFY(std::fabs(Read(cursor[10]) - 1.5 * at.Q / t) <= 1e-12 * std::fabs(1.5 * at.Q / t) + 1e-300);
+    QStringList largest, smallest;
+    for (const QString& line : lines.mid(0, table)) {
+        if (line.startsWith(QStringLiteral("largest\t"))) largest = line.split('\t');
+        if (line.startsWith(QStringLiteral("smallest\t"))) smallest = line.split('\t');
+    }
+    QCOMPARE(largest.size(), 11);
+    QCOMPARE(smallest.size(), 11);
+    QCOMPARE(smallest[9], QString());  // von Mises has no smallest worth giving
+    for (int i = 0; i < kSampleCount; ++i) {
+        const QStringList cells = lines[table + 1 + i].split('\t');
+        for (int k : {6, 7, 9})  // sr, st, tau: the table's column k is the read-outs' column k + 1
+            QVERIFY2(Read(cells[k]) <= Read(largest[k + 1]) * (1 + 1e-12) + 1e-9 &&
+                         Read(cells[k]) >= Read(smallest[k + 1]) * (1 + 1e-12) - 1e-9,
+                     qPrintable(QStringLiteral("sample %1, column %2").arg(i).arg(k)));
+        QVERIFY(Read(cells[8]) <= Read(largest[9]) * (1 + 1e-12));
+    }
 }
 
 // Through the real desktop seam, as a spreadsheet would paste it: the stress columns after the classical
@@ -434,11 +455,11 @@ void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
     };
     QCOMPARE(copied.value(1).split('\t').mid(1), lines[0].split(','));  // the read-outs' header is the table's
     const QStringList cursor = row("cursor"), largest = row("largest");
-    QCOMPARE(cursor.size(), 12);
+    QCOMPARE(cursor.size(), 20);
     PlateState copy = o.plate;
     QCOMPARE(Read(cursor[4]), EvaluateAtRadius(copy, 1.0f).Mr);
     QVERIFY2(std::fabs(Read(cursor[9]) - Mr(1.0)) < 1e-9 * Mr(0), qPrintable(cursor[9]));
-    QCOMPARE(largest.size(), 12);
+    QCOMPARE(largest.size(), 20);
     QVERIFY2(std::fabs(Read(largest[9]) - Mr(0)) < 1e-6 * Mr(0), qPrintable(largest[9]));
     QCOMPARE(Read(largest[4]), o.results.trueExtremes.Mr.Max);
 
