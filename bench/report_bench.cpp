@@ -67,9 +67,9 @@ void BM_LargeGraphRepaint(benchmark::State& state) {
         QPainter painter(&image);
         PainterSurface box(painter, QSizeF(image.size()));
         box.Clear();
-        PlotSpec spec = QuantityPlot(s, results, 2, UnitSystem::InchPound, 7.5);
-        spec.hover = QPointF(8, 10);
-        DrawPlot(box, QRectF(120, 120, 720 * 15 - 240, 420 * 15 - 240), spec);
+        PlotPlan plan = QuantityPlot(s, results, 2, UnitSystem::InchPound, 7.5);
+        plan.hover = QPointF(8, 10);
+        DrawPlot(box, QRectF(120, 120, 720 * 15 - 240, 420 * 15 - 240), plan);
     }
 }
 BENCHMARK(BM_LargeGraphRepaint)->Unit(benchmark::kMicrosecond);

@@ -201,7 +201,7 @@ TEST_P(SweepSpacing, ValuesAreEvenlySpacedFromEndToEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, SweepSpacing,
+    Ranges, SweepSpacing,
     ::testing::Values(SpacingCase{"t=0:1:11",
                                   {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
                       SpacingCase{"t=0.1:0.2:3", {"0.1", "0.15", "0.2"}},

@@ -379,32 +379,32 @@ RadialSolution ClassicalSolution(const RadialResults& results) {
     return {results.samples, results.extremes, results.trueExtremes};
 }
 
-PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
                       std::optional<double> cursorR) {
     return QuantityPlot(s, ClassicalSolution(results), k, units, cursorR);
 }
 
-PlotSpec QuantityPlot(const PlateState& s, const RadialSolution& results, int k, UnitSystem units,
+PlotPlan QuantityPlot(const PlateState& s, const RadialSolution& results, int k, UnitSystem units,
                       std::optional<double> cursorR) {
     const RadialQuantity& q = kRadialQuantities[k];
-    PlotSpec spec;
-    spec.xTitle = QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units));
-    spec.yTitle = QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units));
-    spec.xMin = s.b;
-    spec.xMax = s.a;
-    for (const ResultPoint& p : results.samples) spec.curve.emplace_back(p.r, p.*q.value);
-    if (s.ro > s.b && s.ro < s.a) spec.marks.push_back({s.ro, QStringLiteral("ro")});
+    PlotPlan plan;
+    plan.xTitle = QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units));
+    plan.yTitle = QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units));
+    plan.xMin = s.b;
+    plan.xMax = s.a;
+    for (const ResultPoint& p : results.samples) plan.curve.emplace_back(p.r, p.*q.value);
+    if (s.ro > s.b && s.ro < s.a) plan.marks.push_back({s.ro, QStringLiteral("ro")});
     if (const double scale = (results.extremes.*q.range).GraphScale; scale != 0) {
         const TrueExtremes& all = results.trueExtremes;
         const TrueRange e = std::array<TrueRange, 5>{all.y, all.theta, all.Mr, all.Mt, all.Q}[k];
         const auto label = [scale](const char* what, double v) {
             return QString::fromLatin1(what) + Short(std::fabs(v) < 1e-10 * scale ? 0 : v);
         };
-        spec.points.push_back({e.rMax, e.Max, label("max ", e.Max), false});
-        if (e.Min != e.Max) spec.points.push_back({e.rMin, e.Min, label("min ", e.Min), true});
+        plan.points.push_back({e.rMax, e.Max, label("max ", e.Max), false});
+        if (e.Min != e.Max) plan.points.push_back({e.rMin, e.Min, label("min ", e.Min), true});
     }
-    spec.cursorX = cursorR;
-    return spec;
+    plan.cursorX = cursorR;
+    return plan;
 }
 
 std::vector<MessageLog::Entry> RadialMessages(const PlateState& s, const RadialResults& results,
@@ -497,9 +497,9 @@ void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolu
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
-        PlotSpec spec = QuantityPlot(s, results, k, units, cursorR);
-        if (exact) spec.yTitle += QString::fromLatin1(kExactTitle);
-        DrawPlot(box, area, spec);
+        PlotPlan plan = QuantityPlot(s, results, k, units, cursorR);
+        if (exact) plan.yTitle += QString::fromLatin1(kExactTitle);
+        DrawPlot(box, area, plan);
     }
 }
 
@@ -614,10 +614,10 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         ReportBlock b;
         ReportFigure f;
         f.pageShare = share;
-        f.draw = [spec = QuantityPlot(s, results, k, units)](DrawingSurface& box, const QRectF& area) {
+        f.draw = [plan = QuantityPlot(s, results, k, units)](DrawingSurface& box, const QRectF& area) {
             box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
             box.SetForeColor(Qt::black);
-            DrawPlot(box, area, spec);
+            DrawPlot(box, area, plan);
         };
         b.figure = f;
         graphs.blocks << b;

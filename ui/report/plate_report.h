@@ -55,9 +55,9 @@ QString PlateHeader(const PlateState& s, UnitSystem units);
 // The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
 // the read-out cursor at radius cursorR. Of the classical lines, or of another solution of the plate (the
 // central pressure's exact one).
-PlotSpec QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
+PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
                       std::optional<double> cursorR = {});
-PlotSpec QuantityPlot(const PlateState& s, const RadialSolution& solution, int k, UnitSystem units,
+PlotPlan QuantityPlot(const PlateState& s, const RadialSolution& solution, int k, UnitSystem units,
                       std::optional<double> cursorR = {});
 // The classical lines of the results as a solution of their own, beside RadialResults::exact.
 RadialSolution ClassicalSolution(const RadialResults& results);

@@ -108,13 +108,13 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
                                                                   QLatin1Char('-') + kRadialQuantities[quantity_].key));
         if (path.isEmpty()) return;
         const QSize size = picture_->size();
-        const Picture picture{size, [size, spec = Spec()](DrawingSurface& box) {
+        const Picture picture{size, [size, plan = Plan()](DrawingSurface& box) {
                                   box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
                                   box.SetForeColor(Qt::black);
                                   DrawPlot(box,
                                            QRectF(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
                                                   size.height() * kTwipsPerPixel - 2 * kInset),
-                                           spec);
+                                           plan);
                               }};
         if (const auto error = SavePicture(path, picture, windowTitle()))
             desktop_.ShowMessage(MessageLevel::Error, *error);
@@ -171,28 +171,28 @@ void GraphWindow::ShowReadout() {
 }
 
 // The extremes are labelled as the read-outs write them.
-PlotSpec GraphWindow::Spec() const {
-    PlotSpec spec = QuantityPlot(plate_, Shown(), quantity_, units_, cursorR_);
-    if (exact_) spec.yTitle += QString::fromLatin1(kExactTitle);
+PlotPlan GraphWindow::Plan() const {
+    PlotPlan plan = QuantityPlot(plate_, Shown(), quantity_, units_, cursorR_);
+    if (exact_) plan.yTitle += QString::fromLatin1(kExactTitle);
     const auto q = static_cast<Quantity>(quantity_);
     const double scale = ScaleOf(TrueRangeOf(Shown().trueExtremes, q));
-    for (PlotPoint& point : spec.points)
+    for (PlotPoint& point : plan.points)
         point.label =
             (point.below ? QStringLiteral("min ") : QStringLiteral("max ")) + ReadoutValue(point.y, q, classic_, scale);
-    return spec;
+    return plan;
 }
 
 void GraphWindow::Draw(DrawingSurface& box) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     box.SetForeColor(Qt::black);
-    PlotSpec spec = Spec();
+    PlotPlan plan = Plan();
     if (hoverR_) {
         const ResultPoint p = ValueAt(*hoverR_);
-        spec.hover = QPointF(p.r, p.*kRadialQuantities[quantity_].value);
+        plan.hover = QPointF(p.r, p.*kRadialQuantities[quantity_].value);
     }
     const ViewRect v = box.view();
     geometry_ =
-        DrawPlot(box, QRectF(v.left + kInset, v.top + kInset, v.width - 2 * kInset, v.height - 2 * kInset), spec);
+        DrawPlot(box, QRectF(v.left + kInset, v.top + kInset, v.width - 2 * kInset, v.height - 2 * kInset), plan);
 }
 
 // The left button, pressed or held, moves the cursor; the pointer alone over the plot reads the curve.

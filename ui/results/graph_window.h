@@ -60,7 +60,7 @@ private:
     void BuildMenu(QMenuBar& bar);
     const RadialSolution& Shown() const { return exact_ ? *results_.exact : classical_; }
     ResultPoint ValueAt(double r) const;  // of the solution shown
-    PlotSpec Spec() const;                // the plot of the solution shown, labelled in the window's formats
+    PlotPlan Plan() const;                // the plot of the solution shown, labelled in the window's formats
     void Draw(DrawingSurface& box);
     void ShowReadout();
     void Mouse(MouseButtons buttons, double x, double y);

@@ -79,14 +79,14 @@ double PlotGeometry::ValueOfX(double x) const {
     return plot.width() == 0 ? xMin : xMin + (x - plot.left()) / plot.width() * (xMax - xMin);
 }
 
-PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const PlotSpec& spec) {
+PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const PlotPlan& plan) {
     PlotGeometry g;
     g.area = area;
-    g.xMin = spec.xMin;
-    g.xMax = spec.xMax;
+    g.xMin = plan.xMin;
+    g.xMax = plan.xMax;
     const double h = box.TextHeight(QStringLiteral("0"));
     double lo = 0, hi = 0;
-    for (const QPointF& p : spec.curve) {
+    for (const QPointF& p : plan.curve) {
         lo = std::min(lo, p.y());
         hi = std::max(hi, p.y());
     }
@@ -111,8 +111,8 @@ PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const Plo
     return g;
 }
 
-PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotSpec& spec) {
-    const PlotGeometry g = LayOutPlot(box, area, spec);
+PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& plan) {
+    const PlotGeometry g = LayOutPlot(box, area, plan);
     const QRectF& p = g.plot;
     const double h = box.TextHeight(QStringLiteral("0"));
     const QColor ink = box.foreColor();
@@ -145,15 +145,15 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotSpec& s
         return exponent == 0 ? title : title + QStringLiteral("  × 1e%1").arg(exponent);
     };
     box.MoveTo(area.left(), area.top() + 0.2 * h);
-    box.Print(titled(spec.yTitle, g.yExponent));
-    const QString xTitle = titled(spec.xTitle, xExponent);
+    box.Print(titled(plan.yTitle, g.yExponent));
+    const QString xTitle = titled(plan.xTitle, xExponent);
     box.MoveTo(p.right() - box.TextWidth(xTitle), area.bottom() - 1.05 * h);
     box.Print(xTitle);
 
     // A mark's label stands above the axes, clear of the curve and the points, unless the y title is there.
-    const double titleEnd = area.left() + box.TextWidth(titled(spec.yTitle, g.yExponent)) + 0.5 * h;
+    const double titleEnd = area.left() + box.TextWidth(titled(plan.yTitle, g.yExponent)) + 0.5 * h;
     box.SetLineStyle(LineStyle::Dot);
-    for (const PlotMark& m : spec.marks) {
+    for (const PlotMark& m : plan.marks) {
         const double x = g.X(m.x);
         box.Line(x, p.top(), x, p.bottom());
         const double labelX = std::min(x + 0.25 * h, p.right() - box.TextWidth(m.label));
@@ -163,13 +163,13 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotSpec& s
     box.SetLineStyle(LineStyle::Solid);
 
     box.SetForeColor(kPlotCurveColor);
-    for (std::size_t i = 1; i < spec.curve.size(); ++i)
-        box.Line(g.X(spec.curve[i - 1].x()), g.Y(spec.curve[i - 1].y()), g.X(spec.curve[i].x()),
-                 g.Y(spec.curve[i].y()));
-    if (spec.hover) box.Arc(g.X(spec.hover->x()), g.Y(spec.hover->y()), 0.4 * h, 0.4 * h, 0, 2 * std::numbers::pi);
+    for (std::size_t i = 1; i < plan.curve.size(); ++i)
+        box.Line(g.X(plan.curve[i - 1].x()), g.Y(plan.curve[i - 1].y()), g.X(plan.curve[i].x()),
+                 g.Y(plan.curve[i].y()));
+    if (plan.hover) box.Arc(g.X(plan.hover->x()), g.Y(plan.hover->y()), 0.4 * h, 0.4 * h, 0, 2 * std::numbers::pi);
 
     box.SetForeColor(kPlotPointColor);
-    for (const PlotPoint& point : spec.points) {
+    for (const PlotPoint& point : plan.points) {
         const double x = g.X(point.x), y = g.Y(point.y);
         box.FilledCircle(x, y, 0.22 * h);
         // Inside the axes: a label that would leave them goes to the other side of its point.
@@ -181,9 +181,9 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotSpec& s
         box.Print(point.label);
     }
 
-    if (spec.cursorX) {
+    if (plan.cursorX) {
         box.SetForeColor(QColor(255, 0, 0));
-        box.Line(g.X(*spec.cursorX), p.top(), g.X(*spec.cursorX), p.bottom());
+        box.Line(g.X(*plan.cursorX), p.top(), g.X(*plan.cursorX), p.bottom());
     }
     box.SetForeColor(ink);
     return g;

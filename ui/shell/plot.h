@@ -40,7 +40,7 @@ struct PlotPoint {
     bool below = false;  // label under the point (a smallest value) rather than over it
 };
 
-struct PlotSpec {
+struct PlotPlan {
     QString xTitle;  // "r (in)"
     QString yTitle;  // "y (in)"
     double xMin = 0, xMax = 1;
@@ -67,9 +67,9 @@ struct PlotGeometry {
 
 // The y range always holds 0, so that the sign of a quantity reads at a glance as in the small graphs;
 // a curve that is 0 everywhere gets -1..1.
-PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const PlotSpec& spec);
+PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const PlotPlan& plan);
 // Draws into area (drawing units of box) in the box's current font; does not clear the box.
-PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotSpec& spec);
+PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& plan);
 
 inline const QColor kPlotCurveColor{0, 0, 128};  // the small graphs' navy
 inline const QColor kPlotGridColor{214, 214, 214};

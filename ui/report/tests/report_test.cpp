@@ -435,7 +435,7 @@ void ReportTest::anSIReportNamesTheUnitsOfThePlate() {
     QCOMPARE(PlateHeader(s, UnitSystem::SI),
              QStringLiteral("Annular, case a, inner free, outer simple; a = 254.0, b = 127.0, t = 12.7 mm; "
                             "w = 1.7512684 N/mm at ro = 190.5 mm"));
-    const PlotSpec plot = QuantityPlot(s, *calc.radial, 2, UnitSystem::SI);
+    const PlotPlan plot = QuantityPlot(s, *calc.radial, 2, UnitSystem::SI);
     QCOMPARE(plot.xTitle, QStringLiteral("r (mm)"));
     QCOMPARE(plot.yTitle, QStringLiteral("Radial Bending Moment Mr (N\u00b7mm/mm)"));
     QVERIFY(RadialClipboard(s, *calc.radial, calc.radial->samples[0], UnitSystem::SI)

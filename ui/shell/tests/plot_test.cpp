@@ -21,20 +21,20 @@ bool RoundStep(double step) {
     return false;
 }
 
-PlotSpec Deflection() {
-    PlotSpec spec;
-    spec.xTitle = QStringLiteral("r (in)");
-    spec.yTitle = QStringLiteral("y (in)");
-    spec.xMin = 5;
-    spec.xMax = 10;
+PlotPlan Deflection() {
+    PlotPlan plan;
+    plan.xTitle = QStringLiteral("r (in)");
+    plan.yTitle = QStringLiteral("y (in)");
+    plan.xMin = 5;
+    plan.xMax = 10;
     for (int i = 0; i <= 50; ++i) {
         const double r = 5 + i * 0.1;
-        spec.curve.emplace_back(r, -0.0040482 * std::cos((r - 5) / 5 * 1.5));
+        plan.curve.emplace_back(r, -0.0040482 * std::cos((r - 5) / 5 * 1.5));
     }
-    spec.marks.push_back({7.5, QStringLiteral("ro")});
-    spec.points.push_back({5, -0.0040482, QStringLiteral("min -0.004048"), true});
-    spec.cursorX = 8.25;
-    return spec;
+    plan.marks.push_back({7.5, QStringLiteral("ro")});
+    plan.points.push_back({5, -0.0040482, QStringLiteral("min -0.004048"), true});
+    plan.cursorX = 8.25;
+    return plan;
 }
 
 }  // namespace
@@ -137,8 +137,8 @@ void PlotTest::tickText() {
 // curve point: that is where the point must be drawn.
 void PlotTest::labelsSayWhereTheCurveIs() {
     RecordingSurface box(QSizeF(600, 300));
-    const PlotSpec spec = Deflection();
-    const PlotGeometry g = DrawPlot(box, QRectF(0, 0, 9000, 4500), spec);
+    const PlotPlan plan = Deflection();
+    const PlotGeometry g = DrawPlot(box, QRectF(0, 0, 9000, 4500), plan);
     const double h = box.TextHeight(QStringLiteral("0"));
 
     QList<QPair<double, double>> labels;  // value, height of the label's middle
@@ -154,9 +154,9 @@ void PlotTest::labelsSayWhereTheCurveIs() {
     QList<DrawOp> curve;
     for (const DrawOp& op : box.OfKind(DrawOp::Line))
         if (op.color == kPlotCurveColor) curve << op;
-    QCOMPARE(curve.size(), static_cast<int>(spec.curve.size()) - 1);
+    QCOMPARE(curve.size(), static_cast<int>(plan.curve.size()) - 1);
     for (int i = 0; i < curve.size(); ++i) {
-        const double v = spec.curve[i].y();
+        const double v = plan.curve[i].y();
         int k = 0;
         while (k + 2 < labels.size() && labels[k + 1].first < v) ++k;
         const auto [v0, y0] = labels[k];
@@ -193,10 +193,10 @@ void PlotTest::labelsSayWhereTheCurveIs() {
 // Markers and their labels inside the axes whatever the point: at a corner the label goes to the other side.
 void PlotTest::everythingStaysInsideTheAxes() {
     RecordingSurface box(QSizeF(400, 200));
-    PlotSpec spec = Deflection();
-    spec.points = {{5, -0.0040482, QStringLiteral("min -0.004048"), true},
-                   {10, spec.curve.back().y(), QStringLiteral("max -0.000287"), false}};
-    const PlotGeometry g = DrawPlot(box, QRectF(0, 0, 6000, 3000), spec);
+    PlotPlan plan = Deflection();
+    plan.points = {{5, -0.0040482, QStringLiteral("min -0.004048"), true},
+                   {10, plan.curve.back().y(), QStringLiteral("max -0.000287"), false}};
+    const PlotGeometry g = DrawPlot(box, QRectF(0, 0, 6000, 3000), plan);
     const QRectF inside = g.plot.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
     for (const DrawOp& op : box.ops) {
         if (op.kind == DrawOp::Line && op.color == kPlotCurveColor) {
