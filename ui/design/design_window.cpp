@@ -149,17 +149,7 @@ void DesignWindow::ShowUnits() {
 void DesignWindow::BuildMenu(const DesignSource& source) {
     auto* bar = new QMenuBar(this);
     bar->setFont(QFont());
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Helpmenu"));
-    QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
-    contents->setObjectName(QStringLiteral("HlpContents"));
-    QAction* search = help->addAction(QStringLiteral("&Search Help"));
-    search->setObjectName(QStringLiteral("SearchHlp"));
-    QAction* about = help->addAction(QStringLiteral("&About ..."));
-    about->setObjectName(QStringLiteral("abt"));
-    connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
-    connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
-    connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+    AddHelpMenu(*bar, *this, desktop_);
     if (source.exports && source.exports->report) {
         ExportSources report;
         report.report = source.exports->report;

@@ -164,17 +164,7 @@ void ResultsWindow::BuildMenu() {
     connect(stresses, &QAction::triggered, this, [this] {
         desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_});
     });
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Helpmenu"));
-    QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
-    contents->setObjectName(QStringLiteral("HlpContents"));
-    QAction* search = help->addAction(QStringLiteral("&Search Help"));
-    search->setObjectName(QStringLiteral("SearchHlp"));
-    QAction* about = help->addAction(QStringLiteral("&About ..."));
-    about->setObjectName(QStringLiteral("abt"));
-    connect(contents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
-    connect(search, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
-    connect(about, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+    AddHelpMenu(*bar, *this, desktop_);
 
     ExportSources sources;
     sources.report = [this] {

@@ -1,12 +1,16 @@
 #include "ui/shell/window_routines.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "engine/plate_state.h"
+#include "ui/shell/desktop.h"
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {
@@ -43,6 +47,20 @@ void PlaceBeside(QWidget& window, const QWidget& anchor) {
     // A window not shown yet has no frame of its own: it will get one like the anchor's.
     if (outer == window.size()) outer += anchor.frameGeometry().size() - anchor.size();
     window.move(BesidePosition(anchor.frameGeometry(), outer, screen->availableGeometry()));
+}
+
+void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop) {
+    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Helpmenu"));
+    QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
+    contents->setObjectName(QStringLiteral("HlpContents"));
+    QAction* search = help->addAction(QStringLiteral("&Search Help"));
+    search->setObjectName(QStringLiteral("SearchHlp"));
+    QAction* about = help->addAction(QStringLiteral("&About ..."));
+    about->setObjectName(QStringLiteral("abt"));
+    QObject::connect(contents, &QAction::triggered, &window, [&desktop] { desktop.Help(HelpCommand::Contents); });
+    QObject::connect(search, &QAction::triggered, &window, [&desktop] { desktop.Help(HelpCommand::PartialKey); });
+    QObject::connect(about, &QAction::triggered, &window, [&desktop] { desktop.ShowAbout(); });
 }
 
 void Mirror::Line(double x1, double y1, double x2, double y2) const { box_.Line(x1, Y(y1), x2, Y(y2)); }

@@ -4,11 +4,16 @@
 #include <QRect>
 #include <QString>
 
+class QMenuBar;
 class QWidget;
 
 namespace orbex {
 
+class Desktop;
 class DrawingSurface;
+
+// The result windows' &Help menu: Help Contents, Search Help and About, through the desktop.
+void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop);
 
 // Places the window in the middle of its screen.
 void CenterForm(QWidget& window);
