@@ -840,7 +840,6 @@ std::string CsvOutput(const Solution& solution) {
     } else if (solution.calc.mesh) {
         table =
             "k,Xn,Yn,R,Phi,Defl,Mr,Mt,Defl_exact,Mr_exact,Mt_exact,Mrt_exact,sr_exact,st_exact,trt_exact,svm_exact\n";
-        const double t = solution.plate.t, bending = 6 / (t * t);
         const auto& mesh = solution.calc.mesh->mesh.Mesh;
         const ExactMeshResults& exact = solution.calc.mesh->exact;
         for (std::size_t k = 0; k < mesh.size(); ++k) {
@@ -849,12 +848,10 @@ std::string CsvOutput(const Solution& solution) {
                      CsvNumber(m.Phi) + ',' + CsvNumber(m.Defl) + ',' + CsvNumber(m.Mr) + ',' + CsvNumber(m.Mt);
             // Empty cells where the exact solution does not apply.
             const ExactMeshPoint& e = exact.points[k];
-            // The stresses on the lower face; von Mises from the polar components, sr^2 - sr st + st^2 + 3 trt^2.
-            const double sr = bending * e.Mr, st = bending * e.Mt, trt = bending * e.Mrt;
-            const Principal principal = PrincipalStresses(sr, st, trt);
+            const PolarStress p = StressesAt(e.Mr, e.Mt, e.Mrt, solution.plate.t);  // on the lower face
             table += exact.available ? ',' + CsvNumber(e.Defl) + ',' + CsvNumber(e.Mr) + ',' + CsvNumber(e.Mt) + ',' +
-                                           CsvNumber(e.Mrt) + ',' + CsvNumber(sr) + ',' + CsvNumber(st) + ',' +
-                                           CsvNumber(trt) + ',' + CsvNumber(VonMises(principal.s1, principal.s2)) + '\n'
+                                           CsvNumber(e.Mrt) + ',' + CsvNumber(p.sr) + ',' + CsvNumber(p.st) + ',' +
+                                           CsvNumber(p.trt) + ',' + CsvNumber(p.svm) + '\n'
                                      : std::string(",,,,,,,,\n");
         }
     }

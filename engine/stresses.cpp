@@ -30,6 +30,14 @@ StressPoint StressesAt(const ResultPoint& p, float t) {
     return s;
 }
 
+PolarStress StressesAt(double Mr, double Mt, double Mrt, float t) {
+    const double th = t, bending = 6 / (th * th);
+    PolarStress s{bending * Mr, bending * Mt, bending * Mrt, 0};
+    const Principal principal = PrincipalStresses(s.sr, s.st, s.trt);
+    s.svm = VonMises(principal.s1, principal.s2);
+    return s;
+}
+
 namespace {
 
 // A face stress of the lower face: the face it stretches follows from its sign.

@@ -41,6 +41,13 @@ struct StressPoint {
 };
 StressPoint StressesAt(const ResultPoint& p, float t);
 
+// At a point of a plate that is not axisymmetric, on the lower face, from the polar moments: sr, st and
+// trt = 6 M / t^2 and the von Mises stress of their principal stresses; psi.
+struct PolarStress {
+    double sr = 0, st = 0, trt = 0, svm = 0;
+};
+PolarStress StressesAt(double Mr, double Mt, double Mrt, float t);
+
 // The largest value of one stress over the plate and where it occurs. value is signed as on the lower
 // face (tau: at mid-thickness); face says which face it stretches (Both for an equivalent stress).
 struct StressPeak {

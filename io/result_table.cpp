@@ -86,12 +86,10 @@ ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSyste
     if (!results.exact.available) return table;
     for (const char* name : {"sr_exact", "st_exact", "trt_exact", "svm_exact"})
         table.header << Headed(name, Dimension::Pressure, units);
-    const double t = s.t, bending = 6 / (t * t);
     for (std::size_t k = 0; k < table.rows.size(); ++k) {
         const ExactMeshPoint& e = results.exact.points[k];
-        const double sr = bending * e.Mr, st = bending * e.Mt, trt = bending * e.Mrt;
-        const Principal principal = PrincipalStresses(sr, st, trt);
-        table.rows[k].insert(table.rows[k].end(), {sr, st, trt, VonMises(principal.s1, principal.s2)});
+        const PolarStress p = StressesAt(e.Mr, e.Mt, e.Mrt, s.t);
+        table.rows[k].insert(table.rows[k].end(), {p.sr, p.st, p.trt, p.svm});
     }
     return table;
 }

@@ -34,9 +34,10 @@ ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const Sample
 ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
 
 // What a result window exports: the columns above in their places, then the stresses on the lower face
-// (engine/stresses.h) named as in orbex-cli's CSV, which puts the classical ones before its exact columns. Samples: sr, st, svm, tau, and for the central pressure also sr_exact,
-// st_exact, svm_exact, tau_exact of its exact solution. Mesh points, where the exact solution is available:
-// sr_exact, st_exact, trt_exact, svm_exact.
+// (engine/stresses.h), named as in orbex-cli's CSV (which puts its classical stresses before its exact
+// columns). Samples: sr, st, svm, tau, and for the central pressure also sr_exact, st_exact, svm_exact,
+// tau_exact of its exact solution. Mesh points, where the exact solution is available: sr_exact,
+// st_exact, trt_exact, svm_exact.
 ResultTable SampleTable(const PlateState& s, const RadialResults& results, UnitSystem units);
 ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSystem units);
 
