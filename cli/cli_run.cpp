@@ -52,7 +52,7 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["inner"] = Word(s.InnerEdge);
     plate["outer"] = Word(s.OuterEdge);
     plate["load"] = Word(s.LoadType);
-    plate["case"] = QString(QChar::fromLatin1(CurrentCase(s)));
+    plate["case"] = QString(QChar::fromLatin1(CaseLetter(s)));
     plate["a"] = Number(s.a);
     plate["b"] = Number(s.b);
     plate["t"] = Number(s.t);
@@ -604,7 +604,6 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     Request request;
     if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
     PlateState& s = request.selection;
-    FillCaseTable(s);
     const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
     const auto inner = EdgeFromWord(parser.value(innerOpt).toStdString());
     const auto outer = EdgeFromWord(parser.value(outerOpt).toStdString());
@@ -805,11 +804,11 @@ QJsonObject JsonObject(const Solution& solution) {
     const ResultPoint* centralCentre =
         s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
     if (solution.accepted())
-        json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.yb)},
-                                   {"thetab", Number(s.thetab)},
-                                   {"Mrb", Number(centralCentre ? centralCentre->Mr : s.Mrb)},
-                                   {"Qb", Number(s.Qb)},
-                                   {"rpo", Number(s.rpo)}};
+        json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.edge.yb)},
+                                   {"thetab", Number(s.edge.thetab)},
+                                   {"Mrb", Number(centralCentre ? centralCentre->Mr : s.edge.Mrb)},
+                                   {"Qb", Number(s.edge.Qb)},
+                                   {"rpo", Number(s.edge.rpo)}};
     return json;
 }
 

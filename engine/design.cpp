@@ -392,7 +392,8 @@ Reactions EccentricReactions(const PlateState& s) {
     edge.Y = a * std::sin(peak);
     // A simply supported edge carries no moment, by its condition; the field gives round-off there.
     const auto edgeMoment = [&](double phi) { return solution.At(a * std::cos(phi), a * std::sin(phi)).Mr; };
-    if (SolidCase(s) != 'a') edge.Mr = edgeMoment(LargestAngle([&](double phi) { return std::fabs(edgeMoment(phi)); }));
+    if (CaseLetter(s) != 'a')
+        edge.Mr = edgeMoment(LargestAngle([&](double phi) { return std::fabs(edgeMoment(phi)); }));
     // The twisting moment's share integrates to nothing round a closed edge: the total is -Qr integrated,
     // by the trapezoidal rule, which converges fast for a smooth periodic function; points are doubled
     // until the total settles.

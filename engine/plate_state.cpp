@@ -2,32 +2,7 @@
 
 namespace orbex {
 
-void FillCaseTable(PlateState& s) {
-    const auto set = [&s](EdgeCode inner, EdgeCode outer, char letter) {
-        s.CaseLetter[Index(inner)][Index(outer)] = letter;
-    };
-    set(FREE, SIMPLE, 'a');
-    set(GUIDED, SIMPLE, 'b');
-    set(SIMPLE, SIMPLE, 'c');
-    set(FIXED, SIMPLE, 'd');
-    set(FREE, FIXED, 'e');
-    set(GUIDED, FIXED, 'f');
-    set(SIMPLE, FIXED, 'g');
-    set(FIXED, FIXED, 'h');
-    set(SIMPLE, GUIDED, 'i');
-    set(FIXED, GUIDED, 'j');
-    set(SIMPLE, FREE, 'k');
-    set(FIXED, FREE, 'l');
-}
-
-char CurrentCase(const PlateState& s) {
-    if (!IsEdgeCode(s.InnerEdge) || !IsEdgeCode(s.OuterEdge)) return '\0';
-    return s.CaseLetter[Index(s.InnerEdge)][Index(s.OuterEdge)];
-}
-
-char SolidCase(const PlateState& s) {
-    return IsEdgeCode(s.OuterEdge) ? s.CaseLetter[Index(FREE)][Index(s.OuterEdge)] : '\0';
-}
+char CaseLetter(const PlateState& s) { return CaseLetter(s.PlateType == SOLID ? FREE : s.InnerEdge, s.OuterEdge); }
 
 namespace {
 

@@ -80,7 +80,7 @@ bool Finite(const ResultPoint& p) {
 
 // A plate whose numbers do not fit must be stopped here, before a window shows infinities.
 bool EdgeValuesFinite(const PlateState& s) {
-    return Finite(s.yb) && Finite(s.thetab) && Finite(s.Mrb) && Finite(s.Qb) && Finite(s.rpo);
+    return Finite(s.edge.yb) && Finite(s.edge.thetab) && Finite(s.edge.Mrb) && Finite(s.edge.Qb) && Finite(s.edge.rpo);
 }
 bool ResultsFinite(const RadialResults& results) {
     for (const ResultPoint& p : results.samples)
@@ -188,7 +188,7 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         rewrite(&InputTexts::txtpVal, s.p);
     }
 
-    const PlateState before = s;
+    const EdgeValues before = s.edge;
     if (s.PlateType == ANNULAR)
         SolveAnnular(s);
     else
@@ -202,12 +202,7 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         finite = ResultsFinite(*result.radial);
     }
     if (!finite) {
-        s.yb = before.yb;
-        s.thetab = before.thetab;
-        s.Mrb = before.Mrb;
-        s.Qb = before.Qb;
-        s.rpo = before.rpo;
-        s.r = before.r;
+        s.edge = before;
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
         result.radial.reset();
         result.mesh.reset();

@@ -38,7 +38,6 @@ InputSelection::InputSelection(PlateState& plate) : plate_(plate) {
 }
 
 void InputSelection::StartUp() {
-    FillCaseTable(plate_);
     ChooseAnnular();  // LoadType is still 0 here, so no load option is selected by it
     Select(Option::LineLoad);
     Select(Option::OSimple);

@@ -80,7 +80,10 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
       plate_(plate),
       desktop_(desktop),
       units_(source.units) {
-    if (source.radial) radial_ = *source.radial;
+    if (source.radial) {
+        radial_ = *source.radial;
+        cursor_ = source.cursor;
+    }
     if (source.mesh) mesh_ = *source.mesh;
     BuildForm();
     BuildMenu(source);
@@ -199,7 +202,6 @@ void DesignWindow::ShowStresses() {
         rows = StressRows(s);
         figures_ = FiguresOf(*radial_, s);
         curves_ = CurvesOf(s, plate_.b);
-        cursor_ = plate_.r;
     } else if (mesh_) {
         eccentricStresses_ = SolveEccentricStresses(plate_);
         const EccentricStresses& s = *eccentricStresses_;

@@ -133,7 +133,7 @@ QString ShortLoadPhrase(const PlateState& s, UnitSystem units) {
     return {};
 }
 
-char CaseOf(const PlateState& s) { return s.PlateType == SOLID ? SolidCase(s) : CurrentCase(s); }
+char CaseOf(const PlateState& s) { return s.PlateType == SOLID ? CaseLetter(s) : CaseLetter(s); }
 
 QString Short(double v) {
     QString text = QString::number(v, 'g', 4);
@@ -189,8 +189,9 @@ ReportTable InputTable(const PlateState& s, UnitSystem units) {
         QStringLiteral("load"));
     if (s.LoadType == ECCENTRIC)
         row(QStringLiteral("p"), Stored(s.p, "#0.0#") + length, QStringLiteral("load centre from the axis"));
-    if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.rpo != s.ro)
-        row(QStringLiteral("r'o"), ReportNumber(s.rpo) + length, QStringLiteral("equivalent load radius, ro < t/2"));
+    if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.edge.rpo != s.ro)
+        row(QStringLiteral("r'o"), ReportNumber(s.edge.rpo) + length,
+            QStringLiteral("equivalent load radius, ro < t/2"));
     row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
         QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
     return t;
@@ -324,9 +325,9 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
     ReportBlock note;
     note.text = QStringLiteral(
         "The classical lines are small-circle formulas: they hold the centre values inside the loaded circle");
-    if (s.rpo != s.ro)
+    if (s.edge.rpo != s.ro)
         note.text += QStringLiteral(" and spread the load over r'o = %1%2 in place of ro")
-                         .arg(ReportNumber(s.rpo), Length(units));
+                         .arg(ReportNumber(s.edge.rpo), Length(units));
     note.text += QStringLiteral(
         ". The exact thin-plate solution is the uniform pressure over the whole plate less the same pressure from "
         "ro to the edge, with the real ro. The difference is classical against exact, (classical / exact − 1) · "
@@ -524,15 +525,16 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         // The central pressure's lines solve no centre values: they hold them inside the circle, where the
         // first sample reads them.
         const bool central = s.LoadType == CENTRAL;
-        const double yb = central ? results.samples.front().y : s.yb;
-        const double Mrb = central ? results.samples.front().Mr : s.Mrb;
+        const double yb = central ? results.samples.front().y : s.edge.yb;
+        const double Mrb = central ? results.samples.front().Mr : s.edge.Mrb;
         t.rows << QStringList{QStringLiteral("deflection y"), y(yb), y(outer.y), Unit(Dimension::Length, units)};
-        t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
+        t.rows << QStringList{U("slope θ"), theta(s.edge.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
         t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(Mrb), Mr(outer.Mr),
                               Unit(Dimension::Moment, units)};
-        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), Unit(Dimension::LineLoad, units)};
+        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.edge.Qb), Q(outer.Q),
+                              Unit(Dimension::LineLoad, units)};
         const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
-        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.Qb, force),
+        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.edge.Qb, force),
                               Significant(2 * std::numbers::pi * outer.r * outer.Q, force),
                               Unit(Dimension::Force, units)};
         ReportBlock b;
