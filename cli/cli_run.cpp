@@ -17,6 +17,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/quantities.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
 #include "model/unit_switch.h"
@@ -105,10 +106,13 @@ QJsonObject TextsJson(const InputTexts& t) {
 
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
 QJsonObject PointJson(const ResultPoint& p, const StressPoint& stress) {
-    return {{"r", Number(p.r)},         {"y", Number(p.y)},        {"theta", Number(p.theta)},
-            {"Mr", Number(p.Mr)},       {"Mt", Number(p.Mt)},      {"Q", Number(p.Q)},
-            {"sr", Number(stress.sr)},  {"st", Number(stress.st)}, {"svm", Number(stress.svm)},
-            {"tau", Number(stress.tau)}};
+    QJsonObject json{{"r", Number(p.r)},
+                     {"sr", Number(stress.sr)},
+                     {"st", Number(stress.st)},
+                     {"svm", Number(stress.svm)},
+                     {"tau", Number(stress.tau)}};
+    for (const QuantityInfo& q : kQuantities) json[QLatin1String(q.key)] = Number(p.*q.value);
+    return json;
 }
 
 const char* FaceWord(Face face) {
@@ -248,11 +252,9 @@ void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtreme
         for (const ResultPoint& p : samples) points.append(PointJson(p, StressesAt(p, thickness)));
         json["samples"] = points;
     }
-    json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
-                                   {"theta", RangeJson(t.theta, e.theta)},
-                                   {"Mr", RangeJson(t.Mr, e.Mr)},
-                                   {"Mt", RangeJson(t.Mt, e.Mt)},
-                                   {"Q", RangeJson(t.Q, e.Q)}};
+    QJsonObject extremes;
+    for (const QuantityInfo& q : kQuantities) extremes[QLatin1String(q.key)] = RangeJson(t.*q.extreme, e.*q.range);
+    json["extremes"] = extremes;
 }
 
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, float thickness,
@@ -822,13 +824,20 @@ std::string CsvOutput(const Solution& solution) {
         // The central pressure's exact solution follows at the same radii, in columns of its own.
         const auto& exact = solution.calc.radial->exact;
         const bool withExact = exact && solution.exactCentralStresses;
-        table = "r,y,theta,Mr,Mt,Q,sr,st,svm,tau";
-        table +=
-            withExact ? ",y_exact,theta_exact,Mr_exact,Mt_exact,Q_exact,sr_exact,st_exact,svm_exact,tau_exact\n" : "\n";
+        // Each solution's quantities, then its stresses: r,y,...,Q,sr,st,svm,tau[,y_exact,...,tau_exact]
+        constexpr std::array kStresses{"sr", "st", "svm", "tau"};
+        const auto columns = [&](const char* suffix) {
+            std::string header;
+            for (const QuantityInfo& q : kQuantities) header += std::string(",") + q.key + suffix;
+            for (const char* name : kStresses) header += std::string(",") + name + suffix;
+            return header;
+        };
+        table = "r" + columns("") + (withExact ? columns("_exact") : std::string()) + '\n';
         const auto values = [](const ResultPoint& p, const StressPoint& stress) {
-            return ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' + CsvNumber(p.Mt) +
-                   ',' + CsvNumber(p.Q) + ',' + CsvNumber(stress.sr) + ',' + CsvNumber(stress.st) + ',' +
-                   CsvNumber(stress.svm) + ',' + CsvNumber(stress.tau);
+            std::string row;
+            for (const QuantityInfo& q : kQuantities) row += ',' + CsvNumber(p.*q.value);
+            for (const double v : {stress.sr, stress.st, stress.svm, stress.tau}) row += ',' + CsvNumber(v);
+            return row;
         };
         for (int i = 0; i < kSampleCount; ++i) {
             const ResultPoint& p = solution.calc.radial->samples[i];

@@ -10,6 +10,7 @@
 #include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/quantities.h"
 
 namespace orbex {
 
@@ -160,15 +161,6 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
 }
 
 using Member = double ResultPoint::*;
-struct QuantityOf {
-    Member value;
-    TrueRange TrueExtremes::*range;
-};
-constexpr std::array<QuantityOf, 5> kQuantities{{{&ResultPoint::y, &TrueExtremes::y},
-                                                 {&ResultPoint::theta, &TrueExtremes::theta},
-                                                 {&ResultPoint::Mr, &TrueExtremes::Mr},
-                                                 {&ResultPoint::Mt, &TrueExtremes::Mt},
-                                                 {&ResultPoint::Q, &TrueExtremes::Q}}};
 
 // The local pressure at r; at ro the side fromOutside says.
 double PressureAt(const PlateState& s, double r, bool fromOutside) {
@@ -371,7 +363,7 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
     }
 
     TrueExtremes e;
-    for (const QuantityOf& q : kQuantities) e.*q.range = RangeOver(evaluate, segments, q.value);
+    for (const QuantityInfo& q : kQuantities) e.*q.extreme = RangeOver(evaluate, segments, q.value);
     return e;
 }
 
@@ -402,11 +394,7 @@ Extremes ComputeExtremes(const SampleSet& samples) {
         }
         range.GraphScale = std::fabs(range.Max) > std::fabs(range.Min) ? std::fabs(range.Max) : std::fabs(range.Min);
     };
-    scan(e.y, &ResultPoint::y);
-    scan(e.theta, &ResultPoint::theta);
-    scan(e.Mr, &ResultPoint::Mr);
-    scan(e.Mt, &ResultPoint::Mt);
-    scan(e.Q, &ResultPoint::Q);
+    for (const QuantityInfo& q : kQuantities) scan(e.*q.range, q.value);
     return e;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/annular_solver.h"
 #include "engine/distributions.h"
+#include "engine/load_kinds.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
@@ -101,7 +102,7 @@ const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
     if (box == &InputTexts::txtE) return "#0.0e+0#";
     if (box == &InputTexts::txtThick || box == &InputTexts::txtv) return "0.0#";
     if (box == &InputTexts::txtro || box == &InputTexts::txtpVal) return "#0.0#";
-    if (box == &InputTexts::txtLoad) return load == SLOPE || load == DEFORMATION ? "0.0###" : "##0.0#";
+    if (box == &InputTexts::txtLoad) return KindOf(load).pattern;
     return "##0.0#";  // txtOD, txtID
 }
 
@@ -221,20 +222,20 @@ bool SelectionReachable(const PlateState& s, std::string* why) {
     if (!IsEdgeCode(s.InnerEdge) || !IsEdgeCode(s.OuterEdge))
         return refuse("Each edge must be simple, fixed, guided or free");
     if (!IsLoadCode(s.LoadType)) return refuse("Unknown load type");
+    const LoadKind& load = KindOf(s.LoadType);
 
     if (s.PlateType == SOLID) {
         if (s.InnerEdge != FREE || GuidedOrFree(s.OuterEdge))
             return refuse("A solid plate has a free centre (inner edge free) and a simple or fixed outer edge");
-        if (s.LoadType == DEFORMATION) return refuse("The applied vertical deformation is for annular plates only");
+        if (!load.solid) return refuse("The applied vertical deformation is for annular plates only");
         return true;
     }
-    if (s.LoadType == CENTRAL || s.LoadType == ECCENTRIC)
-        return refuse("The central and eccentric pressures are for solid plates only");
+    if (!load.annular) return refuse("The central and eccentric pressures are for solid plates only");
     if (GuidedOrFree(s.InnerEdge) && GuidedOrFree(s.OuterEdge))
         return refuse("A guided or free inner edge needs a simple or fixed outer edge, and the reverse");
-    if ((s.LoadType == LINEMOMENT || s.LoadType == SLOPE) && GuidedOrFree(s.OuterEdge))
+    if (load.needs == EdgeNeed::Outer && GuidedOrFree(s.OuterEdge))
         return refuse("With a line moment or an applied change in slope the outer edge must be simple or fixed");
-    if (s.LoadType == DEFORMATION && (GuidedOrFree(s.InnerEdge) || GuidedOrFree(s.OuterEdge)))
+    if (load.needs == EdgeNeed::Both && (GuidedOrFree(s.InnerEdge) || GuidedOrFree(s.OuterEdge)))
         return refuse("With an applied vertical deformation both edges must be simple or fixed");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "model/units.h"
 
 #include "engine/eccentric_mesh.h"
+#include "engine/load_kinds.h"
 
 namespace orbex {
 namespace {
@@ -88,20 +89,7 @@ double PlateWeightIn(const PlateState& s, UnitSystem u) {
     return u == UnitSystem::SI ? PlateWeight(s) * 1e-9 : PlateWeight(s);
 }
 
-Dimension LoadDimension(LoadCode load) {
-    switch (load) {
-        case LINELOAD: return Dimension::LineLoad;
-        case LINEMOMENT: return Dimension::Moment;
-        case SLOPE: return Dimension::Angle;
-        case DEFORMATION: return Dimension::Length;
-        case UNIFORM:
-        case LINEAR:
-        case PARABOLIC:
-        case CENTRAL:
-        case ECCENTRIC: break;
-    }
-    return Dimension::Pressure;
-}
+Dimension LoadDimension(LoadCode load) { return KindOf(load).dimension; }
 
 float CentreRadius(UnitSystem u) {
     return AsStored(Convert(kCentreRadiusInches, Dimension::Length, UnitSystem::InchPound, u));
