@@ -46,23 +46,25 @@ inline constexpr std::array<LoadKind, 9> kLoadKinds{{
      true, true, true, EdgeNeed::Any, "linear pressure to %1 from %2", "%1 linear from %2"},
     {PARABOLIC, "parabolic", "Parabolically Increasing Pressure", "q", "q =", "q", &PlateState::q, Dimension::Pressure,
      "##0.0#", true, true, true, EdgeNeed::Any, "parabolic pressure to %1 from %2", "%1 parabolic from %2"},
-    {LINEMOMENT, "linemoment", "Uniform Line Moment", "Mo", "Mo =", "Mo", &PlateState::Mo, Dimension::Moment,
-     "##0.0#", false, true, true, EdgeNeed::Outer, "line moment %1 at %2", "%1 at %2"},
-    {SLOPE, "slope", "Applied Change in Slope", "θo", "θ =", "thetao", &PlateState::thetao, Dimension::Angle,
-     "0.0###", false, true, true, EdgeNeed::Outer, "change in slope %1 at %2", "%1 at %2"},
-    {DEFORMATION, "deformation", "Applied Vertical Deformation", "yo", "yo =", "yo", &PlateState::yo,
-     Dimension::Length, "0.0###", false, true, false, EdgeNeed::Both, "vertical deformation %1 at %2", "%1 at %2"},
+    {LINEMOMENT, "linemoment", "Uniform Line Moment", "Mo", "Mo =", "Mo", &PlateState::Mo, Dimension::Moment, "##0.0#",
+     false, true, true, EdgeNeed::Outer, "line moment %1 at %2", "%1 at %2"},
+    {SLOPE, "slope", "Applied Change in Slope", "θo", "θ =", "thetao", &PlateState::thetao, Dimension::Angle, "0.0###",
+     false, true, true, EdgeNeed::Outer, "change in slope %1 at %2", "%1 at %2"},
+    {DEFORMATION, "deformation", "Applied Vertical Deformation", "yo", "yo =", "yo", &PlateState::yo, Dimension::Length,
+     "0.0###", false, true, false, EdgeNeed::Both, "vertical deformation %1 at %2", "%1 at %2"},
     {CENTRAL, "central", "Centrally Applied Pressure", "q", "q =", "q", &PlateState::q, Dimension::Pressure, "##0.0#",
      true, false, true, EdgeNeed::Any, "central pressure %1 within %2", "%1 central within %2"},
     {ECCENTRIC, "eccentric", "Eccentrically Applied Pressure", "q", "q =", "q", &PlateState::q, Dimension::Pressure,
      "##0.0#", true, false, true, EdgeNeed::Any, "pressure %1 within %2 at p = %3", "%1 within %2 at p = %3"},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < kLoadKinds.size(); ++i)
-        if (static_cast<std::size_t>(kLoadKinds[i].code) != i + 1) return false;
-    return true;
-}(), "kLoadKinds holds the kinds in the order of their codes");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kLoadKinds.size(); ++i)
+            if (static_cast<std::size_t>(kLoadKinds[i].code) != i + 1) return false;
+        return true;
+    }(),
+    "kLoadKinds holds the kinds in the order of their codes");
 
 // The kind of a load code; a code outside the table (nothing chosen yet) reads as the pressure, whose
 // member q every pressure shares.

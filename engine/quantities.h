@@ -19,7 +19,7 @@ struct QuantityInfo {
     const char* name;     // "Deflection", ...: the results window's description labels
     Dimension dimension;  // what its unit measures
     double ResultPoint::*value;
-    Range Extremes::*range;           // of the samples
+    Range Extremes::*range;            // of the samples
     TrueRange TrueExtremes::*extreme;  // over the whole plate
 };
 

@@ -75,26 +75,6 @@ bool Stop(MessageSink& sink, const char* text) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
-bool Finite(const ResultPoint& p) {
-    return Finite(p.r) && Finite(p.y) && Finite(p.theta) && Finite(p.Mr) && Finite(p.Mt) && Finite(p.Q);
-}
-
-// A plate whose numbers do not fit must be stopped here, before a window shows infinities.
-bool EdgeValuesFinite(const PlateState& s) {
-    return Finite(s.edge.yb) && Finite(s.edge.thetab) && Finite(s.edge.Mrb) && Finite(s.edge.Qb) && Finite(s.edge.rpo);
-}
-bool ResultsFinite(const RadialResults& results) {
-    for (const ResultPoint& p : results.samples)
-        if (!Finite(p)) return false;
-    return true;
-}
-bool ResultsFinite(const MeshResults& results) {
-    const EccentricMesh& mesh = results.mesh;
-    if (!Finite(mesh.DeflMax) || !Finite(mesh.Mp) || !Finite(mesh.Mn)) return false;
-    for (const MeshPoint& m : mesh.Mesh)
-        if (!Finite(m.Defl) || !Finite(m.Mr) || !Finite(m.Mt)) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -150,7 +130,7 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     return true;
 }
 
-CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units) {
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units, AnalysisRequest request) {
     CalcResult result;
     std::string why;
     if (!SelectionReachable(s, &why)) {
@@ -189,26 +169,15 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         rewrite(&InputTexts::txtpVal, s.p);
     }
 
-    const EdgeValues before = s.edge;
-    if (s.PlateType == ANNULAR)
-        SolveAnnular(s);
-    else
-        SolveSolid(s);
-    bool finite = EdgeValuesFinite(s);
-    if (finite && s.LoadType == ECCENTRIC) {
-        result.mesh = SolveMesh(s);
-        finite = ResultsFinite(*result.mesh);
-    } else if (finite) {
-        result.radial = SolveDistributions(s);
-        finite = ResultsFinite(*result.radial);
-    }
-    if (!finite) {
-        s.edge = before;
+    request.design = s.design;
+    static_cast<Analysis&>(result) = Analyse(Described(s), request);
+    if (!result.finite) {
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
-        result.radial.reset();
-        result.mesh.reset();
+        // The edge values of the last plate solved stay: nothing of this one is kept.
+        static_cast<Analysis&>(result) = Analysis{};
         return result;  // Rejected; one object returned on every path, built in place
     }
+    s.edge = result.plate.edge;
     result.outcome = s.LoadType == ECCENTRIC ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
     return result;
 }

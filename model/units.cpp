@@ -81,12 +81,12 @@ DesignInputs ConvertDesign(const DesignInputs& d, UnitSystem from, UnitSystem to
 }
 
 DesignUnits DesignUnitsOf(UnitSystem u) {
-    return u == UnitSystem::SI ? DesignUnits{"MPa", "mm", "kg/m^3"} : DesignUnits{};
+    return u == UnitSystem::SI ? DesignUnits{"MPa", "mm", "kg/m^3", 1e-9} : DesignUnits{};
 }
 
 double PlateWeightIn(const PlateState& s, UnitSystem u) {
     // In SI the density is per cubic metre and the plate measured in millimetres.
-    return u == UnitSystem::SI ? PlateWeight(s) * 1e-9 : PlateWeight(s);
+    return PlateWeight(s) * DesignUnitsOf(u).massPerDensityVolume;
 }
 
 Dimension LoadDimension(LoadCode load) { return KindOf(load).dimension; }
