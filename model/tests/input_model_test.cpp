@@ -1,6 +1,7 @@
 #include "model/input_model.h"
 
 #include "engine/number_format.h"
+#include "engine/solid_solver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -364,6 +365,24 @@ TEST_F(CalculateTest, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
     EXPECT_EQ(s.edge.Mrb, solved.edge.Mrb);
     EXPECT_EQ(s.edge.Qb, solved.edge.Qb);
     EXPECT_EQ(s.ro, 2);  // the values read stay
+}
+
+// One state holds one plate after another, as the input window does: each is solved from itself alone.
+// A solid plate under the central pressure solves no edge slope, and kept the line load's before.
+TEST_F(CalculateTest, NothingOfThePlateSolvedBeforeSurvives) {
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    ASSERT_NE(s.edge.thetab, 0);
+    Select(SOLID, FREE, FIXED, CENTRAL);
+    texts.txtro = "0.1";
+    const CalcResult after = Calculate(s, texts, log);
+    ASSERT_EQ(after.outcome, CalcOutcome::OpenResults);
+    PlateState fresh{};
+    fresh.PlateType = SOLID, fresh.InnerEdge = FREE, fresh.OuterEdge = FIXED, fresh.LoadType = CENTRAL;
+    InputTexts same = texts;
+    const CalcResult alone = Calculate(fresh, same, log);
+    EXPECT_EQ(s.edge, fresh.edge);
+    EXPECT_EQ(s.edge, (EdgeValues{0, 0, 0, 0, EquivalentRadius(0.1f, 0.5f)}));
+    for (int i = 0; i < kSampleCount; ++i) EXPECT_EQ(after.radial->samples[i].Mr, alone.radial->samples[i].Mr) << i;
 }
 
 TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {
