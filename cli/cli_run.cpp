@@ -764,7 +764,7 @@ QJsonObject JsonObject(const Solution& solution) {
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
     json["units"] = QLatin1String(Word(solution.units));
-    const std::optional<DesignAnalysis>& design = solution.calc.design;
+    const std::shared_ptr<const DesignAnalysis>& design = solution.calc.design;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.calc.at, solution.summary, s.t, json);
     if (design && design->radialStresses) json["stress"] = StressJson(*design->radialStresses);
     if (design && design->exactCentralStresses && json.contains("exact")) {

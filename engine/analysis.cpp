@@ -82,6 +82,13 @@ bool Finite(const MeshResults& results) {
     return true;
 }
 
+// Results built in their optional's room: the conversion's prvalue is the value itself, never a copy of it.
+template <class Results, Results (*Solve)(const PlateState&)>
+struct Solved {
+    const PlateState& s;
+    operator Results() const { return Solve(s); }
+};
+
 bool OnThePlate(const PlateState& s, float r) { return std::isfinite(r) && r > 0 && r >= s.b && r <= s.a; }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -95,7 +102,12 @@ ExactField NotOnThePlate(double X, double Y) {
 
 Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request) {
     Analysis out;
-    if (loaded.loads.empty()) return out;
+    Analyse(loaded, request, out);
+    return out;
+}
+
+void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis& out) {
+    if (loaded.loads.empty()) return;
     PlateState& s = out.plate;
     s = StateOf(loaded.plate, loaded.loads.front());
     s.design = request.design;
@@ -103,13 +115,13 @@ Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request) {
         SolveAnnular(s);
     else
         SolveSolid(s);
-    if (!Finite(s.edge)) return out;
+    if (!Finite(s.edge)) return;
     if (s.LoadType == ECCENTRIC) {
-        out.mesh = SolveMesh(s);
-        if (!Finite(*out.mesh)) return out;
+        out.mesh.emplace(Solved<MeshResults, SolveMesh>{s});
+        if (!Finite(*out.mesh)) return;
     } else {
-        out.radial = SolveDistributions(s);
-        if (!Finite(*out.radial)) return out;
+        out.radial.emplace(Solved<RadialResults, SolveDistributions>{s});
+        if (!Finite(*out.radial)) return;
     }
     out.finite = true;
 
@@ -125,10 +137,10 @@ Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request) {
         }
     }
     if (request.stresses || request.size)
-        out.design = AnalyseDesign(s, out.radial ? &*out.radial : nullptr, out.mesh ? &*out.mesh : nullptr,
-                                   request.size ? &request.units : nullptr);
+        out.design = std::make_shared<const DesignAnalysis>(AnalyseDesign(s, out.radial ? &*out.radial : nullptr,
+                                                                          out.mesh ? &*out.mesh : nullptr,
+                                                                          request.size ? &request.units : nullptr));
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
-    return out;
 }
 
 }  // namespace orbex

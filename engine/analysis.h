@@ -4,6 +4,7 @@
 // the check compares, the check, the thickness needed, the weight, the support reactions) is assembled
 // in AnalyseDesign alone.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,11 +76,15 @@ struct Analysis {
     std::optional<MeshResults> mesh;
     std::vector<ResultPoint> at;      // at request.radii
     std::vector<ExactField> exactAt;  // at request.points, when the exact field applies there
-    std::optional<DesignAnalysis> design;
+    // Shared, not held: the chain is large, and a window's Calculate, which needs none of it, should not
+    // pay for clearing and copying its room.
+    std::shared_ptr<const DesignAnalysis> design;
     std::optional<IndependentCheck> check;
 };
 
-// Solves the plate with its load (one today; the first of the list) and computes what request asks for.
+// Solves the plate with its load (one today; the first of the list) and computes what request asks for;
+// the second form fills a fresh analysis in place (a window's Calculate, where every copy counts).
 Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request);
+void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis& out);
 
 }  // namespace orbex

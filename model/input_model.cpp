@@ -170,7 +170,7 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
     }
 
     request.design = s.design;
-    static_cast<Analysis&>(result) = Analyse(Described(s), request);
+    Analyse(Described(s), request, result);
     if (!result.finite) {
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
         // The edge values of the last plate solved stay: nothing of this one is kept.
