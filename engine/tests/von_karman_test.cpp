@@ -1,0 +1,266 @@
+#include "engine/large/von_karman.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/distributions.h"
+#include "engine/large/energy_check.h"
+#include "engine/stresses.h"
+#include "engine/tests/test_support.h"
+
+namespace orbex {
+namespace {
+
+using Kind = LargeLoad::Kind;
+using testing::Solved;
+using testing::TestPlate;
+
+// The plates of these tests: a = 10, t = 0.1, steel, unless a case says otherwise.
+LargeDeflectionInput Plate(double b, EdgeCode inner, EdgeCode outer, std::vector<LargeLoad> loads,
+                           OuterInPlane outerInPlane = OuterInPlane::Immovable,
+                           InnerInPlane innerInPlane = InnerInPlane::Free) {
+    LargeDeflectionInput in;
+    in.a = 10;
+    in.b = b;
+    in.t = 0.1;
+    in.E = 30e6;
+    in.nu = 0.3;
+    in.inner = inner;
+    in.outer = outer;
+    in.outerInPlane = outerInPlane;
+    in.innerInPlane = innerInPlane;
+    in.loads = std::move(loads);
+    return in;
+}
+
+double Largest(const TrueRange& range) { return std::max(std::fabs(range.Max), std::fabs(range.Min)); }
+
+const char* EdgeWord(EdgeCode e) {
+    switch (e) {
+        case SIMPLE: return "simple";
+        case FIXED: return "fixed";
+        case GUIDED: return "guided";
+        case FREE: return "free";
+    }
+    return "?";
+}
+
+std::string Name(const LargeDeflectionInput& in) {
+    std::string name = in.b == 0 ? "solid" : std::string(EdgeWord(in.inner)) + "/" + EdgeWord(in.outer);
+    if (in.b == 0) name += std::string("/") + EdgeWord(in.outer);
+    name += in.outerInPlane == OuterInPlane::Immovable ? " immovable" : " movable";
+    if (in.b > 0) name += in.innerInPlane == InnerInPlane::Held ? " held" : " inner-free";
+    for (const LargeLoad& load : in.loads)
+        name +=
+            (load.kind == Kind::Pressure ? " q" : " P") + std::to_string(load.value) + "@" + std::to_string(load.ro);
+    return name;
+}
+
+// The one plate printed with its figures: solid, fixed, immovable, q = 1 over the whole plate.
+TEST(LargeDeflection, ReproducesThePrintedPlate) {
+    LargeDeflectionInput in = Plate(0, FREE, FIXED, {{Kind::Pressure, 0, 1}});
+    in.radii = {0};
+    const LargeDeflectionResult r = SolveLargeDeflection(in);
+    ASSERT_TRUE(r.available) << r.reason;
+    ASSERT_TRUE(r.converged) << r.failure;
+    EXPECT_DIGITS(r.yPeak, "-0.0500037");
+    EXPECT_EQ(r.rPeak, 0);
+    EXPECT_DIGITS(r.peakStress.value, "7368.26");
+    EXPECT_EQ(r.peakStress.component, StressComponent::Radial);
+    EXPECT_EQ(r.peakStress.face, Face::Upper);
+    EXPECT_DOUBLE_EQ(r.peakStress.r, 10);
+    const LargePoint& centre = r.points[0];
+    EXPECT_DIGITS(centre.Nr, "72.735");
+    EXPECT_DIGITS(centre.Nt, "72.735");
+    EXPECT_DIGITS(centre.Mr, "6.8600");
+    EXPECT_DIGITS(centre.Mt, "6.8600");
+    // The membrane stiffens the plate: less deflection than the linear q a^4 / (64 D) = 0.056875.
+    EXPECT_NEAR(r.linearYPeak, -0.056875, 1e-9);
+    EXPECT_NEAR(r.ratioDeflection, 0.0500037 / 0.056875, 1e-6);
+}
+
+// Under a large pressure an immovable plate tends to the membrane, y0/t = K (q a^4 / (E t^4))^(1/3) with
+// K = 0.653443 for nu = 0.3 (the membrane alone, D = 0, solved by shooting); a simply supported plate is
+// within 1e-4 of it at y0 = 40 t, a fixed one about 0.3 % below, held back by the bending layer at its edge.
+TEST(LargeDeflection, TendsToTheMembrane) {
+    const double a = 10, t = 0.1, E = 30e6, K = 0.653443;
+    const double q = std::pow(40 / K, 3) * E * std::pow(t, 4) / std::pow(a, 4);  // the membrane's y0 = 40 t
+    const auto k = [&](EdgeCode outer) {
+        const LargeDeflectionResult r = SolveLargeDeflection(Plate(0, FREE, outer, {{Kind::Pressure, 0, q}}));
+        EXPECT_TRUE(r.converged) << r.failure;
+        return std::fabs(r.yPeak) / t / std::cbrt(q * std::pow(a, 4) / (E * std::pow(t, 4)));
+    };
+    EXPECT_NEAR(k(SIMPLE), K, 1e-4);
+    EXPECT_NEAR(k(FIXED) / K - 1, -0.003, 0.0005);
+}
+
+// Every edge pair the solution covers, with each of the loads the linear engine solves alone: at
+// y ~ 1e-6 t the membrane's share is ~1e-12, so the solution must be the linear engine's to 1e-9 of each
+// quantity's scale. The lower face's stresses tend to the linear engine's sr and st, the upper's to
+// their negatives.
+TEST(LargeDeflection, SmallLoadsGiveTheLinearEngine) {
+    std::vector<TestPlate> plates;
+    for (EdgeCode outer : {SIMPLE, FIXED}) {
+        plates.push_back({.type = SOLID, .outer = outer, .load = UNIFORM, .ro = 0});
+        plates.push_back({.type = SOLID, .outer = outer, .load = UNIFORM, .ro = 4});
+        plates.push_back({.type = SOLID, .outer = outer, .load = LINELOAD, .ro = 6});
+        for (EdgeCode inner : kEdgeCodes) {
+            plates.push_back({.inner = inner, .outer = outer, .load = UNIFORM, .ro = 6});
+            plates.push_back({.inner = inner, .outer = outer, .load = LINELOAD, .ro = 7.5f});
+        }
+    }
+    for (TestPlate wanted : plates) {
+        // The load that deflects the plate by about 1e-6 t.
+        const RadialResults unit = SolveDistributions(Solved(wanted));
+        wanted.value = static_cast<float>(wanted.value * 1e-6 * wanted.t / Largest(unit.trueExtremes.y));
+        const PlateState s = Solved(wanted);
+        const RadialResults linear = SolveDistributions(s);
+        LargeDeflectionInput in = Plate(s.PlateType == SOLID ? 0 : s.b, s.InnerEdge, s.OuterEdge, {});
+        in.a = s.a;
+        in.t = s.t;
+        in.E = s.E;
+        in.nu = s.nu;
+        in.loads = {{s.LoadType == UNIFORM ? Kind::Pressure : Kind::LineLoad, s.ro, LoadValue(s)}};
+        for (const ResultPoint& p : linear.samples) in.radii.push_back(p.r);
+        const LargeDeflectionResult r = SolveLargeDeflection(in);
+        const std::string name = Name(in);
+        ASSERT_TRUE(r.converged) << name << ": " << r.failure;
+
+        const auto scale = [&](double ResultPoint::*member) {
+            double largest = 0;
+            for (const ResultPoint& p : linear.samples) largest = std::max(largest, std::fabs(p.*member));
+            return largest;
+        };
+        const double yScale = scale(&ResultPoint::y), thetaScale = scale(&ResultPoint::theta);
+        const double mScale = std::max(scale(&ResultPoint::Mr), scale(&ResultPoint::Mt));
+        const double sScale = 6 * mScale / (in.t * in.t);
+        for (std::size_t i = 0; i < linear.samples.size(); ++i) {
+            const ResultPoint& expected = linear.samples[i];
+            const LargePoint& got = r.points[i];
+            const StressPoint stress = StressesAt(expected, s.t);
+            EXPECT_NEAR(got.y, expected.y, 1e-9 * yScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.theta, expected.theta, 1e-9 * thetaScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.Mr, expected.Mr, 1e-9 * mScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.Mt, expected.Mt, 1e-9 * mScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.srBottom, stress.sr, 1e-5 * sScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.stBottom, stress.st, 1e-5 * sScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.srTop, -stress.sr, 1e-5 * sScale) << name << " r = " << got.r;
+        }
+        // The linear figures of the same discretisation are the linear engine's too.
+        EXPECT_NEAR(r.linearYPeak, LargestMagnitude(linear.trueExtremes.y).value, 1e-9 * yScale) << name;
+    }
+}
+
+// All loads negated: the plate deflects the other way by as much, with the same stretching.
+TEST(LargeDeflection, ReversedLoadsMirrorTheBendingAndKeepTheMembrane) {
+    const std::vector<LargeDeflectionInput> plates{
+        Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, 60}}, OuterInPlane::Movable),
+        Plate(3, FREE, FIXED, {{Kind::Pressure, 5, 80}, {Kind::LineLoad, 7, -40}}),
+        Plate(2, SIMPLE, SIMPLE, {{Kind::LineLoad, 6, 150}}, OuterInPlane::Immovable, InnerInPlane::Held),
+    };
+    for (LargeDeflectionInput in : plates) {
+        for (int i = 0; i <= 20; ++i) in.radii.push_back(in.b + (in.a - in.b) * i / 20);
+        LargeDeflectionInput reversed = in;
+        for (LargeLoad& load : reversed.loads) load.value = -load.value;
+        const LargeDeflectionResult r = SolveLargeDeflection(in), m = SolveLargeDeflection(reversed);
+        ASSERT_TRUE(r.converged && m.converged) << Name(in);
+        EXPECT_GT(std::fabs(r.yPeak), in.t) << Name(in) << ": the case should be well beyond the linear range";
+        const double y = Largest(r.extremes.y), theta = Largest(r.extremes.theta);
+        const double M = std::max(Largest(r.extremes.Mr), Largest(r.extremes.Mt));
+        const double N = std::max(Largest(r.extremes.Nr), Largest(r.extremes.Nt)), u = Largest(r.extremes.u);
+        for (std::size_t i = 0; i < in.radii.size(); ++i) {
+            const LargePoint &p = r.points[i], &q = m.points[i];
+            EXPECT_NEAR(q.y, -p.y, 1e-12 * y) << Name(in);
+            EXPECT_NEAR(q.theta, -p.theta, 1e-12 * theta) << Name(in);
+            EXPECT_NEAR(q.Mr, -p.Mr, 1e-12 * M) << Name(in);
+            EXPECT_NEAR(q.Mt, -p.Mt, 1e-12 * M) << Name(in);
+            EXPECT_NEAR(q.Nr, p.Nr, 1e-12 * N) << Name(in);
+            EXPECT_NEAR(q.Nt, p.Nt, 1e-12 * N) << Name(in);
+            EXPECT_NEAR(q.u, p.u, 1e-12 * u) << Name(in);
+            // The faces swap their stresses.
+            EXPECT_NEAR(q.srTop, p.srBottom, 1e-12 * r.peakStress.value) << Name(in);
+        }
+        EXPECT_EQ(m.peakStress.face, r.peakStress.face == Face::Upper ? Face::Lower : Face::Upper) << Name(in);
+    }
+}
+
+// The comparison with the energy minimum over Hermite elements, which shares only the input: the peak
+// deflection to 1e-8, the membrane forces and u at every node to 1e-6 of their scale, and the moments, which
+// the elements give only to h^2, to 1e-3.
+void ExpectAgreesWithEnergy(LargeDeflectionInput in) {
+    const std::string name = Name(in);
+    const EnergySolution e = SolveLargeDeflectionByEnergy(in);
+    ASSERT_TRUE(e.converged) << name << ": " << e.failure;
+    in.radii.clear();
+    for (const EnergyNode& node : e.nodes) in.radii.push_back(node.r);
+    const LargeDeflectionResult r = SolveLargeDeflection(in);
+    ASSERT_TRUE(r.converged) << name << ": " << r.failure;
+    EXPECT_NEAR(e.yPeak, r.yPeak, 1e-8 * std::fabs(r.yPeak)) << name;
+    const double N = std::max(Largest(r.extremes.Nr), Largest(r.extremes.Nt)), u = Largest(r.extremes.u);
+    const double M = std::max(Largest(r.extremes.Mr), Largest(r.extremes.Mt)), y = Largest(r.extremes.y);
+    for (std::size_t i = 0; i < e.nodes.size(); ++i) {
+        const EnergyNode& n = e.nodes[i];
+        const LargePoint& p = r.points[i];
+        EXPECT_NEAR(n.y, p.y, 1e-8 * y) << name << " r = " << n.r;
+        EXPECT_NEAR(n.Nr, p.Nr, 1e-6 * N) << name << " r = " << n.r;
+        EXPECT_NEAR(n.Nt, p.Nt, 1e-6 * N) << name << " r = " << n.r;
+        EXPECT_NEAR(n.u, p.u, 1e-6 * u) << name << " r = " << n.r;
+        EXPECT_NEAR(n.Mr, p.Mr, 1e-3 * M) << name << " r = " << n.r;
+        EXPECT_NEAR(n.Mt, p.Mt, 1e-3 * M) << name << " r = " << n.r;
+    }
+}
+
+// Every edge pair, both in-plane conditions of each edge, whole and part pressures, line loads (at an edge
+// too) and loads of both signs at once; each deflects by 0.5 to 5 thicknesses.
+TEST(LargeDeflection, AgreesWithTheEnergyMinimum) {
+    using enum OuterInPlane;
+    using enum InnerInPlane;
+    const std::vector<LargeDeflectionInput> plates{
+        Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, 50}}),
+        Plate(0, FREE, SIMPLE, {{Kind::LineLoad, 5, 20}}, Movable),
+        Plate(0, FREE, FIXED, {{Kind::Pressure, 4, 100}, {Kind::LineLoad, 7, -30}}, Movable),
+        Plate(0, FREE, FIXED, {{Kind::Pressure, 0, -80}}),
+        Plate(3, FREE, SIMPLE, {{Kind::Pressure, 5, 30}, {Kind::LineLoad, 7, 60}}),
+        Plate(2, FREE, FIXED, {{Kind::Pressure, 0, 100}, {Kind::LineLoad, 2, 20}}, Movable, Held),
+        Plate(2, GUIDED, SIMPLE, {{Kind::LineLoad, 6, 30}}, Immovable, Held),
+        Plate(4, GUIDED, FIXED, {{Kind::Pressure, 6, 150}}, Movable),
+        Plate(1, SIMPLE, SIMPLE, {{Kind::Pressure, 0, 60}}),
+        // its peak lies 4e-4 beyond the circle where the upward pressure starts
+        Plate(2, SIMPLE, SIMPLE, {{Kind::LineLoad, 5, 80}, {Kind::Pressure, 8, -80}}),
+        Plate(3, SIMPLE, FIXED, {{Kind::LineLoad, 6, 150}}, Movable, Held),
+        Plate(2, FIXED, SIMPLE, {{Kind::LineLoad, 6, 30}, {Kind::Pressure, 0, 6}}, Immovable, Held),
+        Plate(5, FIXED, FIXED, {{Kind::Pressure, 7, -2000}}, Movable),
+    };
+    for (const LargeDeflectionInput& in : plates) ExpectAgreesWithEnergy(in);
+}
+
+// The longer sweep, by hand: ORBEX_LARGE_SWEEP=1 runs every edge pair with every in-plane condition
+// under three sets of loads at two sizes.
+TEST(LargeDeflection, AgreesWithTheEnergyMinimumOverTheSweep) {
+    if (!std::getenv("ORBEX_LARGE_SWEEP")) GTEST_SKIP() << "set ORBEX_LARGE_SWEEP to run the sweep";
+    for (double b : {0.0, 2.0})
+        for (EdgeCode inner :
+             b == 0 ? std::vector<EdgeCode>{FREE} : std::vector<EdgeCode>(kEdgeCodes.begin(), kEdgeCodes.end()))
+            for (EdgeCode outer : {SIMPLE, FIXED})
+                for (OuterInPlane outerInPlane : {OuterInPlane::Immovable, OuterInPlane::Movable})
+                    for (InnerInPlane innerInPlane : {InnerInPlane::Free, InnerInPlane::Held}) {
+                        if (b == 0 && innerInPlane == InnerInPlane::Held) continue;
+                        for (double size : {1.0, 4.0}) {
+                            const std::vector<std::vector<LargeLoad>> loads{
+                                {{Kind::Pressure, 0, 20 * size}},
+                                {{Kind::Pressure, 6, 40 * size}},
+                                {{Kind::LineLoad, 5, 20 * size}, {Kind::Pressure, 8, -20 * size}},
+                            };
+                            for (const auto& set : loads)
+                                ExpectAgreesWithEnergy(Plate(b, inner, outer, set, outerInPlane, innerInPlane));
+                        }
+                    }
+}
+
+}  // namespace
+}  // namespace orbex
