@@ -315,11 +315,15 @@ public:
     std::array<double, kQuantities> At(int s, double rho) const {
         Segment(s).InterpolationWeights(rho, weights_);
         std::array<double, kQuantities> out{};
-        for (int q = 0; q < kQuantities; ++q) {
-            double v = 0;
-            for (std::size_t j = 0; j < weights_.size(); ++j) v += weights_[j] * values_[s][q][j];
-            out[q] = v;
-        }
+        for (int q = 0; q < kQuantities; ++q) out[q] = Weighted(s, q);
+        return out;
+    }
+    // Some of them: each of quantities, into values.
+    template <std::size_t Count>
+    std::array<double, Count> At(int s, double rho, const std::array<int, Count>& quantities) const {
+        Segment(s).InterpolationWeights(rho, weights_);
+        std::array<double, Count> out{};
+        for (std::size_t k = 0; k < Count; ++k) out[k] = Weighted(s, quantities[k]);
         return out;
     }
 
@@ -328,16 +332,28 @@ private:
     double a_;
     std::vector<std::array<std::vector<double>, kQuantities>> values_;
     mutable std::vector<double> weights_;
+
+    double Weighted(int s, int q) const {
+        double v = 0;
+        for (std::size_t j = 0; j < weights_.size(); ++j) v += weights_[j] * values_[s][q][j];
+        return v;
+    }
 };
 
 // The von Mises stress of the face stresses sr, st (the principal ones of an axisymmetric plate).
 double Mises(double sr, double st) { return std::sqrt(std::max(0.0, sr * sr - sr * st + st * st)); }
 
 // One function of the field that extremes are searched for.
-using Of = double (*)(const std::array<double, kQuantities>&, int);
-double Plain(const std::array<double, kQuantities>& v, int q) { return v[q]; }
-double MisesTop(const std::array<double, kQuantities>& v, int) { return Mises(v[kSrTop], v[kStTop]); }
-double MisesBottom(const std::array<double, kQuantities>& v, int) { return Mises(v[kSrBottom], v[kStBottom]); }
+using Of = double (*)(const Field&, int s, double rho, int q);
+double Plain(const Field& field, int s, double rho, int q) { return field.At(s, rho, std::array{q})[0]; }
+double MisesTop(const Field& field, int s, double rho, int) {
+    const auto [sr, st] = field.At(s, rho, std::array{int{kSrTop}, int{kStTop}});
+    return Mises(sr, st);
+}
+double MisesBottom(const Field& field, int s, double rho, int) {
+    const auto [sr, st] = field.At(s, rho, std::array{int{kSrBottom}, int{kStBottom}});
+    return Mises(sr, st);
+}
 
 // Largest and smallest of one function over the plate: on every segment its values at the nodes and
 // three points between each pair (both ends of every segment, so both sides of each break), and a Brent
@@ -352,7 +368,7 @@ TrueRange Extremes(const Field& field, Of of, int q) {
     constexpr int kBetween = 4;
     for (int s = 0; s < field.SegmentCount(); ++s) {
         const ChebyshevSegment& seg = field.Segment(s);
-        const auto value = [&](double rho) { return of(field.At(s, rho), q); };
+        const auto value = [&](double rho) { return of(field, s, rho, q); };
         std::vector<double> where, values;
         for (int j = 0; j <= seg.n(); ++j) {
             const double x0 = seg.nodes()[j];
@@ -557,10 +573,17 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
         const Field field(layout, z, sc);
         out.curve.push_back({loadFactor, PeakDeflection(field).value});
     };
-    while (lambda < 1) {
+    // The deflection the last converged step reached, for the reason of a failure.
+    const auto reached = [&]() -> std::string {
+        if (out.curve.empty()) return "";
+        return " (the peak deflection " + Shown(std::fabs(out.curve.back().yPeak) / input.t) + " times the thickness)";
+    };
+    if (!linear.allFinite()) out.failure = "the loads are too large to solve";
+    while (out.failure.empty() && lambda < 1) {
         if (out.steps >= kMostSteps || out.iterations >= kMostIterations) {
-            out.failure = "the continuation took too many steps (" + std::to_string(out.steps) + ") and reached only " +
-                          Shown(lambda * 100) + " % of the load";
+            out.failure = "the plate deflects too far for this solution: after " + std::to_string(out.steps) +
+                          " steps and " + std::to_string(out.iterations) + " Newton iterations it had followed " +
+                          Shown(lambda * 100) + " % of the load" + reached();
             break;
         }
         double next = std::min(1.0, lambda + step);
@@ -572,44 +595,48 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
         if (!newton.converged) {
             step /= 2;
             if (step < 1e-9) {
-                out.failure = "Newton's method could not follow the load beyond " + Shown(lambda * 100) +
-                              " % of it: the plate deflects too far for this solution";
+                out.failure =
+                    "the plate deflects too far for this solution: Newton's method could not follow "
+                    "the load beyond " +
+                    Shown(lambda * 100) + " % of it" + reached();
                 break;
             }
             continue;
         }
-        ++out.steps;
         before = z;
         z = trial;
         previousStep = next - lambda;
         lambda = next;
-        record(lambda);
         if (newton.iterations <= 5) step = std::min(kLargestStep, 2 * step);
-    }
-    // At the full load, more nodes on each segment whose coefficients have not died away.
-    if (out.failure.empty()) {
+        // More nodes on each segment whose coefficients have not died away, before the state counts as a
+        // point of the curve.
         for (std::vector<bool> coarse = UnderResolved(layout, z);
-             std::find(coarse.begin(), coarse.end(), true) != coarse.end(); coarse = UnderResolved(layout, z)) {
+             out.failure.empty() && std::find(coarse.begin(), coarse.end(), true) != coarse.end();
+             coarse = UnderResolved(layout, z)) {
             bool grown = false;
             for (std::size_t s = 0; s < n.size(); ++s)
                 if (coarse[s] && n[s] < kMostNodes) n[s] = std::min(kMostNodes, n[s] + n[s] / 2), grown = true;
             if (!grown) {
-                out.failure =
-                    "the membrane layer at the edge is too thin to resolve: the plate deflects too far "
-                    "for this solution";
+                out.failure = "the plate deflects too far for this solution: at " + Shown(lambda * 100) +
+                              " % of the load" + reached() + " the bending layer at the edge is too thin to resolve";
                 break;
             }
             Layout finer = MakeLayout(p, n);
             Eigen::VectorXd carried = Carried(layout, z, finer);
-            const NewtonOutcome newton = Newton(p, finer, carried, 1.0);
-            out.iterations += newton.iterations;
-            if (!newton.converged) {
-                out.failure = "Newton's method did not converge at the full load on the finer collocation";
+            const NewtonOutcome refined = Newton(p, finer, carried, lambda);
+            out.iterations += refined.iterations;
+            if (!refined.converged) {
+                out.failure = "the plate deflects too far for this solution: at " + Shown(lambda * 100) +
+                              " % of the load Newton's method did not converge on the finer collocation";
                 break;
             }
+            before = Carried(layout, before, finer);
             layout = std::move(finer);
             z = std::move(carried);
         }
+        if (!out.failure.empty()) break;
+        ++out.steps;
+        record(lambda);
     }
     if (!out.failure.empty()) return out;
     out.converged = true;

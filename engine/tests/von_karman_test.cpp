@@ -156,6 +156,202 @@ TEST(LargeDeflection, SmallLoadsGiveTheLinearEngine) {
     }
 }
 
+// At y0 = 2 t the largest face stress of a simply supported, immovable plate has left both the centre and
+// the edge: the radial stress of the lower face at r/a = 0.40. Only a search between the nodes finds it;
+// the extremes and peaks must hold every value of a dense scan and be reached where they are said to be.
+TEST(LargeDeflection, FindsTheExtremesBetweenTheNodes) {
+    LargeDeflectionInput centre = Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, 8.58487706}});  // y0 = 2 t
+    const LargeDeflectionResult peak = SolveLargeDeflection(centre);
+    ASSERT_TRUE(peak.converged) << peak.failure;
+    EXPECT_NEAR(peak.yPeak, -2 * centre.t, 1e-8);
+    EXPECT_NEAR(peak.peakStress.r / centre.a, 0.40, 0.005);
+    EXPECT_EQ(peak.peakStress.face, Face::Lower);
+    EXPECT_EQ(peak.peakStress.component, StressComponent::Radial);
+
+    for (LargeDeflectionInput in :
+         {centre, Plate(3, FREE, FIXED, {{Kind::Pressure, 5, 40}, {Kind::LineLoad, 7, 60}}, OuterInPlane::Movable),
+          Plate(2, SIMPLE, SIMPLE, {{Kind::LineLoad, 5, 80}, {Kind::Pressure, 8, -80}})}) {
+        constexpr int kScan = 4000;
+        for (int i = 0; i <= kScan; ++i) in.radii.push_back(in.b + (in.a - in.b) * i / kScan);
+        // The moments kink at a line load, and may peak there.
+        for (const LargeLoad& load : in.loads) in.radii.push_back(load.ro);
+        const LargeDeflectionResult r = SolveLargeDeflection(in);
+        ASSERT_TRUE(r.converged) << Name(in) << ": " << r.failure;
+        struct Column {
+            const char* name;
+            double LargePoint::*value;
+            TrueRange LargeExtremes::*range;
+        };
+        const Column columns[] = {
+            {"y", &LargePoint::y, &LargeExtremes::y},    {"theta", &LargePoint::theta, &LargeExtremes::theta},
+            {"Mr", &LargePoint::Mr, &LargeExtremes::Mr}, {"Mt", &LargePoint::Mt, &LargeExtremes::Mt},
+            {"Nr", &LargePoint::Nr, &LargeExtremes::Nr}, {"Nt", &LargePoint::Nt, &LargeExtremes::Nt},
+            {"u", &LargePoint::u, &LargeExtremes::u}};
+        LargeDeflectionInput at = in;
+        for (const Column& c : columns) {
+            const TrueRange& range = r.extremes.*(c.range);
+            const double scale = Largest(range);
+            double scanMax = -INFINITY, scanMin = INFINITY;
+            for (const LargePoint& p : r.points)
+                scanMax = std::max(scanMax, p.*(c.value)), scanMin = std::min(scanMin, p.*(c.value));
+            // Never exceeded, and no further from the scan than its spacing can leave it.
+            EXPECT_GE(range.Max, scanMax - 1e-13 * scale) << Name(in) << " " << c.name;
+            EXPECT_LE(range.Min, scanMin + 1e-13 * scale) << Name(in) << " " << c.name;
+            EXPECT_NEAR(range.Max, scanMax, 1e-5 * scale) << Name(in) << " " << c.name;
+            EXPECT_NEAR(range.Min, scanMin, 1e-5 * scale) << Name(in) << " " << c.name;
+            at.radii = {range.rMax, range.rMin};
+            const LargeDeflectionResult there = SolveLargeDeflection(at);
+            // At a load circle the values asked for are those inside it, the extreme may be the outside's.
+            if (std::fabs(range.rMax - 5) > 1e-12 && std::fabs(range.rMax - 8) > 1e-12) {
+                EXPECT_NEAR(there.points[0].*(c.value), range.Max, 1e-12 * scale) << Name(in) << " " << c.name;
+            }
+            if (std::fabs(range.rMin - 5) > 1e-12 && std::fabs(range.rMin - 8) > 1e-12) {
+                EXPECT_NEAR(there.points[1].*(c.value), range.Min, 1e-12 * scale) << Name(in) << " " << c.name;
+            }
+        }
+        double face = 0, mises = 0;
+        for (const LargePoint& p : r.points) {
+            face = std::max({face, std::fabs(p.srTop), std::fabs(p.srBottom), std::fabs(p.stTop), std::fabs(p.stBottom),
+                             p.svmTop, p.svmBottom});
+            mises = std::max({mises, p.svmTop, p.svmBottom});
+        }
+        EXPECT_GE(std::fabs(r.peakStress.value), face * (1 - 1e-13)) << Name(in);
+        EXPECT_NEAR(std::fabs(r.peakStress.value), face, 1e-5 * face) << Name(in);
+        EXPECT_GE(r.vonMises.value, mises * (1 - 1e-13)) << Name(in);
+        EXPECT_NEAR(r.vonMises.value, mises, 1e-5 * mises) << Name(in);
+    }
+}
+
+// The conditions each edge imposes hold in the solution: no deflection on a support, no slope at a fixed
+// or guided edge (or the centre), no moment at a simple or free one, u = 0 where the edge is held in its
+// plane and Nr = 0 where it is free to move; the edge forces reported are Nr there.
+TEST(LargeDeflection, MeetsTheEdgeConditions) {
+    for (double b : {0.0, 2.5})
+        for (EdgeCode inner :
+             b == 0 ? std::vector<EdgeCode>{FREE} : std::vector<EdgeCode>(kEdgeCodes.begin(), kEdgeCodes.end()))
+            for (EdgeCode outer : {SIMPLE, FIXED})
+                for (OuterInPlane outerInPlane : {OuterInPlane::Immovable, OuterInPlane::Movable}) {
+                    const InnerInPlane innerInPlane =
+                        inner == GUIDED || inner == SIMPLE ? InnerInPlane::Held : InnerInPlane::Free;
+                    LargeDeflectionInput in = Plate(b, inner, outer, {{Kind::Pressure, 4, 60}, {Kind::LineLoad, 6, 20}},
+                                                    outerInPlane, innerInPlane);
+                    in.radii = {in.b, in.a};
+                    const LargeDeflectionResult r = SolveLargeDeflection(in);
+                    const std::string name = Name(in);
+                    ASSERT_TRUE(r.converged) << name << ": " << r.failure;
+                    const double y = Largest(r.extremes.y), theta = Largest(r.extremes.theta),
+                                 u = Largest(r.extremes.u);
+                    const double M = std::max(Largest(r.extremes.Mr), Largest(r.extremes.Mt));
+                    const double N = std::max(Largest(r.extremes.Nr), Largest(r.extremes.Nt));
+                    const LargePoint &in0 = r.points[0], &out0 = r.points[1];
+                    EXPECT_NEAR(out0.y, 0, 1e-12 * y) << name;
+                    EXPECT_NEAR(outer == FIXED ? out0.theta : out0.Mr, 0, 1e-10 * (outer == FIXED ? theta : M)) << name;
+                    if (outerInPlane == OuterInPlane::Immovable) {
+                        EXPECT_NEAR(out0.u, 0, 1e-10 * u) << name;
+                        EXPECT_EQ(r.edge.NrOuter, out0.Nr) << name;
+                    } else {
+                        EXPECT_NEAR(out0.Nr, 0, 1e-10 * N) << name;
+                        EXPECT_EQ(r.edge.NrOuter, 0) << name;
+                    }
+                    if (b == 0) {
+                        EXPECT_NEAR(in0.theta, 0, 1e-12 * theta) << name;
+                        EXPECT_NEAR(in0.u, 0, 1e-12 * u) << name;
+                        EXPECT_EQ(r.edge.NrInner, 0) << name;
+                        continue;
+                    }
+                    if (inner == SIMPLE || inner == FIXED) {
+                        EXPECT_NEAR(in0.y, 0, 1e-10 * y) << name;
+                    }
+                    if (inner == FIXED || inner == GUIDED)
+                        EXPECT_NEAR(in0.theta, 0, 1e-12 * theta) << name;
+                    else
+                        EXPECT_NEAR(in0.Mr, 0, 1e-10 * M) << name;
+                    if (innerInPlane == InnerInPlane::Held) {
+                        EXPECT_NEAR(in0.u, 0, 1e-10 * u) << name;
+                        EXPECT_EQ(r.edge.NrInner, in0.Nr) << name;
+                    } else {
+                        EXPECT_NEAR(in0.Nr, 0, 1e-10 * N) << name;
+                        EXPECT_EQ(r.edge.NrInner, 0) << name;
+                    }
+                }
+}
+
+// The load-deflection curve: at least ten steps, the last at the full load with the peak reported, the
+// deflection growing with the load and ever less than in proportion, as the membrane stiffens the plate.
+TEST(LargeDeflection, ReportsTheLoadDeflectionCurve) {
+    for (double q : {1e-3, 1.0, 100.0}) {
+        const LargeDeflectionResult r = SolveLargeDeflection(Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, q}}));
+        ASSERT_TRUE(r.converged) << r.failure;
+        ASSERT_GE(r.curve.size(), 10u);
+        EXPECT_EQ(r.steps, static_cast<int>(r.curve.size()));
+        EXPECT_EQ(r.curve.back().loadFactor, 1);
+        EXPECT_EQ(r.curve.back().yPeak, r.yPeak);
+        for (std::size_t i = 1; i < r.curve.size(); ++i) {
+            const LargeCurvePoint &p = r.curve[i - 1], &c = r.curve[i];
+            EXPECT_GT(c.loadFactor, p.loadFactor);
+            EXPECT_LT(c.yPeak, p.yPeak);
+            EXPECT_LE(std::fabs(c.yPeak) / c.loadFactor, std::fabs(p.yPeak) / p.loadFactor * (1 + 1e-12));
+        }
+    }
+}
+
+// A movable edge lets the plate draw in, and the hoop force near the edge turns compressive: the user is
+// told, since a real plate may wrinkle there. An immovable one stays in tension throughout.
+TEST(LargeDeflection, NotesACompressiveHoopBandAndSteepSlopes) {
+    const auto notes = [](OuterInPlane inPlane, double q) {
+        const LargeDeflectionResult r = SolveLargeDeflection(Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, q}}, inPlane));
+        EXPECT_TRUE(r.converged) << r.failure;
+        std::string all;
+        for (const std::string& note : r.notes) all += note + "\n";
+        return all;
+    };
+    EXPECT_NE(notes(OuterInPlane::Movable, 50).find("compressive"), std::string::npos);
+    EXPECT_EQ(notes(OuterInPlane::Immovable, 50), "");
+    EXPECT_NE(notes(OuterInPlane::Immovable, 2e4).find("slope"), std::string::npos);
+}
+
+// What the solution does not cover is refused with the reason, never solved as something else.
+TEST(LargeDeflection, RefusesWhatItDoesNotCover) {
+    struct Case {
+        LargeDeflectionInput in;
+        const char* named;
+    };
+    LargeDeflectionInput outside = Plate(2, FREE, SIMPLE, {{Kind::Pressure, 0, 1}});
+    outside.radii = {1};
+    const std::vector<Case> cases{
+        {Plate(2, SIMPLE, GUIDED, {{Kind::Pressure, 0, 1}}), "guided"},
+        {Plate(0, FREE, FREE, {{Kind::Pressure, 0, 1}}), "free"},
+        {Plate(2, FREE, SIMPLE, {{Kind::LineLoad, 1, 1}}), "line load"},
+        {Plate(0, FREE, SIMPLE, {{Kind::Pressure, 11, 1}}), "pressure"},
+        {Plate(10, FREE, SIMPLE, {}), "inner radius"},
+        {Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, NAN}}), "load value"},
+        {outside, "radius"},
+    };
+    for (const Case& c : cases) {
+        const LargeDeflectionResult r = SolveLargeDeflection(c.in);
+        EXPECT_FALSE(r.available) << c.named;
+        EXPECT_NE(r.reason.find(c.named), std::string::npos) << r.reason;
+    }
+}
+
+// A load far beyond what the solution can follow stops within its bounds of steps and iterations with a
+// reason, and gives no figures of the nonlinear plate, only the linear ones and the curve as far as it got.
+TEST(LargeDeflection, StopsWithAReasonWhereItCannotFollowTheLoad) {
+    for (double q : {1e9, 1e30}) {
+        LargeDeflectionInput in = Plate(0, FREE, FIXED, {{Kind::Pressure, 0, q}});
+        in.radii = {0, 5};
+        const LargeDeflectionResult r = SolveLargeDeflection(in);
+        ASSERT_TRUE(r.available);
+        EXPECT_FALSE(r.converged);
+        EXPECT_NE(r.failure.find("deflects too far"), std::string::npos) << r.failure;
+        EXPECT_TRUE(r.points.empty());
+        EXPECT_LE(r.iterations, 1000);
+        for (const LargeCurvePoint& c : r.curve) EXPECT_LT(c.loadFactor, 1);
+        const double D = in.E * std::pow(in.t, 3) / (12 * (1 - in.nu * in.nu));
+        EXPECT_NEAR(r.linearYPeak, -q * std::pow(in.a, 4) / (64 * D), 1e-12 * std::fabs(r.linearYPeak));
+    }
+}
+
 // All loads negated: the plate deflects the other way by as much, with the same stretching.
 TEST(LargeDeflection, ReversedLoadsMirrorTheBendingAndKeepTheMembrane) {
     const std::vector<LargeDeflectionInput> plates{
