@@ -116,10 +116,12 @@ LargeThicknessNeeded RequiredLargeThickness(const LargeDeflectionInput& input, d
 
     // Regula falsi (Illinois) on ln u against ln t, where a power law is a straight line, with every trial
     // a float strictly inside the bracket, until the passing float lies next to the failing one. An
-    // unsolved failing end gives no line: the bracket is halved.
+    // unsolved failing end gives no line: the bracket is halved in ln t.
     double fPass = std::log(pass.u), fFail = fail.solved ? std::log(fail.u) : 0;
     int kept = 0;  // +1: the passing end kept twice running, -1: the failing end
     while (!Adjacent(pass.t, fail.t) && out.solves < kLargeThicknessSolves) {
+        // Against an unsolved end the bracket only narrows down where the solution gives up: 1 % will do.
+        if (!fail.solved && pass.t < 1.01f * fail.t) break;
         const float lo = std::min(pass.t, fail.t), hi = std::max(pass.t, fail.t);
         const double xPass = std::log(static_cast<double>(pass.t)), xFail = std::log(static_cast<double>(fail.t));
         double x = 0.5 * (xPass + xFail);

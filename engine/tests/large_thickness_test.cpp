@@ -113,11 +113,20 @@ TEST(LargeThickness, SaysWhyNoneIsFound) {
     ASSERT_FALSE(strict.notes.empty());
     EXPECT_NE(strict.notes[0].find("thin-plate theory"), std::string::npos) << strict.notes[0];
 
-    const LargeThicknessNeeded loose = RequiredLargeThickness(plate, 0, Limits(DeflectionLimit::Absolute, 1e6));
+    // So light a load that even the thinnest plate searched, 1e-4 of the span, deflects within the limit.
+    const LargeThicknessNeeded loose =
+        RequiredLargeThickness(Plate(0, FIXED, {{Kind::Pressure, 0, 1e-6}}), 0, Limits(DeflectionLimit::Absolute, 1));
     EXPECT_FALSE(loose.tRequired);
     EXPECT_LE(loose.solves, kLargeThicknessSolves);
     ASSERT_FALSE(loose.notes.empty());
-    EXPECT_NE(loose.notes[0].find("passes"), std::string::npos) << loose.notes[0];
+    EXPECT_NE(loose.notes[0].find("every thickness"), std::string::npos) << loose.notes[0];
+
+    // Thinner plates the solution cannot follow are no proof that they pass: nothing either.
+    const LargeThicknessNeeded unsolved = RequiredLargeThickness(plate, 0, Limits(DeflectionLimit::Absolute, 1e6));
+    EXPECT_FALSE(unsolved.tRequired);
+    EXPECT_LE(unsolved.solves, kLargeThicknessSolves);
+    ASSERT_FALSE(unsolved.notes.empty());
+    EXPECT_NE(unsolved.notes[0].find("deflects too far"), std::string::npos) << unsolved.notes[0];
 
     LargeDeflectionInput guided = plate;
     guided.outer = GUIDED;

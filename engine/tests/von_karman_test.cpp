@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -187,8 +188,15 @@ TEST(LargeDeflection, FindsTheExtremesBetweenTheNodes) {
             {"Mr", &LargePoint::Mr, &LargeExtremes::Mr}, {"Mt", &LargePoint::Mt, &LargeExtremes::Mt},
             {"Nr", &LargePoint::Nr, &LargeExtremes::Nr}, {"Nt", &LargePoint::Nt, &LargeExtremes::Nt},
             {"u", &LargePoint::u, &LargeExtremes::u}};
+        // Every quantity reported is continuous across the load circles, so each extreme is its value there.
         LargeDeflectionInput at = in;
-        for (const Column& c : columns) {
+        at.radii.clear();
+        for (const Column& c : columns)
+            at.radii.insert(at.radii.end(), {(r.extremes.*(c.range)).rMax, (r.extremes.*(c.range)).rMin});
+        const LargeDeflectionResult there = SolveLargeDeflection(at);
+        ASSERT_TRUE(there.converged);
+        for (std::size_t k = 0; k < std::size(columns); ++k) {
+            const Column& c = columns[k];
             const TrueRange& range = r.extremes.*(c.range);
             const double scale = Largest(range);
             double scanMax = -INFINITY, scanMin = INFINITY;
@@ -199,15 +207,8 @@ TEST(LargeDeflection, FindsTheExtremesBetweenTheNodes) {
             EXPECT_LE(range.Min, scanMin + 1e-13 * scale) << Name(in) << " " << c.name;
             EXPECT_NEAR(range.Max, scanMax, 1e-5 * scale) << Name(in) << " " << c.name;
             EXPECT_NEAR(range.Min, scanMin, 1e-5 * scale) << Name(in) << " " << c.name;
-            at.radii = {range.rMax, range.rMin};
-            const LargeDeflectionResult there = SolveLargeDeflection(at);
-            // At a load circle the values asked for are those inside it, the extreme may be the outside's.
-            if (std::fabs(range.rMax - 5) > 1e-12 && std::fabs(range.rMax - 8) > 1e-12) {
-                EXPECT_NEAR(there.points[0].*(c.value), range.Max, 1e-12 * scale) << Name(in) << " " << c.name;
-            }
-            if (std::fabs(range.rMin - 5) > 1e-12 && std::fabs(range.rMin - 8) > 1e-12) {
-                EXPECT_NEAR(there.points[1].*(c.value), range.Min, 1e-12 * scale) << Name(in) << " " << c.name;
-            }
+            EXPECT_NEAR(there.points[2 * k].*(c.value), range.Max, 1e-10 * scale) << Name(in) << " " << c.name;
+            EXPECT_NEAR(there.points[2 * k + 1].*(c.value), range.Min, 1e-10 * scale) << Name(in) << " " << c.name;
         }
         double face = 0, mises = 0;
         for (const LargePoint& p : r.points) {
