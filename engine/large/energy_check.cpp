@@ -179,9 +179,9 @@ EnergySolution SolveLargeDeflectionByEnergy(const LargeDeflectionInput& input, i
         if (load.ro > p.b && load.ro < p.a) breaks.push_back(load.ro);
     }
     std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
     // The elements shrink towards the ends of each stretch, where the bending layers of the edges sit and
     // the membrane forces converge slowest (as h^3): four times smaller there than in the middle.
-    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
     p.r.push_back(breaks.front());
     for (std::size_t s = 0; s + 1 < breaks.size(); ++s) {
         const double length = breaks[s + 1] - breaks[s];

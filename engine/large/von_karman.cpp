@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <optional>
 
 #include "engine/large/chebyshev.h"
 
@@ -30,7 +29,7 @@ struct Load {
 };
 
 struct Problem {
-    double nu = 0.3, beta = 0;
+    double nu = 0, beta = 0;
     Inner inner = Inner::Centre;
     bool innerHeld = false;  // u = 0 at the inner edge
     bool outerFixed = false, outerImmovable = true;
