@@ -1,5 +1,6 @@
 #include "engine/analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,18 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
         design.figures = FiguresOf(*mesh, *design.eccentricStresses);
     }
     design.reactions = SolveReactions(s);
+    if (radial) {
+        const TrueExtremes& e = radial->trueExtremes;
+        design.momentScale = std::max(ScaleOf(e.Mr), ScaleOf(e.Mt));
+        design.shearScale = ScaleOf(e.Q);
+    } else if (mesh) {
+        design.momentScale = std::max(std::fabs(mesh->mesh.Mp), std::fabs(mesh->mesh.Mn));
+        for (const MeshPoint& m : mesh->mesh.Mesh)
+            design.momentScale = std::max({design.momentScale, std::fabs(m.Mr), std::fabs(m.Mt)});
+    }
+    const Reactions& r = design.reactions;
+    design.shearScale = std::max({design.shearScale, std::fabs(r.inner.Q), std::fabs(r.outer.Q)});
+    design.momentScale = std::max({design.momentScale, std::fabs(r.inner.Mr), std::fabs(r.outer.Mr)});
     if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn);
     return design;
 }

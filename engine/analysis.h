@@ -54,6 +54,9 @@ struct DesignAnalysis {
     std::optional<EccentricStresses> eccentricStresses;
     DesignFigures figures;  // what the check compares
     Reactions reactions;
+    // The largest |Mr| or |Mt| and the largest |Q| over the plate: what a reaction's round-off is judged
+    // against (the moment at a simple edge is a difference of large terms, 3e-14 rather than 0).
+    double momentScale = 0, shearScale = 0;
     std::optional<DesignSizing> sizing;
     // The stresses the plate is sized from: the exact ones of the central pressure, else the classical
     // ones; nullptr for the off-centre pressure.

@@ -50,6 +50,11 @@ struct TrueRange {
 struct TrueExtremes {
     TrueRange y, theta, Mr, Mt, Q;
 };
+// The largest magnitude of the range: the scale its values' round-off is judged against.
+inline double ScaleOf(const TrueRange& range) {
+    const double max = range.Max < 0 ? -range.Max : range.Max, min = range.Min < 0 ? -range.Min : range.Min;
+    return max > min ? max : min;
+}
 // From the samples, both sides of the load circle and the peaks between samples: wherever the slopes
 // the plate equations give change sign, a bracketed search on the closed forms finds the peak. Of equal
 // values the one nearest the centre stays.
