@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -18,46 +19,43 @@ namespace {
 
 using namespace modes;
 
-// Beyond this the growing solution In of lambda passes the largest double.
-constexpr double kLambdaLimit = 600;
-
 RadialProblem ProblemOf(const ModalPlate& p) { return {p.b / p.a, p.inner, p.outer, p.nu}; }
 
 // The conditions of the edges applied to the solutions at lambda: rows inner edge (annular) then outer
-// edge, columns Jn, Yn, In, Kn (solid: Jn, In). Each column is scaled to unit length and then each row:
+// edge, columns the four solutions (solid: the two regular ones). Each column is scaled to unit length and then each row:
 // positive factors continuous in lambda, so the determinant keeps its roots and its sign between them,
 // and nothing overflows however large In or Kn grow. A column scaled by factor[c] 2^-exponent[c].
 struct Characteristic {
     int size = 4;
     Eigen::Matrix4d A = Eigen::Matrix4d::Zero();
-    std::array<int, 4> kind{kJ, kY, kI, kK};
+    std::array<int, 4> kind{kRegular1, kRegular2, kSingular1, kSingular2};
+    Basis basis;
     std::array<double, 4> factor{};
     std::array<int, 4> exponent{};
 };
 Characteristic CharacteristicAt(const RadialProblem& p, int n, double lambda) {
     Characteristic c;
-    std::array<std::array<BesselPair, kKinds>, 2> at{};
+    std::array<std::array<BasisValue, kKinds>, 2> at{};
     std::array<double, 2> x{lambda * p.beta, lambda};
     std::array<EdgeCode, 2> edge{p.inner, p.outer};
     int firstEdge = 0;
     if (p.solid()) {
         c.size = 2;
-        c.kind = {kJ, kI, kJ, kI};
+        c.kind = {kRegular1, kRegular2, kRegular1, kRegular2};
         firstEdge = 1;
-    } else {
-        at[0] = BesselPairs(n, x[0]);
     }
-    at[1] = BesselPairs(n, x[1], p.solid());
+    c.basis = BasisFor(n, x[0], x[1], p.solid());
+    if (!p.solid()) at[0] = BasisAt(n, x[0], c.basis);
+    at[1] = BasisAt(n, x[1], c.basis);
     for (int col = 0; col < c.size; ++col) {
         const int kind = c.kind[col];
-        const double sigma = HelmholtzSign(kind);
         int top = std::numeric_limits<int>::min();
         for (int e = firstEdge; e < 2; ++e) top = std::max(top, at[e][kind].exponent);
         int row = 0;
         for (int e = firstEdge; e < 2; ++e) {
             const double scale = std::ldexp(1.0, at[e][kind].exponent - top);
             for (const Reading q : EdgeReadings(edge[e]))
-                c.A(row++, col) = scale * Read(q, at[e][kind], sigma, n, x[e], p.nu);
+                c.A(row++, col) = scale * Read(q, at[e][kind], n, x[e], p.nu);
         }
         const double norm = c.A.col(col).norm();
         c.A.col(col) /= norm;
@@ -170,24 +168,27 @@ int OrdersBelow(double lambda, double nu) {
 }
 
 // R, dR/drho and d2R/drho2 at rho of the combination of solutions with coefficients c 2^-e.
-std::array<double, 3> ShapeSum(const RadialProblem& p, int n, double lambda, const std::array<double, 4>& c,
-                               const std::array<int, 4>& e, double rho) {
-    const double x = lambda * rho;
-    const auto at = BesselPairs(n, x, p.solid());
+std::array<double, 3> ShapeSum(const PlateMode& mode, double rho) {
+    const int n = mode.n;
+    const double lambda = mode.lambda, x = lambda * rho;
+    const std::array<double, 4>& c = mode.coefficient;
+    const std::array<int, 4>& e = mode.exponent;
+    const Basis basis = Basis::FromCode(mode.basis);
+    const auto at = BasisAt(n, x, basis);
     std::array<double, 3> sum{};
     for (int k = 0; k < kKinds; ++k) {
         if (c[k] == 0) continue;
-        const BesselPair& z = at[k];
+        const BasisValue& z = at[k];
         const double w = c[k] * std::ldexp(1.0, z.exponent - e[k]);
-        const double sigma = HelmholtzSign(k);
-        // Z'' from Bessel's equation; at the centre its limit (only Jn and In are there).
+        // Z'' = L - Z' / x + n^2 Z / x^2; at the centre its limit, from Jn, In = t^n / n! -+ t^(n+2) / (n+1)! + ...
         double d2 = 0;
-        if (x > 0)
-            d2 = -z.dz / x + (sigma + static_cast<double>(n) * n / (x * x)) * z.z;
-        else if (n == 0)
-            d2 = 0.5 * sigma;
-        else if (n == 2)
-            d2 = 0.25;
+        if (x > 0) {
+            d2 = z.l - z.dz / x + static_cast<double>(n) * n / (x * x) * z.z;
+        } else if (n == 0 || n == 2) {
+            const double j = n == 0 ? -0.5 : 0.25, i = n == 0 ? 0.5 : 0.25;
+            const bool first = k == kRegular1;
+            d2 = basis.regularApart ? (first ? 0.5 * (i + j) : 0.5 * (i - j)) : (first ? j : i);
+        }
         sum[0] += w * z.z;
         sum[1] += w * lambda * z.dz;
         sum[2] += w * lambda * lambda * d2;
@@ -203,11 +204,12 @@ void Shape(const RadialProblem& p, PlateMode& mode, int which, double a) {
     const Eigen::MatrixXd A = c.A.topLeftCorner(c.size, c.size);
     const Eigen::JacobiSVD<Eigen::MatrixXd> svd(A, Eigen::ComputeFullV);
     const Eigen::VectorXd v = svd.matrixV().col(c.size - 1 - which);
+    mode.basis = c.basis.Code();
     for (int col = 0; col < c.size; ++col) {
         mode.coefficient[c.kind[col]] = v[col] * c.factor[col];
         mode.exponent[c.kind[col]] = c.exponent[col];
     }
-    const auto R = [&](double rho) { return ShapeSum(p, mode.n, mode.lambda, mode.coefficient, mode.exponent, rho)[0]; };
+    const auto R = [&](double rho) { return ShapeSum(mode, rho)[0]; };
 
     // Samples at 32 a wavelength at least, and no fewer than 64.
     const double from = p.beta, width = 1 - p.beta;
@@ -246,52 +248,7 @@ void Shape(const RadialProblem& p, PlateMode& mode, int which, double a) {
     }
 }
 
-}  // namespace
-
-ModalPlate ModalPlateOf(const PlateState& s, double massPerArea) {
-    ModalPlate p;
-    p.a = s.a;
-    p.b = s.PlateType == SOLID ? 0 : s.b;
-    p.t = s.t;
-    p.E = s.E;
-    p.nu = s.nu;
-    p.inner = s.InnerEdge;
-    p.outer = s.OuterEdge;
-    p.massPerArea = massPerArea;
-    return p;
-}
-
-std::string ModalPlateProblem(const ModalPlate& p) {
-    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
-    if (!positive(p.a)) return "The outer radius a must be a number > 0";
-    if (!(std::isfinite(p.b) && p.b >= 0 && p.b < p.a)) return "The inner radius b must be 0 (solid) or less than a";
-    if (!positive(p.t)) return "The thickness t must be a number > 0";
-    if (!positive(p.E)) return "The modulus E must be a number > 0";
-    if (!(p.nu > 0 && p.nu < 1)) return "Poisson's ratio must lie between 0 and 1";
-    if (!(std::isfinite(p.massPerArea) && p.massPerArea >= 0)) return "The mass per area cannot be negative";
-    if (!IsEdgeCode(p.outer) || (p.b > 0 && !IsEdgeCode(p.inner))) return "The edge conditions are not known";
-    if (p.b == 0 && GuidedOrFree(p.outer))
-        return "A solid plate's modes are found simply supported or fixed at its edge, not guided or free";
-    if (p.b > 0 && GuidedOrFree(p.inner) && GuidedOrFree(p.outer))
-        return "An annular plate free or guided at both edges moves as a rigid body: one edge must be simply "
-               "supported or fixed";
-    return {};
-}
-
-int CountRootsBelow(const ModalPlate& plate, int n, double lambda2) {
-    return RootsBelow(ProblemOf(plate), n, std::sqrt(lambda2));
-}
-
-std::vector<double> OrderRoots(const ModalPlate& plate, int n, double lambda2Bound, int scanCells) {
-    const RadialProblem p = ProblemOf(plate);
-    const double bound = std::sqrt(lambda2Bound);
-    OrderSearch search(p, n);
-    std::vector<double> roots = search.Roots(bound, search.Count(bound), scanCells);
-    for (double& r : roots) r *= r;
-    return roots;
-}
-
-ModesResult SolveModes(const ModalPlate& plate, int count) {
+ModesResult Solve(const ModalPlate& plate, int count) {
     ModesResult result;
     if (count < 1) {
         result.reason = "Ask for 1 mode or more";
@@ -371,13 +328,72 @@ ModesResult SolveModes(const ModalPlate& plate, int count) {
     return result;
 }
 
+
+}  // namespace
+
+ModalPlate ModalPlateOf(const PlateState& s, double massPerArea) {
+    ModalPlate p;
+    p.a = s.a;
+    p.b = s.PlateType == SOLID ? 0 : s.b;
+    p.t = s.t;
+    p.E = s.E;
+    p.nu = s.nu;
+    p.inner = s.InnerEdge;
+    p.outer = s.OuterEdge;
+    p.massPerArea = massPerArea;
+    return p;
+}
+
+std::string ModalPlateProblem(const ModalPlate& p) {
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    if (!positive(p.a)) return "The outer radius a must be a number > 0";
+    if (!(std::isfinite(p.b) && p.b >= 0 && p.b < p.a)) return "The inner radius b must be 0 (solid) or less than a";
+    if (!positive(p.t)) return "The thickness t must be a number > 0";
+    if (!positive(p.E)) return "The modulus E must be a number > 0";
+    if (!(p.nu > 0 && p.nu < 1)) return "Poisson's ratio must lie between 0 and 1";
+    if (!(std::isfinite(p.massPerArea) && p.massPerArea >= 0)) return "The mass per area cannot be negative";
+    if (!IsEdgeCode(p.outer) || (p.b > 0 && !IsEdgeCode(p.inner))) return "The edge conditions are not known";
+    if (p.b == 0 && GuidedOrFree(p.outer))
+        return "A solid plate's modes are found simply supported or fixed at its edge, not guided or free";
+    if (p.b > 0 && GuidedOrFree(p.inner) && GuidedOrFree(p.outer))
+        return "An annular plate free or guided at both edges moves as a rigid body: one edge must be simply "
+               "supported or fixed";
+    return {};
+}
+
+int CountRootsBelow(const ModalPlate& plate, int n, double lambda2) {
+    if (!(lambda2 <= kLambdaLimit * kLambdaLimit)) return -1;
+    return RootsBelow(ProblemOf(plate), n, std::sqrt(lambda2));
+}
+
+std::vector<double> OrderRoots(const ModalPlate& plate, int n, double lambda2Bound, int scanCells) {
+    if (!(lambda2Bound <= kLambdaLimit * kLambdaLimit)) return {};
+    const RadialProblem p = ProblemOf(plate);
+    const double bound = std::sqrt(lambda2Bound);
+    OrderSearch search(p, n);
+    std::vector<double> roots = search.Roots(bound, search.Count(bound), scanCells);
+    for (double& r : roots) r *= r;
+    return roots;
+}
+
+ModesResult SolveModes(const ModalPlate& plate, int count) {
+    // Boost reports a failure of its special functions by an exception; none is expected within the range
+    // of lambda kept to, but a plate must never take the program down.
+    try {
+        return Solve(plate, count);
+    } catch (const std::exception& e) {
+        ModesResult result;
+        result.reason = std::string("The modes could not be computed: ") + e.what();
+        return result;
+    }
+}
+
 double ModeShapeAt(const ModalPlate& plate, const PlateMode& mode, double r) {
     return ModeShapeDerivativesAt(plate, mode, r)[0];
 }
 
 std::array<double, 3> ModeShapeDerivativesAt(const ModalPlate& plate, const PlateMode& mode, double r) {
-    std::array<double, 3> d =
-        ShapeSum(ProblemOf(plate), mode.n, mode.lambda, mode.coefficient, mode.exponent, r / plate.a);
+    std::array<double, 3> d = ShapeSum(mode, r / plate.a);
     d[1] /= plate.a;
     d[2] /= plate.a * plate.a;
     return d;

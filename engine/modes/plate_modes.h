@@ -33,9 +33,12 @@ struct PlateMode {
     double omega = 0;      // rad/s; 0 when the mass per area is unknown
     double hz = 0;         // omega / (2 pi)
     std::vector<double> nodalRadii;  // the circles inside the plate where R = 0, in the plate's length unit
-    // The radial shape, normalised to 1 at its largest |R| over b..a: R(r) = sum over Jn, Yn, In, Kn of
-    // lambda r / a of coefficient[k] 2^-exponent[k] times the function; Yn and Kn have 0 on a solid plate.
+    // The radial shape, normalised to 1 at its largest |R| over b..a, as ModeShapeAt evaluates it: the sum of
+    // coefficient[k] 2^-exponent[k] times four solutions of lambda r / a, the regular Jn, In (or their half
+    // sum and difference) and the singular Yn, Kn (or two like combinations, 0 on a solid plate), in the
+    // form `basis` names.
     double lambda = 0;
+    int basis = 0;
     std::array<double, 4> coefficient{};
     std::array<int, 4> exponent{};
 };
@@ -66,9 +69,14 @@ double ModeShapeAt(const ModalPlate& plate, const PlateMode& mode, double r);
 // R, dR/dr and d2R/dr2 at b <= r <= a (r > 0).
 std::array<double, 3> ModeShapeDerivativesAt(const ModalPlate& plate, const PlateMode& mode, double r);
 
+// Beyond this lambda the growing solution In passes the largest double: the modes SolveModes finds and
+// the bounds below stay under it.
+inline constexpr double kLambdaLimit = 600;
+
 // The pieces of the search, for its checks. The number of roots of order n below lambda2 (counted with
 // their multiplicity), found without the determinant; and the roots themselves (lambda^2, ascending) on
-// a scan of `scanCells` cells (0: the scan SolveModes makes). Both need a plate without a problem.
+// a scan of `scanCells` cells (0: the scan SolveModes makes). Both need a plate without a problem and
+// lambda2 <= kLambdaLimit^2 (else -1 and nothing).
 int CountRootsBelow(const ModalPlate& plate, int n, double lambda2);
 std::vector<double> OrderRoots(const ModalPlate& plate, int n, double lambda2Bound, int scanCells = 0);
 

@@ -79,25 +79,25 @@ std::vector<double> Nodes(const RadialProblem& p, int n, double lambda) {
 // matching end forces of the energy's boundary term rho (m S' - v S), scaled by lambda^-3 (w) and
 // lambda^-2 (w'): a congruence of the true matrix times a positive number, with the same inertia. The
 // same lambda factors at every node keep the assembled matrix one congruence. A solid plate's disk has
-// the nodal values at beta2 only and the regular solutions Jn, In.
+// the nodal values at beta2 only and the regular solutions.
 Eigen::MatrixXd RingStiffness(int n, double lambda, double beta1, double beta2, double nu) {
     const bool disk = beta1 == 0;
     const int size = disk ? 2 : 4;
     Eigen::MatrixXd G(size, size), F(size, size);
     const double x1 = lambda * beta1, x2 = lambda * beta2;
-    const auto at1 = disk ? std::array<BesselPair, kKinds>{} : BesselPairs(n, x1);
-    const auto at2 = BesselPairs(n, x2, disk);
-    const std::array<int, 2> regular{kJ, kI};
+    const Basis basis = BasisFor(n, x1, x2, disk);
+    const auto at1 = disk ? std::array<BasisValue, kKinds>{} : BasisAt(n, x1, basis);
+    const auto at2 = BasisAt(n, x2, basis);
+    const std::array<int, 2> regular{kRegular1, kRegular2};
     for (int c = 0; c < size; ++c) {
         const int kind = disk ? regular[c] : c;
-        const double sigma = HelmholtzSign(kind);
         const int top = disk ? at2[kind].exponent : std::max(at1[kind].exponent, at2[kind].exponent);
         const double s2 = std::ldexp(1.0, at2[kind].exponent - top);
-        const auto read2 = [&](Reading q) { return s2 * Read(q, at2[kind], sigma, n, x2, nu); };
+        const auto read2 = [&](Reading q) { return s2 * Read(q, at2[kind], n, x2, nu); };
         int row = 0;
         if (!disk) {
             const double s1 = std::ldexp(1.0, at1[kind].exponent - top);
-            const auto read1 = [&](Reading q) { return s1 * Read(q, at1[kind], sigma, n, x1, nu); };
+            const auto read1 = [&](Reading q) { return s1 * Read(q, at1[kind], n, x1, nu); };
             G(0, c) = read1(Reading::Deflection);
             G(1, c) = read1(Reading::Slope);
             F(0, c) = beta1 * read1(Reading::Shear);
