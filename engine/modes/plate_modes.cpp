@@ -54,8 +54,7 @@ Characteristic CharacteristicAt(const RadialProblem& p, int n, double lambda) {
         int row = 0;
         for (int e = firstEdge; e < 2; ++e) {
             const double scale = std::ldexp(1.0, at[e][kind].exponent - top);
-            for (const Reading q : EdgeReadings(edge[e]))
-                c.A(row++, col) = scale * Read(q, at[e][kind], n, x[e], p.nu);
+            for (const Reading q : EdgeReadings(edge[e])) c.A(row++, col) = scale * Read(q, at[e][kind], n, x[e], p.nu);
         }
         const double norm = c.A.col(col).norm();
         c.A.col(col) /= norm;
@@ -223,8 +222,8 @@ void Shape(const RadialProblem& p, PlateMode& mode, int which, double a) {
     }
     double peak = value[largest];
     if (largest > 0 && largest < samples) {
-        const auto [at, minusAbs] = boost::math::tools::brent_find_minima(
-            [&](double r) { return -std::fabs(R(r)); }, rho[largest - 1], rho[largest + 1], 40);
+        const auto [at, minusAbs] = boost::math::tools::brent_find_minima([&](double r) { return -std::fabs(R(r)); },
+                                                                          rho[largest - 1], rho[largest + 1], 40);
         if (-minusAbs > std::fabs(peak)) peak = R(at);
     }
     for (double& coefficient : mode.coefficient) coefficient /= peak;
@@ -242,8 +241,8 @@ void Shape(const RadialProblem& p, PlateMode& mode, int which, double a) {
         }
         if (std::signbit(value[k]) == std::signbit(value[k + 1]) || value[k + 1] == 0) continue;
         std::uintmax_t iterations = 100;
-        const auto [lo, hi] = boost::math::tools::toms748_solve(R, rho[k], rho[k + 1], value[k], value[k + 1],
-                                                                boost::math::tools::eps_tolerance<double>(), iterations);
+        const auto [lo, hi] = boost::math::tools::toms748_solve(
+            R, rho[k], rho[k + 1], value[k], value[k + 1], boost::math::tools::eps_tolerance<double>(), iterations);
         mode.nodalRadii.push_back(a * 0.5 * (lo + hi));
     }
 }
@@ -255,8 +254,8 @@ ModesResult Solve(const ModalPlate& plate, int count) {
         return result;
     }
     if (count > kMaxModeCount) {
-        result.reason = "At most " + std::to_string(kMaxModeCount) + " modes can be asked for, not " +
-                        std::to_string(count);
+        result.reason =
+            "At most " + std::to_string(kMaxModeCount) + " modes can be asked for, not " + std::to_string(count);
         return result;
     }
     result.reason = ModalPlateProblem(plate);
@@ -269,8 +268,9 @@ ModesResult Solve(const ModalPlate& plate, int count) {
     std::vector<int> counts;
     for (;;) {
         if (bound > kLambdaLimit) {
-            result.reason = "The modes asked for lie beyond lambda = " + std::to_string(static_cast<int>(kLambdaLimit)) +
-                            ", out of this solution's range: ask for fewer";
+            result.reason =
+                "The modes asked for lie beyond lambda = " + std::to_string(static_cast<int>(kLambdaLimit)) +
+                ", out of this solution's range: ask for fewer";
             return result;
         }
         counts.clear();
@@ -309,8 +309,9 @@ ModesResult Solve(const ModalPlate& plate, int count) {
     result.lambdaBound = bound;
     result.hasFrequencies = plate.massPerArea > 0;
     if (!result.hasFrequencies)
-        result.note = "No mass per area: the frequency parameters lambda^2 only; the frequencies need a density "
-                      "or an added mass";
+        result.note =
+            "No mass per area: the frequency parameters lambda^2 only; the frequencies need a density "
+            "or an added mass";
     const double D = plate.E * plate.t * plate.t * plate.t / (12 * (1 - plate.nu * plate.nu));
     const double rate = result.hasFrequencies ? std::sqrt(D / plate.massPerArea) / (plate.a * plate.a) : 0;
     for (const Root& root : roots) {
@@ -327,7 +328,6 @@ ModesResult Solve(const ModalPlate& plate, int count) {
     }
     return result;
 }
-
 
 }  // namespace
 

@@ -26,12 +26,12 @@ ModalPlate ModalPlateOf(const PlateState& s, double massPerArea);
 // One mode shape counted once: for n > 0 the cos and the sin shape have the same frequency and are
 // reported as one mode of multiplicity 2, where a finite-element list shows two.
 struct PlateMode {
-    int n = 0;             // nodal diameters
-    int s = 0;             // which root of order n, 0 the lowest
-    int multiplicity = 1;  // 1 for n = 0, 2 for n > 0
-    double lambda2 = 0;    // omega a^2 sqrt(m / D), which depends only on b / a, nu and the edges
-    double omega = 0;      // rad/s; 0 when the mass per area is unknown
-    double hz = 0;         // omega / (2 pi)
+    int n = 0;                       // nodal diameters
+    int s = 0;                       // which root of order n, 0 the lowest
+    int multiplicity = 1;            // 1 for n = 0, 2 for n > 0
+    double lambda2 = 0;              // omega a^2 sqrt(m / D), which depends only on b / a, nu and the edges
+    double omega = 0;                // rad/s; 0 when the mass per area is unknown
+    double hz = 0;                   // omega / (2 pi)
     std::vector<double> nodalRadii;  // the circles inside the plate where R = 0, in the plate's length unit
     // The radial shape, normalised to 1 at its largest |R| over b..a, as ModeShapeAt evaluates it: the sum of
     // coefficient[k] 2^-exponent[k] times four solutions of lambda r / a, the regular Jn, In (or their half
@@ -45,9 +45,9 @@ struct PlateMode {
 
 struct ModesResult {
     bool available = false;
-    std::string reason;         // why not, when not available
-    bool hasFrequencies = false;  // false: no mass per area, and omega and hz are 0
-    std::string note;           // what the user is told when there are no frequencies
+    std::string reason;            // why not, when not available
+    bool hasFrequencies = false;   // false: no mass per area, and omega and hz are 0
+    std::string note;              // what the user is told when there are no frequencies
     std::vector<PlateMode> modes;  // the lowest distinct modes, by lambda2 (then n, then s)
     // How far the search went: every mode with lambda below lambdaBound (of any order) was found, and
     // orders from highestOrder + 1 on have none below it.

@@ -12,8 +12,8 @@ namespace {
 namespace bm = boost::math;
 // Double precision throughout (Boost would promote to long double); an overflow returns infinity, which
 // the callers never meet within the range of lambda they keep to.
-using Policy = bm::policies::policy<bm::policies::promote_double<false>,
-                                    bm::policies::overflow_error<bm::policies::ignore_error>>;
+using Policy =
+    bm::policies::policy<bm::policies::promote_double<false>, bm::policies::overflow_error<bm::policies::ignore_error>>;
 
 // Z and dZ/dx of the two members of a pair, all times 2^-exponent.
 struct Pair {
@@ -138,7 +138,8 @@ YK YAndK(int n, double x) {
     const double y0 = bm::cyl_neumann(0, x, policy), y1 = bm::cyl_neumann(1, x, policy);
     const double k0 = bm::cyl_bessel_k(0, x, policy), k1 = bm::cyl_bessel_k(1, x, policy);
     const Upward y = UpwardRecurrence(y0, y1, n, x, -1), k = UpwardRecurrence(k0, k1, n, x, 1);
-    return {y.zn,      n == 0 ? -y.zBelow : y.zBelow - n / x * y.zn, k.zn, n == 0 ? -k.zBelow : -k.zBelow - n / x * k.zn,
+    return {y.zn,       n == 0 ? -y.zBelow : y.zBelow - n / x * y.zn,
+            k.zn,       n == 0 ? -k.zBelow : -k.zBelow - n / x * k.zn,
             y.exponent, k.exponent};
 }
 

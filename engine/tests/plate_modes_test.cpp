@@ -44,7 +44,13 @@ const char* EdgeName(EdgeCode e) {
 
 // A steel-like plate in inch-pound units: a = 10 in, t = 0.25 in, E = 30e6 psi, 0.283 lb/in^3.
 ModalPlate Plate(double bOverA, EdgeCode inner, EdgeCode outer, double nu = 0.3) {
-    return {.a = 10, .b = 10 * bOverA, .t = 0.25, .E = 30e6, .nu = nu, .inner = inner, .outer = outer,
+    return {.a = 10,
+            .b = 10 * bOverA,
+            .t = 0.25,
+            .E = 30e6,
+            .nu = nu,
+            .inner = inner,
+            .outer = outer,
             .massPerArea = 0.283 * 0.25 / 386.0886};
 }
 
@@ -107,7 +113,8 @@ std::vector<double> CollocatedRoots(const ModalPlate& p, int n, int N) {
     }
     const Eigen::MatrixXd I = Eigen::MatrixXd::Identity(m, m);
     const Eigen::VectorXd inv = rho.cwiseInverse();
-    const Eigen::MatrixXd lap = D2 + inv.asDiagonal() * D1 - Eigen::MatrixXd((n2 * inv.array().square()).matrix().asDiagonal());
+    const Eigen::MatrixXd lap =
+        D2 + inv.asDiagonal() * D1 - Eigen::MatrixXd((n2 * inv.array().square()).matrix().asDiagonal());
     // Unknowns R then L; rows: del^2 R - L = 0, then del^2 L = lambda^4 R.
     Eigen::MatrixXd A = Eigen::MatrixXd::Zero(2 * m, 2 * m), B = Eigen::MatrixXd::Zero(2 * m, 2 * m);
     A.topLeftCorner(m, m) = lap;
@@ -210,9 +217,9 @@ TEST(Modes, SweepOfRatiosAndPoissonsRatios) {
 // order up to far beyond the last one it needed. Thin annuli have their lowest modes in close pairs of
 // neighbouring orders (n and n + 1 nearly alike), and a first dozen that needs n up to 11.
 TEST(Modes, FirstModesAreTheLowestRootsOfAllOrders) {
-    for (const ModalPlate& p : {Plate(0.9, FREE, FIXED), Plate(0.95, FIXED, FREE), Plate(0.8, SIMPLE, SIMPLE),
-                                Plate(0.5, GUIDED, FIXED), Plate(0.2, FREE, SIMPLE), Plate(0, FREE, FIXED),
-                                Plate(0, FREE, SIMPLE)}) {
+    for (const ModalPlate& p :
+         {Plate(0.9, FREE, FIXED), Plate(0.95, FIXED, FREE), Plate(0.8, SIMPLE, SIMPLE), Plate(0.5, GUIDED, FIXED),
+          Plate(0.2, FREE, SIMPLE), Plate(0, FREE, FIXED), Plate(0, FREE, SIMPLE)}) {
         const ModesResult result = SolveModes(p, 12);
         ASSERT_TRUE(result.available) << result.reason;
         ASSERT_EQ(result.modes.size(), 12u);
@@ -349,8 +356,8 @@ TEST(Modes, FixedSolidPlateLowestModeByHand) {
         return bm::cyl_bessel_j(0, x) * bm::cyl_bessel_i(1, x) + bm::cyl_bessel_i(0, x) * bm::cyl_bessel_j(1, x);
     };
     std::uintmax_t iterations = 100;
-    const auto [lo, hi] =
-        boost::math::tools::toms748_solve(characteristic, 3.0, 3.4, boost::math::tools::eps_tolerance<double>(), iterations);
+    const auto [lo, hi] = boost::math::tools::toms748_solve(characteristic, 3.0, 3.4,
+                                                            boost::math::tools::eps_tolerance<double>(), iterations);
     const double byHand = 0.25 * (lo + hi) * (lo + hi);
     EXPECT_NEAR(byHand, 10.2158, 0.00005);
 
@@ -433,8 +440,8 @@ TEST(Modes, RefusesWhatItCannotSolveWithAReason) {
         const char* reason;
     };
     const ModalPlate good = Plate(0.5, FREE, FIXED);
-    ModalPlate negativeMass = good, solidFree = Plate(0, FREE, FREE), freeFree = Plate(0.5, FREE, GUIDED),
-               badB = good, badNu = good, thin = Plate(0.9995, FREE, FIXED);
+    ModalPlate negativeMass = good, solidFree = Plate(0, FREE, FREE), freeFree = Plate(0.5, FREE, GUIDED), badB = good,
+               badNu = good, thin = Plate(0.9995, FREE, FIXED);
     negativeMass.massPerArea = -1e-4;
     badB.b = badB.a;
     badNu.nu = 1;
@@ -443,8 +450,7 @@ TEST(Modes, RefusesWhatItCannotSolveWithAReason) {
                           Case{"negative mass", negativeMass, 12, "The mass per area cannot be negative"},
                           Case{"solid free", solidFree, 12, "not guided or free"},
                           Case{"free and guided", freeFree, 12, "moves as a rigid body"},
-                          Case{"b = a", badB, 12, "less than a"},
-                          Case{"nu = 1", badNu, 12, "between 0 and 1"},
+                          Case{"b = a", badB, 12, "less than a"}, Case{"nu = 1", badNu, 12, "between 0 and 1"},
                           Case{"beyond the range", thin, 12, "out of this solution's range"}}) {
         const ModesResult result = SolveModes(c.plate, c.count);
         EXPECT_FALSE(result.available) << c.name;
