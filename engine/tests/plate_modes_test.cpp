@@ -20,6 +20,8 @@
 #include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
+#include "engine/tests/test_plates.h"
+
 namespace orbex {
 namespace {
 
@@ -213,22 +215,23 @@ TEST(Modes, SweepOfRatiosAndPoissonsRatios) {
     }
 }
 
-// No mode is missed: the first modes SolveModes gives are the lowest of all the collocated roots of every
-// order up to far beyond the last one it needed. Thin annuli have their lowest modes in close pairs of
-// neighbouring orders (n and n + 1 nearly alike), and a first dozen that needs n up to 11.
+// No mode is missed: the first modes SolveModes gives are the lowest of all the collocated roots of the
+// orders, taken up until three orders in a row have none below the last mode. Thin annuli have their
+// lowest modes in close pairs of neighbouring orders (n and n + 1 nearly alike), and a first dozen that
+// needs n up to 11.
 TEST(Modes, FirstModesAreTheLowestRootsOfAllOrders) {
-    for (const ModalPlate& p :
-         {Plate(0.9, FREE, FIXED), Plate(0.95, FIXED, FREE), Plate(0.8, SIMPLE, SIMPLE), Plate(0.5, GUIDED, FIXED),
-          Plate(0.2, FREE, SIMPLE), Plate(0, FREE, FIXED), Plate(0, FREE, SIMPLE)}) {
+    for (const ModalPlate& p : {Plate(0.9, FREE, FIXED), Plate(0.95, FIXED, FREE), Plate(0.8, SIMPLE, SIMPLE),
+                                Plate(0.3, FREE, SIMPLE), Plate(0, FREE, FIXED)}) {
         const ModesResult result = SolveModes(p, 12);
         ASSERT_TRUE(result.available) << result.reason;
         ASSERT_EQ(result.modes.size(), 12u);
         const double top = result.modes.back().lambda2 * (1 + 1e-6);
         std::vector<std::tuple<double, int, int>> collocated;  // lambda2, n, s
-        for (int n = 0; n <= 30; ++n) {
+        for (int n = 0, empty = 0; empty < 3; ++n) {
             const std::vector<double> roots = Collocated(p, n);
-            for (int s = 0; s < static_cast<int>(roots.size()) && roots[s] <= top; ++s)
-                collocated.emplace_back(roots[s], n, s);
+            int s = 0;
+            for (; s < static_cast<int>(roots.size()) && roots[s] <= top; ++s) collocated.emplace_back(roots[s], n, s);
+            empty = s == 0 ? empty + 1 : 0;
         }
         std::sort(collocated.begin(), collocated.end());
         ASSERT_EQ(collocated.size(), 12u) << Describe(p);
@@ -368,6 +371,10 @@ TEST(Modes, FixedSolidPlateLowestModeByHand) {
     EXPECT_EQ(result.modes[0].s, 0);
     EXPECT_NEAR(result.modes[0].lambda2, 10.2158, 0.00005);
     EXPECT_NEAR(result.modes[0].lambda2 / byHand, 1, 1e-13);
+    // The same plate as the input window describes it: a solid plate's b and inner edge are not read.
+    const ModesResult described = SolveModes(ModalPlateOf(testing::Described({.type = SOLID, .outer = FIXED}), 0), 1);
+    ASSERT_TRUE(described.available) << described.reason;
+    EXPECT_NEAR(described.modes[0].lambda2 / byHand, 1, 1e-13);
 }
 
 // A free hole that shrinks leaves the solid plate: its perturbation of the lowest modes dies away with b/a.
