@@ -92,6 +92,7 @@ public:
         double lo = std::min(spacing, bound) / 16;
         int countLo = Count(lo);
         while (countLo > 0 && lo > 1e-6) countLo = Count(lo /= 16);
+        if (countLo > 0) return roots;  // a root at lambda -> 0: never met, as every plate solved is held
         const int steps = cells > 0 ? cells : std::max(1, static_cast<int>(std::ceil((bound - lo) / (spacing / 4))));
         std::vector<double> grid(steps + 1), value(steps + 1);
         for (int k = 0; k <= steps; ++k) {
@@ -101,15 +102,13 @@ public:
         std::vector<int> changes;
         for (int k = 0; k < steps; ++k)
             if (std::signbit(value[k]) != std::signbit(value[k + 1])) changes.push_back(k);
-        if (countLo == 0 && static_cast<int>(changes.size()) == expected) {
+        if (static_cast<int>(changes.size()) == expected) {
             for (const int k : changes) roots.push_back(Polish(grid[k], grid[k + 1], value[k], value[k + 1]));
             return roots;
         }
         std::vector<int> count(steps + 1);
-        count[0] = countLo;
         count[steps] = expected;
         for (int k = 1; k < steps; ++k) count[k] = Count(grid[k]);
-        for (int k = 0; k < countLo; ++k) roots.push_back(lo / 2);  // never met: the plate is held
         for (int k = 0; k < steps; ++k)
             Isolate(grid[k], grid[k + 1], count[k], count[k + 1], value[k], value[k + 1], roots);
         std::sort(roots.begin(), roots.end());
