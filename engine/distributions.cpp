@@ -77,7 +77,7 @@ double Over(double x, double y) { return x == 0 ? x : x / y; }
 // The closed forms of one plate at many radii, with what the plate alone fixes worked out once.
 class Evaluator {
 public:
-    explicit Evaluator(const PlateState& s) : s_(s), functions_(s), d_(D(s)) {}
+    explicit Evaluator(const PlateState& s) : s_(s), functions_(s), d_(D(s)), MT_(ThermalMoment(s)) {}
     const PlateState& Plate() const { return s_; }
     double Rigidity() const { return d_; }  // D(s)
     ResultPoint At(float r, bool fromOutside);
@@ -92,6 +92,7 @@ private:
     const PlateState& s_;
     RadialFunctions functions_;
     double d_;
+    double MT_;  // the thermal moment of a temperature difference; 0 for every other load
 };
 
 ResultPoint Evaluator::At(float r, bool fromOutside) {
@@ -123,7 +124,8 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
     ResultPoint p;
     p.r = r;
     const bool solid = s.PlateType == SOLID;
-    const LoadTerms lt = LoadTermsOf(s, r, d_, g);
+    // The temperature difference's terms on an annular plate are those of an inner-edge moment.
+    const LoadTerms lt = LoadTermsOf(s, r, d_, s.LoadType == THERMAL && !solid ? LoadFunctions{F[1], F[4], F[7]} : g);
     const double rr = r, d = d_, nu = s.nu;
     if (solid) {
         const double yc = s.edge.yb, Mc = s.edge.Mrb;
@@ -153,10 +155,12 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
             case LINEAR:
             case PARABOLIC:
             case CENTRAL:
-            case ECCENTRIC: break;  // continuous at ro
+            case ECCENTRIC:
+            case THERMAL: break;  // continuous at ro
         }
     }
     p.Mt = p.theta * d * (1 - nu * nu) / rr + nu * p.Mr;
+    if (MT_ != 0) p.Mt -= (1 - nu) * MT_;  // both resultants lack the thermal moment
     return p;
 }
 
@@ -176,20 +180,21 @@ double PressureAt(const PlateState& s, double r, bool fromOutside) {
         case LINEMOMENT:
         case SLOPE:
         case DEFORMATION:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return 0;
 }
 
 // The radial derivative of every quantity at p, from the plate equations the closed forms satisfy:
-// y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r, and
-// Mt = D (1 - nu^2) theta / r + nu Mr differentiated.
-ResultPoint SlopesAt(const PlateState& s, double d, const ResultPoint& p, double pressure) {
+// y' = theta, theta' = (Mr + MT) / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r, and
+// Mt = D (1 - nu^2) theta / r + nu Mr - (1 - nu) MT differentiated; MT is the thermal moment.
+ResultPoint SlopesAt(const PlateState& s, double d, const ResultPoint& p, double pressure, double MT) {
     const double nu = s.nu, r = p.r;
     ResultPoint slope;
     slope.r = r;
     slope.y = p.theta;
-    slope.theta = p.Mr / d - nu * p.theta / r;
+    slope.theta = (MT == 0 ? p.Mr : p.Mr + MT) / d - nu * p.theta / r;
     slope.Mr = p.Q - (p.Mr - p.Mt) / r;
     slope.Q = -pressure - p.Q / r;
     slope.Mt = d * (1 - nu * nu) * (slope.theta - p.theta / r) / r + nu * slope.Mr;
@@ -341,8 +346,9 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
             if (p.r == r) return &p;
         return nullptr;
     };
-    const auto node = [&s, d](const ResultPoint& p, bool fromOutside) {
-        return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside))};
+    const double MT = ThermalMoment(s);
+    const auto node = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
+        return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT)};
     };
     const auto at = [&](float r, bool fromOutside) {
         const ResultPoint* sample = fromOutside ? nullptr : sampleAt(r);

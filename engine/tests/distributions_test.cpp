@@ -35,6 +35,7 @@ Sizes NaturalSizes(const PlateState& s) {
         case LINEMOMENT: M = load; break;
         case SLOPE: M = d * load / a; break;
         case DEFORMATION: M = d * load / (a * a); break;
+        case THERMAL: M = d * s.alpha * load / s.t; break;
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:

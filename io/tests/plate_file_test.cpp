@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
         Broken{"unknown_load", Example("lineload", "snow"),
                "\"load\" must be one of lineload|uniform|linear|parabolic|linemoment|slope|deformation|central|"
-               "eccentric, not \"snow\""},
+               "eccentric|thermal, not \"snow\""},
         Broken{"word_case", Example("\"simple\"", "\"Simple\""),
                "\"outer\" must be one of simple|fixed|guided|free, not \"Simple\""},
         Broken{"unreachable", Example("\"simple\"", "\"free\""),

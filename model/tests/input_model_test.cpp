@@ -637,8 +637,10 @@ TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
                     EXPECT_EQ(why.empty(), reachable);
                     if (reachable) ++(plate == ANNULAR ? annular : solid);
                 }
-    EXPECT_EQ(annular, 4 * 12 + 2 * 8 + 4);  // cases a-l, a-h for moment and slope, c d g h for deformation
-    EXPECT_EQ(solid, 2 * 8);                 // outer simple or fixed, every load but the deformation
+    // Cases a-l for the three pressures, the line load and the temperature difference, a-h for moment and slope,
+    // c d g h for deformation.
+    EXPECT_EQ(annular, 5 * 12 + 2 * 8 + 4);
+    EXPECT_EQ(solid, 2 * 9);  // outer simple or fixed, every load but the deformation
 }
 
 struct ReachCase {
