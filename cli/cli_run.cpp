@@ -154,8 +154,10 @@ QJsonObject StressJson(const EccentricStresses& s) {
             {"stresca", PlatePeakJson(s.tresca, false)}};
 }
 
-QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric) {
+// A free edge carries nothing: its zeros are no reaction, and "support" says so.
+QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric, EdgeCode support) {
     QJsonObject json{{"r", Number(e.r)}, {"Q", Number(e.Q)}, {"Mr", Number(e.Mr)}, {"total", Number(e.total)}};
+    if (support == FREE) json["support"] = Word(support);
     if (eccentric) {
         json["X"] = Number(e.X);
         json["Y"] = Number(e.Y);
@@ -163,11 +165,13 @@ QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric) {
     return json;
 }
 
-QJsonObject ReactionsJson(const Reactions& r, bool eccentric) {
+QJsonObject ReactionsJson(const Reactions& r, const PlateState& s) {
     if (!r.available) return {{"available", false}, {"reason", QString::fromStdString(r.reason)}};
-    QJsonObject json{
-        {"outer", EdgeJson(r.outer, eccentric)}, {"applied", Number(r.applied)}, {"balance", Number(r.balance)}};
-    if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric);
+    const bool eccentric = s.LoadType == ECCENTRIC;
+    QJsonObject json{{"outer", EdgeJson(r.outer, eccentric, s.OuterEdge)},
+                     {"applied", Number(r.applied)},
+                     {"balance", Number(r.balance)}};
+    if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric, s.InnerEdge);
     return json;
 }
 
@@ -788,7 +792,7 @@ QJsonObject JsonObject(const Solution& solution) {
         json["exact"] = exact;
     }
     if (solution.eccentricStresses) json["stress"] = StressJson(*solution.eccentricStresses);
-    if (solution.reactions) json["reactions"] = ReactionsJson(*solution.reactions, s.LoadType == ECCENTRIC);
+    if (solution.reactions) json["reactions"] = ReactionsJson(*solution.reactions, s);
     if (solution.design) json["design"] = DesignJson(*solution.design, s);
     if (solution.check) json["check"] = CheckJson(*solution.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
