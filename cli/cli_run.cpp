@@ -29,6 +29,17 @@ namespace {
 // JSON has no infinity; a value that was read as one (only in a rejected plate) prints as null.
 QJsonValue Number(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
 
+// An input the plate stores in single precision, as the shortest decimal that reads back to that float
+// (0.6, not 0.6000000238418579): the number typed, wherever the float can tell.
+QJsonValue StoredNumber(float v) {
+    if (!std::isfinite(v)) return QJsonValue();
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    double shortest = 0;
+    std::from_chars(buffer, end, shortest);
+    return shortest;
+}
+
 std::string CsvNumber(double v) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -53,14 +64,14 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["outer"] = Word(s.OuterEdge);
     plate["load"] = Word(s.LoadType);
     plate["case"] = QString(QChar::fromLatin1(CurrentCase(s)));
-    plate["a"] = Number(s.a);
-    plate["b"] = Number(s.b);
-    plate["t"] = Number(s.t);
-    plate["E"] = Number(s.E);
-    plate["nu"] = Number(s.nu);
-    plate["ro"] = Number(s.ro);
-    plate[LoadValueName(s.LoadType)] = Number(LoadValue(s));
-    if (s.LoadType == ECCENTRIC) plate["p"] = Number(s.p);  // read for every solid plate, used by this load only
+    plate["a"] = StoredNumber(s.a);
+    plate["b"] = StoredNumber(s.b);
+    plate["t"] = StoredNumber(s.t);
+    plate["E"] = StoredNumber(s.E);
+    plate["nu"] = StoredNumber(s.nu);
+    plate["ro"] = StoredNumber(s.ro);
+    plate[LoadValueName(s.LoadType)] = StoredNumber(LoadValue(s));
+    if (s.LoadType == ECCENTRIC) plate["p"] = StoredNumber(s.p);  // read for every solid plate, used by this load only
     plate["D"] = Number(D(s));
     return plate;
 }
