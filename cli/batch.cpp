@@ -185,10 +185,13 @@ LineRequest RequestOfLine(const Request& base, const QString& where, std::string
     if (utf8.hasError()) return Failed(where, QStringLiteral("it is not UTF-8 text"));
     QJsonParseError parsed{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parsed);
+    // A line cut off inside a value is found past its end: the column after the last character.
     if (parsed.error != QJsonParseError::NoError)
-        return Failed(where, QStringLiteral("it is not valid JSON (%1 at column %2)")
-                                 .arg(parsed.errorString())
-                                 .arg(QString::fromUtf8(bytes.first(parsed.offset)).size() + 1));
+        return Failed(
+            where,
+            QStringLiteral("it is not valid JSON (%1 at column %2)")
+                .arg(parsed.errorString())
+                .arg(QString::fromUtf8(bytes.first(std::clamp<qsizetype>(parsed.offset, 0, bytes.size()))).size() + 1));
     if (!doc.isObject()) return Failed(where, QStringLiteral("it holds a list, not a plate (an object in braces { })"));
     QJsonObject object = doc.object();
     // The caller's own name for the line, in either form: line numbers restart where a batch is split.

@@ -34,6 +34,12 @@
 #include "model/input_model.h"
 #include "model/input_selection.h"
 
+// Qt's own bounds checks (Q_ASSERT in its inline views and containers) see what ASan cannot: a read past
+// the end of a line that stays inside the buffer holding it. Built without them, the target misses that.
+#if defined(QT_NO_DEBUG) || defined(NDEBUG)
+#error "orbex_fuzz needs Qt's assertions and assert(): build it with the fuzz preset (CMAKE_BUILD_TYPE Debug)"
+#endif
+
 namespace orbex {
 namespace {
 

@@ -134,6 +134,9 @@ std::vector<BadLine> BadLines() {
     const std::string file = R"("plate": "annular", "inner": "free", "outer": "simple", "load": "lineload")";
     return {
         {"invalid_json", R"({"a": "10",})", "it is not valid JSON ("},
+        // cut off: the fault lies past the end, after the last character, letters of two bytes or one
+        {"cut_off", R"({"load)", "(unterminated string at column 7)"},
+        {"cut_off_after_two_byte_letters", "{\"a\": \"\xc3\xa9\xc3\xa9", "(unterminated string at column 10)"},
         {"not_utf8", "{\"a\": \"1\xff\"}", "it is not UTF-8 text"},
         {"empty", "", "it is empty"},
         {"blank", " \t ", "it is empty"},
