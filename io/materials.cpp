@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include "io/regular_file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -137,11 +139,18 @@ MaterialTable LoadMaterials(const QString& userPath) {
         table.userFileError = QStringLiteral("Cannot read %1: %2").arg(userPath, what);
         return table;
     };
-    if (QFileInfo(userPath).isDir()) return failed(QStringLiteral("it is a folder, not a materials file"));
-    QFile file(userPath);
-    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
-    if (file.size() > kMaxMaterialsBytes) return failed(QStringLiteral("it is larger than 4 MiB"));
-    const MaterialsRead read = ParseMaterials(file.read(kMaxMaterialsBytes + 1), userPath);
+    // Only a regular file is read, without waiting: a pipe in its place would hold up every run for good.
+    const SmallFileRead file = ReadSmallRegularFile(userPath, kMaxMaterialsBytes);
+    switch (file.fault) {
+        case SmallFileRead::Fault::None: break;
+        case SmallFileRead::Fault::Unreadable:
+            if (QFileInfo(userPath).isDir()) return failed(QStringLiteral("it is a folder, not a materials file"));
+            return failed(file.reason);
+        case SmallFileRead::Fault::NotRegular:
+            return failed(QStringLiteral("it is not a regular file (a pipe or a device)"));
+        case SmallFileRead::Fault::TooLarge: return failed(QStringLiteral("it is larger than 4 MiB"));
+    }
+    const MaterialsRead read = ParseMaterials(file.bytes, userPath);
     if (!read.materials) {
         table.userFileError = read.error;
         return table;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -165,6 +170,37 @@ TEST_F(UserFile, AFolderInItsPlaceIsNamed) {
     const MaterialTable table = LoadMaterials(path);
     EXPECT_EQ(table.userFileError, "Cannot read " + path + ": it is a folder, not a materials file");
     EXPECT_EQ(table.materials.size(), BuiltInMaterials().size());
+}
+
+// A pipe in the file's place, with nobody writing to it, would hold up the window's start and every
+// --material for good: it is refused at once. Read in a child process, so that a read that waits fails the
+// test instead of hanging it.
+TEST_F(UserFile, APipeInItsPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray error = LoadMaterials(path).userFileError.toUtf8();
+        _exit(write(answer[1], error.constData(), static_cast<std::size_t>(error.size())) == error.size() ? 0 : 1);
+    }
+    close(answer[1]);
+    int status = 0;
+    bool done = false;
+    for (int waited = 0; waited < 500 && !done; ++waited) {
+        done = waitpid(child, &status, WNOHANG) == child;
+        if (!done) usleep(10000);
+    }
+    if (!done) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(done) << "reading the materials waited on the pipe for 5 s";
+    char text[512] = {};
+    const ssize_t n = read(answer[0], text, sizeof text - 1);
+    close(answer[0]);
+    EXPECT_EQ(QString::fromUtf8(text, n > 0 ? n : 0),
+              "Cannot read " + path + ": it is not a regular file (a pipe or a device)");
 }
 
 }  // namespace
