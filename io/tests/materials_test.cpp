@@ -161,6 +161,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "material 1 \"mine\": \"strength\" must be a number > 0"},
         BrokenCase{"no_density", Entry(", \"density\": 0.284", ""),
                    "material 1 \"mine\": \"density\" must be a number > 0"},
+        // Figures a box or the design check could not hold, in psi or in MPa: they would reach the plate as
+        // 0 or infinity ("Invalid Young's Modulus" with E shown as 0).
+        BrokenCase{"E_beyond_a_float", Entry("29e6", "1e308"),
+                   "material 1 \"mine\": \"E\" must be a number from 1.7e-36 to 3.4e+38 psi, which the program holds "
+                   "in either units"},
+        BrokenCase{"E_below_a_float", Entry("29e6", "1e-300"),
+                   "material 1 \"mine\": \"E\" must be a number from 1.7e-36 to 3.4e+38 psi, which the program holds "
+                   "in either units"},
+        BrokenCase{"E_beyond_a_float_in_mpa",
+                   WithEntry(R"({"id": "big", "name": "Big", "E": 1e37, "nu": 0.3, "strength": 1, "density": 1})")
+                       .replace("in-lb", "si"),
+                   "material 1 \"big\": \"E\" must be a number from 1.2e-38 to 2.3e+36 MPa, which the program holds "
+                   "in either units"},
+        BrokenCase{"nu_that_stores_as_0", Entry("0.3", "1e-300"),
+                   "material 1 \"mine\": \"nu\" must be a number between 0 and 1, as a box holds it"},
+        BrokenCase{"nu_that_stores_as_1", Entry("0.3", "0.99999999"),
+                   "material 1 \"mine\": \"nu\" must be a number between 0 and 1, as a box holds it"},
+        BrokenCase{"strength_below_a_double_in_mpa", Entry("36000", "1e-307"),
+                   "material 1 \"mine\": \"strength\" must be a number from 3.2e-306 to 1.8e+308 psi, which the "
+                   "program holds in either units"},
+        BrokenCase{"density_beyond_a_double_in_kg_per_m3", Entry("0.284", "1e305"),
+                   "material 1 \"mine\": \"density\" must be a number from 2.2e-308 to 6.5e+303 lb/in^3, which the "
+                   "program holds in either units"},
         BrokenCase{"kind", Entry("\"density\"", "\"strength_kind\": \"ultimate\", \"density\""),
                    "material 1 \"mine\": \"strength_kind\" must be \"yield\", \"proof\" or \"tensile\""}),
     [](const auto& info) { return std::string(info.param.name); });
