@@ -183,6 +183,11 @@ LineRequest RequestOfLine(const Request& base, const QString& where, std::string
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8.decode(bytes);
     if (utf8.hasError()) return Failed(where, QStringLiteral("it is not UTF-8 text"));
+    // The JSON parser takes a raw NUL inside a string, which would end the box text in a C string.
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        return Failed(where,
+                      QStringLiteral("it holds a NUL byte (character 0) at column %1, which JSON text never holds")
+                          .arg(QString::fromUtf8(bytes.first(nul)).size() + 1));
     QJsonParseError parsed{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parsed);
     // A line cut off inside a value is found past its end: the column after the last character.

@@ -138,6 +138,8 @@ std::vector<BadLine> BadLines() {
         {"cut_off", R"({"load)", "(unterminated string at column 7)"},
         {"cut_off_after_two_byte_letters", "{\"a\": \"\xc3\xa9\xc3\xa9", "(unterminated string at column 10)"},
         {"not_utf8", "{\"a\": \"1\xff\"}", "it is not UTF-8 text"},
+        {"nul_in_a_box", std::string("{\"a\": \"10\", \"ro\": \"7.5\0\"}", 25),
+         "it holds a NUL byte (character 0) at column 23, which JSON text never holds"},
         {"empty", "", "it is empty"},
         {"blank", " \t ", "it is empty"},
         {"list", "[1, 2]", "it holds a list, not a plate"},
