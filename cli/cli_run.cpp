@@ -698,6 +698,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         return Immediately(Usage(problem));
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
+    if (parser.isSet(saveOpt) && request.savePath.isEmpty()) return Immediately(Usage("--save needs a file name"));
     request.reportPath = parser.value(reportOpt);
     if (parser.isSet(reportOpt) && request.reportPath.isEmpty())
         return Immediately(Usage("--report needs a file name"));
