@@ -56,6 +56,9 @@ const char* LevelName(MessageLevel level) {
 }
 
 QString Words(const std::string& list) { return QString::fromStdString(list); }
+// The same list for the help, which wraps lines only at blanks: "lineload, uniform, ...", so that no word is
+// cut in two there or in the man page made from it.
+QString HelpWords(const std::string& list) { return Words(list).replace(QLatin1Char('|'), QStringLiteral(", ")); }
 
 QJsonObject PlateJson(const PlateState& s) {
     QJsonObject plate;
@@ -89,7 +92,7 @@ constexpr std::array kBoxes{
     Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
     Box{"ro", "load radius, in or mm (box txtro)", &InputTexts::txtro},
     Box{"value",
-        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N·mm/mm), thetao (rad) or yo (in or mm) "
+        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N.mm/mm), thetao (rad) or yo (in or mm) "
         "of the load type (box txtLoad)",
         &InputTexts::txtLoad},
     Box{"p", "eccentricity of the eccentric pressure, in or mm (box txtpVal)", &InputTexts::txtpVal},
@@ -505,17 +508,17 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
+    const QCommandLineOption plateOpt("plate", "Plate type: " + HelpWords(PlateWords()) + " (default annular).", "type",
                                       "annular");
-    const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
+    const QCommandLineOption innerOpt("inner", "Inner edge: " + HelpWords(EdgeWords()) + " (default free).", "edge",
                                       "free");
-    const QCommandLineOption outerOpt("outer", "Outer edge: " + Words(EdgeWords()) + " (default simple).", "edge",
+    const QCommandLineOption outerOpt("outer", "Outer edge: " + HelpWords(EdgeWords()) + " (default simple).", "edge",
                                       "simple");
-    const QCommandLineOption loadOpt("load", "Load type: " + Words(LoadWords()) + " (default lineload).", "type",
+    const QCommandLineOption loadOpt("load", "Load type: " + HelpWords(LoadWords()) + " (default lineload).", "type",
                                      "lineload");
     const QCommandLineOption unitsOpt(
         "units",
-        "Units of the box texts, --at, --xy and every value printed: " + Words(UnitWords()) +
+        "Units of the box texts, --at, --xy and every value printed: " + HelpWords(UnitWords()) +
             " (in, lb, psi or mm, N, MPa; default: the plate file's, else in-lb). "
             "A plate file in the other system is converted.",
         "system");

@@ -748,6 +748,18 @@ TEST(OrbexCli, HelpNamesEveryOption) {
 }
 
 // Box texts are typed by the user: whatever they hold, the run ends with a solved or a rejected plate.
+// The help is plain ASCII, which help2man copies into the man page as it is (a UTF-8 middle dot showed
+// there as "N??mm/mm"), and its lines wrap at blanks only: every word of the lists is whole in it.
+TEST(OrbexCli, HelpIsAsciiWithEveryWordWhole) {
+    const std::string help = Cli({"--help"}).out;
+    EXPECT_TRUE(std::all_of(help.begin(), help.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    for (const std::string& list : {PlateWords(), EdgeWords(), LoadWords(), UnitWords()}) {
+        std::istringstream words(list);
+        for (std::string word; std::getline(words, word, '|');) EXPECT_THAT(help, HasSubstr(" " + word)) << word;
+    }
+    EXPECT_THAT(help, HasSubstr("N.mm/mm"));
+}
+
 TEST(OrbexCli, NoBoxTextCrashes) {
     const std::string garbage[] = {"",
                                    " ",
