@@ -223,7 +223,6 @@ int FuzzPlateFile(Bytes in) {
             "a plate's selection changed on the way through a file");
 
     PlateState s;
-    FillCaseTable(s);
     s.PlateType = plate.plate, s.InnerEdge = plate.inner, s.OuterEdge = plate.outer, s.LoadType = plate.load;
     InputTexts texts = plate.boxes;
     DropMessages sink;

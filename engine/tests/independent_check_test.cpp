@@ -127,7 +127,6 @@ RandomPlate RandomValidPlate(std::mt19937& rng, int i) {
 
     RandomPlate out;
     PlateState& s = out.plate;
-    FillCaseTable(s);
     s.PlateType = c.plate;
     s.InnerEdge = c.inner;
     s.OuterEdge = c.outer;
@@ -306,7 +305,6 @@ TEST(TrueExtremes, HoldEverySampleAndTheReadOutsBesideTheLoad) {
     // and the central pressure, on circles from far inside the first sample radius to a fifth of the plate
     for (int i = 0; i < 40; ++i) {
         PlateState s;
-        FillCaseTable(s);
         s.PlateType = SOLID, s.InnerEdge = FREE, s.OuterEdge = i % 2 ? FIXED : SIMPLE, s.LoadType = CENTRAL;
         s.a = static_cast<float>(std::exp(uniform(std::log(0.5), std::log(100.0))));
         s.t = static_cast<float>(s.a * std::exp(uniform(std::log(1e-3), std::log(0.25))));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/analysis.h"
 #include "engine/eccentric_mesh.h"
 #include "model/units.h"
 #include "ui/design/stress_graph.h"
@@ -150,8 +151,9 @@ public:
         return {};
     }
 
-    QList<ReportBlock> DesignBlocks(const DesignFigures& figures, const QString& material) const {
+    QList<ReportBlock> DesignBlocks(const DesignAnalysis& design, const QString& material) const {
         const DesignInputs& d = s_.design;
+        const DesignFigures& figures = design.figures;
         const DesignUnits names = DesignUnitsOf(units_);
         QString problem;
         if (d.strength == 0)
@@ -183,12 +185,12 @@ public:
             b.text = text;
             blocks << b;
         };
-        if (!problem.isEmpty() || !figures.available) {
+        if (!problem.isEmpty() || !figures.available || !design.sizing) {
             paragraph(QStringLiteral("No check: ") +
                       (!figures.available ? QString::fromStdString(figures.reason) : problem) + '.');
         } else {
-            const DesignCheck c = CheckDesign(s_, figures);
-            const ThicknessNeeded t = RequiredThickness(s_, names);
+            const DesignCheck& c = design.sizing->check;
+            const ThicknessNeeded& t = design.sizing->thickness;
             const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
                 if (!v) return QStringLiteral("none (see the notes)");
                 return (upperBound ? QStringLiteral("at most ") : QString()) + Length(*v);
@@ -244,12 +246,16 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         b.text = text;
         section.blocks << b;
     };
-    DesignFigures figures;
+    if (!results.radial && !results.mesh) return;
+    const bool design = HasDesignInputs(s, material);
+    const DesignUnits names = DesignUnitsOf(source.units);
+    const bool checkable = design && s.design.strength > 0 && DesignInputProblem(s.design, names).empty();
+    const DesignAnalysis analysis = AnalyseDesign(s, results.radial, results.mesh, checkable ? &names : nullptr);
     StressCurves curves;
     bool graph = false;
     // Each table first, so that the heading stays with it.
     if (results.radial) {
-        const RadialStresses stresses = SolveDesignStresses(s, *results.radial);
+        const RadialStresses& stresses = *analysis.sizedFrom();
         section.blocks << report.StressTable(StressRows(stresses), false);
         paragraph(
             results.radial->exact
@@ -257,12 +263,10 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
                                  "lower face is the one away from a positive load.")
                 : QStringLiteral(
                       "The largest stresses over the plate; the lower face is the one away from a positive load."));
-        figures = FiguresOf(*results.radial, stresses);
         curves = CurvesOf(stresses, s.b);
         graph = true;
-    } else if (results.mesh) {
-        const EccentricStresses stresses = SolveEccentricStresses(s);
-        figures = FiguresOf(*results.mesh, stresses);
+    } else {
+        const EccentricStresses& stresses = *analysis.eccentricStresses;
         if (stresses.available) {
             section.blocks << report.StressTable(StressRows(stresses), true);
             paragraph(
@@ -274,21 +278,17 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
             paragraph(QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(stresses.reason) +
                       QStringLiteral(" (the exact solution does not apply)."));
         }
-    } else {
-        return;
     }
-    section.blocks << report.ReactionBlocks(SolveReactions(s));
+    section.blocks << report.ReactionBlocks(analysis.reactions);
     source.sections << section;
-    const bool design = HasDesignInputs(s, material);
     if (design) {
-        ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(figures, material)};
+        ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(analysis, material)};
         check.keepTogether = true;
         source.sections << check;
     }
 
     if (!graph) return;
-    if (design && s.design.strength > 0 && DesignInputProblem(s.design, DesignUnitsOf(source.units)).empty())
-        curves.allowable = AllowableStress(s.design);
+    if (checkable) curves.allowable = AllowableStress(s.design);
     curves.stressUnit = report.Unit(Dimension::Pressure);
     curves.lengthUnit = report.Unit(Dimension::Length);
     ReportFigure f;

@@ -239,7 +239,6 @@ void ReportTest::everyLoadFitsOneToThreeVectorPages() {
 // lists them as Calculate's log has them, read here from the model itself.
 void ReportTest::messagesAreThoseCalculateShowed() {
     PlateState s;
-    FillCaseTable(s);
     s.PlateType = ANNULAR;
     s.InnerEdge = FREE;
     s.OuterEdge = FIXED;
@@ -411,7 +410,6 @@ void ReportTest::emptySectionsAreLeftOut() {
 void ReportTest::anSIReportNamesTheUnitsOfThePlate() {
     const auto solve = [](PlateCode type, LoadCode load, InputTexts texts) {
         PlateState s;
-        FillCaseTable(s);
         s.PlateType = type;
         s.InnerEdge = FREE;
         s.OuterEdge = SIMPLE;

@@ -175,7 +175,7 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     }
     // The read-out row holds the engine's values at the cursor.
     PlateState copy = o.plate;
-    const ResultPoint at = EvaluateAtRadius(copy, o.plate.r);
+    const ResultPoint at = EvaluateAtRadius(copy, o.window.cursorRadius());
     QStringList cursor;
     for (const QString& line : lines.mid(0, table))
         if (line.startsWith(QStringLiteral("cursor\t"))) cursor = line.split('\t');
@@ -292,7 +292,7 @@ void ResultsExportsTest::headerNamesThePlate() {
         auto* header = o.window.findChild<QLabel*>(QStringLiteral("lblPlate"));
         QVERIFY(header);
         const QString whole = header->toolTip();
-        const QString plate = QStringLiteral("Annular plate, case ") + QChar::fromLatin1(CurrentCase(o.plate));
+        const QString plate = QStringLiteral("Annular plate, case ") + QChar::fromLatin1(CaseLetter(o.plate));
         for (const QString& part : {plate, QStringLiteral("inner edge ") + (wanted.inner == FREE ? "free" : "guided"),
                                     QStringLiteral("a = %1 in").arg(wanted.a == 10 ? "10.0" : "123.45"),
                                     QStringLiteral("t = %1 in").arg(wanted.t == 0.5f ? "0.5" : "2.125")})
@@ -339,18 +339,18 @@ void ResultsExportsTest::largeGraphCursorIsTheResultsWindowsCursor() {
     GraphWindow* y = o.window.OpenGraph(0);
     QVERIFY(QTest::qWaitForWindowExposed(y));
     y->picture()->Render();  // lay the plot out as painted
-    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.window.cursorRadius()));
 
     o.window.MoveCursor(XOfRadius(o.plate, 6.0));
-    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
-    QCOMPARE(o.plate.r, 6.0f);
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.window.cursorRadius()));
+    QCOMPARE(o.window.cursorRadius(), 6.0f);
 
     // A click in the large graph moves the results window's cursor, snapped to its bar as ever.
     QTest::mouseClick(y->picture(), Qt::LeftButton, {}, PixelOf(*y, 8.3));
-    QVERIFY2(std::fabs(o.plate.r - 8.3) < 0.1, qPrintable(QString::number(o.plate.r)));
-    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+    QVERIFY2(std::fabs(o.window.cursorRadius() - 8.3) < 0.1, qPrintable(QString::number(o.window.cursorRadius())));
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.window.cursorRadius()));
     QCOMPARE(o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"))->text(),
-             QString::fromStdString(FormatSignificant(o.plate.r)));
+             QString::fromStdString(FormatSignificant(o.window.cursorRadius())));
 }
 
 void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
@@ -359,7 +359,7 @@ void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
     QVERIFY(QTest::qWaitForWindowExposed(mr));
     mr->picture()->Render();
     const QPoint at = PixelOf(*mr, 9.0);
-    const float before = o.plate.r;
+    const float before = o.window.cursorRadius();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), mr->picture()->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(mr->picture(), &move);
@@ -376,13 +376,12 @@ void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
         text.contains(QStringLiteral("Mr = ") + QString::fromStdString(FormatSignificant(p.Mr, scale)) + " in-lb/in"),
         qPrintable(text));
     QVERIFY(!text.startsWith(QStringLiteral("cursor")));
-    QCOMPARE(o.plate.r, before);  // hovering moves no cursor
+    QCOMPARE(o.window.cursorRadius(), before);  // hovering moves no cursor
 }
 
 // The example plate typed in SI: the CSV's header, the header line, the large graph's axes and read-out.
 void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
     PlateState plate;
-    FillCaseTable(plate);
     plate.PlateType = ANNULAR, plate.InnerEdge = FREE, plate.OuterEdge = SIMPLE, plate.LoadType = LINELOAD;
     InputTexts texts = StartTexts(UnitSystem::SI);
     texts.txtOD = "254", texts.txtID = "127", texts.txtThick = "12.7", texts.txtro = "190.5";
@@ -445,7 +444,7 @@ void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
                     (3 + nu) * r * r / 16);
     };
     o.window.MoveCursor(XOfRadius(o.plate, 1.0));
-    QCOMPARE(o.plate.r, 1.0f);
+    QCOMPARE(o.window.cursorRadius(), 1.0f);
     o.Trigger("FileCopy");
     const QStringList copied = o.desktop.clipboard.split('\n');
     const auto row = [&copied](const char* name) {
