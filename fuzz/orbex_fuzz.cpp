@@ -184,15 +184,17 @@ int FuzzCli(Bytes in) {
     parsed.request->savePath.clear();
     const cli::Solved solved = cli::Solve(*parsed.request);
     if (!solved.solution) return 0;
-    if (const auto& design = solved.solution->design) {
+    const auto& chain = solved.solution->calc.design;
+    if (chain && chain->sizing && solved.solution->designGiven) {
         // Inputs that passed the option checks give utilisations and a weight that are numbers (an extreme
         // quotient may overflow to infinity, never to NaN or below zero), and a thickness a plate can have.
-        if (design->figures.available)
-            Require(design->check.utilisationStress >= 0 && design->check.utilisationDeflection >= 0,
+        const DesignSizing& design = *chain->sizing;
+        if (chain->figures.available)
+            Require(design.check.utilisationStress >= 0 && design.check.utilisationDeflection >= 0,
                     "a design check gave a utilisation that is negative or not a number");
-        Require(design->weight >= 0, "a plate's weight is negative or not a number");
+        Require(design.weight >= 0, "a plate's weight is negative or not a number");
         for (const std::optional<double>& t :
-             {design->thickness.tStress, design->thickness.tDeflection, design->thickness.tRequired})
+             {design.thickness.tStress, design.thickness.tDeflection, design.thickness.tRequired})
             Require(!t || (std::isfinite(*t) && *t > 0), "a thickness needed is not a positive finite number");
     }
     const std::string json = cli::JsonOutput(*solved.solution);
