@@ -50,6 +50,11 @@ struct TrueRange {
 struct TrueExtremes {
     TrueRange y, theta, Mr, Mt, Q;
 };
+// The largest magnitude of the range: the scale its values' round-off is judged against.
+inline double ScaleOf(const TrueRange& range) {
+    const double max = range.Max < 0 ? -range.Max : range.Max, min = range.Min < 0 ? -range.Min : range.Min;
+    return max > min ? max : min;
+}
 // Values of one quantity closer than this fraction of its largest magnitude on the plate are equal as far
 // as the extremes tell: round-off, as on a stretch where the quantity is constant.
 inline constexpr double kExtremeTie = 1e-12;

@@ -184,8 +184,7 @@ int FuzzCli(Bytes in) {
     parsed.request->savePath.clear();
     const cli::Solved solved = cli::Solve(*parsed.request);
     if (!solved.solution) return 0;
-    const auto& chain = solved.solution->calc.design;
-    if (chain && chain->sizing && solved.solution->designGiven) {
+    if (const auto& chain = solved.solution->calc.design; chain && chain->sizing) {
         // Inputs that passed the option checks give utilisations and a weight that are numbers (an extreme
         // quotient may overflow to infinity, never to NaN or below zero), and a thickness a plate can have.
         const DesignSizing& design = *chain->sizing;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/analysis.h"
+#include "engine/number_format.h"
 #include "engine/eccentric_mesh.h"
 #include "model/units.h"
 #include "ui/design/stress_graph.h"
@@ -57,13 +58,10 @@ namespace {
 // The graph's height against its width where it stands in a section of its own (the mesh report).
 constexpr double kGraphAspect = 0.3;
 
-// A figure as the report writes it, five significant digits, but stresses and strengths of a hundred
-// thousand psi and more written out (250000, not 2.5e+05), as in the design window; 0 for what lies
-// below 1e-10 of scale, the rounding of terms that cancel.
+// A figure as the report writes it: the windows' four significant digits, with stresses and strengths of
+// tens of thousands written out (36000, not 3.600e+04) as in the design window; 0 for round-off of scale.
 QString Figure(double v, double scale = 0) {
-    if (std::fabs(v) < 1e-10 * scale) v = 0;
-    if (std::fabs(v) >= 1e5 && std::fabs(v) < 1e9) return QString::number(std::round(v), 'f', 0);
-    return ReportNumber(v);
+    return QString::fromStdString(FormatSignificantWide(IsRoundOff(v, scale) ? 0 : v));
 }
 
 class StressReport {
@@ -102,7 +100,8 @@ public:
     }
 
     // What each supported edge carries, and the applied load against the reactions.
-    QList<ReportBlock> ReactionBlocks(const Reactions& r) const {
+    QList<ReportBlock> ReactionBlocks(const DesignAnalysis& design) const {
+        const Reactions& r = design.reactions;
         ReportBlock b;
         if (!r.available) {
             b.text = QStringLiteral("Support reactions: not available, ") + QString::fromStdString(r.reason) + '.';
@@ -115,10 +114,9 @@ public:
                               QStringLiteral("Mr (%1)").arg(Unit(Dimension::Moment)),
                               QStringLiteral("total (%1)").arg(Unit(Dimension::Force))};
         const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)});
-        const double shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
-                     moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
         const auto row = [&](const QString& edge, const EdgeReaction& e) {
-            t.rows << QStringList{edge, Figure(e.Q, shear), Figure(e.Mr, moment), Figure(e.total, force)};
+            t.rows << QStringList{edge, Figure(e.Q, design.shearScale), Figure(e.Mr, design.momentScale),
+                                  Figure(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
         row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
@@ -279,7 +277,7 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
                       QStringLiteral(" (the exact solution does not apply)."));
         }
     }
-    section.blocks << report.ReactionBlocks(analysis.reactions);
+    section.blocks << report.ReactionBlocks(analysis);
     source.sections << section;
     if (design) {
         ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(analysis, material)};

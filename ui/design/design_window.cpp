@@ -32,8 +32,8 @@ const QColor kGrey(192, 192, 192), kNavy(0, 0, 128), kFailed(176, 0, 0), kPassed
 // Four significant digits, as every figure of the window; stresses of tens of thousands of psi are
 // written out (36000, not 3.600e+04).
 QString Sig(double v) { return QString::fromStdString(FormatSignificantWide(v)); }
-// A reaction or a balance below 1e-9 of the largest of its kind is rounding of sums that cancel: 0.
-QString Sig(double v, double scale) { return Sig(std::fabs(v) < 1e-9 * scale ? 0 : v); }
+// A reaction or a balance that is round-off of the largest of its kind: 0.
+QString Sig(double v, double scale) { return Sig(IsRoundOff(v, scale) ? 0 : v); }
 
 // A stored value as a box shows it: the shortest text that reads back to it, empty for none.
 QString BoxText(double v) {
@@ -248,8 +248,7 @@ void DesignWindow::ShowReactions() {
         return;
     }
     const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)}),
-                 shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
-                 moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
+                 shear = design_.shearScale, moment = design_.momentScale;
     const auto row = [&](const EdgeReaction& e, QLabel* q, QLabel* m, QLabel* total) {
         q->setText(Sig(e.Q, shear));
         m->setText(Sig(e.Mr, moment));

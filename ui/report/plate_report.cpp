@@ -59,11 +59,6 @@ QString LoadPhrase(const PlateState& s, UnitSystem units, const char* phrase) {
     return text.arg(LoadValueText(s, units), ro);
 }
 
-QString Short(double v) {
-    QString text = QString::number(v, 'g', 4);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
-
 QString LevelWord(MessageLevel level) {
     switch (level) {
         case MessageLevel::Error: return QStringLiteral("Error");
@@ -262,12 +257,9 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
 
 }  // namespace
 
-QString Significant(double v, double scale) { return ReportNumber(std::fabs(v) < 1e-10 * scale ? 0 : v); }
+QString Significant(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
 
-QString ReportNumber(double v) {
-    QString text = QString::number(v, 'g', 5);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
+QString ReportNumber(double v) { return QString::fromStdString(FormatSignificant(v)); }
 
 std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& results) {
     std::array<TrueRange, kQuantityCount> extremes;
@@ -322,11 +314,11 @@ PlotPlan QuantityPlot(const PlateState& s, const RadialSolution& results, int k,
     plan.xMax = s.a;
     for (const ResultPoint& p : results.samples) plan.curve.emplace_back(p.r, p.*q.value);
     if (s.ro > s.b && s.ro < s.a) plan.marks.push_back({s.ro, QStringLiteral("ro")});
-    if (const double scale = (results.extremes.*q.range).GraphScale; scale != 0) {
-        const TrueExtremes& all = results.trueExtremes;
-        const TrueRange e = std::array<TrueRange, 5>{all.y, all.theta, all.Mr, all.Mt, all.Q}[k];
+    if ((results.extremes.*q.range).GraphScale != 0) {
+        const TrueRange& e = results.trueExtremes.*q.extreme;
+        const double scale = ScaleOf(e);
         const auto label = [scale](const char* what, double v) {
-            return QString::fromLatin1(what) + Short(std::fabs(v) < 1e-10 * scale ? 0 : v);
+            return QString::fromLatin1(what) + Significant(v, scale);
         };
         plan.points.push_back({e.rMax, e.Max, label("max ", e.Max), false});
         if (e.Min != e.Max) plan.points.push_back({e.rMin, e.Min, label("min ", e.Min), true});
@@ -440,11 +432,11 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     {
         const bool solid = s.PlateType == SOLID;
         const ResultPoint& outer = results.samples.back();  // the last sample lies on r = a
-        const Extremes& e = results.extremes;
-        const auto y = [&e](double v) { return Significant(v, e.y.GraphScale); };
-        const auto theta = [&e](double v) { return Significant(v, e.theta.GraphScale); };
-        const auto Mr = [&e](double v) { return Significant(v, e.Mr.GraphScale); };
-        const auto Q = [&e](double v) { return Significant(v, e.Q.GraphScale); };
+        const TrueExtremes& e = results.trueExtremes;
+        const auto y = [&e](double v) { return Significant(v, ScaleOf(e.y)); };
+        const auto theta = [&e](double v) { return Significant(v, ScaleOf(e.theta)); };
+        const auto Mr = [&e](double v) { return Significant(v, std::max(ScaleOf(e.Mr), ScaleOf(e.Mt))); };
+        const auto Q = [&e](double v) { return Significant(v, ScaleOf(e.Q)); };
         ReportTable t;
         t.columns = {0.34, 0.25, 0.25, 0.16};
         t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
@@ -460,7 +452,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
                               Unit(Dimension::Moment, units)};
         t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.edge.Qb), Q(outer.Q),
                               Unit(Dimension::LineLoad, units)};
-        const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
+        const double force = 2 * std::numbers::pi * s.a * ScaleOf(e.Q);  // of the largest shear at the rim
         t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.edge.Qb, force),
                               Significant(2 * std::numbers::pi * outer.r * outer.Q, force),
                               Unit(Dimension::Force, units)};
@@ -470,17 +462,17 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     }
 
     {
-        const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
+        const std::array<TrueRange, kQuantityCount> extremes = ExtremesWithRadii(results);
         ReportTable t;
         t.columns = {0.3, 0.16, 0.12, 0.16, 0.12, 0.14};
         const QString atR = QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units));
         t.rows << QStringList{
             QStringLiteral("quantity"), QStringLiteral("largest"), atR, QStringLiteral("smallest"), atR,
             QStringLiteral("unit")};
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < kQuantityCount; ++k) {
             const QuantityInfo& q = kQuantities[k];
             const TrueRange& e = extremes[k];
-            const double scale = (results.extremes.*q.range).GraphScale;
+            const double scale = ScaleOf(e);
             t.rows << QStringList{U(q.name) + QLatin1Char(' ') + U(q.symbol),
                                   Significant(e.Max, scale),
                                   Place(s, e.rMax),
@@ -507,14 +499,15 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     if (results.exact) report.sections << ExactCentralSection(s, results, units);
 
     if (!readouts.empty()) {
-        const auto table = [&units](const std::vector<ResultPoint>& points) {
+        const auto table = [&units, &results](const std::vector<ResultPoint>& points) {
             ReportTable t;
             t.rows << QStringList{QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units))};
             for (const QuantityInfo& q : kQuantities)
                 t.rows.first() << U(q.symbol) + QStringLiteral(" (") + UnitOf(q, units) + QLatin1Char(')');
             for (const ResultPoint& p : points) {
                 QStringList row{ReportNumber(p.r)};
-                for (const QuantityInfo& q : kQuantities) row << ReportNumber(p.*q.value);
+                for (const QuantityInfo& q : kQuantities)
+                    row << Significant(p.*q.value, ScaleOf(results.trueExtremes.*q.extreme));
                 t.rows << row;
             }
             ReportBlock b;

@@ -104,10 +104,10 @@ void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolu
 // What a graph's title adds for the exact solution.
 inline constexpr const char* kExactTitle = ", exact solution";
 
-// How the report writes a result: five significant digits, "-0" as "0".
+// How the report writes a result: the windows' four significant digits (engine/number_format.h).
 QString ReportNumber(double v);
-// The same, with 0 for what lies below 1e-10 of the quantity's scale: the rounding of terms that cancel
-// (a deflection of 1e-18 in on a supported edge), not a value.
+// The same, with 0 for round-off of scale, the largest magnitude of the quantity on the plate: the rounding
+// of terms that cancel (a deflection of 1e-18 in on a supported edge), not a value.
 QString Significant(double v, double scale);
 
 }  // namespace orbex

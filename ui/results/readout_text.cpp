@@ -8,8 +8,6 @@
 
 namespace orbex {
 
-double ScaleOf(const TrueRange& range) { return std::max(std::fabs(range.Max), std::fabs(range.Min)); }
-
 QString ReadoutValue(double v, Quantity q, bool classic, double scale) {
     if (!classic) return QString::fromStdString(FormatSignificant(v, scale));
     switch (q) {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
+#include "ui/input/input_window.h"
 #include "ui/report/report.h"
 #include "ui/report/tests/pdf_text.h"
 #include "ui/results/graph_window.h"
@@ -90,6 +93,7 @@ private slots:
     void inSIEveryExportNamesTheSIUnits();
     void centralPressureExportsCarryTheExactSolution();
     void largeGraphFollowsTheResultsWindowsView();
+    void aSecondPlateReportsItsOwnEdgeValues();
 };
 
 void ResultsExportsTest::fileMenuComesFirst() {
@@ -249,7 +253,7 @@ void ResultsExportsTest::exportPdfAndPrintWriteTheReportAsShown() {
     QCOMPARE(o.desktop.exportDialogs.value(0).second, QStringLiteral("/plates/bracket.pdf"));
     const QString text = PdfText(dir.filePath(QStringLiteral("report.pdf")));
     QVERIFY(text.contains(QStringLiteral("Plate file: bracket.orbex (with unsaved changes)")));
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.5\\s+-0\\.00"))), "the cursor's read-out");
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.500\\s+-0\\.00"))), "the cursor's read-out");
 
     // The dialog opens on the locale's paper; the pages follow what is chosen there.
     for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
@@ -545,6 +549,49 @@ void ResultsExportsTest::largeGraphFollowsTheResultsWindowsView() {
     QVERIFY(!mr->findChild<QAction*>(QStringLiteral("ExactSolution"))->isChecked());
     check("classical again");
     QVERIFY(o.desktop.messages.isEmpty());
+}
+
+// One session, two plates: the line-load plate calculated and its window closed, then a solid plate under
+// the central pressure, whose report must give its own edge values (the centre slope 0), not the line
+// load's inner-edge slope.
+void ResultsExportsTest::aSecondPlateReportsItsOwnEdgeValues() {
+    QTemporaryDir dir;
+    PlateState plate;
+    RecordingDesktop desktop;
+    InputWindow input(plate, desktop);
+    QString report;
+    desktop.onOpen = [&](RecordingDesktop::Window, PlateState& s) {
+        ResultsWindow results(s, desktop.radial, desktop.opened.last().units, desktop);
+        desktop.exportPaths = {dir.filePath(QStringLiteral("report.pdf"))};
+        results.findChild<QAction*>(QStringLiteral("FileExportPdf"))->trigger();
+        report = PdfText(dir.filePath(QStringLiteral("report.pdf")));
+    };
+    const auto type = [&input](const char* box, const char* text) {
+        input.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+    };
+    // The slope row of the edge values: the inner edge (or the centre), then the outer edge.
+    const auto slopes = [&report] {
+        for (const QString& line : report.split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(QStringLiteral("slope θ")))
+                return line.trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}"))).mid(1, 2);
+        return QStringList{};
+    };
+    type("txtOD", "10"), type("txtID", "5"), type("txtThick", "0.5"), type("txtro", "7.5"), type("txtLoad", "10");
+    QPushButton* calculate = input.findChild<QPushButton*>(QStringLiteral("cmdCalc"));
+    calculate->click();
+    QCOMPARE(slopes(), (QStringList{QStringLiteral("0.0008434"), QStringLiteral("0.0007892")}));
+
+    input.findChild<QAction*>(QStringLiteral("Solid"))->trigger();
+    auto* central = input.findChild<QRadioButton*>(QStringLiteral("optCentralPress"));
+    QTest::mouseClick(central, Qt::LeftButton, {}, QPoint(6, central->height() / 2));
+    auto* fixed = input.findChild<QRadioButton*>(QStringLiteral("optOFixed"));
+    QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(6, fixed->height() / 2));
+    type("txtro", "0.5");
+    report.clear();
+    calculate->click();
+    QCOMPARE(desktop.opened.size(), 2);
+    QCOMPARE(desktop.opened.last().state.LoadType, CENTRAL);
+    QCOMPARE(slopes(), (QStringList{QStringLiteral("0.000"), QStringLiteral("0.000")}));
 }
 
 QTEST_MAIN(ResultsExportsTest)
