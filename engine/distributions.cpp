@@ -276,18 +276,40 @@ Candidate PeakBetween(Evaluate& evaluate, Member value, double sign, double lo, 
     return best;
 }
 
+// The largest and the smallest of the values seen, each at the smallest radius where a value equal to it
+// within round-off lies: on a stretch where a quantity is constant (Mr and Mt inside the circle of a load on
+// a solid plate) the last bits differ from radius to radius, and from one system of units to the other, so
+// the first place of the stretch is named, not the one whose rounding happened to come out largest. The
+// value is the largest one seen all the same, so that no sample or read-out lies beyond it.
+TrueRange RangeOf(const std::vector<Candidate>& seen) {
+    double largest = -std::numeric_limits<double>::infinity(), smallest = -largest, scale = 0;
+    for (const Candidate& c : seen) {
+        if (c.value > largest) largest = c.value;  // of equal ones (0 and -0) the first stays
+        if (c.value < smallest) smallest = c.value;
+        scale = std::max(scale, std::fabs(c.value));
+    }
+    const double tie = kExtremeTie * scale;
+    TrueRange range{largest, smallest, std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity()};
+    for (const Candidate& c : seen) {
+        if (c.value >= largest - tie) range.rMax = std::min(range.rMax, c.r);
+        if (c.value <= smallest + tie) range.rMin = std::min(range.rMin, c.r);
+    }
+    if (!std::isfinite(range.rMax)) range.rMax = 0;  // nothing seen, or nothing but NaN
+    if (!std::isfinite(range.rMin)) range.rMin = 0;
+    return range;
+}
+
 // The largest and the smallest value over the segments: the nodes, and between two nodes whose slopes
 // show a peak between them (rising, then falling; for the smallest value the other way round), the peak.
-// Offered in order of radius, so that of equal values the first stays.
 template <typename Evaluate>
 TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Member value) {
-    Candidate largest{-std::numeric_limits<double>::infinity(), 0}, smallest = largest;  // of value, of -value
+    std::vector<Candidate> seen;
     for (const Segment& n : segments) {
         for (std::size_t i = 0; i < n.size(); ++i) {
             const ResultPoint& here = n[i].value;
             const double v = here.*value;
-            if (v > largest.value) largest = {v, here.r};
-            if (-v > smallest.value) smallest = {-v, here.r};
+            seen.push_back({v, here.r});
             if (i + 1 == n.size()) break;
             // A peak of value: rising, then falling, not flat at both ends; of -value the other way round.
             const double slope = n[i].slope.*value, nextSlope = n[i + 1].slope.*value;
@@ -299,16 +321,16 @@ TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Me
             if (peak) {
                 const ResultPoint& start = v >= w ? here : next;
                 const Candidate c = PeakBetween(evaluate, value, 1, here.r, next.r, start.r, start.*value);
-                if (c.value > largest.value) largest = c;
+                seen.push_back(c);
             }
             if (trough) {
                 const ResultPoint& start = -v >= -w ? here : next;
                 const Candidate c = PeakBetween(evaluate, value, -1, here.r, next.r, start.r, -(start.*value));
-                if (c.value > smallest.value) smallest = c;
+                seen.push_back({-c.value, c.r});
             }
         }
     }
-    return {largest.value, -smallest.value, largest.r, smallest.r};
+    return RangeOf(seen);
 }
 
 }  // namespace
@@ -330,15 +352,25 @@ float SampleRadius(const PlateState& s, int i) {
 
 namespace {
 
-// The segments split where the lines may jump (breakAt); d is the plate's rigidity.
+// The segments split where the lines may jump (breakAt); d is the plate's rigidity. A read-out may sit on
+// a break or one float step to either side of it, where the values are those of the closed forms at that
+// float rather than the limit at the break: each side is a node of its own. A break inside the first
+// sample radius (a ring smaller than the radius that stands in for the centre of a solid plate) starts the
+// search there, so that the values inside the ring count too.
 template <typename Evaluate>
 TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& samples, std::span<const float> breakAt,
                               Evaluate& evaluate) {
-    const float first = samples.front().r, a = s.a;
+    const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
-        if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
+        if (r > 0 && r >= s.b && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end())
+            breaks.push_back(r);
     std::sort(breaks.begin(), breaks.end());
+    float first = samples.front().r;
+    if (!breaks.empty() && breaks.front() < first) {
+        const float below = std::nextafter(breaks.front(), 0.0f);
+        first = below > 0 ? below : breaks.front();
+    }
 
     // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside.
     const auto sampleAt = [&samples](float r) -> const ResultPoint* {
@@ -357,13 +389,22 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
     std::vector<Segment> segments;
     segments.reserve(breaks.size() + 1);
     float lo = first;
+    std::vector<float> inside;
     for (std::size_t k = 0; k <= breaks.size(); ++k) {
-        const float hi = k < breaks.size() ? breaks[k] : a;
+        const bool afterBreak = k > 0, beforeBreak = k < breaks.size();
+        const float hi = beforeBreak ? breaks[k] : a;
+        inside.clear();
+        for (const ResultPoint& p : samples) inside.push_back(p.r);
+        if (afterBreak) inside.push_back(std::nextafter(lo, a));
+        if (beforeBreak) inside.push_back(std::nextafter(hi, 0.0f));
+        std::erase_if(inside, [lo, hi](float r) { return !(r > lo && r < hi); });
+        std::sort(inside.begin(), inside.end());
+        inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+
         Segment& segment = segments.emplace_back();
-        segment.reserve(samples.size() + 2);
-        segment.push_back(node(at(lo, k > 0), k > 0));
-        for (const ResultPoint& p : samples)
-            if (p.r > lo && p.r < hi) segment.push_back(node(p, false));
+        segment.reserve(inside.size() + 2);
+        segment.push_back(node(at(lo, afterBreak), afterBreak));
+        for (const float r : inside) segment.push_back(node(at(r, false), false));
         if (hi > lo) segment.push_back(node(at(hi, false), false));
         lo = hi;
     }

@@ -196,10 +196,12 @@ void InputWindow::WireFile() {
     connect(ui_->File, &QMenu::aboutToShow, this, &InputWindow::ShowRecentFiles);
     ShowRecentFiles();
 
-    // Typing is a change; Calculate's rewrite of the boxes is not (setText sends no textEdited).
-    for (QLineEdit* box : boxes_) {
-        connect(box, &QLineEdit::textEdited, this, &InputWindow::MarkModified);
-        box->installEventFilter(this);
+    // Typing is a change; Calculate's rewrite of the boxes is not (setText sends no textEdited). What is
+    // typed is what a save writes.
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        connect(boxes_[i], &QLineEdit::textEdited, this, &InputWindow::MarkModified);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i] { rewritten_[i].active = false; });
+        boxes_[i]->installEventFilter(this);
     }
     setAcceptDrops(true);
 }
@@ -327,9 +329,19 @@ void InputWindow::SetTexts(const InputTexts& t) {
 void InputWindow::Calculate() {
     desktop_.SetBusy(true);
     InputTexts texts = Texts();
+    const InputTexts before = texts;
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
     const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
     SetTexts(texts);
+    for (std::size_t i = 0; i < kBoxWords.size(); ++i) {  // in the order of boxes_
+        const std::string &was = before.*kBoxWords[i].text, &now = texts.*kBoxWords[i].text;
+        Rewritten& r = rewritten_[i];
+        if (now == was) continue;
+        // A box rewritten again keeps the text first typed.
+        if (!(r.active && was == r.shown)) r.typed = was;
+        r.shown = now;
+        r.active = true;
+    }
     const DesignInputs design = plate_.design;
     switch (result.outcome) {
         case CalcOutcome::Rejected: break;
@@ -340,6 +352,15 @@ void InputWindow::Calculate() {
     if (plate_.design != design) MarkModified();
     // The result window restores the pointer itself; this covers a window that returned early.
     desktop_.SetBusy(false);
+}
+
+InputTexts InputWindow::TypedTexts() const {
+    InputTexts t = Texts();
+    for (std::size_t i = 0; i < kBoxWords.size(); ++i) {
+        std::string& text = t.*kBoxWords[i].text;
+        if (rewritten_[i].active && text == rewritten_[i].shown) text = rewritten_[i].typed;
+    }
+    return t;
 }
 
 void InputWindow::SetMaterials(MaterialTable table) {
@@ -480,6 +501,7 @@ void InputWindow::NewPlate() {
     ShowMaterialCheck();
     filePath_.clear();
     kept_ = {};
+    rewritten_ = {};
     modified_ = false;
     ShowCaption();
 }
@@ -513,6 +535,7 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     materialId_ = file.material;
     ShowMaterialCheck();
     kept_ = file.kept;
+    rewritten_ = {};
     filePath_ = QFileInfo(path).absoluteFilePath();
     modified_ = false;
     recent_.Add(filePath_);
@@ -530,7 +553,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
-    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_, units(), materialId_))) {
+    if (const auto error = SavePlateFile(path, DescribePlate(plate_, TypedTexts(), kept_, units(), materialId_))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;
     }

@@ -140,6 +140,15 @@ private:
     QString filePath_;                     // the plate file shown, or empty
     QJsonObject kept_;                     // the file as read, for the keys this version does not know
     bool modified_ = false;
+    // Calculate rewrites the boxes for display; a save writes them as typed. Per box (in the order of
+    // boxes_), the text Calculate showed and the one it replaced, until the box is typed in.
+    struct Rewritten {
+        std::string typed, shown;
+        bool active = false;
+    };
+    std::array<Rewritten, 8> rewritten_{};
+    // The boxes as the user typed them: where a box still shows Calculate's rewrite, the text before it.
+    InputTexts TypedTexts() const;
 };
 
 }  // namespace orbex

@@ -368,10 +368,10 @@ void InputWindowTest::calculate_data() {
         << QStringList{} << QStringList{} << QStringList{"E: The input Load must be non-zero"}
         << QStringList{"txtOD=0.0", "txtID=0.0", "txtThick=0.0", "txtE=3.0e+7", "txtv=0.3", "txtro=0.0", "txtLoad="}
         << "" << QStringList{};
-    QTest::newRow("letters read as 0: no thickness")
+    QTest::newRow("letters: the box is named and keeps them")
         << QStringList{} << QStringList{"txtOD=10 in", "txtID=5", "txtThick=abc", "txtro=7.5", "txtLoad=10"}
-        << QStringList{"E: The plate must have a thickness > 0"}
-        << QStringList{"txtOD=10.0", "txtThick=0.0", "txtLoad=10"} << "" << QStringList{};
+        << QStringList{"E: The thickness box holds \"abc\": type a number"}
+        << QStringList{"txtOD=10.0", "txtThick=abc", "txtLoad=10"} << "" << QStringList{};
     QTest::newRow("a = b = ro: ro is lowered below b")
         << QStringList{} << QStringList{"txtOD=10", "txtID=10", "txtThick=0.5", "txtro=10", "txtLoad=10"}
         << QStringList{"E: ro cannot be less than b"} << QStringList{"txtro=10.0"} << "" << QStringList{};
