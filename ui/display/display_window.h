@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QPointF>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
 #include <optional>
@@ -50,9 +54,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildForm();
+    void NameControls();  // for screen readers
+    void LayOut();        // the controls for the client area's size
     void WireControls();
     void BuildFileMenu();
     void OpeningSequence();
@@ -74,6 +81,8 @@ private:
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
     void CloseScalePanel();  // cmdOK
+    void CancelScalePanel();  // Esc
+    void ShowScaleValue(int v);
     void ArmZoom();
     void CancelZoom();      // Esc
     void DropZoomCorner();  // the view turned or was refitted
@@ -105,6 +114,9 @@ private:
     int SelPoint_ = -1;
     ZoomTool zoom_;
     std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units
+    float scaleBeforePanel_ = 0;      // the magnification "&Set Scale" opened with
+    QSize designClient_;              // the client area as laid out, the smallest it gets
+    QList<QPair<QWidget*, QRect>> designPlaces_;
 };
 
 }  // namespace orbex

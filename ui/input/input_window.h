@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -91,6 +92,8 @@ private:
     void ShowSelection();
     // The unit labels and the Units menu, for the system the boxes are in.
     void ShowUnits();
+    void ShowAccessibleNames();  // of the boxes, from their labels and units
+    void SetInputEnabled(bool enabled);
     // The boxes now hold a plate in units, as typed there.
     void TakeUnits(UnitSystem units);
     // Runs a selection change and marks the plate modified when the selection is not what it was.
@@ -140,6 +143,7 @@ private:
     QString filePath_;                     // the plate file shown, or empty
     QJsonObject kept_;                     // the file as read, for the keys this version does not know
     bool modified_ = false;
+    QPointer<QWidget> focusBeforeResults_;
 };
 
 }  // namespace orbex

@@ -1,16 +1,29 @@
 #include "ui/input/panel_3d.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace orbex {
+namespace {
+
+// A screen reader names the options of a panel by it ("Inside End Condition, Simple"): it is a group.
+QAccessibleInterface* PanelAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("orbex::Panel3D") || !object || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+}
+
+}  // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
+    static const bool installed = (QAccessible::installFactory(PanelAccessible), true);
+    static_cast<void>(installed);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
 }
 
 void Panel3D::setCaption(const QString& caption) {
     caption_ = caption;
+    setAccessibleName(caption);
     update();
 }
 

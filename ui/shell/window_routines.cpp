@@ -1,13 +1,16 @@
 #include "ui/shell/window_routines.h"
 
 #include <QAction>
+#include <QList>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/plate_state.h"
 #include "ui/shell/desktop.h"
@@ -49,11 +52,57 @@ void PlaceBeside(QWidget& window, const QWidget& anchor) {
     window.move(BesidePosition(anchor.frameGeometry(), outer, screen->availableGeometry()));
 }
 
+QRect BesideGeometry(const QRect& anchor, const QRect& keepClear, const QSize& wanted, const QRect& available) {
+    const QSize size = wanted.boundedTo(available.size());
+    const int w = size.width(), h = size.height();
+    const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+    QList<int> xs{anchor.right() + 1, anchor.left() - w, available.left(), available.right() + 1 - w};
+    QList<int> ys{anchor.top(), anchor.bottom() + 1, anchor.top() - h, available.top(), available.bottom() + 1 - h};
+    if (!keepClear.isEmpty()) {
+        xs << keepClear.right() + 1 << keepClear.left() - w;
+        ys << keepClear.top() << keepClear.bottom() + 1 << keepClear.top() - h;
+    }
+    const auto covered = [](const QRect& r, const QRect& other) {
+        const QRect both = r.intersected(other);
+        return both.isEmpty() ? 0LL : static_cast<long long>(both.width()) * both.height();
+    };
+    const QPoint preferred(anchor.right() + 1, anchor.top());
+    QRect best;
+    std::tuple<long long, long long, int> bestScore{};
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect r(clamp(x, available.left(), available.right() + 1 - w),
+                          clamp(y, available.top(), available.bottom() + 1 - h), w, h);
+            const std::tuple score{covered(r, anchor), keepClear.isEmpty() ? 0LL : covered(r, keepClear),
+                                   (r.topLeft() - preferred).manhattanLength()};
+            if (best.isNull() || score < bestScore) {
+                best = r;
+                bestScore = score;
+            }
+        }
+    return best;
+}
+
+void PlaceBesideWithin(QWidget& window, const QWidget& anchor, const QWidget* keepClear) {
+    QScreen* screen = anchor.screen() ? anchor.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // A window not shown yet has no frame of its own: it will get one like the anchor's.
+    QSize frame = window.frameGeometry().size() - window.size();
+    if (frame.isNull()) frame = anchor.frameGeometry().size() - anchor.size();
+    const QRect keep = keepClear && keepClear->isVisible() ? keepClear->frameGeometry() : QRect();
+    const QRect placed =
+        BesideGeometry(anchor.frameGeometry(), keep, window.size() + frame, screen->availableGeometry());
+    window.resize(placed.size() - frame);
+    window.move(placed.topLeft());
+}
+
 void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop) {
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
     QAction* contents = help->addAction(QStringLiteral("Help &Contents"));
     contents->setObjectName(QStringLiteral("HlpContents"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    window.addAction(contents);
     QAction* search = help->addAction(QStringLiteral("&Search Help"));
     search->setObjectName(QStringLiteral("SearchHlp"));
     QAction* about = help->addAction(QStringLiteral("&About ..."));
@@ -61,6 +110,11 @@ void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop) {
     QObject::connect(contents, &QAction::triggered, &window, [&desktop] { desktop.Help(HelpCommand::Contents); });
     QObject::connect(search, &QAction::triggered, &window, [&desktop] { desktop.Help(HelpCommand::PartialKey); });
     QObject::connect(about, &QAction::triggered, &window, [&desktop] { desktop.ShowAbout(); });
+}
+
+void AddCloseShortcut(QWidget& window) {
+    auto* close = new QShortcut(QKeySequence::Close, &window);
+    QObject::connect(close, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void Mirror::Line(double x1, double y1, double x2, double y2) const { box_.Line(x1, Y(y1), x2, Y(y2)); }
