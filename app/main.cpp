@@ -20,8 +20,7 @@ int main(int argc, char* argv[]) {
         }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orbex"));
-    QApplication::setOrganizationName(QStringLiteral("Orbex"));
+    orbex::NameApplication();
     QApplication::setApplicationVersion(QString::fromLatin1(orbex::kVersion));
     QApplication::setWindowIcon(orbex::ProgramIcon());
 

@@ -254,7 +254,9 @@ void DisplayWindow::BuildFileMenu() {
 
 void DisplayWindow::OpeningSequence() {
     desktop_.SetBusy(true);
-    adjustSize();
+    // At the layout's size, with the controls placed in it, before the view is fitted to the picture.
+    resize(minimumSizeHint());
+    layout()->activate();
     if (!desktop_.RestorePlace(*this, kPlace)) CenterForm(*this);
     ui_->pnlScale->hide();
     plate_.ViewScale = OpeningViewScale(units_);

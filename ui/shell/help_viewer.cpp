@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -50,6 +52,7 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
 
     helpTopic = new QTextBrowser(this);
     helpTopic->setObjectName(QStringLiteral("helpTopic"));
+    helpTopic->setAccessibleName(QStringLiteral("Topic"));
     helpTopic->setOpenLinks(false);
     connect(helpTopic, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
 
@@ -58,12 +61,38 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
     splitter->addWidget(helpTabs);
     splitter->addWidget(helpTopic);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 530});
+    splitter->setCollapsible(0, false);
+    splitter->setSizes({std::max(250, helpTabs->minimumSizeHint().width()), 530});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
     resize(800, 560);
     helpTopic->setHtml(file_.ContentsHtml());  // until a topic is chosen
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    AddCloseShortcut(*this);
+    // F1 here is help on the help.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] {
+        const int usingHelp = file_.FindTopic(QStringLiteral("USING HELP"));
+        if (usingHelp >= 0)
+            ShowTopic(usingHelp);
+        else
+            ShowContents();
+    });
+}
+
+// The contents list is as wide as its longest title, with room for the scroll bar a low window gives it.
+void HelpWindow::FitContentsWidth() {
+    int widest = 0;
+    for (int i = 0; i < helpContents->count(); ++i)
+        widest = std::max(widest, helpContents->fontMetrics().horizontalAdvance(helpContents->item(i)->text()));
+    const QStyle* style = helpContents->style();
+    const int margins = 2 * helpContents->frameWidth() +
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, helpContents) +
+                        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, helpContents) + 1) + 4;
+    helpContents->setMinimumWidth(widest + margins);
 }
 
 void HelpWindow::BuildContents() {
@@ -77,6 +106,8 @@ void HelpWindow::BuildContents() {
     connect(helpContents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ShowTopic(item->data(kTopicRole).toInt()); });
     helpTabs->addTab(helpContents, QStringLiteral("&Contents"));
+    helpContents->setAccessibleName(QStringLiteral("Contents"));
+    FitContentsWidth();
 }
 
 void HelpWindow::BuildIndex() {
@@ -88,6 +119,8 @@ void HelpWindow::BuildIndex() {
     helpKeywordTopics->setMaximumHeight(110);
     helpDisplay = new QPushButton(QStringLiteral("&Display"), page);
     helpDisplay->setObjectName(QStringLiteral("helpDisplay"));
+    helpKeywords->setAccessibleName(QStringLiteral("Keywords"));
+    helpKeywordTopics->setAccessibleName(QStringLiteral("Topics found"));
 
     auto* prompt = new QLabel(QStringLiteral("Type the first letters of the word you are looking for:"), page);
     prompt->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
@@ -63,6 +64,8 @@ void QtDesktop::ShowAbout() {
     if (!about_) {
         about_ = new AboutBox();
         about_->setAttribute(Qt::WA_DeleteOnClose);
+        auto* help = new QShortcut(QKeySequence::HelpContents, about_);
+        QObject::connect(help, &QShortcut::activated, about_, [this] { Help(HelpCommand::Contents); });
     }
     about_->show();
     about_->raise();

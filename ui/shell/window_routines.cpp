@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/plate_state.h"
@@ -56,8 +57,17 @@ QRect BesideGeometry(const QRect& anchor, const QRect& keepClear, const QSize& w
     const QSize size = wanted.boundedTo(available.size());
     const int w = size.width(), h = size.height();
     const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
-    QList<int> xs{anchor.right() + 1, anchor.left() - w, available.left(), available.right() + 1 - w};
-    QList<int> ys{anchor.top(), anchor.bottom() + 1, anchor.top() - h, available.top(), available.bottom() + 1 - h};
+    // Right of the anchor, left of it, below and above it, top or left edges aligned with it.
+    const QPoint ideal[] = {{anchor.right() + 1, anchor.top()},
+                            {anchor.left() - w, anchor.top()},
+                            {anchor.left(), anchor.bottom() + 1},
+                            {anchor.left(), anchor.top() - h}};
+    QList<int> xs{anchor.left(), anchor.right() + 1 - w, available.left(), available.right() + 1 - w};
+    QList<int> ys{anchor.top(), anchor.bottom() + 1 - h, available.top(), available.bottom() + 1 - h};
+    for (const QPoint& p : ideal) {
+        xs << p.x();
+        ys << p.y();
+    }
     if (!keepClear.isEmpty()) {
         xs << keepClear.right() + 1 << keepClear.left() - w;
         ys << keepClear.top() << keepClear.bottom() + 1 << keepClear.top() - h;
@@ -66,15 +76,18 @@ QRect BesideGeometry(const QRect& anchor, const QRect& keepClear, const QSize& w
         const QRect both = r.intersected(other);
         return both.isEmpty() ? 0LL : static_cast<long long>(both.width()) * both.height();
     };
-    const QPoint preferred(anchor.right() + 1, anchor.top());
     QRect best;
-    std::tuple<long long, long long, int> bestScore{};
+    std::tuple<long long, long long, bool, int> bestScore{};
     for (int x : xs)
         for (int y : ys) {
             const QRect r(clamp(x, available.left(), available.right() + 1 - w),
                           clamp(y, available.top(), available.bottom() + 1 - h), w, h);
-            const std::tuple score{covered(r, anchor), keepClear.isEmpty() ? 0LL : covered(r, keepClear),
-                                   (r.topLeft() - preferred).manhattanLength()};
+            int distance = std::numeric_limits<int>::max();
+            for (const QPoint& p : ideal) distance = std::min(distance, (r.topLeft() - p).manhattanLength());
+            // Side by side reads better than one above the other.
+            const bool stacked = r.right() >= anchor.left() && r.left() <= anchor.right();
+            const std::tuple score{covered(r, anchor), keepClear.isEmpty() ? 0LL : covered(r, keepClear), stacked,
+                                   distance};
             if (best.isNull() || score < bestScore) {
                 best = r;
                 bestScore = score;

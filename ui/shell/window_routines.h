@@ -30,9 +30,10 @@ QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& avail
 void PlaceBeside(QWidget& window, const QWidget& anchor);
 
 // Outer geometry for a window of the given outer size near the anchor, wholly within the available area
-// (a size larger than the area is cut to it): of the places beside, above and below the anchor and along
+// (a size larger than the area is cut to it): of the places beside, below and above the anchor and along
 // the area's edges, the one that covers least of the anchor, then least of keepClear (the window the
-// anchor belongs to; may be empty), then lies nearest the anchor's right side.
+// anchor belongs to; may be empty), then stands beside it rather than above or below, then lies nearest
+// to right of it, left of it, below or above it.
 QRect BesideGeometry(const QRect& anchor, const QRect& keepClear, const QSize& size, const QRect& available);
 // Places and sizes a window so by BesideGeometry on the anchor's screen; a window larger than the screen
 // is cut to it, and must scroll what it holds.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -97,6 +99,8 @@ private slots:
     void opensBesideItsOpenerAndRemembersItsPlace_data();
     void opensBesideItsOpenerAndRemembersItsPlace();
     void desktopHandsTheActiveWindowAndItsSettingsOn();
+    void contentsShowEveryTitleWholeBesideANarrowOpener();
+    void keysOfTheHelpWindow();
 };
 
 void HelpViewerTest::parsesTitleIntroTopicsAndKeywords_data() {
@@ -599,6 +603,47 @@ void HelpViewerTest::desktopHandsTheActiveWindowAndItsSettingsOn() {
     QVERIFY(helpWindow());
     QCOMPARE(helpWindow()->frameGeometry(), placed);
     later.Help(HelpCommand::Quit);
+}
+
+// Narrowed as it is to stand beside an opener, and with more topics than the list has room for, so that
+// it needs its scroll bar, the contents still show every topic's title whole.
+void HelpViewerTest::contentsShowEveryTitleWholeBesideANarrowOpener() {
+    std::optional<HelpFile> file = LoadHelpFile(QString::fromLatin1(kHelpFile));
+    QVERIFY(file);
+    file->topics += file->topics;
+    HelpWindow w(*file);
+    w.resize(360, 300);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("helpContents"));
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    for (int i = 0; i < list->count(); ++i) {
+        const QString title = list->item(i)->text();
+        QVERIFY2(list->fontMetrics().horizontalAdvance(title) < list->viewport()->width(), qPrintable(title));
+    }
+    QVERIFY(w.findChild<QTextBrowser*>(QStringLiteral("helpTopic"))->width() > 0);
+}
+
+// Esc and Ctrl+W close the help; F1 in it shows how to use the help.
+void HelpViewerTest::keysOfTheHelpWindow() {
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    QPointer<HelpWindow> w = viewer.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->findChild<QListWidget*>(QStringLiteral("helpContents")), Qt::Key_F1);
+    QCOMPARE(w->currentTopic(), w->file().FindTopic(QStringLiteral("USING HELP")));
+    QVERIFY(w->currentTopic() >= 0);
+    QTest::keyClick(w->findChild<QTextBrowser*>(QStringLiteral("helpTopic")), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    w = viewer.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!w);
 }
 
 QTEST_MAIN(HelpViewerTest)
