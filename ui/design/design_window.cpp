@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
@@ -171,6 +172,9 @@ void DesignWindow::BuildScrolling() {
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrollClient"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: Tab moves through the controls and it scrolls to the one with the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setAccessibleName(QStringLiteral("Stresses and design"));
     scroll->setWidget(ui_->client);
     UsePanelColour(*scroll->viewport());
     form->addWidget(scroll, 1);
@@ -312,16 +316,22 @@ void DesignWindow::ShowReactions() {
     const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)}),
                  shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
                  moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
-    const auto row = [&](const EdgeReaction& e, QLabel* q, QLabel* m, QLabel* total) {
+    // Each figure says to a screen reader what it is, as its row and column do on the screen.
+    const auto row = [&](const EdgeReaction& e, QLabel* edge, QLabel* q, QLabel* m, QLabel* total) {
         q->setText(Sig(e.Q, shear));
         m->setText(Sig(e.Mr, moment));
         total->setText(Sig(e.total, force));
+        for (const auto& [cell, what, unit] :
+             {std::tuple{q, "shear Q", Dimension::LineLoad}, std::tuple{m, "moment Mr", Dimension::Moment},
+              std::tuple{total, "total", Dimension::Force}})
+            cell->setAccessibleName(
+                QStringLiteral("%1, %2: %3 %4").arg(edge->text(), QLatin1String(what), cell->text(), Unit(unit)));
     };
     ui_->lblInner->setText(QStringLiteral("inner edge, r = ") + Length(r.inner.r));
-    row(r.inner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
+    row(r.inner, ui_->lblInner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
     ui_->lblOuter->setText(eccentric ? QStringLiteral("outer edge, largest")
                                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r));
-    row(r.outer, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
+    row(r.outer, ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
     ui_->lblBalance->setText(
         QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
             .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force)));

@@ -86,10 +86,8 @@ void DisplayWindow::BuildForm() {
     ui_->lblphi->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
     ui_->lblScale->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     ui_->lblScaleNote->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25));
-    // The panel's caption in the colours the desktop gives a selection, as a title bar.
-    ui_->lblScaleTitle->setBackgroundRole(QPalette::Highlight);
-    ui_->lblScaleTitle->setForegroundRole(QPalette::HighlightedText);
-    ui_->lblScaleTitle->setAutoFillBackground(true);
+    // The panel's caption on a raised strip of its own, as a title bar.
+    ui_->lblScaleTitle->setFrameStyle(QFrame::Panel | QFrame::Raised);
     for (QLabel* head : {ui_->lblClassicalHead, ui_->lblExactHead, ui_->lblDiffHead, ui_->lblExtremesHead,
                          ui_->lblPointClassicalHead, ui_->lblPointExactHead})
         SetTextColor(head, kNavy);
@@ -286,7 +284,9 @@ void DisplayWindow::OpeningSequence() {
     SelPoint_ = -1;
     rotation_ = Rotation{};
     zoom_ = ZoomTool{};
-    for (QLabel* label : {ui_->lblXVal, ui_->lblYVal, ui_->lblZVal}) label->setText(QStringLiteral("0"));
+    for (auto [label, axis] :
+         {std::pair{ui_->lblXVal, 'X'}, std::pair{ui_->lblYVal, 'Y'}, std::pair{ui_->lblZVal, 'Z'}})
+        ShowAngle(label, axis, 0);
 
     ApplyScale();
     Project();
@@ -546,21 +546,27 @@ void DisplayWindow::ShowPoint() {
     }
 }
 
+// The angle in degrees beside its bar; a screen reader hears which one.
+void DisplayWindow::ShowAngle(QLabel* label, char axis, int v) {
+    label->setText(Format(v, "##0"));
+    label->setAccessibleName(QStringLiteral("Rotation about %1: %2 degrees").arg(QLatin1Char(axis)).arg(label->text()));
+}
+
 void DisplayWindow::RotateX(int v) {
     rotation_.RotX = RotationFromScroll(v);
-    ui_->lblXVal->setText(Format(v, "##0"));
+    ShowAngle(ui_->lblXVal, 'X', v);
     Project();
 }
 
 void DisplayWindow::RotateY(int v) {
     rotation_.RotY = RotationFromScroll(v);
-    ui_->lblYVal->setText(Format(v, "##0"));
+    ShowAngle(ui_->lblYVal, 'Y', v);
     Project();
 }
 
 void DisplayWindow::RotateZ(int v) {
     rotation_.RotZ = RotZFromScroll(v);
-    ui_->lblZVal->setText(Format(v, "##0"));
+    ShowAngle(ui_->lblZVal, 'Z', v);
     Project();
 }
 

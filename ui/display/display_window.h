@@ -18,6 +18,7 @@
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
+class QLabel;
 namespace Ui {
 class DisplayWindow;
 }
@@ -80,7 +81,7 @@ private:
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
-    void CloseScalePanel();  // cmdOK
+    void CloseScalePanel();   // cmdOK
     void CancelScalePanel();  // Esc
     void ShowScaleValue(int v);
     void ArmZoom();
@@ -90,6 +91,7 @@ private:
     void PictureMouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
     void ZoomCorner(double x, double y);  // a left click: records or completes the zoom rectangle
     void QueryPoint(double x, double y);
+    void ShowAngle(QLabel* label, char axis, int v);
     void RotateX(int v);
     void RotateY(int v);
     void RotateZ(int v);

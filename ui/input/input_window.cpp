@@ -114,9 +114,8 @@ void InputWindow::BuildControls() {
     boxes_ = {ui_->txtOD, ui_->txtID, ui_->txtThick, ui_->txtE, ui_->txtv, ui_->txtro, ui_->txtLoad, ui_->txtpVal};
     // Each box's label is its buddy; the name a screen reader says adds what the symbol stands for.
     const std::pair<QLabel*, QLineEdit*> buddies[] = {
-        {ui_->lblOD, ui_->txtOD}, {ui_->lblID, ui_->txtID}, {ui_->lblThick, ui_->txtThick},
-        {ui_->lblE, ui_->txtE},   {ui_->lblv, ui_->txtv},   {ui_->lblro, ui_->txtro},
-        {ui_->lblLoad, ui_->txtLoad}, {ui_->lblp, ui_->txtpVal}};
+        {ui_->lblOD, ui_->txtOD}, {ui_->lblID, ui_->txtID}, {ui_->lblThick, ui_->txtThick}, {ui_->lblE, ui_->txtE},
+        {ui_->lblv, ui_->txtv},   {ui_->lblro, ui_->txtro}, {ui_->lblLoad, ui_->txtLoad},   {ui_->lblp, ui_->txtpVal}};
     for (const auto& [label, box] : buddies) label->setBuddy(box);
     eBox_ = ui_->txtE->geometry();
     eLabel_ = ui_->lblE->geometry();
@@ -272,7 +271,8 @@ void InputWindow::ShowAccessibleNames() {
     ui_->txtE->setAccessibleName(name(ui_->lblE, QStringLiteral("Young's modulus"), ui_->lblEUnits));
     ui_->txtv->setAccessibleName(name(ui_->lblv, QStringLiteral("Poisson's ratio"), nullptr));
     ui_->txtro->setAccessibleName(name(ui_->lblro, QStringLiteral("load radius"), ui_->lblroUnit));
-    ui_->txtpVal->setAccessibleName(name(ui_->lblp, QStringLiteral("distance of the load from the centre"), ui_->lblpUnits));
+    ui_->txtpVal->setAccessibleName(
+        name(ui_->lblp, QStringLiteral("distance of the load from the centre"), ui_->lblpUnits));
     QString load = QStringLiteral("load");
     for (int i = static_cast<int>(Option::LineLoad); i < kOptionCount; ++i)
         if (options_[i]->isChecked()) load = options_[i]->text().toLower();
@@ -504,7 +504,9 @@ void InputWindow::ShowRecentFiles() {
 }
 
 // The plate file's folder: the dialogs start there unless one of their kind was used elsewhere since.
-QString InputWindow::StartFolder() const { return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath(); }
+QString InputWindow::StartFolder() const {
+    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath();
+}
 
 bool InputWindow::MayDiscardChanges() {
     if (!modified_) return true;

@@ -6,10 +6,12 @@
 namespace orbex {
 namespace {
 
-// A screen reader names the options of a panel by it ("Inside End Condition, Simple"): it is a group.
+// A screen reader names the options of a captioned panel by it ("Inside End Condition, Simple"): such a
+// panel is a group. One without a caption only holds controls in place.
 QAccessibleInterface* PanelAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("orbex::Panel3D") || !object || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (className != QLatin1String("orbex::Panel3D") || !object) return nullptr;
+    auto* panel = static_cast<Panel3D*>(object);
+    return panel->caption().isEmpty() ? nullptr : new QAccessibleWidget(panel, QAccessible::Grouping);
 }
 
 }  // namespace

@@ -272,10 +272,12 @@ void ResultsWindow::WireControls() {
     connect(esc, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
     AddCloseShortcut(*this);
 
-    const std::pair<PictureBox*, const char*> named[] = {
-        {ui_->picPlate, "Load diagram"}, {ui_->picY, "Deflection graph"}, {ui_->picTheta, "Slope graph"},
-        {ui_->picMr, "Radial bending moment graph"}, {ui_->picMt, "Tangential bending moment graph"},
-        {ui_->picQ, "Shear force graph"}};
+    const std::pair<PictureBox*, const char*> named[] = {{ui_->picPlate, "Load diagram"},
+                                                         {ui_->picY, "Deflection graph"},
+                                                         {ui_->picTheta, "Slope graph"},
+                                                         {ui_->picMr, "Radial bending moment graph"},
+                                                         {ui_->picMt, "Tangential bending moment graph"},
+                                                         {ui_->picQ, "Shear force graph"}};
     for (const auto& [box, name] : named) {
         box->setAccessibleName(QString::fromLatin1(name));
         box->setAccessibleDescription(QStringLiteral("A click moves the read-out cursor there"));
@@ -454,9 +456,9 @@ void ResultsWindow::ShowExactLine() {
 }
 
 void ResultsWindow::ShowShearGraph(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->picQ, ui_->lblQ, ui_->lblQVal, ui_->lblQUnit, ui_->lblQmax, ui_->lblQmin, ui_->lblQmaxVal,
-             ui_->lblQminVal, ui_->lblQmaxUnit, ui_->lblQminUnit, ui_->lblQDesc, ui_->lblQmaxAt, ui_->lblQminAt})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->picQ, ui_->lblQ, ui_->lblQVal, ui_->lblQUnit, ui_->lblQmax,
+                                                      ui_->lblQmin, ui_->lblQmaxVal, ui_->lblQminVal, ui_->lblQmaxUnit,
+                                                      ui_->lblQminUnit, ui_->lblQDesc, ui_->lblQmaxAt, ui_->lblQminAt})
         w->setVisible(visible);
 }
 
@@ -514,8 +516,8 @@ void ResultsWindow::ShowReadOut() {
                             std::pair{ui_->lblMrVal, Quantity::Mr}, std::pair{ui_->lblMtVal, Quantity::Mt},
                             std::pair{ui_->lblQVal, Quantity::Q}}) {
         const Described d = DescriptionOf(q);
-        label->setAccessibleName(QStringLiteral("%1%2: %3 %4")
-                                     .arg(QString::fromLatin1(d.name), at, label->text(), Unit(d.unit)));
+        label->setAccessibleName(
+            QStringLiteral("%1%2: %3 %4").arg(QString::fromLatin1(d.name), at, label->text(), Unit(d.unit)));
     }
     for (GraphWindow* graph : graphs_)
         if (graph) graph->SetCursorRadius(plate_.r);

@@ -36,9 +36,9 @@ QColor Legible(const QColor& wanted, const QColor& background, double ratio) {
     constexpr int kSteps = 256;
     for (int i = 1; i <= kSteps; ++i) {
         const double lightness = lighter ? start + (1 - start) * i / kSteps : start * (1 - double(i) / kSteps);
-        const QColor candidate = QColor::fromHslF(static_cast<float>(hue), static_cast<float>(saturation),
-                                                  static_cast<float>(lightness))
-                                     .toRgb();
+        const QColor candidate =
+            QColor::fromHslF(static_cast<float>(hue), static_cast<float>(saturation), static_cast<float>(lightness))
+                .toRgb();
         if (ContrastRatio(candidate, background) >= ratio) return candidate;
     }
     return lighter ? QColor(Qt::white) : QColor(Qt::black);

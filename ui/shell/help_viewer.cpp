@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "ui/shell/colours.h"
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
@@ -47,12 +48,18 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
 
     helpTabs = new QTabWidget(this);
     helpTabs->setObjectName(QStringLiteral("helpTabs"));
+    helpTabs->setAccessibleName(QStringLiteral("Contents and index"));
     BuildContents();
     BuildIndex();
 
     helpTopic = new QTextBrowser(this);
     helpTopic->setObjectName(QStringLiteral("helpTopic"));
     helpTopic->setAccessibleName(QStringLiteral("Topic"));
+    // Links must read on the topic's background, whatever blue the desktop gives them.
+    const QPalette colours = helpTopic->palette();
+    helpTopic->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }")
+            .arg(Legible(colours.color(QPalette::Link), colours.color(QPalette::Base)).name()));
     helpTopic->setOpenLinks(false);
     connect(helpTopic, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
 

@@ -215,8 +215,8 @@ bool QtDesktop::AskPrint(QPrinter& printer) {
             const QFileInfo plate(Document().path);
             const QString name = (plate.filePath().isEmpty() ? QStringLiteral("Untitled") : plate.completeBaseName()) +
                                  QStringLiteral(".pdf");
-            file->setText(folders_.StartPath(FolderKind::Print,
-                                             plate.filePath().isEmpty() ? name : plate.dir().filePath(name)));
+            file->setText(
+                folders_.StartPath(FolderKind::Print, plate.filePath().isEmpty() ? name : plate.dir().filePath(name)));
         }
     const bool wasBusy = busy_;
     if (wasBusy) SetBusy(false);

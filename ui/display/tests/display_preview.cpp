@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     const UnitSystem units =
         !args.isEmpty() && args.front() == QLatin1String("si") ? UnitSystem::SI : UnitSystem::InchPound;
     if (units == UnitSystem::SI) args.removeFirst();
-    const bool edgeNamed = !args.isEmpty() && (args.front() == QLatin1String("fixed") || args.front() == QLatin1String("simple"));
+    const bool edgeNamed =
+        !args.isEmpty() && (args.front() == QLatin1String("fixed") || args.front() == QLatin1String("simple"));
     const EdgeCode edge = edgeNamed && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
     EccentricTexts texts;
     if (args.size() >= 5 && !args[0].startsWith(QLatin1String("--"))) {

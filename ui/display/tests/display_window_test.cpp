@@ -1084,8 +1084,8 @@ void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue() {
         if (label->isHidden() || label->text().isEmpty()) continue;
         QVERIFY2(!inchPoundUnit.match(label->text()).hasMatch(),
                  qPrintable(label->objectName() + ": " + label->text()));
-        const QRect inked = label->wordWrap() ? label->fontMetrics().boundingRect(
-                                                    label->contentsRect(), Qt::TextWordWrap, label->text())
+        const QRect inked = label->wordWrap() ? label->fontMetrics().boundingRect(label->contentsRect(),
+                                                                                  Qt::TextWordWrap, label->text())
                                               : QRect(0, 0, label->fontMetrics().horizontalAdvance(label->text()), 1);
         QVERIFY2(inked.width() <= label->width() && inked.height() <= label->height(),
                  qPrintable(label->objectName() + ": " + label->text()));

@@ -699,8 +699,8 @@ void InputWindowTest::boxesAreNamedForScreenReaders() {
     QCOMPARE(name("txtLoad"), QStringLiteral("q, uniformly distributed pressure, MPa"));
     QCOMPARE(f.Get<QLabel>("lblOD")->buddy(), f.Get<QWidget>("txtOD"));
 
-    for (const auto& [panel, caption] : {std::pair{"pnlInner", "Inside End Condition"},
-                                         std::pair{"pnlOuter", "Outer End Condition"}}) {
+    for (const auto& [panel, caption] :
+         {std::pair{"pnlInner", "Inside End Condition"}, std::pair{"pnlOuter", "Outer End Condition"}}) {
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(f.Get<QWidget>(panel));
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QString::fromLatin1(caption));
