@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
 const QString kGeometryKey = QStringLiteral("help/geometry");
-constexpr int kNarrowestBeside = 360;  // px; a help window narrowed to stand beside its opener stays readable
+constexpr int kReadableTopic = 300;  // px; a help window narrowed to stand beside its opener keeps its topic readable
 
 QListWidget* NamedList(const char* name, QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -231,11 +231,15 @@ void HelpViewer::Place(HelpWindow& w, const QWidget* opener) const {
     const QRect around = opener->frameGeometry();
     const int frame = around.width() - opener->width();  // the help window's frame will be alike
     const int room = std::max(area.right() - around.right(), around.left() - area.left()) - frame;
-    if (w.width() > room && room >= kNarrowestBeside) {
-        w.resize(room, w.height());
-        // The topic keeps two thirds of the narrower window; the lists would otherwise keep all they had.
+    // The contents keep the width of their longest title and the topic gets the rest, no narrower than
+    // reads well: where the room beside is less, the help covers as little of the opener as that allows.
+    auto* contents = w.findChild<QWidget*>(QStringLiteral("helpTabs"));
+    const int lists = contents ? contents->minimumSizeHint().width() : 0;
+    if (w.width() > room) {
+        const int width = std::min(w.width(), std::max(room, lists + kReadableTopic));
+        w.resize(width, w.height());
         if (auto* splitter = w.findChild<QSplitter*>(QStringLiteral("helpSplitter")))
-            splitter->setSizes({room / 3, room - room / 3});
+            splitter->setSizes({lists, width - lists});
     }
     PlaceBeside(w, *opener);
 }

@@ -1003,7 +1003,8 @@ void ResultsWindowTest::layout_data() {
     QTest::newRow("Line3") << "Line3" << QRect(3720, 2520, 4950, 15) << "";
     QTest::newRow("lblMrmaxAt") << "lblMrmaxAt" << QRect(7290, 2520, 1305, 255) << "at r = 7.500";
     QTest::newRow("pnlButtons") << "pnlButtons" << QRect(0, 4800, 8670, 615) << "";
-    QTest::newRow("cmdCancel") << "cmdCancel" << QRect(3000, 120, 1095, 375) << "Close";
+    QTest::newRow("cmdCancel, in the middle of the wider window")
+        << "cmdCancel" << QRect(3780, 120, 1095, 375) << "Close";
 }
 
 void ResultsWindowTest::layout() {
