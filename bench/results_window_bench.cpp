@@ -26,7 +26,6 @@ struct Problem {
 // A 10 in steel plate, 0.5 in thick, loaded at 5 in (or over the whole plate); annular ones with a 2 in hole.
 PlateState Selected(const Problem& problem) {
     PlateState start{};
-    FillCaseTable(start);
     start.PlateType = problem.plateType;
     start.InnerEdge = problem.innerEdge;
     start.OuterEdge = problem.outerEdge;
@@ -113,7 +112,7 @@ void BM_SummaryBatch(benchmark::State& state) {
         InputTexts texts = plate.texts;
         const CalcResult result = Calculate(s, texts, sink);
         benchmark::DoNotOptimize(result.radial->trueExtremes);
-        benchmark::DoNotOptimize(s.yb);
+        benchmark::DoNotOptimize(s.edge.yb);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     state.counters["plates"] = static_cast<double>(plates.size());

@@ -34,14 +34,14 @@ std::optional<QString> WriteReport(const Solution& solution, const QString& path
     source.units = solution.units;
     source.plateFile = QFileInfo(plateFile).fileName();
     source.messages = solution.log.entries;
-    source.check = solution.check;
+    source.check = solution.calc.check;
     const PlateState& s = solution.plate;
     // The material by the name the Material menu gives it; its id when the table no longer has it.
     QString material;
-    if (solution.design && !solution.design->material.empty()) {
+    if (solution.designGiven && !solution.material.empty()) {
         const MaterialTable materials = LoadMaterials(materialsFile);
-        const Material* m = FindMaterial(materials, solution.design->material);
-        material = QString::fromStdString(m ? m->name : solution.design->material);
+        const Material* m = FindMaterial(materials, solution.material);
+        material = QString::fromStdString(m ? m->name : solution.material);
     }
     AddStressReport(source, s,
                     DesignSource{solution.calc.radial ? &*solution.calc.radial : nullptr,
@@ -50,12 +50,12 @@ std::optional<QString> WriteReport(const Solution& solution, const QString& path
     if (solution.calc.radial) {
         // The results window always checks; so does its report, and warns when the check asks for it.
         if (!source.check) {
-            source.check = CheckIndependently(s, *solution.calc.radial, solution.at);
+            source.check = CheckIndependently(s, *solution.calc.radial, solution.calc.at);
             if (CheckWarningDue(*source.check))
                 source.messages.push_back(
                     {MessageLevel::Warning, CheckWarning(*source.check, UnitLabel(Dimension::Length, solution.units))});
         }
-        return WriteReportPdf(path, RadialReport(s, *solution.calc.radial, source, solution.at));
+        return WriteReportPdf(path, RadialReport(s, *solution.calc.radial, source, solution.calc.at));
     }
     if (solution.calc.mesh)
         return WriteReportPdf(

@@ -17,6 +17,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/quantities.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
 #include "model/unit_switch.h"
@@ -52,7 +53,7 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["inner"] = Word(s.InnerEdge);
     plate["outer"] = Word(s.OuterEdge);
     plate["load"] = Word(s.LoadType);
-    plate["case"] = QString(QChar::fromLatin1(CurrentCase(s)));
+    plate["case"] = QString(QChar::fromLatin1(CaseLetter(s)));
     plate["a"] = Number(s.a);
     plate["b"] = Number(s.b);
     plate["t"] = Number(s.t);
@@ -105,10 +106,13 @@ QJsonObject TextsJson(const InputTexts& t) {
 
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
 QJsonObject PointJson(const ResultPoint& p, const StressPoint& stress) {
-    return {{"r", Number(p.r)},         {"y", Number(p.y)},        {"theta", Number(p.theta)},
-            {"Mr", Number(p.Mr)},       {"Mt", Number(p.Mt)},      {"Q", Number(p.Q)},
-            {"sr", Number(stress.sr)},  {"st", Number(stress.st)}, {"svm", Number(stress.svm)},
-            {"tau", Number(stress.tau)}};
+    QJsonObject json{{"r", Number(p.r)},
+                     {"sr", Number(stress.sr)},
+                     {"st", Number(stress.st)},
+                     {"svm", Number(stress.svm)},
+                     {"tau", Number(stress.tau)}};
+    for (const QuantityInfo& q : kQuantities) json[QLatin1String(q.key)] = Number(p.*q.value);
+    return json;
 }
 
 const char* FaceWord(Face face) {
@@ -173,18 +177,20 @@ QJsonObject ReactionsJson(const Reactions& r, bool eccentric) {
 
 QJsonValue Optional(const std::optional<double>& v) { return v ? Number(*v) : QJsonValue(); }
 
-QJsonObject DesignJson(const Solution::Design& d, const PlateState& s) {
-    const DesignCheck& c = d.check;
-    QJsonObject json{{"strength", Number(s.design.strength)},
-                     {"safety_factor", Number(s.design.safetyFactor)},
-                     {"allowable", Number(AllowableStress(s.design))},
-                     {"deflection_limit", Number(DeflectionLimitOf(s))},
-                     {"material", d.material.empty() ? QJsonValue() : QString::fromStdString(d.material)},
-                     {"t_stress", Optional(d.thickness.tStress)},
-                     {"t_deflection", Optional(d.thickness.tDeflection)},
-                     {"t_required", Optional(d.thickness.tRequired)},
-                     {"t_governs", d.thickness.tRequired ? QJsonValue(LimitName(d.thickness.governs)) : QJsonValue()},
-                     {"weight", s.design.density > 0 ? Number(d.weight) : QJsonValue()}};
+QJsonObject DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, const std::string& material,
+                       const PlateState& s) {
+    const DesignCheck& c = sizing.check;
+    QJsonObject json{
+        {"strength", Number(s.design.strength)},
+        {"safety_factor", Number(s.design.safetyFactor)},
+        {"allowable", Number(AllowableStress(s.design))},
+        {"deflection_limit", Number(DeflectionLimitOf(s))},
+        {"material", material.empty() ? QJsonValue() : QString::fromStdString(material)},
+        {"t_stress", Optional(sizing.thickness.tStress)},
+        {"t_deflection", Optional(sizing.thickness.tDeflection)},
+        {"t_required", Optional(sizing.thickness.tRequired)},
+        {"t_governs", sizing.thickness.tRequired ? QJsonValue(LimitName(sizing.thickness.governs)) : QJsonValue()},
+        {"weight", s.design.density > 0 ? Number(sizing.weight) : QJsonValue()}};
     const bool judged = d.figures.available;
     json["utilisation_stress"] = judged ? Number(c.utilisationStress) : QJsonValue();
     json["utilisation_deflection"] = judged ? Number(c.utilisationDeflection) : QJsonValue();
@@ -192,7 +198,7 @@ QJsonObject DesignJson(const Solution::Design& d, const PlateState& s) {
     json["pass"] = judged ? QJsonValue(c.pass) : QJsonValue();
     QJsonArray notes;
     if (!judged) notes.append(QStringLiteral("no design check: ") + QString::fromStdString(d.figures.reason));
-    for (const std::string& note : d.thickness.notes) notes.append(QString::fromStdString(note));
+    for (const std::string& note : sizing.thickness.notes) notes.append(QString::fromStdString(note));
     json["notes"] = notes;
     return json;
 }
@@ -248,11 +254,9 @@ void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtreme
         for (const ResultPoint& p : samples) points.append(PointJson(p, StressesAt(p, thickness)));
         json["samples"] = points;
     }
-    json["extremes"] = QJsonObject{{"y", RangeJson(t.y, e.y)},
-                                   {"theta", RangeJson(t.theta, e.theta)},
-                                   {"Mr", RangeJson(t.Mr, e.Mr)},
-                                   {"Mt", RangeJson(t.Mt, e.Mt)},
-                                   {"Q", RangeJson(t.Q, e.Q)}};
+    QJsonObject extremes;
+    for (const QuantityInfo& q : kQuantities) extremes[QLatin1String(q.key)] = RangeJson(t.*q.extreme, e.*q.range);
+    json["extremes"] = extremes;
 }
 
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, float thickness,
@@ -320,8 +324,8 @@ QJsonArray ExactAtJson(const Solution& solution) {
     QJsonArray at;
     for (std::size_t i = 0; i < solution.points.size(); ++i) {
         QJsonObject point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
-        if (i < solution.exactAt.size()) {
-            const ExactField& f = solution.exactAt[i];
+        if (i < solution.calc.exactAt.size()) {
+            const ExactField& f = solution.calc.exactAt[i];
             const double t = solution.plate.t, bending = 6 / (t * t);
             for (const auto& [key, value] :
                  {std::pair{"Defl", f.Defl}, std::pair{"Mr", f.Mr}, std::pair{"Mt", f.Mt}, std::pair{"Mrt", f.Mrt},
@@ -604,7 +608,6 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     Request request;
     if (const auto error = ReadManyPlateOptions(parser, !files.isEmpty(), request)) return Immediately(Usage(*error));
     PlateState& s = request.selection;
-    FillCaseTable(s);
     const auto plate = PlateFromWord(parser.value(plateOpt).toStdString());
     const auto inner = EdgeFromWord(parser.value(innerOpt).toStdString());
     const auto outer = EdgeFromWord(parser.value(outerOpt).toStdString());
@@ -719,8 +722,17 @@ Solved Solve(const Request& request) {
     out.points = request.points;
     out.csv = request.csv;
     out.summary = request.summary;
+    out.designGiven = request.designGiven;
+    out.material = request.material;
     for (const std::string& warning : request.warnings) out.log.Show(MessageLevel::Warning, warning);
-    out.calc = Calculate(out.plate, out.texts, out.log, out.units);
+    AnalysisRequest analysis;
+    for (double r : request.radii) analysis.radii.push_back(AsStored(r));
+    for (const PlatePoint& point : request.points) analysis.points.push_back({point.X, point.Y});
+    analysis.stresses = true;
+    analysis.size = request.designGiven;
+    analysis.check = request.check;
+    analysis.units = DesignUnitsOf(out.units);
+    out.calc = Calculate(out.plate, out.texts, out.log, out.units, analysis);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
         // Compared as the float the read-out evaluates, so that --at 0.7 is on a plate of a = 0.7.
@@ -731,15 +743,8 @@ Solved Solve(const Request& request) {
                                                   " lies outside the plate: b = " + QString::number(s.b) +
                                                   " <= R <= a = " + QString::number(s.a) + ", R > 0")};
         if (out.calc.radial->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
-        PlateState readout = s;
-        for (double r : request.radii) out.at.push_back(EvaluateAtRadius(readout, AsStored(r)));
-        out.radialStresses = SolveRadialStresses(s, *out.calc.radial);
-        if (out.calc.radial->exact) out.exactCentralStresses = SolveExactCentralStresses(s, *out.calc.radial->exact);
-        if (request.check) {
-            out.check = CheckIndependently(s, *out.calc.radial, out.at);
-            if (CheckWarningDue(*out.check))
-                out.log.Show(MessageLevel::Warning, CheckWarning(*out.check, UnitLabel(Dimension::Length, out.units)));
-        }
+        if (out.calc.check && CheckWarningDue(*out.calc.check))
+            out.log.Show(MessageLevel::Warning, CheckWarning(*out.calc.check, UnitLabel(Dimension::Length, out.units)));
     } else if (out.calc.mesh) {
         // On the edge counts as on the plate when the radius rounds to the stored a.
         for (const PlatePoint& point : request.points)
@@ -749,27 +754,6 @@ Solved Solve(const Request& request) {
                                     " lies outside the plate: X^2 + Y^2 <= a^2, a = " + QString::number(s.a))};
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
-        if (out.calc.mesh->exact.available && !request.points.empty()) {
-            const ExactEccentricSolution exact(s);
-            for (const PlatePoint& point : request.points) out.exactAt.push_back(exact.At(point.X, point.Y));
-        }
-        out.eccentricStresses = SolveEccentricStresses(s);
-    }
-    if (out.accepted()) {
-        out.reactions = SolveReactions(s);
-        if (request.designGiven) {
-            Solution::Design design;
-            const RadialStresses* sized = out.exactCentralStresses ? &*out.exactCentralStresses
-                                          : out.radialStresses     ? &*out.radialStresses
-                                                                   : nullptr;
-            design.figures =
-                sized ? FiguresOf(*out.calc.radial, *sized) : FiguresOf(*out.calc.mesh, *out.eccentricStresses);
-            design.check = CheckDesign(s, design.figures);
-            design.thickness = RequiredThickness(s, DesignUnitsOf(out.units));
-            design.weight = PlateWeightIn(s, out.units);
-            design.material = request.material;
-            out.design = design;
-        }
     }
     return Solved{std::move(out), CliResult{}};
 }
@@ -780,17 +764,19 @@ QJsonObject JsonObject(const Solution& solution) {
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
     json["schema"] = 2;
     json["units"] = QLatin1String(Word(solution.units));
-    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.at, solution.summary, s.t, json);
-    if (solution.radialStresses) json["stress"] = StressJson(*solution.radialStresses);
-    if (solution.exactCentralStresses && json.contains("exact")) {
+    const std::shared_ptr<const DesignAnalysis>& design = solution.calc.design;
+    if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.calc.at, solution.summary, s.t, json);
+    if (design && design->radialStresses) json["stress"] = StressJson(*design->radialStresses);
+    if (design && design->exactCentralStresses && json.contains("exact")) {
         QJsonObject exact = json["exact"].toObject();
-        exact["stress"] = StressJson(*solution.exactCentralStresses);
+        exact["stress"] = StressJson(*design->exactCentralStresses);
         json["exact"] = exact;
     }
-    if (solution.eccentricStresses) json["stress"] = StressJson(*solution.eccentricStresses);
-    if (solution.reactions) json["reactions"] = ReactionsJson(*solution.reactions, s.LoadType == ECCENTRIC);
-    if (solution.design) json["design"] = DesignJson(*solution.design, s);
-    if (solution.check) json["check"] = CheckJson(*solution.check);
+    if (design && design->eccentricStresses) json["stress"] = StressJson(*design->eccentricStresses);
+    if (design) json["reactions"] = ReactionsJson(design->reactions, s.LoadType == ECCENTRIC);
+    if (design && design->sizing && solution.designGiven)
+        json["design"] = DesignJson(*design, *design->sizing, solution.material, s);
+    if (solution.calc.check) json["check"] = CheckJson(*solution.calc.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
     QJsonArray messages;
@@ -805,11 +791,11 @@ QJsonObject JsonObject(const Solution& solution) {
     const ResultPoint* centralCentre =
         s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
     if (solution.accepted())
-        json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.yb)},
-                                   {"thetab", Number(s.thetab)},
-                                   {"Mrb", Number(centralCentre ? centralCentre->Mr : s.Mrb)},
-                                   {"Qb", Number(s.Qb)},
-                                   {"rpo", Number(s.rpo)}};
+        json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.edge.yb)},
+                                   {"thetab", Number(s.edge.thetab)},
+                                   {"Mrb", Number(centralCentre ? centralCentre->Mr : s.edge.Mrb)},
+                                   {"Qb", Number(s.edge.Qb)},
+                                   {"rpo", Number(s.edge.rpo)}};
     return json;
 }
 
@@ -822,19 +808,27 @@ std::string CsvOutput(const Solution& solution) {
     if (solution.calc.radial) {
         // The central pressure's exact solution follows at the same radii, in columns of its own.
         const auto& exact = solution.calc.radial->exact;
-        const bool withExact = exact && solution.exactCentralStresses;
-        table = "r,y,theta,Mr,Mt,Q,sr,st,svm,tau";
-        table +=
-            withExact ? ",y_exact,theta_exact,Mr_exact,Mt_exact,Q_exact,sr_exact,st_exact,svm_exact,tau_exact\n" : "\n";
+        const DesignAnalysis& design = *solution.calc.design;
+        const bool withExact = exact && design.exactCentralStresses;
+        // Each solution's quantities, then its stresses: r,y,...,Q,sr,st,svm,tau[,y_exact,...,tau_exact]
+        constexpr std::array kStresses{"sr", "st", "svm", "tau"};
+        const auto columns = [&](const char* suffix) {
+            std::string header;
+            for (const QuantityInfo& q : kQuantities) header += std::string(",") + q.key + suffix;
+            for (const char* name : kStresses) header += std::string(",") + name + suffix;
+            return header;
+        };
+        table = "r" + columns("") + (withExact ? columns("_exact") : std::string()) + '\n';
         const auto values = [](const ResultPoint& p, const StressPoint& stress) {
-            return ',' + CsvNumber(p.y) + ',' + CsvNumber(p.theta) + ',' + CsvNumber(p.Mr) + ',' + CsvNumber(p.Mt) +
-                   ',' + CsvNumber(p.Q) + ',' + CsvNumber(stress.sr) + ',' + CsvNumber(stress.st) + ',' +
-                   CsvNumber(stress.svm) + ',' + CsvNumber(stress.tau);
+            std::string row;
+            for (const QuantityInfo& q : kQuantities) row += ',' + CsvNumber(p.*q.value);
+            for (const double v : {stress.sr, stress.st, stress.svm, stress.tau}) row += ',' + CsvNumber(v);
+            return row;
         };
         for (int i = 0; i < kSampleCount; ++i) {
             const ResultPoint& p = solution.calc.radial->samples[i];
-            table += CsvNumber(p.r) + values(p, solution.radialStresses->samples[i]);
-            if (withExact) table += values(exact->samples[i], solution.exactCentralStresses->samples[i]);
+            table += CsvNumber(p.r) + values(p, design.radialStresses->samples[i]);
+            if (withExact) table += values(exact->samples[i], design.exactCentralStresses->samples[i]);
             table += '\n';
         }
     } else if (solution.calc.mesh) {

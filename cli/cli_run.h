@@ -99,27 +99,13 @@ struct Solution {
     UnitSystem units = UnitSystem::InchPound;
     InputTexts texts;
     MessageLog log;
+    // The analysis: the results, the read-outs at --at (calc.at) and --xy (calc.exactAt, empty when the
+    // exact solution does not apply), the design chain (stresses on the lower face, the one away from a
+    // positive load; the reactions; the check when a strength was given) and the independent check.
     CalcResult calc;
-    std::vector<ResultPoint> at;            // the read-outs at the requested radii
-    std::vector<PlatePoint> points;         // the points of --xy
-    std::vector<ExactField> exactAt;        // the exact field there; empty when the exact solution does not apply
-    std::optional<IndependentCheck> check;  // when asked for
-    // Stresses, on the lower face (the one away from a positive load): of the samples and over the plate,
-    // or of the exact field.
-    std::optional<RadialStresses> radialStresses;
-    std::optional<RadialStresses>
-        exactCentralStresses;  // the central pressure's exact solution, which it is sized from
-    std::optional<EccentricStresses> eccentricStresses;
-    std::optional<Reactions> reactions;
-    // The design check, when a strength was given.
-    struct Design {
-        DesignFigures figures;
-        DesignCheck check;
-        ThicknessNeeded thickness;
-        double weight = 0;
-        std::string material;
-    };
-    std::optional<Design> design;
+    std::vector<PlatePoint> points;  // the points of --xy
+    bool designGiven = false;        // a strength to check against: the design object is printed
+    std::string material;            // the material's id, or empty
     bool csv = false;
     bool summary = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }

@@ -10,13 +10,13 @@
 
 #include "cli/cli_run.h"
 #include "cli/many_plates.h"
+#include "engine/quantities.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {
 
 namespace {
 
-constexpr const char* kQuantities[] = {"y", "theta", "Mr", "Mt", "Q"};
 constexpr const char* kMeshColumns[] = {"DeflMax", "Mp", "Mn"};
 // With a strength to check against, what the design check finds.
 constexpr const char* kDesignColumns[] = {"utilisation_stress", "utilisation_deflection", "pass", "t_required"};
@@ -94,7 +94,7 @@ std::string SweepHeader(const Request& request) {
     if (request.selection.LoadType == ECCENTRIC) {
         for (const char* column : kMeshColumns) header += std::string(",") + column;
     } else {
-        for (const char* q : kQuantities) header += std::string(",") + q + "_max," + q + "_min";
+        for (const QuantityInfo& q : kQuantities) header += std::string(",") + q.key + "_max," + q.key + "_min";
     }
     header += ",svm_peak";
     if (request.designGiven)
@@ -124,8 +124,8 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
         for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[QLatin1String(column)]);
     } else {
         const QJsonObject extremes = json["extremes"].toObject();
-        for (const char* q : kQuantities) {
-            const QJsonObject range = extremes[QLatin1String(q)].toObject();
+        for (const QuantityInfo& q : kQuantities) {
+            const QJsonObject range = extremes[QLatin1String(q.key)].toObject();
             row += ',' + CsvNumber(range["max"]) + ',' + CsvNumber(range["min"]);
         }
     }

@@ -4,11 +4,11 @@
 
 namespace orbex {
 
-LoadTerms LoadTermsAt(const PlateState& s) { return LoadTermsOf(s, D(s), LoadFunctionsAt(s)); }
+LoadTerms LoadTermsAt(const PlateState& s, float r) { return LoadTermsOf(s, r, D(s), LoadFunctionsAt(s, r)); }
 
-LoadTerms LoadTermsOf(const PlateState& s, double d, const LoadFunctions& g) {
+LoadTerms LoadTermsOf(const PlateState& s, float at, double d, const LoadFunctions& g) {
     LoadTerms lt;
-    const double r = s.r, ro = s.ro, a = s.a, step = StepFn(s);
+    const double r = at, ro = s.ro, a = s.a, step = StepFn(s, at);
     const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;
     // Fraction of the way from ro to a, the shape of the two rising pressures
     const auto fraction = [&] { return (r - ro) / (a - ro); };
@@ -73,15 +73,14 @@ LoadTerms LoadTermsOf(const PlateState& s, double d, const LoadFunctions& g) {
 }
 
 void SolveAnnular(PlateState& s) {
-    s.r = s.a;
-    const LoadTerms lt = LoadTermsAt(s);
+    const LoadTerms lt = LoadTermsAt(s, s.a);
     const double a = s.a, b = s.b, d = D(s);
     const auto [c1, c2, c3, c4, c5, c6, c7, c8, c9] = PlateConstants(s);
 
     // The inner condition zeroes two of the edge values, the outer one two of the transfer relations
     // at r = a; each case is the closed solution of those two equations.
     double yb = 0, thetab = 0, Mrb = 0, Qb = 0;
-    switch (CurrentCase(s)) {
+    switch (CaseLetter(s)) {
         case 'a':
             thetab = -a * lt.M / (d * c7);
             yb = -lt.y - a * c1 * thetab;
@@ -138,13 +137,10 @@ void SolveAnnular(PlateState& s) {
             Qb = -a * lt.Q / b;
             Mrb = -(lt.M + Qb * a * c9) / c8;
             break;
-        default:  // the input window offers no other edge pair
-            return;
+        default:  // the input window offers no other edge pair: nothing solved, nothing kept
+            break;
     }
-    s.yb = yb;
-    s.thetab = thetab;
-    s.Mrb = Mrb;
-    s.Qb = Qb;
+    s.edge = EdgeValues{yb, thetab, Mrb, Qb, 0};
 }
 
 }  // namespace orbex

@@ -1,12 +1,14 @@
 #include "engine/design.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "engine/annular_solver.h"
 #include "engine/exact_eccentric.h"
+#include "engine/load_kinds.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
 
@@ -208,8 +210,11 @@ Boundary FindBoundary(const std::function<double(float)>& utilisation, float sta
     return {Boundary::Kind::Found, pass};
 }
 
-const char* LoadPhrase(LoadCode load) {
-    return load == SLOPE ? "an applied change in slope" : "an applied vertical deformation";
+// "an applied change in slope": the caption in running text.
+std::string LoadPhrase(LoadCode load) {
+    std::string phrase = std::string("an ") + KindOf(load).caption;
+    for (char& c : phrase) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return phrase;
 }
 
 // The thin-plate rule of the input check: t <= (a - b)/4, or a/4 for a solid plate; what is said when the
@@ -392,7 +397,8 @@ Reactions EccentricReactions(const PlateState& s) {
     edge.Y = a * std::sin(peak);
     // A simply supported edge carries no moment, by its condition; the field gives round-off there.
     const auto edgeMoment = [&](double phi) { return solution.At(a * std::cos(phi), a * std::sin(phi)).Mr; };
-    if (SolidCase(s) != 'a') edge.Mr = edgeMoment(LargestAngle([&](double phi) { return std::fabs(edgeMoment(phi)); }));
+    if (CaseLetter(s) != 'a')
+        edge.Mr = edgeMoment(LargestAngle([&](double phi) { return std::fabs(edgeMoment(phi)); }));
     // The twisting moment's share integrates to nothing round a closed edge: the total is -Qr integrated,
     // by the trapezoidal rule, which converges fast for a smooth periodic function; points are doubled
     // until the total settles.

@@ -32,6 +32,8 @@ DesignFigures SolveDesignFigures(const PlateState& s);
 // caller says otherwise (the engine solves in any consistent system; the model knows their names).
 struct DesignUnits {
     std::string stress = "psi", length = "in", density = "lb/in^3";
+    // The mass unit per density times volume: 1 for lb from lb/in^3 and in^3, 1e-9 for kg from kg/m^3 and mm^3.
+    double massPerDensityVolume = 1;
 };
 
 // strength / safetyFactor, psi.

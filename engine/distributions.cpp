@@ -10,6 +10,7 @@
 #include "engine/exact_central.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/quantities.h"
 
 namespace orbex {
 
@@ -21,13 +22,14 @@ namespace {
 // plate. The deflection takes its outside line beyond ro. The shear is statics alone: -q r / 2 on the
 // loaded circle, -q ro^2 / (2 r) outside it. fromOutside takes the outside lines where they start.
 ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool fromOutside) {
-    const double r = p.r, a = s.a, ro = s.ro, rpo = s.rpo, nu = s.nu, pi = PI;
+    const double r = p.r, a = s.a, ro = s.ro, rpo = s.edge.rpo, nu = s.nu, pi = PI;
     const double W = s.q * pi * ro * ro;
     const double lnar = std::log(a / r);
-    const bool outside = s.r > s.ro || (fromOutside && s.r >= s.ro);
+    const float at = static_cast<float>(p.r);  // the float radius p was asked for
+    const bool outside = at > s.ro || (fromOutside && at >= s.ro);
     const float rc = MomentCircle(s);
-    const bool momentsOutside = s.r > rc || (fromOutside && s.r >= rc);
-    switch (SolidCase(s)) {
+    const bool momentsOutside = at > rc || (fromOutside && at >= rc);
+    switch (CaseLetter(s)) {
         case 'a':
             p.theta = W * r / (4 * pi * d) * (1 / (1 + nu) + lnar);
             if (outside) {
@@ -75,8 +77,8 @@ double Over(double x, double y) { return x == 0 ? x : x / y; }
 // The closed forms of one plate at many radii, with what the plate alone fixes worked out once.
 class Evaluator {
 public:
-    explicit Evaluator(PlateState& s) : s_(s), functions_(s), d_(D(s)) {}
-    PlateState& Plate() { return s_; }
+    explicit Evaluator(const PlateState& s) : s_(s), functions_(s), d_(D(s)) {}
+    const PlateState& Plate() const { return s_; }
     double Rigidity() const { return d_; }  // D(s)
     ResultPoint At(float r, bool fromOutside);
     // Every sample, the plate functions of all the radii found together.
@@ -87,14 +89,13 @@ private:
     // From the plate functions at r; F is not read on a solid plate.
     ResultPoint Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g);
 
-    PlateState& s_;
+    const PlateState& s_;
     RadialFunctions functions_;
     double d_;
 };
 
 ResultPoint Evaluator::At(float r, bool fromOutside) {
     if (Central()) {
-        s_.r = r;
         ResultPoint p;
         p.r = r;
         return CentralPressure(s_, d_, p, fromOutside);
@@ -118,21 +119,20 @@ void Evaluator::Sample(SampleSet& samples) {
 }
 
 ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g) {
-    PlateState& s = s_;
-    s.r = r;
+    const PlateState& s = s_;
     ResultPoint p;
     p.r = r;
     const bool solid = s.PlateType == SOLID;
-    const LoadTerms lt = LoadTermsOf(s, d_, g);
+    const LoadTerms lt = LoadTermsOf(s, r, d_, g);
     const double rr = r, d = d_, nu = s.nu;
     if (solid) {
-        const double yc = s.yb, Mc = s.Mrb;
+        const double yc = s.edge.yb, Mc = s.edge.Mrb;
         p.y = yc + Mc * rr * rr / (2 * d * (1 + nu)) + lt.y;
         p.theta = Mc * rr / (d * (1 + nu)) + lt.theta;
         p.Mr = Mc + lt.M;
         p.Q = lt.Q;
     } else {
-        const double yb = s.yb, thetab = s.thetab, Mrb = s.Mrb, Qb = s.Qb;
+        const double yb = s.edge.yb, thetab = s.edge.thetab, Mrb = s.edge.Mrb, Qb = s.edge.Qb;
         const auto [F1, F2, F3, F4, F5, F6, F7, F8, F9] = F;
         p.y = yb + thetab * rr * F1 + Over(Mrb * rr * rr, d) * F2 + Over(Qb * rr * rr * rr, d) * F3 + lt.y;
         p.theta = thetab * F4 + Over(Mrb * rr, d) * F5 + Over(Qb * rr * rr, d) * F6 + lt.theta;
@@ -161,15 +161,6 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
 }
 
 using Member = double ResultPoint::*;
-struct QuantityOf {
-    Member value;
-    TrueRange TrueExtremes::*range;
-};
-constexpr std::array<QuantityOf, 5> kQuantities{{{&ResultPoint::y, &TrueExtremes::y},
-                                                 {&ResultPoint::theta, &TrueExtremes::theta},
-                                                 {&ResultPoint::Mr, &TrueExtremes::Mr},
-                                                 {&ResultPoint::Mt, &TrueExtremes::Mt},
-                                                 {&ResultPoint::Q, &TrueExtremes::Q}}};
 
 // The local pressure at r; at ro the side fromOutside says.
 double PressureAt(const PlateState& s, double r, bool fromOutside) {
@@ -317,13 +308,13 @@ TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Me
 
 }  // namespace
 
-ResultPoint EvaluateAtRadius(PlateState& s, float r) { return Evaluator(s).At(r, false); }
+ResultPoint EvaluateAtRadius(const PlateState& s, float r) { return Evaluator(s).At(r, false); }
 
-ResultPoint EvaluateFromOutside(PlateState& s, float r) { return Evaluator(s).At(r, true); }
+ResultPoint EvaluateFromOutside(const PlateState& s, float r) { return Evaluator(s).At(r, true); }
 
 float MomentCircle(const PlateState& s) {
     // A radius to compare r with, so at the precision r has.
-    return s.PlateType == SOLID && s.LoadType == CENTRAL ? std::max(s.ro, static_cast<float>(s.rpo)) : s.ro;
+    return s.PlateType == SOLID && s.LoadType == CENTRAL ? std::max(s.ro, static_cast<float>(s.edge.rpo)) : s.ro;
 }
 
 float SampleRadius(const PlateState& s, int i) {
@@ -372,7 +363,7 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
     }
 
     TrueExtremes e;
-    for (const QuantityOf& q : kQuantities) e.*q.range = RangeOver(evaluate, segments, q.value);
+    for (const QuantityInfo& q : kQuantities) e.*q.extreme = RangeOver(evaluate, segments, q.value);
     return e;
 }
 
@@ -387,7 +378,7 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
 
 }  // namespace
 
-SampleSet SampleGrid(PlateState& s) {
+SampleSet SampleGrid(const PlateState& s) {
     SampleSet samples;
     Evaluator(s).Sample(samples);
     return samples;
@@ -403,15 +394,11 @@ Extremes ComputeExtremes(const SampleSet& samples) {
         }
         range.GraphScale = std::fabs(range.Max) > std::fabs(range.Min) ? std::fabs(range.Max) : std::fabs(range.Min);
     };
-    scan(e.y, &ResultPoint::y);
-    scan(e.theta, &ResultPoint::theta);
-    scan(e.Mr, &ResultPoint::Mr);
-    scan(e.Mt, &ResultPoint::Mt);
-    scan(e.Q, &ResultPoint::Q);
+    for (const QuantityInfo& q : kQuantities) scan(e.*q.range, q.value);
     return e;
 }
 
-TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples) {
+TrueExtremes FindTrueExtremes(const PlateState& s, const SampleSet& samples) {
     Evaluator plate(s);
     return FindTrueExtremes(plate, samples);
 }
@@ -441,14 +428,13 @@ bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t) {
 }
 
 RadialResults SolveDistributions(const PlateState& s) {
-    PlateState copy = s;
-    Evaluator plate(copy);
+    Evaluator plate(s);
     RadialResults results;
     plate.Sample(results.samples);
     results.extremes = ComputeExtremes(results.samples);
     results.trueExtremes = FindTrueExtremes(plate, results.samples);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
-    if (s.PlateType == SOLID && s.LoadType == CENTRAL && SolidCase(s) != '\0') results.exact = SolveExactCentral(s);
+    if (s.PlateType == SOLID && s.LoadType == CENTRAL && CaseLetter(s) != '\0') results.exact = SolveExactCentral(s);
     return results;
 }
 

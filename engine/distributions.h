@@ -15,13 +15,13 @@ struct ResultPoint {
     double r = 0, y = 0, theta = 0, Mr = 0, Mt = 0, Q = 0;
 };
 
-// Sets s.r = r and evaluates there; the caller keeps b <= r <= a and r > 0. At the load circle the
-// values are those inside it.
-ResultPoint EvaluateAtRadius(PlateState& s, float r);
+// The values at r; the caller keeps b <= r <= a and r > 0. At the load circle the values are those
+// inside it.
+ResultPoint EvaluateAtRadius(const PlateState& s, float r);
 // The limit from larger radii: differs from EvaluateAtRadius only where the closed forms jump, at ro by
 // the load's own jump (y by yo, theta by thetao, Mr by Mo, Q by -w) and for the central pressure also
 // at MomentCircle.
-ResultPoint EvaluateFromOutside(PlateState& s, float r);
+ResultPoint EvaluateFromOutside(const PlateState& s, float r);
 // The radius within which the central pressure's moments keep their centre values, max(ro, r'o); ro for
 // every other load.
 float MomentCircle(const PlateState& s);
@@ -31,7 +31,7 @@ using SampleSet = std::array<ResultPoint, kSampleCount>;
 
 // Radius of sample i = 1..100: b + (i - 1)/99 (a - b), with 0 replaced by s.centreRadius.
 float SampleRadius(const PlateState& s, int i);
-SampleSet SampleGrid(PlateState& s);
+SampleSet SampleGrid(const PlateState& s);
 
 struct Range {
     double Max = 0, Min = 0, GraphScale = 0;
@@ -50,10 +50,15 @@ struct TrueRange {
 struct TrueExtremes {
     TrueRange y, theta, Mr, Mt, Q;
 };
+// The largest magnitude of the range: the scale its values' round-off is judged against.
+inline double ScaleOf(const TrueRange& range) {
+    const double max = range.Max < 0 ? -range.Max : range.Max, min = range.Min < 0 ? -range.Min : range.Min;
+    return max > min ? max : min;
+}
 // From the samples, both sides of the load circle and the peaks between samples: wherever the slopes
 // the plate equations give change sign, a bracketed search on the closed forms finds the peak. Of equal
 // values the one nearest the centre stays.
-TrueExtremes FindTrueExtremes(PlateState& s, const SampleSet& samples);
+TrueExtremes FindTrueExtremes(const PlateState& s, const SampleSet& samples);
 // The same search over another solution of the plate: evaluate(r, fromOutside) gives its values (the
 // limit from larger radii when fromOutside), breaks the radii where they may jump or their slopes kink.
 using RadialEvaluator = std::function<ResultPoint(float r, bool fromOutside)>;
@@ -89,7 +94,6 @@ struct RadialResults {
     // The central pressure's exact thin-plate solution (engine/exact_central.h), beside its classical lines.
     std::optional<RadialSolution> exact;
 };
-// Works on a copy: s.r stays as it is.
 RadialResults SolveDistributions(const PlateState& s);
 
 }  // namespace orbex

@@ -105,13 +105,13 @@ std::string FailureText(const char* side, int k) {
 }  // namespace
 
 EccentricMesh BuildMesh(const PlateState& s, MessageSink& sink) {
-    return CurrentCase(s) == 'a' ? BuildMeshSimple(s, sink) : BuildMeshFixed(s);
+    return CaseLetter(s) == 'a' ? BuildMeshSimple(s, sink) : BuildMeshFixed(s);
 }
 
 EccentricMesh BuildMeshFixed(const PlateState& s) {
     EccentricMesh m;
     m.fixedEdge = true;
-    const double a = s.a, p = s.p, nu = s.nu, rpo = s.rpo;
+    const double a = s.a, p = s.p, nu = s.nu, rpo = s.edge.rpo;
     const double W = TotalLoad(s);
     const double Dp = D(s);
 
@@ -149,7 +149,7 @@ EccentricMesh BuildMeshFixed(const PlateState& s) {
 EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
     EccentricMesh m;
     m.fixedEdge = false;
-    const double a = s.a, p = s.p, nu = s.nu, rpo = s.rpo;
+    const double a = s.a, p = s.p, nu = s.nu, rpo = s.edge.rpo;
     const double W = TotalLoad(s);
     const double Dp = D(s);
 

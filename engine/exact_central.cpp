@@ -13,8 +13,6 @@ PlateState UniformFrom(const PlateState& s, float from) {
     PlateState u = s;
     u.LoadType = UNIFORM;
     u.ro = from;
-    u.rpo = 0;
-    u.yb = u.thetab = u.Mrb = u.Qb = 0;
     SolveSolid(u);
     return u;
 }
@@ -24,7 +22,7 @@ PlateState UniformFrom(const PlateState& s, float from) {
 ExactCentralSolution::ExactCentralSolution(const PlateState& s)
     : whole_(UniformFrom(s, 0)), beyond_(UniformFrom(s, s.ro)) {}
 
-ResultPoint ExactCentralSolution::At(float r) {
+ResultPoint ExactCentralSolution::At(float r) const {
     const ResultPoint whole = EvaluateAtRadius(whole_, r), beyond = EvaluateAtRadius(beyond_, r);
     ResultPoint p;
     p.r = whole.r;

@@ -18,7 +18,7 @@ public:
     // A solid plate under the central pressure, simply supported or fixed at a.
     explicit ExactCentralSolution(const PlateState& s);
     // At 0 < r <= a. Every quantity is continuous across ro, so there is no other side to ask for.
-    ResultPoint At(float r);
+    ResultPoint At(float r) const;
 
 private:
     PlateState whole_, beyond_;  // q on the whole plate, and q from ro to a, each solved

@@ -97,7 +97,7 @@ struct ExactEccentricSolution::Shape {
 ExactEccentricSolution::ExactEccentricSolution(const PlateState& s) : L_((1 + static_cast<double>(s.nu)) / 2) {
     const double a = s.a, p = s.p, ro = s.ro, nu = s.nu, q = s.q;
     if (AsStored(p + ro) > s.a) reason_ = kLoadedCircleCrossesEdge;
-    simple_ = SolidCase(s) == 'a';
+    simple_ = CaseLetter(s) == 'a';
     a_ = a;
     a2_ = a * a;
     p_ = p;

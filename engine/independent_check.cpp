@@ -10,6 +10,7 @@
 
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/quantities.h"
 
 namespace orbex {
 
@@ -228,18 +229,6 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
 
 namespace {
 
-using Member = double ResultPoint::*;
-struct Compared {
-    const char* name;
-    Member value;
-    TrueRange TrueExtremes::*range;
-};
-constexpr std::array<Compared, 5> kCompared{{{"y", &ResultPoint::y, &TrueExtremes::y},
-                                             {"theta", &ResultPoint::theta, &TrueExtremes::theta},
-                                             {"Mr", &ResultPoint::Mr, &TrueExtremes::Mr},
-                                             {"Mt", &ResultPoint::Mt, &TrueExtremes::Mt},
-                                             {"Q", &ResultPoint::Q, &TrueExtremes::Q}}};
-
 // Terms of this many rounding steps are what double arithmetic cannot resolve in a sum of them.
 constexpr double kRoundOffFloor = 1e8 * std::numeric_limits<double>::epsilon();
 
@@ -273,15 +262,15 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     // The closed-form values to compare: samples, read-outs, and each extreme at its radius.
     struct Claim {
         double r, value;
-        const Compared* quantity;  // nullptr: every quantity of the point at r
+        const QuantityInfo* quantity;  // nullptr: every quantity of the point at r
         ResultPoint point;
     };
     std::vector<Claim> claims;
     for (const ResultPoint& p : samples) claims.push_back({p.r, 0, nullptr, p});
     if (!central)
         for (const ResultPoint& p : readouts) claims.push_back({p.r, 0, nullptr, p});
-    for (const Compared& q : kCompared) {
-        const TrueRange& range = extremes.*q.range;
+    for (const QuantityInfo& q : kQuantities) {
+        const TrueRange& range = extremes.*q.extreme;
         claims.push_back({range.rMax, range.Max, &q, {}});
         claims.push_back({range.rMin, range.Min, &q, {}});
     }
@@ -295,7 +284,7 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
         if (claims[i].r == s.ro && s.ro < s.a && !central) sides.push_back(numeric.beyondLoad);
         return sides;
     };
-    for (const Compared& q : kCompared) {
+    for (const QuantityInfo& q : kQuantities) {
         double scale = kRoundOffFloor * (numeric.termSizes.*q.value);
         for (std::size_t i = 0; i < claims.size(); ++i)
             for (const ResultPoint& p : numericValues(i)) scale = std::max(scale, std::fabs(p.*q.value));
@@ -312,7 +301,7 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
             }
             if (difference > check.maxDifference) {
                 check.maxDifference = difference;
-                check.quantity = q.name;
+                check.quantity = q.key;
                 check.r = c.r;
             }
         }

@@ -275,6 +275,7 @@ std::string FormatMeshMoment(double M) {
 
 std::string FormatSignificant(double value) {
     if (!std::isfinite(value)) return FormatNumber(value, "##0");
+    if (value == 0) value = 0;  // a zero of either sign shows as 0.000
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3).ptr;
     const std::string scientific(buffer, end);  // "-5.640e-04"
@@ -295,7 +296,7 @@ std::string FormatSignificant(double value) {
 }
 
 std::string FormatSignificant(double value, double scale) {
-    return FormatSignificant(std::fabs(value) < 1e-9 * std::fabs(scale) ? 0.0 : value);
+    return FormatSignificant(IsRoundOff(value, scale) ? 0.0 : value);
 }
 
 std::string FormatSignificantWide(double value) {

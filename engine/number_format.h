@@ -30,14 +30,21 @@ std::string FormatMagnitude(double value);
 // Moments in the display window: "#.00e+0#" when |M|, rounded to float, exceeds 999, otherwise "##0".
 std::string FormatMeshMoment(double M);
 
+// The one round-off rule of every read-out and report: a value below kRoundOff of the largest magnitude of
+// its kind on the plate is the rounding of terms that cancel (a deflection of 1e-20 on a support, a moment
+// of 3e-14 at a simple edge), not a value, and shows as 0.
+inline constexpr double kRoundOff = 1e-9;
+constexpr bool IsRoundOff(double value, double scale) {
+    return (value < 0 ? -value : value) < kRoundOff * (scale < 0 ? -scale : scale);
+}
+
 // Four significant digits, trailing zeros kept: fixed point for magnitudes from 1e-4 to below 1e4
-// (-0.0005640, 13.74, 1235), otherwise the exponent form (1.235e+04, -5.640e-05); 0 is "0.000". Not
-// finite: as FormatNumber.
+// (-0.0005640, 13.74, 1235), otherwise the exponent form (1.235e+04, -5.640e-05); 0 (of either sign) is
+// "0.000". Not finite: as FormatNumber.
 std::string FormatSignificant(double value);
 // The same four digits written out up to a million (36000, 123500, not 3.600e+04): stresses in psi.
 std::string FormatSignificantWide(double value);
-// The same, with a value below 1e-9 of scale (the largest magnitude of its kind on the plate) shown as 0:
-// on a support the deflection is a small difference of large terms and comes out as 1e-20, not 0.
+// The same, with round-off of scale (the largest magnitude of its kind on the plate) shown as 0.
 std::string FormatSignificant(double value, double scale);
 
 }  // namespace orbex

@@ -377,15 +377,15 @@ LoadFunctions LoadFormulas(LoadCode load, const Terms& p, const std::array<doubl
 }
 
 Terms PlatePair(const PlateState& s) { return TermsOf(s.b, s.a, s.nu); }
-Terms FunctionPair(const PlateState& s) { return TermsOf(s.b, s.r, s.nu); }
+Terms FunctionPair(const PlateState& s, float r) { return TermsOf(s.b, r, s.nu); }
 Terms LoadingPair(const PlateState& s) { return TermsOf(s.ro, s.a, s.nu); }
-Terms LoadPair(const PlateState& s) { return TermsOf(s.ro, s.r, s.nu); }
+Terms LoadPair(const PlateState& s, float r) { return TermsOf(s.ro, r, s.nu); }
 
 // G is the formula beyond the load radius and 0 up to and at it, which also keeps the formulas with a
 // factor 1 / (r - ro) from dividing by zero.
 template <double (*Formula)(const Terms&)>
-double Stepped(const PlateState& s) {
-    return StepFn(s) == 0 ? 0.0 : Formula(LoadPair(s));
+double Stepped(const PlateState& s, float r) {
+    return StepFn(s, r) == 0 ? 0.0 : Formula(LoadPair(s, r));
 }
 
 }  // namespace
@@ -395,7 +395,7 @@ double D(const PlateState& s) {
     return s.E * t * t * t / (12 * (1 - nu * nu));
 }
 
-double StepFn(const PlateState& s) { return s.r > s.ro ? 1.0 : 0.0; }
+double StepFn(const PlateState& s, float r) { return r > s.ro ? 1.0 : 0.0; }
 
 double C1(const PlateState& s) { return Ratio1(PlatePair(s)); }
 double C2(const PlateState& s) { return Ratio2(PlatePair(s)); }
@@ -407,15 +407,15 @@ double C7(const PlateState& s) { return Ratio7(PlatePair(s)); }
 double C8(const PlateState& s) { return Ratio8(PlatePair(s)); }
 double C9(const PlateState& s) { return Ratio9(PlatePair(s)); }
 
-double F1(const PlateState& s) { return Ratio1(FunctionPair(s)); }
-double F2(const PlateState& s) { return Ratio2(FunctionPair(s)); }
-double F3(const PlateState& s) { return Ratio3(FunctionPair(s)); }
-double F4(const PlateState& s) { return Ratio4(FunctionPair(s)); }
-double F5(const PlateState& s) { return Ratio5(FunctionPair(s)); }
-double F6(const PlateState& s) { return Ratio6(FunctionPair(s)); }
-double F7(const PlateState& s) { return Ratio7(FunctionPair(s)); }
-double F8(const PlateState& s) { return Ratio8(FunctionPair(s)); }
-double F9(const PlateState& s) { return Ratio9(FunctionPair(s)); }
+double F1(const PlateState& s, float r) { return Ratio1(FunctionPair(s, r)); }
+double F2(const PlateState& s, float r) { return Ratio2(FunctionPair(s, r)); }
+double F3(const PlateState& s, float r) { return Ratio3(FunctionPair(s, r)); }
+double F4(const PlateState& s, float r) { return Ratio4(FunctionPair(s, r)); }
+double F5(const PlateState& s, float r) { return Ratio5(FunctionPair(s, r)); }
+double F6(const PlateState& s, float r) { return Ratio6(FunctionPair(s, r)); }
+double F7(const PlateState& s, float r) { return Ratio7(FunctionPair(s, r)); }
+double F8(const PlateState& s, float r) { return Ratio8(FunctionPair(s, r)); }
+double F9(const PlateState& s, float r) { return Ratio9(FunctionPair(s, r)); }
 
 double L1(const PlateState& s) { return Ratio1(LoadingPair(s)); }
 double L2(const PlateState& s) { return Ratio2(LoadingPair(s)); }
@@ -436,24 +436,24 @@ double L17(const PlateState& s) { return Load17(LoadingPair(s)); }
 double L18(const PlateState& s) { return Load18(LoadingPair(s)); }
 double L19(const PlateState& s) { return Load19(LoadingPair(s)); }
 
-double G1(const PlateState& s) { return Stepped<Ratio1>(s); }
-double G2(const PlateState& s) { return Stepped<Ratio2>(s); }
-double G3(const PlateState& s) { return Stepped<Ratio3>(s); }
-double G4(const PlateState& s) { return Stepped<Ratio4>(s); }
-double G5(const PlateState& s) { return Stepped<Ratio5>(s); }
-double G6(const PlateState& s) { return Stepped<Ratio6>(s); }
-double G7(const PlateState& s) { return Stepped<Ratio7>(s); }
-double G8(const PlateState& s) { return Stepped<Ratio8>(s); }
-double G9(const PlateState& s) { return Stepped<Ratio9>(s); }
-double G11(const PlateState& s) { return Stepped<Load11>(s); }
-double G12(const PlateState& s) { return Stepped<Load12>(s); }
-double G13(const PlateState& s) { return Stepped<Load13>(s); }
-double G14(const PlateState& s) { return Stepped<Load14>(s); }
-double G15(const PlateState& s) { return Stepped<Load15>(s); }
-double G16(const PlateState& s) { return Stepped<Load16>(s); }
-double G17(const PlateState& s) { return Stepped<Load17>(s); }
-double G18(const PlateState& s) { return Stepped<Load18>(s); }
-double G19(const PlateState& s) { return Stepped<Load19>(s); }
+double G1(const PlateState& s, float r) { return Stepped<Ratio1>(s, r); }
+double G2(const PlateState& s, float r) { return Stepped<Ratio2>(s, r); }
+double G3(const PlateState& s, float r) { return Stepped<Ratio3>(s, r); }
+double G4(const PlateState& s, float r) { return Stepped<Ratio4>(s, r); }
+double G5(const PlateState& s, float r) { return Stepped<Ratio5>(s, r); }
+double G6(const PlateState& s, float r) { return Stepped<Ratio6>(s, r); }
+double G7(const PlateState& s, float r) { return Stepped<Ratio7>(s, r); }
+double G8(const PlateState& s, float r) { return Stepped<Ratio8>(s, r); }
+double G9(const PlateState& s, float r) { return Stepped<Ratio9>(s, r); }
+double G11(const PlateState& s, float r) { return Stepped<Load11>(s, r); }
+double G12(const PlateState& s, float r) { return Stepped<Load12>(s, r); }
+double G13(const PlateState& s, float r) { return Stepped<Load13>(s, r); }
+double G14(const PlateState& s, float r) { return Stepped<Load14>(s, r); }
+double G15(const PlateState& s, float r) { return Stepped<Load15>(s, r); }
+double G16(const PlateState& s, float r) { return Stepped<Load16>(s, r); }
+double G17(const PlateState& s, float r) { return Stepped<Load17>(s, r); }
+double G18(const PlateState& s, float r) { return Stepped<Load18>(s, r); }
+double G19(const PlateState& s, float r) { return Stepped<Load19>(s, r); }
 
 std::array<double, 9> PlateConstants(const PlateState& s) {
     const Terms p = PlatePair(s);
@@ -464,14 +464,14 @@ std::array<double, 9> PlateConstants(const PlateState& s) {
     return Ratios(p, SumAll(coefficients, powers, p.t));
 }
 
-LoadFunctions LoadFunctionsAt(const PlateState& s) {
+LoadFunctions LoadFunctionsAt(const PlateState& s, float r) {
     switch (s.LoadType) {
-        case LINELOAD: return {G3(s), G6(s), G9(s)};
-        case UNIFORM: return {G11(s), G14(s), G17(s)};
-        case LINEAR: return {G12(s), G15(s), G18(s)};
-        case PARABOLIC: return {G13(s), G16(s), G19(s)};
-        case LINEMOMENT: return {G2(s), G5(s), G8(s)};
-        case SLOPE: return {G1(s), G4(s), G7(s)};
+        case LINELOAD: return {G3(s, r), G6(s, r), G9(s, r)};
+        case UNIFORM: return {G11(s, r), G14(s, r), G17(s, r)};
+        case LINEAR: return {G12(s, r), G15(s, r), G18(s, r)};
+        case PARABOLIC: return {G13(s, r), G16(s, r), G19(s, r)};
+        case LINEMOMENT: return {G2(s, r), G5(s, r), G8(s, r)};
+        case SLOPE: return {G1(s, r), G4(s, r), G7(s, r)};
         case DEFORMATION:
         case CENTRAL:
         case ECCENTRIC: break;

@@ -1,7 +1,7 @@
 #pragma once
 // Plate formula library of classical thin-plate theory. Every function reads only the plate it is
-// given; F, G and StepFn are evaluated at s.r, which the caller sets first. Results are double so that
-// callers combine them without losing digits; only stored values are rounded to float.
+// given; F, G and StepFn at the radius r they are handed. Results are double so that callers combine
+// them without losing digits; only stored values are rounded to float.
 
 #include <array>
 #include <span>
@@ -10,8 +10,8 @@
 
 namespace orbex {
 
-double D(const PlateState& s);       // flexural rigidity E t^3 / (12 (1 - nu^2)), force times length; reads E, t, nu
-double StepFn(const PlateState& s);  // 1 when r > ro, else 0 (so 0 at r == ro); reads r, ro
+double D(const PlateState& s);  // flexural rigidity E t^3 / (12 (1 - nu^2)), force times length; reads E, t, nu
+double StepFn(const PlateState& s, float r);  // 1 when r > ro, else 0 (so 0 at r == ro); reads ro
 
 // Plate constants of b/a; read b, a, nu
 double C1(const PlateState& s);
@@ -24,16 +24,16 @@ double C7(const PlateState& s);
 double C8(const PlateState& s);
 double C9(const PlateState& s);
 
-// Plate functions of b/r; read b, r, nu
-double F1(const PlateState& s);
-double F2(const PlateState& s);
-double F3(const PlateState& s);
-double F4(const PlateState& s);
-double F5(const PlateState& s);
-double F6(const PlateState& s);
-double F7(const PlateState& s);
-double F8(const PlateState& s);
-double F9(const PlateState& s);
+// Plate functions of b/r; read b, nu
+double F1(const PlateState& s, float r);
+double F2(const PlateState& s, float r);
+double F3(const PlateState& s, float r);
+double F4(const PlateState& s, float r);
+double F5(const PlateState& s, float r);
+double F6(const PlateState& s, float r);
+double F7(const PlateState& s, float r);
+double F8(const PlateState& s, float r);
+double F9(const PlateState& s, float r);
 
 // Loading constants of ro/a (there is no L10); read ro, a, nu
 double L1(const PlateState& s);
@@ -55,26 +55,26 @@ double L17(const PlateState& s);
 double L18(const PlateState& s);
 double L19(const PlateState& s);
 
-// Load functions of ro/r times StepFn (there is no G10); read ro, r, nu.
+// Load functions of ro/r times StepFn (there is no G10); read ro, nu.
 // G12, G13, G15, G16, G18, G19 return 0 at r == ro instead of dividing by r - ro.
-double G1(const PlateState& s);
-double G2(const PlateState& s);
-double G3(const PlateState& s);
-double G4(const PlateState& s);
-double G5(const PlateState& s);
-double G6(const PlateState& s);
-double G7(const PlateState& s);
-double G8(const PlateState& s);
-double G9(const PlateState& s);
-double G11(const PlateState& s);
-double G12(const PlateState& s);
-double G13(const PlateState& s);
-double G14(const PlateState& s);
-double G15(const PlateState& s);
-double G16(const PlateState& s);
-double G17(const PlateState& s);
-double G18(const PlateState& s);
-double G19(const PlateState& s);
+double G1(const PlateState& s, float r);
+double G2(const PlateState& s, float r);
+double G3(const PlateState& s, float r);
+double G4(const PlateState& s, float r);
+double G5(const PlateState& s, float r);
+double G6(const PlateState& s, float r);
+double G7(const PlateState& s, float r);
+double G8(const PlateState& s, float r);
+double G9(const PlateState& s, float r);
+double G11(const PlateState& s, float r);
+double G12(const PlateState& s, float r);
+double G13(const PlateState& s, float r);
+double G14(const PlateState& s, float r);
+double G15(const PlateState& s, float r);
+double G16(const PlateState& s, float r);
+double G17(const PlateState& s, float r);
+double G18(const PlateState& s, float r);
+double G19(const PlateState& s, float r);
 
 // C1..C9 in one call, with the ratio b/a and its logarithm found once; equal to the single functions.
 std::array<double, 9> PlateConstants(const PlateState& s);
@@ -85,7 +85,7 @@ std::array<double, 9> PlateConstants(const PlateState& s);
 struct LoadFunctions {
     double y = 0, theta = 0, M = 0;
 };
-LoadFunctions LoadFunctionsAt(const PlateState& s);  // at s.r, from the single functions
+LoadFunctions LoadFunctionsAt(const PlateState& s, float r);  // from the single functions
 
 // F1..F9 and the load functions of one plate at many radii, equal bit for bit to the single functions
 // at each radius and several times faster: what the plate alone fixes (the series coefficients at its

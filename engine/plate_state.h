@@ -52,6 +52,16 @@ struct DesignInputs {
     bool operator==(const DesignInputs&) const = default;
 };
 
+// What solving a plate finds before any radius is evaluated. Every solve writes all of them, so that no
+// value of the plate solved before survives into the next.
+struct EdgeValues {
+    // Inner-edge values of an annular plate; for a solid plate yb and Mrb hold the centre values
+    double yb = 0, thetab = 0, Mrb = 0, Qb = 0;
+    // Equivalent radius of a small loaded circle (central and eccentric pressure)
+    double rpo = 0;
+    bool operator==(const EdgeValues&) const = default;
+};
+
 struct PlateState {
     // Every value is in one consistent system of units, the one the plate is described in; the formulas
     // are homogeneous, so they hold in any. Plate description: lengths, and E as a pressure.
@@ -59,18 +69,10 @@ struct PlateState {
     // Load values: line load (force per length), pressure, line moment (moment per length), slope (rad),
     // deformation (length)
     float w = 0, q = 0, Mo = 0, thetao = 0, yo = 0;
-    // Equivalent radius of a small loaded circle (central and eccentric pressure)
-    double rpo = 0;
-    // Inner-edge values of an annular plate; for a solid plate yb and Mrb hold the centre values
-    double yb = 0, thetab = 0, Mrb = 0, Qb = 0;
-    // Radius at which F, G and StepFn are evaluated; callers set it first
-    float r = 0;
+    EdgeValues edge;
     // The radius that stands in for r = 0, where every formula divides by r: an absolute length, so the
     // model sets it for the plate's units; the default is the one it always had.
     float centreRadius = 1e-5f;
-    // Eccentric-load view: largest signed deflection (from the mesh) and the vertical magnification
-    double DeflMax = 0;
-    float ViewScale = 0;
     // The design check's inputs; no solver reads them
     DesignInputs design;
 
@@ -78,17 +80,19 @@ struct PlateState {
     PlateCode PlateType{};
     EdgeCode InnerEdge{}, OuterEdge{};
     LoadCode LoadType{};
-
-    // [InnerEdge][OuterEdge], indices 1..4; '\0' where the pair has no case
-    std::array<std::array<char, 5>, 5> CaseLetter{};
 };
 
-void FillCaseTable(PlateState& s);
-
-// CaseLetter at (InnerEdge, OuterEdge); '\0' when either code is outside 1..4 or the pair has no case.
-char CurrentCase(const PlateState& s);
-// A solid plate's centre acts as a free inner edge, whatever InnerEdge holds: "a" or "e", or '\0'.
-char SolidCase(const PlateState& s);
+// The case letter of an edge pair, "a" to "l"; '\0' where the pair has no case or a code is outside 1..4.
+constexpr char CaseLetter(EdgeCode inner, EdgeCode outer) {
+    // [inner][outer], the codes' own numbers; row and column 0 are no code
+    constexpr char kTable[5][5] = {
+        {}, {'\0', 'c', 'g', 'i', 'k'}, {'\0', 'd', 'h', 'j', 'l'}, {'\0', 'b', 'f'}, {'\0', 'a', 'e'}};
+    const int i = static_cast<int>(inner), o = static_cast<int>(outer);
+    return i >= 1 && i <= 4 && o >= 1 && o <= 4 ? kTable[i][o] : '\0';
+}
+// The plate's case: a solid plate's centre acts as a free inner edge, whatever InnerEdge holds ("a" or
+// "e"); '\0' when the pair has none.
+char CaseLetter(const PlateState& s);
 
 // One of the four edge codes (a code read from outside may be anything).
 constexpr bool IsEdgeCode(EdgeCode e) { return e >= SIMPLE && e <= FREE; }

@@ -17,15 +17,15 @@ double EquivalentRadius(float ro, float t) {
 
 void SolveSolid(PlateState& s) {
     if (s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) {
-        s.rpo = EquivalentRadius(s.ro, s.t);
+        s.edge = EdgeValues{};
+        s.edge.rpo = EquivalentRadius(s.ro, s.t);
         return;
     }
     // The centre acts as a free inner edge; the solid-plate relations at r = a, with y(a) = 0 and
     // Mr(a) = 0 (simply supported) or theta(a) = 0 (fixed), give the centre values.
-    s.r = s.a;
-    const LoadTerms lt = LoadTermsAt(s);
+    const LoadTerms lt = LoadTermsAt(s, s.a);
     const double a = s.a, d = D(s), nu = s.nu;
-    const char letter = SolidCase(s);
+    const char letter = CaseLetter(s);
     double yc = 0, Mc = 0;
     if (letter == 'a') {
         Mc = -lt.M;
@@ -33,11 +33,10 @@ void SolveSolid(PlateState& s) {
     } else if (letter == 'e') {
         Mc = -d * (1 + nu) * lt.theta / a;
         yc = -lt.y + a * lt.theta / 2;
-    } else {
-        return;  // the input window offers only these two outer edges
-    }
-    s.yb = yc;
-    s.Mrb = Mc;
+    }  // the input window offers only these two outer edges; any other solves to nothing
+    s.edge = EdgeValues{};
+    s.edge.yb = yc;
+    s.edge.Mrb = Mc;
 }
 
 }  // namespace orbex

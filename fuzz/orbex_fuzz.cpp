@@ -178,15 +178,16 @@ int FuzzCli(Bytes in) {
     parsed.request->savePath.clear();
     const cli::Solved solved = cli::Solve(*parsed.request);
     if (!solved.solution) return 0;
-    if (const auto& design = solved.solution->design) {
+    if (const auto& chain = solved.solution->calc.design; chain && chain->sizing) {
         // Inputs that passed the option checks give utilisations and a weight that are numbers (an extreme
         // quotient may overflow to infinity, never to NaN or below zero), and a thickness a plate can have.
-        if (design->figures.available)
-            Require(design->check.utilisationStress >= 0 && design->check.utilisationDeflection >= 0,
+        const DesignSizing& design = *chain->sizing;
+        if (chain->figures.available)
+            Require(design.check.utilisationStress >= 0 && design.check.utilisationDeflection >= 0,
                     "a design check gave a utilisation that is negative or not a number");
-        Require(design->weight >= 0, "a plate's weight is negative or not a number");
+        Require(design.weight >= 0, "a plate's weight is negative or not a number");
         for (const std::optional<double>& t :
-             {design->thickness.tStress, design->thickness.tDeflection, design->thickness.tRequired})
+             {design.thickness.tStress, design.thickness.tDeflection, design.thickness.tRequired})
             Require(!t || (std::isfinite(*t) && *t > 0), "a thickness needed is not a positive finite number");
     }
     const std::string json = cli::JsonOutput(*solved.solution);
@@ -217,7 +218,6 @@ int FuzzPlateFile(Bytes in) {
             "a plate's selection changed on the way through a file");
 
     PlateState s;
-    FillCaseTable(s);
     s.PlateType = plate.plate, s.InnerEdge = plate.inner, s.OuterEdge = plate.outer, s.LoadType = plate.load;
     InputTexts texts = plate.boxes;
     DropMessages sink;

@@ -1,7 +1,9 @@
 #include "io/result_table.h"
 
 #include <charconv>
+#include <string>
 
+#include "engine/quantities.h"
 #include "engine/stresses.h"
 
 namespace orbex {
@@ -17,20 +19,16 @@ QString Headed(const char* name, Dimension d, UnitSystem units) {
 
 ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const SampleSet* exact) {
     ResultTable table;
-    table.header = {Headed("r", Dimension::Length, units),    Headed("y", Dimension::Length, units),
-                    Headed("theta", Dimension::Angle, units), Headed("Mr", Dimension::Moment, units),
-                    Headed("Mt", Dimension::Moment, units),   Headed("Q", Dimension::LineLoad, units)};
+    table.header = {Headed("r", Dimension::Length, units)};
+    for (const QuantityInfo& q : kQuantities) table.header << Headed(q.key, q.dimension, units);
     if (exact)
-        table.header << Headed("y_exact", Dimension::Length, units) << Headed("theta_exact", Dimension::Angle, units)
-                     << Headed("Mr_exact", Dimension::Moment, units) << Headed("Mt_exact", Dimension::Moment, units)
-                     << Headed("Q_exact", Dimension::LineLoad, units);
+        for (const QuantityInfo& q : kQuantities)
+            table.header << Headed((std::string(q.key) + "_exact").c_str(), q.dimension, units);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const ResultPoint& p = samples[i];
-        std::vector<double> row{p.r, p.y, p.theta, p.Mr, p.Mt, p.Q};
-        if (exact) {
-            const ResultPoint& e = (*exact)[i];
-            row.insert(row.end(), {e.y, e.theta, e.Mr, e.Mt, e.Q});
-        }
+        std::vector<double> row{samples[i].r};
+        for (const QuantityInfo& q : kQuantities) row.push_back(samples[i].*q.value);
+        if (exact)
+            for (const QuantityInfo& q : kQuantities) row.push_back((*exact)[i].*q.value);
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -8,6 +8,7 @@
 
 #include "engine/annular_solver.h"
 #include "engine/distributions.h"
+#include "engine/load_kinds.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
@@ -74,26 +75,6 @@ bool Stop(MessageSink& sink, const char* text) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
-bool Finite(const ResultPoint& p) {
-    return Finite(p.r) && Finite(p.y) && Finite(p.theta) && Finite(p.Mr) && Finite(p.Mt) && Finite(p.Q);
-}
-
-// A plate whose numbers do not fit must be stopped here, before a window shows infinities.
-bool EdgeValuesFinite(const PlateState& s) {
-    return Finite(s.yb) && Finite(s.thetab) && Finite(s.Mrb) && Finite(s.Qb) && Finite(s.rpo);
-}
-bool ResultsFinite(const RadialResults& results) {
-    for (const ResultPoint& p : results.samples)
-        if (!Finite(p)) return false;
-    return true;
-}
-bool ResultsFinite(const MeshResults& results) {
-    const EccentricMesh& mesh = results.mesh;
-    if (!Finite(mesh.DeflMax) || !Finite(mesh.Mp) || !Finite(mesh.Mn)) return false;
-    for (const MeshPoint& m : mesh.Mesh)
-        if (!Finite(m.Defl) || !Finite(m.Mr) || !Finite(m.Mt)) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -101,7 +82,7 @@ const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
     if (box == &InputTexts::txtE) return "#0.0e+0#";
     if (box == &InputTexts::txtThick || box == &InputTexts::txtv) return "0.0#";
     if (box == &InputTexts::txtro || box == &InputTexts::txtpVal) return "#0.0#";
-    if (box == &InputTexts::txtLoad) return load == SLOPE || load == DEFORMATION ? "0.0###" : "##0.0#";
+    if (box == &InputTexts::txtLoad) return KindOf(load).pattern;
     return "##0.0#";  // txtOD, txtID
 }
 
@@ -149,7 +130,7 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     return true;
 }
 
-CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units) {
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units, AnalysisRequest request) {
     CalcResult result;
     std::string why;
     if (!SelectionReachable(s, &why)) {
@@ -188,31 +169,15 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         rewrite(&InputTexts::txtpVal, s.p);
     }
 
-    const PlateState before = s;
-    if (s.PlateType == ANNULAR)
-        SolveAnnular(s);
-    else
-        SolveSolid(s);
-    bool finite = EdgeValuesFinite(s);
-    if (finite && s.LoadType == ECCENTRIC) {
-        result.mesh = SolveMesh(s);
-        finite = ResultsFinite(*result.mesh);
-    } else if (finite) {
-        result.radial = SolveDistributions(s);
-        finite = ResultsFinite(*result.radial);
-    }
-    if (!finite) {
-        s.yb = before.yb;
-        s.thetab = before.thetab;
-        s.Mrb = before.Mrb;
-        s.Qb = before.Qb;
-        s.rpo = before.rpo;
-        s.r = before.r;
+    request.design = s.design;
+    Analyse(Described(s), request, result);
+    if (!result.finite) {
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
-        result.radial.reset();
-        result.mesh.reset();
+        // The edge values of the last plate solved stay: nothing of this one is kept.
+        static_cast<Analysis&>(result) = Analysis{};
         return result;  // Rejected; one object returned on every path, built in place
     }
+    s.edge = result.plate.edge;
     result.outcome = s.LoadType == ECCENTRIC ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
     return result;
 }
@@ -226,20 +191,20 @@ bool SelectionReachable(const PlateState& s, std::string* why) {
     if (!IsEdgeCode(s.InnerEdge) || !IsEdgeCode(s.OuterEdge))
         return refuse("Each edge must be simple, fixed, guided or free");
     if (!IsLoadCode(s.LoadType)) return refuse("Unknown load type");
+    const LoadKind& load = KindOf(s.LoadType);
 
     if (s.PlateType == SOLID) {
         if (s.InnerEdge != FREE || GuidedOrFree(s.OuterEdge))
             return refuse("A solid plate has a free centre (inner edge free) and a simple or fixed outer edge");
-        if (s.LoadType == DEFORMATION) return refuse("The applied vertical deformation is for annular plates only");
+        if (!load.solid) return refuse("The applied vertical deformation is for annular plates only");
         return true;
     }
-    if (s.LoadType == CENTRAL || s.LoadType == ECCENTRIC)
-        return refuse("The central and eccentric pressures are for solid plates only");
+    if (!load.annular) return refuse("The central and eccentric pressures are for solid plates only");
     if (GuidedOrFree(s.InnerEdge) && GuidedOrFree(s.OuterEdge))
         return refuse("A guided or free inner edge needs a simple or fixed outer edge, and the reverse");
-    if ((s.LoadType == LINEMOMENT || s.LoadType == SLOPE) && GuidedOrFree(s.OuterEdge))
+    if (load.needs == EdgeNeed::Outer && GuidedOrFree(s.OuterEdge))
         return refuse("With a line moment or an applied change in slope the outer edge must be simple or fixed");
-    if (s.LoadType == DEFORMATION && (GuidedOrFree(s.InnerEdge) || GuidedOrFree(s.OuterEdge)))
+    if (load.needs == EdgeNeed::Both && (GuidedOrFree(s.InnerEdge) || GuidedOrFree(s.OuterEdge)))
         return refuse("With an applied vertical deformation both edges must be simple or fixed");
     return true;
 }

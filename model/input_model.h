@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/analysis.h"
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/messages.h"
@@ -27,11 +28,10 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink);
 
 enum class CalcOutcome { Rejected, OpenResults, OpenDisplay };
 
-// What Calculate computed for the window it opens: radial for OpenResults, mesh for OpenDisplay.
-struct CalcResult {
+// What Calculate's analysis computed: radial for OpenResults, mesh for OpenDisplay, and whatever more the
+// request asked for; on Rejected nothing but why, in the messages.
+struct CalcResult : Analysis {
     CalcOutcome outcome = CalcOutcome::Rejected;
-    std::optional<RadialResults> radial;
-    std::optional<MeshResults> mesh;
 };
 
 // Calculate: read the boxes into s, rewrite them in their display patterns (with every digit the stored
@@ -40,8 +40,10 @@ struct CalcResult {
 // ("5,5": a decimal comma), so that no later check judges a number the user did not mean; then
 // CheckInput. On Rejected the reason has been sent to sink and the edge values of the last successful
 // calculation are kept.
-// The texts are read in the plate's units, which set the radius that stands in for r = 0.
-CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units = UnitSystem::InchPound);
+// The texts are read in the plate's units, which set the radius that stands in for r = 0. The analysis
+// (engine/analysis.h) computes what request asks for beyond the solution; s.design is what it checks.
+CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units = UnitSystem::InchPound,
+                     AnalysisRequest request = {});
 
 // Whether the input window can reach this combination of plate type, edges and load; when not,
 // *why says what is allowed.

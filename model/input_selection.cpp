@@ -1,5 +1,7 @@
 #include "model/input_selection.h"
 
+#include "engine/load_kinds.h"
+
 namespace orbex {
 OptionGroup GroupOf(Option o) {
     if (o <= Option::IFree) return OptionGroup::Inner;
@@ -18,18 +20,10 @@ const char* OptionName(Option o) {
 
 LoadCaption LoadCaptionFor(LoadCode loadType, UnitSystem units) {
     const std::string unit = UnitLabel(LoadDimension(loadType), units);
-    switch (loadType) {
-        case LINELOAD: return {"w =", "MS Sans Serif", 8.25, unit};
-        case LINEMOMENT: return {"Mo =", "MS Sans Serif", 8.25, unit};
-        case SLOPE: return {"\u03b8 =", "Symbol", 10, unit + "."};  // "rad." in either system
-        case DEFORMATION: return {"yo =", "MS Sans Serif", 8.25, unit};
-        case UNIFORM:
-        case LINEAR:
-        case PARABOLIC:
-        case CENTRAL:
-        case ECCENTRIC: break;
-    }
-    return {"q =", "MS Sans Serif", 8.25, unit};
+    const char* label = KindOf(loadType).label;
+    // The slope's theta is the Symbol font's letter, and its unit carries a full stop ("rad." in either system).
+    if (loadType == SLOPE) return {label, "Symbol", 10, unit + "."};
+    return {label, "MS Sans Serif", 8.25, unit};
 }
 
 InputSelection::InputSelection(PlateState& plate) : plate_(plate) {
@@ -38,7 +32,6 @@ InputSelection::InputSelection(PlateState& plate) : plate_(plate) {
 }
 
 void InputSelection::StartUp() {
-    FillCaseTable(plate_);
     ChooseAnnular();  // LoadType is still 0 here, so no load option is selected by it
     Select(Option::LineLoad);
     Select(Option::OSimple);

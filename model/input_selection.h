@@ -59,7 +59,7 @@ public:
     // Writes PlateType, InnerEdge, OuterEdge and LoadType of plate; nothing else.
     explicit InputSelection(PlateState& plate);
 
-    // FillCaseTable, the Annular action, then line load, outer Simple and inner Free. From any state
+    // The Annular action, then line load, outer Simple and inner Free. From any state
     // it leaves the start-up state, so New and Restore start with it.
     void StartUp();
     // StartUp, then the clicks that lead to this selection: the plate type, the load, the inner edge,

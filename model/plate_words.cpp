@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/load_kinds.h"
+
 namespace orbex {
 namespace {
 
@@ -14,11 +16,7 @@ struct Entry {
 constexpr std::array kPlates{Entry<PlateCode>{ANNULAR, "annular"}, Entry<PlateCode>{SOLID, "solid"}};
 constexpr std::array kEdges{Entry<EdgeCode>{SIMPLE, "simple"}, Entry<EdgeCode>{FIXED, "fixed"},
                             Entry<EdgeCode>{GUIDED, "guided"}, Entry<EdgeCode>{FREE, "free"}};
-constexpr std::array kLoads{Entry<LoadCode>{LINELOAD, "lineload"},       Entry<LoadCode>{UNIFORM, "uniform"},
-                            Entry<LoadCode>{LINEAR, "linear"},           Entry<LoadCode>{PARABOLIC, "parabolic"},
-                            Entry<LoadCode>{LINEMOMENT, "linemoment"},   Entry<LoadCode>{SLOPE, "slope"},
-                            Entry<LoadCode>{DEFORMATION, "deformation"}, Entry<LoadCode>{CENTRAL, "central"},
-                            Entry<LoadCode>{ECCENTRIC, "eccentric"}};
+// The loads' words are kLoadKinds' own.
 
 constexpr std::array kDeflectionLimits{Entry<DeflectionLimit>{DeflectionLimit::HalfThickness, "half-thickness"},
                                        Entry<DeflectionLimit>{DeflectionLimit::Absolute, "absolute"},
@@ -50,17 +48,17 @@ std::string ListOf(const Table& table) {
 
 const char* Word(PlateCode code) { return WordIn(kPlates, code); }
 const char* Word(EdgeCode code) { return WordIn(kEdges, code); }
-const char* Word(LoadCode code) { return WordIn(kLoads, code); }
+const char* Word(LoadCode code) { return WordIn(kLoadKinds, code); }
 const char* Word(DeflectionLimit limit) { return WordIn(kDeflectionLimits, limit); }
 std::optional<PlateCode> PlateFromWord(std::string_view word) { return CodeIn(kPlates, word); }
 std::optional<EdgeCode> EdgeFromWord(std::string_view word) { return CodeIn(kEdges, word); }
-std::optional<LoadCode> LoadFromWord(std::string_view word) { return CodeIn(kLoads, word); }
+std::optional<LoadCode> LoadFromWord(std::string_view word) { return CodeIn(kLoadKinds, word); }
 std::optional<DeflectionLimit> DeflectionLimitFromWord(std::string_view word) {
     return CodeIn(kDeflectionLimits, word);
 }
 std::string DeflectionLimitWords() { return ListOf(kDeflectionLimits); }
 std::string PlateWords() { return ListOf(kPlates); }
 std::string EdgeWords() { return ListOf(kEdges); }
-std::string LoadWords() { return ListOf(kLoads); }
+std::string LoadWords() { return ListOf(kLoadKinds); }
 
 }  // namespace orbex

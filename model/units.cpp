@@ -1,6 +1,7 @@
 #include "model/units.h"
 
 #include "engine/eccentric_mesh.h"
+#include "engine/load_kinds.h"
 
 namespace orbex {
 namespace {
@@ -80,28 +81,15 @@ DesignInputs ConvertDesign(const DesignInputs& d, UnitSystem from, UnitSystem to
 }
 
 DesignUnits DesignUnitsOf(UnitSystem u) {
-    return u == UnitSystem::SI ? DesignUnits{"MPa", "mm", "kg/m^3"} : DesignUnits{};
+    return u == UnitSystem::SI ? DesignUnits{"MPa", "mm", "kg/m^3", 1e-9} : DesignUnits{};
 }
 
 double PlateWeightIn(const PlateState& s, UnitSystem u) {
     // In SI the density is per cubic metre and the plate measured in millimetres.
-    return u == UnitSystem::SI ? PlateWeight(s) * 1e-9 : PlateWeight(s);
+    return PlateWeight(s) * DesignUnitsOf(u).massPerDensityVolume;
 }
 
-Dimension LoadDimension(LoadCode load) {
-    switch (load) {
-        case LINELOAD: return Dimension::LineLoad;
-        case LINEMOMENT: return Dimension::Moment;
-        case SLOPE: return Dimension::Angle;
-        case DEFORMATION: return Dimension::Length;
-        case UNIFORM:
-        case LINEAR:
-        case PARABOLIC:
-        case CENTRAL:
-        case ECCENTRIC: break;
-    }
-    return Dimension::Pressure;
-}
+Dimension LoadDimension(LoadCode load) { return KindOf(load).dimension; }
 
 float CentreRadius(UnitSystem u) {
     return AsStored(Convert(kCentreRadiusInches, Dimension::Length, UnitSystem::InchPound, u));

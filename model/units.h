@@ -10,26 +10,12 @@
 #include <string_view>
 
 #include "engine/design.h"
+#include "engine/dimension.h"
 #include "engine/plate_state.h"
 
 namespace orbex {
 
 enum class UnitSystem : std::int8_t { InchPound, SI };
-
-// What a number measures, by the unit it is given in.
-enum class Dimension {
-    Length,     // in, mm: radii, thickness, deflections
-    Force,      // lb, N
-    Pressure,   // psi, MPa (N/mm^2): E, q, stresses
-    LineLoad,   // lb/in, N/mm: w, Q
-    Moment,     // in-lb/in, N·mm/mm: Mo, Mr, Mt (per length of the circle)
-    Rigidity,   // lb-in, N·mm: D
-    Angle,      // rad in both
-    Ratio,      // no unit: nu
-    PerLength,  // 1/in, 1/mm: the display window's vertical magnification
-    Density,    // lb/in^3, kg/m^3: a material's, for the plate's weight
-    Mass,       // lb, kg: the plate's weight
-};
 
 // The label beside a box or a value: "in", "mm", "N·mm/mm" (UTF-8); "" for a ratio.
 const char* UnitLabel(Dimension d, UnitSystem u);

@@ -37,18 +37,17 @@ TEST_P(AnnularWorkedCase, ReproducesTheInnerEdgeValues) {
     test::SetLoad(s, w.load, w.value);
     SolveAnnular(s);
     if (w.yb) {
-        EXPECT_DIGITS(s.yb, w.yb);
+        EXPECT_DIGITS(s.edge.yb, w.yb);
     }
     if (w.thetab) {
-        EXPECT_DIGITS(s.thetab, w.thetab);
+        EXPECT_DIGITS(s.edge.thetab, w.thetab);
     }
     if (w.Mrb) {
-        EXPECT_DIGITS(s.Mrb, w.Mrb);
+        EXPECT_DIGITS(s.edge.Mrb, w.Mrb);
     }
     if (w.Qb) {
-        EXPECT_DIGITS(s.Qb, w.Qb);
+        EXPECT_DIGITS(s.edge.Qb, w.Qb);
     }
-    EXPECT_EQ(s.r, s.a);
 }
 INSTANTIATE_TEST_SUITE_P(
     Examples, AnnularWorkedCase,
@@ -67,7 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
 // Pressure loads written out at the outer edge: the resultant shear there.
 TEST(LoadTerms, OuterEdgeShearIsTheLoadOverTheCircumference) {
     PlateState s = ExamplePlate();
-    s.r = s.a;
     const double a = s.a, ro = s.ro;
     struct {
         LoadCode load;
@@ -80,11 +78,11 @@ TEST(LoadTerms, OuterEdgeShearIsTheLoadOverTheCircumference) {
     };
     for (const auto& row : rows) {
         test::SetLoad(s, row.load, 10);
-        EXPECT_NEAR(LoadTermsAt(s).Q, row.Q, 1e-12 * std::fabs(row.Q)) << test::LoadName(row.load);
+        EXPECT_NEAR(LoadTermsAt(s, s.a).Q, row.Q, 1e-12 * std::fabs(row.Q)) << test::LoadName(row.load);
     }
     for (const LoadCode load : {CENTRAL, ECCENTRIC}) {
         test::SetLoad(s, load, 10);
-        const LoadTerms lt = LoadTermsAt(s);
+        const LoadTerms lt = LoadTermsAt(s, s.a);
         EXPECT_EQ(lt.y, 0);
         EXPECT_EQ(lt.theta, 0);
         EXPECT_EQ(lt.M, 0);
@@ -112,13 +110,13 @@ TEST_P(TransferRelations, MeetBothEdgeConditions) {
         s.InnerEdge = inner;
         s.OuterEdge = outer;
         test::SetLoad(s, load, test::TypicalLoad(load));
-        s.yb = s.thetab = s.Mrb = s.Qb = 12345.0f;  // an earlier calculation must not survive
+        s.edge.yb = s.edge.thetab = s.edge.Mrb = s.edge.Qb = 12345.0f;  // an earlier calculation must not survive
         SolveAnnular(s);
-        ASSERT_TRUE(std::isfinite(s.yb) && std::isfinite(s.thetab) && std::isfinite(s.Mrb) && std::isfinite(s.Qb));
+        ASSERT_TRUE(std::isfinite(s.edge.yb) && std::isfinite(s.edge.thetab) && std::isfinite(s.edge.Mrb) &&
+                    std::isfinite(s.edge.Qb));
 
-        const double a = s.a, b = s.b, d = D(s), yb = s.yb, tb = s.thetab, Mb = s.Mrb, Qb = s.Qb;
-        s.r = s.a;
-        const LoadTerms lt = LoadTermsAt(s);
+        const double a = s.a, b = s.b, d = D(s), yb = s.edge.yb, tb = s.edge.thetab, Mb = s.edge.Mrb, Qb = s.edge.Qb;
+        const LoadTerms lt = LoadTermsAt(s, s.a);
         // each relation as its terms, so the residual is judged against their size
         const double yTerms[] = {yb, tb * a * C1(s), Mb * a * a * C2(s) / d, Qb * a * a * a * C3(s) / d, lt.y};
         const double thetaTerms[] = {tb * C4(s), Mb * a * C5(s) / d, Qb * a * a * C6(s) / d, lt.theta};
@@ -152,20 +150,20 @@ TEST_P(TransferRelations, MeetBothEdgeConditions) {
         }
         switch (inner) {
             case SIMPLE:
-                EXPECT_EQ(s.yb, 0) << where;
-                EXPECT_EQ(s.Mrb, 0) << where;
+                EXPECT_EQ(s.edge.yb, 0) << where;
+                EXPECT_EQ(s.edge.Mrb, 0) << where;
                 break;
             case FIXED:
-                EXPECT_EQ(s.yb, 0) << where;
-                EXPECT_EQ(s.thetab, 0) << where;
+                EXPECT_EQ(s.edge.yb, 0) << where;
+                EXPECT_EQ(s.edge.thetab, 0) << where;
                 break;
             case GUIDED:
-                EXPECT_EQ(s.thetab, 0) << where;
-                EXPECT_EQ(s.Qb, 0) << where;
+                EXPECT_EQ(s.edge.thetab, 0) << where;
+                EXPECT_EQ(s.edge.Qb, 0) << where;
                 break;
             case FREE:
-                EXPECT_EQ(s.Mrb, 0) << where;
-                EXPECT_EQ(s.Qb, 0) << where;
+                EXPECT_EQ(s.edge.Mrb, 0) << where;
+                EXPECT_EQ(s.edge.Qb, 0) << where;
                 break;
         }
     }

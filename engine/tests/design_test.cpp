@@ -20,8 +20,7 @@ using testing::TestPlate;
 constexpr double kPi = 3.14159265358979323846;
 
 std::string Name(const PlateState& s) {
-    return std::string(s.PlateType == SOLID ? "solid " : "annular ") + CurrentCase(s) + " " +
-           test::LoadName(s.LoadType);
+    return std::string(s.PlateType == SOLID ? "solid " : "annular ") + CaseLetter(s) + " " + test::LoadName(s.LoadType);
 }
 
 // Every plate the input window offers: each annular case with each of its loads, at a load radius

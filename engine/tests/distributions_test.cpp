@@ -201,8 +201,8 @@ TEST_P(SolidPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
         ExpectOuterEdge(s, where);
         // the centre: the stored centre values, no slope
         const ResultPoint c = EvaluateAtRadius(s, 1e-5f);
-        EXPECT_NEAR(c.y, s.yb, 1e-9 * std::fabs(s.yb)) << where;
-        EXPECT_NEAR(c.Mr, s.Mrb, 1e-9 * std::fabs(s.Mrb)) << where;
+        EXPECT_NEAR(c.y, s.edge.yb, 1e-9 * std::fabs(s.edge.yb)) << where;
+        EXPECT_NEAR(c.Mr, s.edge.Mrb, 1e-9 * std::fabs(s.edge.Mrb)) << where;
         EXPECT_NEAR(c.theta, 0, 1e-5 * SizesOf(s).theta) << where;
     }
 }
@@ -268,11 +268,11 @@ protected:
 // outside the circle.
 TEST_P(CentralPressure, OutsideTheCircleCarriesTheTotalLoad) {
     PlateState s = Plate();
-    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.rpo / s.a, 2), pi = PI;
+    const double d = D(s), nu = s.nu, w = W(s), spread = std::pow(s.edge.rpo / s.a, 2), pi = PI;
     for (const float r : {0.3f, 0.5f, 1.0f, 2.5f, 5.0f, 7.5f, 9.75f}) {
         const auto [dy, dtheta, dMr, drQ] = SlopesAt(s, r);
         const ResultPoint p = EvaluateAtRadius(s, r);
-        const double shear = -w / (2 * pi * r), pointLoadMoment = w / (4 * pi) * std::pow(s.rpo / r, 2);
+        const double shear = -w / (2 * pi * r), pointLoadMoment = w / (4 * pi) * std::pow(s.edge.rpo / r, 2);
         EXPECT_NEAR(p.theta, dy, 1e-6 * std::fabs(p.theta)) << "r = " << r;
         EXPECT_NEAR(dMr + (p.Mr - p.Mt) / r, shear, spread * std::fabs(shear)) << "r = " << r;
         EXPECT_NEAR(p.Mr, d * (dtheta + nu * p.theta / r), pointLoadMoment) << "r = " << r;
@@ -290,7 +290,7 @@ TEST_P(CentralPressure, MeetsTheOuterEdge) {
     } else {
         EXPECT_NEAR(p.theta, 0, 1e-15);
         // no slope at the clamped edge, so Mt = nu Mr there
-        EXPECT_NEAR(p.Mt, s.nu * p.Mr, std::pow(s.rpo / s.a, 2) * std::fabs(p.Mr));
+        EXPECT_NEAR(p.Mt, s.nu * p.Mr, std::pow(s.edge.rpo / s.a, 2) * std::fabs(p.Mr));
     }
 }
 
@@ -323,17 +323,17 @@ TEST_P(CentralPressure, SmallCircleMomentsStayAtTheCentreValue) {
     s.ro = 0.1f;
     test::SetLoad(s, CENTRAL, 1000);
     SolveSolid(s);
-    ASSERT_GT(s.rpo, 3 * s.ro);
+    ASSERT_GT(s.edge.rpo, 3 * s.ro);
     const double centre = EvaluateAtRadius(s, 1e-5f).Mr;
     // a simple edge: W / (4 pi) ((1 + nu) ln(a / r'o) + 1), fixed: W / (4 pi) (1 + nu) ln(a / r'o)
-    const double w = W(s), nu = s.nu, lnarpo = std::log(s.a / s.rpo), pi = PI;
+    const double w = W(s), nu = s.nu, lnarpo = std::log(s.a / s.edge.rpo), pi = PI;
     EXPECT_NEAR(centre, w / (4 * pi) * ((1 + nu) * lnarpo + (GetParam() == SIMPLE ? 1 : 0)), 1e-12 * w);
     for (int k = 1; k <= 4000; ++k) {
         const float r = s.a * k / 4000;
         const ResultPoint p = EvaluateAtRadius(s, r);
         EXPECT_LE(p.Mr, centre) << "r = " << r;
         EXPECT_LE(p.Mt, centre) << "r = " << r;
-        if (r <= s.rpo) {
+        if (r <= s.edge.rpo) {
             EXPECT_EQ(p.Mr, centre) << "r = " << r;
         }
     }
@@ -364,11 +364,11 @@ TEST(Distributions, LineLoadShearJumpsJustOutsideTheLoadCircle) {
     s.InnerEdge = SIMPLE;
     test::SetLoad(s, LINELOAD, 10);
     SolveAnnular(s);
-    ASSERT_NE(s.Qb, 0);
+    ASSERT_NE(s.edge.Qb, 0);
     const double b = s.b, w = s.w, ro = s.ro;
-    EXPECT_DOUBLE_EQ(EvaluateAtRadius(s, s.ro).Q, s.Qb * b / ro);
+    EXPECT_DOUBLE_EQ(EvaluateAtRadius(s, s.ro).Q, s.edge.Qb * b / ro);
     const float outside = std::nextafter(s.ro, s.a);
-    EXPECT_NEAR(EvaluateAtRadius(s, outside).Q, s.Qb * b / outside - w * ro / outside, 1e-12);
+    EXPECT_NEAR(EvaluateAtRadius(s, outside).Q, s.edge.Qb * b / outside - w * ro / outside, 1e-12);
 }
 
 TEST(Distributions, DeformationMovesOnlyTheDeflectionBeyondTheLoadCircle) {
@@ -410,7 +410,6 @@ TEST_P(SamplingGrid, RunsFromTheInnerEdgeToTheOuterEdge) {
     const SampleSet samples = SampleGrid(s);
     for (int i = 1; i <= kSampleCount; ++i) EXPECT_EQ(samples[i - 1].r, SampleRadius(s, i)) << i;
     for (int i = 1; i < kSampleCount; ++i) EXPECT_LT(samples[i - 1].r, samples[i].r) << i;
-    EXPECT_EQ(s.r, s.a);  // left at the last radius evaluated
     EXPECT_TRUE(std::isfinite(samples.front().y) && std::isfinite(samples.front().Mt));
 }
 INSTANTIATE_TEST_SUITE_P(Plates, SamplingGrid,

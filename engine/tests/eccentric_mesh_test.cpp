@@ -196,7 +196,7 @@ TEST(EccentricMeshSimple, PointStraightAboveTheLoadUsesTheVerticalEdgePoint) {
         const Built b = Build(s);
         const double a = s.a, p = s.p, nu = s.nu;
         const double d = std::sqrt(a * a - p * p), r1 = std::hypot(x - p, y);
-        const double denominator = 1 + (1 + nu) * std::log(d / s.rpo);
+        const double denominator = 1 + (1 + nu) * std::log(d / s.edge.rpo);
         const MeshPoint& pt = b.mesh.Mesh[Index(v.row, v.ring)];
         EXPECT_NEAR(pt.Mr, b.mesh.Mp * (1 + nu) * std::log(d / r1) / denominator, 1e-9 * b.mesh.Mp)
             << "row " << v.row << " ring " << v.ring;
@@ -214,7 +214,7 @@ TEST(EccentricMeshSimple, RadialMomentUsesTheEdgePointOnTheRay) {
     const Built b = Build(s);
     const double a = s.a, p = s.p, nu = s.nu, Mp = b.mesh.Mp;
     const auto radialMoment = [&](double d, double r1) {
-        return Mp * (1 + nu) * std::log(d / r1) / (1 + (1 + nu) * std::log(d / s.rpo));
+        return Mp * (1 + nu) * std::log(d / r1) / (1 + (1 + nu) * std::log(d / s.edge.rpo));
     };
     const MeshPoint &inside = b.mesh.Mesh[Index(1, 3)], &beyond = b.mesh.Mesh[Index(1, 7)];
     EXPECT_NEAR(inside.Mr, radialMoment(a + p, p - inside.R), 1e-9 * Mp);

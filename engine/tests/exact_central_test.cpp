@@ -173,7 +173,7 @@ TEST(ExactCentral, ClassicalLinesAreItsSmallCircleLimit) {
         double last[5] = {INFINITY, INFINITY, INFINITY, INFINITY, INFINITY};
         for (const float ro : {0.4f, 0.2f, 0.1f, 0.05f}) {
             const PlateState s = Central({"", outer, ro, 0.05f});
-            ASSERT_EQ(s.rpo, s.ro);
+            ASSERT_EQ(s.edge.rpo, s.ro);
             ExactCentralSolution exact(s);
             PlateState classical = s;
             const ResultPoint z = Scales(exact, s.a);

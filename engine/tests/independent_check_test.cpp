@@ -127,7 +127,6 @@ RandomPlate RandomValidPlate(std::mt19937& rng, int i) {
 
     RandomPlate out;
     PlateState& s = out.plate;
-    FillCaseTable(s);
     s.PlateType = c.plate;
     s.InnerEdge = c.inner;
     s.OuterEdge = c.outer;

@@ -18,6 +18,7 @@ namespace {
 using test::ExamplePlate;
 
 using PlateFn = double (*)(const PlateState&);
+using RadialFn = double (*)(const PlateState&, float);  // at a radius r
 
 struct Example {
     const char* name;
@@ -53,9 +54,8 @@ class StepFnAt : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepFnAt, SwitchesOnOnlyBeyondTheLoadRadius) {
     PlateState s;
-    s.r = GetParam().r;
     s.ro = GetParam().ro;
-    EXPECT_EQ(StepFn(s), GetParam().expected);
+    EXPECT_EQ(StepFn(s, GetParam().r), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Boundary, StepFnAt,
                          ::testing::Values(StepCase{"inside", 1.0f, 2.0f, 0.0}, StepCase{"at_ro", 2.0f, 2.0f, 0.0},
@@ -64,43 +64,39 @@ INSTANTIATE_TEST_SUITE_P(Boundary, StepFnAt,
                          [](const auto& info) { return std::string(info.param.name); });
 
 const PlateFn kC[] = {C1, C2, C3, C4, C5, C6, C7, C8, C9};
-const PlateFn kF[] = {F1, F2, F3, F4, F5, F6, F7, F8, F9};
+const RadialFn kF[] = {F1, F2, F3, F4, F5, F6, F7, F8, F9};
 const PlateFn kL[] = {L1, L2, L3, L4, L5, L6, L7, L8, L9, L11, L12, L13, L14, L15, L16, L17, L18, L19};
-const PlateFn kG[] = {G1, G2, G3, G4, G5, G6, G7, G8, G9, G11, G12, G13, G14, G15, G16, G17, G18, G19};
+const RadialFn kG[] = {G1, G2, G3, G4, G5, G6, G7, G8, G9, G11, G12, G13, G14, G15, G16, G17, G18, G19};
 const char* const kLoadIndex[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
                                   "11", "12", "13", "14", "15", "16", "17", "18", "19"};
 
 TEST(PlateFunctions, AtTheOuterEdgeEqualTheirConstants) {
-    PlateState s = ExamplePlate();
-    s.r = s.a;
-    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(kF[i](s), kC[i](s)) << "F" << i + 1;
-    for (int i = 0; i < 18; ++i) EXPECT_DOUBLE_EQ(kG[i](s), kL[i](s)) << "G" << kLoadIndex[i];
+    const PlateState s = ExamplePlate();
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(kF[i](s, s.a), kC[i](s)) << "F" << i + 1;
+    for (int i = 0; i < 18; ++i) EXPECT_DOUBLE_EQ(kG[i](s, s.a), kL[i](s)) << "G" << kLoadIndex[i];
 }
 
 TEST(PlateFunctions, AtTheInnerEdgeOnlyF4AndF8AreOne) {
-    PlateState s = ExamplePlate();
-    s.r = s.b;
-    for (int i = 0; i < 9; ++i) EXPECT_NEAR(kF[i](s), i == 3 || i == 7 ? 1.0 : 0.0, 1e-15) << "F" << i + 1;
+    const PlateState s = ExamplePlate();
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(kF[i](s, s.b), i == 3 || i == 7 ? 1.0 : 0.0, 1e-15) << "F" << i + 1;
 }
 
 // The load functions carry the step, and the ones with 1 / (r - ro) must not divide by zero at ro.
 TEST(PlateFunctions, LoadFunctionsVanishUpToTheLoadRadius) {
-    PlateState s = ExamplePlate();
+    const PlateState s = ExamplePlate();
     for (const float r : {s.ro, 0.5f * s.ro, s.b}) {
-        s.r = r;
-        for (int i = 0; i < 18; ++i) EXPECT_EQ(kG[i](s), 0.0) << "G" << kLoadIndex[i] << " at r = " << r;
+        for (int i = 0; i < 18; ++i) EXPECT_EQ(kG[i](s, r), 0.0) << "G" << kLoadIndex[i] << " at r = " << r;
     }
 }
 
 TEST(PlateFunctions, CaseLetterTableAssignsEveryEdgePair) {
-    PlateState s;
-    FillCaseTable(s);
     // rows: inner SIMPLE, FIXED, GUIDED, FREE; columns: outer in the same order
     const char* const expected[4] = {"cgik", "dhjl", "bf  ", "ae  "};
     for (int inner = Index(SIMPLE); inner <= Index(FREE); ++inner) {
         for (int outer = Index(SIMPLE); outer <= Index(FREE); ++outer) {
             const char want = expected[inner - 1][outer - 1];
-            EXPECT_EQ(s.CaseLetter[inner][outer], want == ' ' ? '\0' : want) << inner << "," << outer;
+            EXPECT_EQ(CaseLetter(static_cast<EdgeCode>(inner), static_cast<EdgeCode>(outer)), want == ' ' ? '\0' : want)
+                << inner << "," << outer;
         }
     }
 }
@@ -109,14 +105,9 @@ TEST(PlateFunctions, CaseLetterTableAssignsEveryEdgePair) {
 // Mr = D (dtheta/dr + nu theta / r) written for one function family.
 struct Relation {
     const char* name;
-    double (*P)(const PlateState&);
-    double (*Extra)(const PlateState&);
-    double (*R)(const PlateState&);
+    RadialFn P, Extra, R;
 };
 void PrintTo(const Relation& rel, std::ostream* os) { *os << rel.name; }
-
-double R(const PlateState& s) { return s.r; }
-double Dr(const PlateState& s) { return s.r - s.ro; }  // (r - ro)
 
 class DerivativeRelation : public ::testing::TestWithParam<Relation> {};
 
@@ -127,40 +118,37 @@ TEST_P(DerivativeRelation, HoldsForNumericalDerivatives) {
         s.ro = ro;
         // F needs r > b, G needs r > ro; just beyond ro the pressure formulas cancel to a few digits
         for (const float r : {std::max(s.b, ro) + 0.5f, 8.75f, 9.75f}) {
-            const double dP = test::Derivative(
-                [&](float at) {
-                    s.r = at;
-                    return rel.P(s);
-                },
-                r);
-            s.r = r;
-            const double lhs = dP + rel.Extra(s), rhs = rel.R(s);
-            EXPECT_NEAR(lhs, rhs, 1e-7 * (std::fabs(rhs) + std::fabs(rel.Extra(s)) + std::fabs(rel.P(s) / r)))
+            const double dP = test::Derivative([&](float at) { return rel.P(s, at); }, r);
+            const double lhs = dP + rel.Extra(s, r), rhs = rel.R(s, r);
+            EXPECT_NEAR(lhs, rhs, 1e-7 * (std::fabs(rhs) + std::fabs(rel.Extra(s, r)) + std::fabs(rel.P(s, r) / r)))
                 << "ro = " << ro << ", r = " << r;
         }
     }
 }
 
-#define REL(name, P, Extra, R)                                                    \
-    Relation {                                                                    \
-        name, [](const PlateState& s) -> double { return P; },                    \
-            []([[maybe_unused]] const PlateState& s) -> double { return Extra; }, \
-            [](const PlateState& s) -> double { return R; }                       \
+// R(s) is the radius r, Dr(s) the distance r - ro beyond the load circle.
+#define REL(name, P, Extra, R)                                                                              \
+    Relation {                                                                                              \
+        name, [](const PlateState& s, float r) -> double { return P; },                                     \
+            []([[maybe_unused]] const PlateState& s, [[maybe_unused]] float r) -> double { return Extra; }, \
+            [](const PlateState& s, float r) -> double { return R; }                                        \
     }
+#define R(s) static_cast<double>(r)
+#define Dr(s) (static_cast<double>(r) - s.ro)
 // The same six relations for the plate functions (x = b) and the load functions (x = ro);
 // r X4' + nu X4 = X7 is written as (r X4)' + (nu - 1) X4 = X7.
-#define SIX(X)                                                                                          \
-    REL(#X "1", R(s) * X##1(s), 0.0, X##4(s)), REL(#X "2", R(s) * R(s) * X##2(s), 0.0, R(s) * X##5(s)), \
-        REL(#X "3", R(s) * R(s) * R(s) * X##3(s), 0.0, R(s) * R(s) * X##6(s)),                          \
-        REL(#X "4", R(s) * X##4(s), (s.nu - 1.0) * X##4(s), X##7(s)),                                   \
-        REL(#X "5", R(s) * X##5(s), s.nu * X##5(s), X##8(s)),                                           \
-        REL(#X "6", R(s) * R(s) * X##6(s), s.nu * R(s) * X##6(s), R(s) * X##9(s))
+#define SIX(X)                                                                                                      \
+    REL(#X "1", R(s) * X##1(s, r), 0.0, X##4(s, r)), REL(#X "2", R(s) * R(s) * X##2(s, r), 0.0, R(s) * X##5(s, r)), \
+        REL(#X "3", R(s) * R(s) * R(s) * X##3(s, r), 0.0, R(s) * R(s) * X##6(s, r)),                                \
+        REL(#X "4", R(s) * X##4(s, r), (s.nu - 1.0) * X##4(s, r), X##7(s, r)),                                      \
+        REL(#X "5", R(s) * X##5(s, r), s.nu * X##5(s, r), X##8(s, r)),                                              \
+        REL(#X "6", R(s) * R(s) * X##6(s, r), s.nu * R(s) * X##6(s, r), R(s) * X##9(s, r))
 // Pressure functions with the shape factor (r - ro)^k of the linear (k = 1) and parabolic (k = 2) load.
-#define PRESSURE(name, G, Gslope, Gmoment, K)                                   \
-    REL(name "_deflection", std::pow(R(s), 4) * G(s) * std::pow(Dr(s), K), 0.0, \
-        std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K)),                    \
-        REL(name "_moment", std::pow(R(s), 3) * Gslope(s) * std::pow(Dr(s), K), \
-            s.nu * R(s) * R(s) * Gslope(s) * std::pow(Dr(s), K), R(s) * R(s) * Gmoment(s) * std::pow(Dr(s), K))
+#define PRESSURE(name, G, Gslope, Gmoment, K)                                      \
+    REL(name "_deflection", std::pow(R(s), 4) * G(s, r) * std::pow(Dr(s), K), 0.0, \
+        std::pow(R(s), 3) * Gslope(s, r) * std::pow(Dr(s), K)),                    \
+        REL(name "_moment", std::pow(R(s), 3) * Gslope(s, r) * std::pow(Dr(s), K), \
+            s.nu * R(s) * R(s) * Gslope(s, r) * std::pow(Dr(s), K), R(s) * R(s) * Gmoment(s, r) * std::pow(Dr(s), K))
 
 INSTANTIATE_TEST_SUITE_P(Families, DerivativeRelation,
                          ::testing::Values(SIX(F), SIX(G), PRESSURE("uniform", G11, G14, G17, 0),
@@ -242,7 +230,7 @@ std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 // The three load functions of each load type's terms: deflection, slope, moment.
 struct LoadTriple {
     LoadCode load;
-    PlateFn y, theta, M;
+    RadialFn y, theta, M;
 };
 constexpr LoadTriple kLoadTriples[] = {{LINELOAD, G3, G6, G9},     {UNIFORM, G11, G14, G17}, {LINEAR, G12, G15, G18},
                                        {PARABOLIC, G13, G16, G19}, {LINEMOMENT, G2, G5, G8}, {SLOPE, G1, G4, G7}};
@@ -281,17 +269,17 @@ TEST_P(ManyRadii, EqualTheSingleFunctionsBitForBit) {
         functions.F(radii, F);
         functions.G(radii, G);
         for (std::size_t i = 0; i < radii.size(); ++i) {
-            s.r = radii[i];
-            const std::array<double, 9> one = functions.F(s.r);
+            const float r = radii[i];
+            const std::array<double, 9> one = functions.F(r);
             for (int k = 0; k < 9; ++k) {
-                EXPECT_EQ(Bits(F[i][k]), Bits(kF[k](s))) << "F" << k + 1 << " at r = " << s.r;
-                EXPECT_EQ(Bits(one[k]), Bits(kF[k](s))) << "F" << k + 1 << " alone at r = " << s.r;
+                EXPECT_EQ(Bits(F[i][k]), Bits(kF[k](s, r))) << "F" << k + 1 << " at r = " << r;
+                EXPECT_EQ(Bits(one[k]), Bits(kF[k](s, r))) << "F" << k + 1 << " alone at r = " << r;
             }
-            const LoadFunctions alone = functions.G(s.r);
+            const LoadFunctions alone = functions.G(r);
             const std::array<double, 3> many{G[i].y, G[i].theta, G[i].M}, single{alone.y, alone.theta, alone.M},
-                want{triple.y(s), triple.theta(s), triple.M(s)};
+                want{triple.y(s, r), triple.theta(s, r), triple.M(s, r)};
             for (int k = 0; k < 3; ++k) {
-                EXPECT_EQ(Bits(many[k]), Bits(want[k])) << test::LoadName(triple.load) << " " << k << " at r = " << s.r;
+                EXPECT_EQ(Bits(many[k]), Bits(want[k])) << test::LoadName(triple.load) << " " << k << " at r = " << r;
                 EXPECT_EQ(Bits(single[k]), Bits(want[k])) << test::LoadName(triple.load) << " " << k << " alone";
             }
         }

@@ -27,12 +27,13 @@ TEST_P(SolidWorkedCase, ReproducesTheCentreValues) {
     PlateState s = test::ExamplePlate(SOLID);
     s.OuterEdge = w.outer;
     test::SetLoad(s, w.load, w.value);
-    s.thetab = s.Qb = 7.0f;
+    s.edge.thetab = s.edge.Qb = 7.0f;
     SolveSolid(s);
-    EXPECT_DIGITS(s.yb, w.yc);
-    EXPECT_DIGITS(s.Mrb, w.Mc);
-    EXPECT_EQ(s.thetab, 7.0f);  // not part of a solid plate's solution
-    EXPECT_EQ(s.Qb, 7.0f);
+    EXPECT_DIGITS(s.edge.yb, w.yc);
+    EXPECT_DIGITS(s.edge.Mrb, w.Mc);
+    // Not part of a solid plate's solution, and nothing of the plate solved before survives.
+    EXPECT_EQ(s.edge.thetab, 0);
+    EXPECT_EQ(s.edge.Qb, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Examples, SolidWorkedCase,
                          ::testing::Values(Worked{"a_line_load", SIMPLE, LINELOAD, 10, "-0.00214833", "19.7667"},
@@ -65,17 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Boundary, EquivalentRadiusOf,
 
 // The small-circle pressures need only the equivalent radius; the centre values of an earlier
 // calculation stay.
+// Their lines have closed forms of their own: the solve finds only r'o, and no edge value of the plate
+// solved before survives (a report of the plate would print it).
 TEST(SolveSolid, SmallCirclePressuresSetOnlyTheEquivalentRadius) {
     for (const LoadCode load : {CENTRAL, ECCENTRIC}) {
         PlateState s = test::ExamplePlate(SOLID);
         s.ro = 0.2f;
         test::SetLoad(s, load, 10);
-        s.yb = -1.0f;
-        s.Mrb = 2.0f;
+        s.edge = EdgeValues{-1, 0.00084338, 2, 3, 4};
         SolveSolid(s);
-        EXPECT_EQ(s.rpo, EquivalentRadius(0.2f, 0.5f)) << test::LoadName(load);
-        EXPECT_EQ(s.yb, -1.0f);
-        EXPECT_EQ(s.Mrb, 2.0f);
+        EXPECT_EQ(s.edge, (EdgeValues{0, 0, 0, 0, EquivalentRadius(0.2f, 0.5f)})) << test::LoadName(load);
     }
 }
 

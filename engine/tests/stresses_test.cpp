@@ -144,7 +144,7 @@ TEST(RadialStressSearch, ReachesTheLargestOfADenseScan) {
         const RadialResults results = SolveDistributions(s);
         const RadialStresses stresses = SolveRadialStresses(s, results);
         const std::string where =
-            std::string(1, CurrentCase(s)) + " " + test::LoadName(s.LoadType) + " ro " + std::to_string(s.ro);
+            std::string(1, CaseLetter(s)) + " " + test::LoadName(s.LoadType) + " ro " + std::to_string(s.ro);
         const double noise = 1e-12 * NaturalStress(s);
         double scan = 0;
         const double b = results.samples.front().r, a = s.a;

@@ -21,7 +21,6 @@ struct TestPlate {
 // The plate as Calculate reads it, before it solves: a solid plate has b = 0 and a free centre.
 inline PlateState Described(const TestPlate& wanted) {
     PlateState s;
-    FillCaseTable(s);
     s.PlateType = wanted.type;
     s.InnerEdge = wanted.type == SOLID ? FREE : wanted.inner;
     s.OuterEdge = wanted.outer;

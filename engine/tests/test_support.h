@@ -117,9 +117,7 @@ inline std::vector<AnnularCombination> AllAnnularCombinations() {
     return all;
 }
 inline std::string CombinationName(const AnnularCombination& c) {
-    PlateState s;
-    FillCaseTable(s);
-    return std::string(1, s.CaseLetter[Index(c.inner)][Index(c.outer)]) + "_" + LoadName(c.load);
+    return std::string(1, CaseLetter(c.inner, c.outer)) + "_" + LoadName(c.load);
 }
 inline void PrintTo(const AnnularCombination& c, std::ostream* os) { *os << CombinationName(c); }
 

@@ -1,6 +1,7 @@
 #include "model/input_model.h"
 
 #include "engine/number_format.h"
+#include "engine/solid_solver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,7 +80,6 @@ class CheckInputOf : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CheckInputOf, ShowsTheFirstFailureOnly) {
     const CheckCase& c = GetParam();
     PlateState s{};
-    FillCaseTable(s);
     s.PlateType = c.plate;
     s.InnerEdge = c.inner;
     s.OuterEdge = c.outer;
@@ -206,7 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckInput, LowersRoOnlyWhenItEqualsA) {
     PlateState s{};
-    FillCaseTable(s);
     s.PlateType = ANNULAR, s.InnerEdge = FREE, s.OuterEdge = SIMPLE, s.LoadType = LINELOAD;
     s.a = 10, s.b = 5, s.t = 0.5f, s.E = 3e7f, s.nu = 0.3f, s.ro = 10;
     InputTexts texts;
@@ -223,7 +222,6 @@ TEST(CheckInput, LowersRoOnlyWhenItEqualsA) {
 
 TEST(CheckInput, StoresPForEverySolidLoad) {
     PlateState s{};
-    FillCaseTable(s);
     s.PlateType = SOLID, s.InnerEdge = FREE, s.OuterEdge = FIXED, s.LoadType = LINELOAD;
     s.a = 10, s.t = 0.5f, s.E = 3e7f, s.nu = 0.3f, s.ro = 5;
     InputTexts texts;
@@ -243,7 +241,6 @@ TEST(CheckInput, StoresPForEverySolidLoad) {
 class CalculateTest : public ::testing::Test {
 protected:
     CalculateTest() {
-        FillCaseTable(s);
         Select(ANNULAR, FREE, SIMPLE, LINELOAD);
         texts.txtOD = "10";
         texts.txtID = "5";
@@ -360,21 +357,39 @@ TEST_F(CalculateTest, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
     Select(ANNULAR, SIMPLE, SIMPLE, LINELOAD);
     ASSERT_EQ(Run(), CalcOutcome::OpenResults);
     const PlateState solved = s;
-    EXPECT_NE(solved.Qb, 0);
+    EXPECT_NE(solved.edge.Qb, 0);
     texts.txtro = "2";  // below b
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
-    EXPECT_EQ(s.yb, solved.yb);
-    EXPECT_EQ(s.thetab, solved.thetab);
-    EXPECT_EQ(s.Mrb, solved.Mrb);
-    EXPECT_EQ(s.Qb, solved.Qb);
+    EXPECT_EQ(s.edge.yb, solved.edge.yb);
+    EXPECT_EQ(s.edge.thetab, solved.edge.thetab);
+    EXPECT_EQ(s.edge.Mrb, solved.edge.Mrb);
+    EXPECT_EQ(s.edge.Qb, solved.edge.Qb);
     EXPECT_EQ(s.ro, 2);  // the values read stay
+}
+
+// One state holds one plate after another, as the input window does: each is solved from itself alone.
+// A solid plate under the central pressure solves no edge slope, and kept the line load's before.
+TEST_F(CalculateTest, NothingOfThePlateSolvedBeforeSurvives) {
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    ASSERT_NE(s.edge.thetab, 0);
+    Select(SOLID, FREE, FIXED, CENTRAL);
+    texts.txtro = "0.1";
+    const CalcResult after = Calculate(s, texts, log);
+    ASSERT_EQ(after.outcome, CalcOutcome::OpenResults);
+    PlateState fresh{};
+    fresh.PlateType = SOLID, fresh.InnerEdge = FREE, fresh.OuterEdge = FIXED, fresh.LoadType = CENTRAL;
+    InputTexts same = texts;
+    const CalcResult alone = Calculate(fresh, same, log);
+    EXPECT_EQ(s.edge, fresh.edge);
+    EXPECT_EQ(s.edge, (EdgeValues{0, 0, 0, 0, EquivalentRadius(0.1f, 0.5f)}));
+    for (int i = 0; i < kSampleCount; ++i) EXPECT_EQ(after.radial->samples[i].Mr, alone.radial->samples[i].Mr) << i;
 }
 
 TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {
     Select(SOLID, FREE, SIMPLE, CENTRAL);
     texts.txtro = "0.2";
     EXPECT_EQ(Run(), CalcOutcome::OpenResults);
-    EXPECT_NEAR(s.rpo, 0.222857, 1e-6);
+    EXPECT_NEAR(s.edge.rpo, 0.222857, 1e-6);
 
     Select(SOLID, FREE, FIXED, ECCENTRIC);
     texts.txtro = "2";
@@ -382,7 +397,7 @@ TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWind
     EXPECT_EQ(Run(), CalcOutcome::OpenDisplay);
     EXPECT_EQ(texts.txtpVal, "4.996");
     EXPECT_EQ(s.p, 4.996f);
-    EXPECT_EQ(s.rpo, 2);
+    EXPECT_EQ(s.edge.rpo, 2);
     EXPECT_THAT(log.entries, IsEmpty());
 }
 
@@ -421,11 +436,11 @@ TEST_P(CalculateOverflow, IsRejectedAndTheEdgeValuesKept) {
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
     EXPECT_THAT(log.entries, ElementsAre(Error("The results are out of range for this plate (a value does not fit "
                                                "a number); check the input values")));
-    EXPECT_EQ(s.yb, solved.yb);
-    EXPECT_EQ(s.thetab, solved.thetab);
-    EXPECT_EQ(s.Mrb, solved.Mrb);
-    EXPECT_EQ(s.Qb, solved.Qb);
-    EXPECT_EQ(s.rpo, solved.rpo);
+    EXPECT_EQ(s.edge.yb, solved.edge.yb);
+    EXPECT_EQ(s.edge.thetab, solved.edge.thetab);
+    EXPECT_EQ(s.edge.Mrb, solved.edge.Mrb);
+    EXPECT_EQ(s.edge.Qb, solved.edge.Qb);
+    EXPECT_EQ(s.edge.rpo, solved.edge.rpo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -485,11 +500,11 @@ TEST_P(CalculateTwice, WithoutEditingGivesIdenticalResults) {
          {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu, &PlateState::ro,
           &PlateState::p, &PlateState::w, &PlateState::q, &PlateState::Mo, &PlateState::thetao, &PlateState::yo})
         EXPECT_EQ(s.*v, read.*v);
-    EXPECT_EQ(s.rpo, read.rpo);
-    EXPECT_EQ(s.yb, read.yb);
-    EXPECT_EQ(s.thetab, read.thetab);
-    EXPECT_EQ(s.Mrb, read.Mrb);
-    EXPECT_EQ(s.Qb, read.Qb);
+    EXPECT_EQ(s.edge.rpo, read.edge.rpo);
+    EXPECT_EQ(s.edge.yb, read.edge.yb);
+    EXPECT_EQ(s.edge.thetab, read.edge.thetab);
+    EXPECT_EQ(s.edge.Mrb, read.edge.Mrb);
+    EXPECT_EQ(s.edge.Qb, read.edge.Qb);
     ExpectSameResults(first, second);
     // The rewritten texts are where the boxes settle.
     EXPECT_EQ(texts.txtOD, shown.txtOD);

@@ -66,7 +66,7 @@ ClickSearch ReachableByClicks() {
         replay(steps, selection);
         if (!search.visited.insert(Key(plate, selection)).second) continue;
         search.reached.insert(Of(plate));
-        EXPECT_NE(CurrentCase(plate), '\0') << Name(Of(plate));
+        EXPECT_NE(CaseLetter(plate), '\0') << Name(Of(plate));
         for (int next = -2; next < kOptionCount; ++next) {
             if (next >= 0) {
                 const OptionState& o = selection.option(static_cast<Option>(next));

@@ -250,7 +250,6 @@ struct Solution {
 };
 Solution SolveIn(const PlateCase& c, UnitSystem u) {
     Solution s;
-    FillCaseTable(s.plate);
     s.plate.PlateType = c.plate;
     s.plate.InnerEdge = c.plate == SOLID ? FREE : c.inner;
     s.plate.OuterEdge = c.outer;
@@ -326,11 +325,11 @@ TEST_P(SamePlate, AgreesInBothSystemsOnceConverted) {
         extremes(Mt, &ResultPoint::Mt, ip.trueExtremes.Mt, s.trueExtremes.Mt);
         extremes(Q, &ResultPoint::Q, ip.trueExtremes.Q, s.trueExtremes.Q);
         // The inner-edge (or centre) values the distributions start from.
-        y.Add(inchPound.plate.yb, si.plate.yb);
-        theta.Add(inchPound.plate.thetab, si.plate.thetab);
-        Mr.Add(inchPound.plate.Mrb, si.plate.Mrb);
-        Q.Add(inchPound.plate.Qb, si.plate.Qb);
-        r.Add(inchPound.plate.rpo, si.plate.rpo);
+        y.Add(inchPound.plate.edge.yb, si.plate.edge.yb);
+        theta.Add(inchPound.plate.edge.thetab, si.plate.edge.thetab);
+        Mr.Add(inchPound.plate.edge.Mrb, si.plate.edge.Mrb);
+        Q.Add(inchPound.plate.edge.Qb, si.plate.edge.Qb);
+        r.Add(inchPound.plate.edge.rpo, si.plate.edge.rpo);
         for (const Agreement* q : {&r, &y, &theta, &Mr, &Mt, &Q}) q->Expect();
         EXPECT_EQ(ip.deflectionWarningDue, s.deflectionWarningDue);
         // The central pressure's exact solution beside its classical lines.
@@ -407,7 +406,6 @@ INSTANTIATE_TEST_SUITE_P(
 // (the centre moment (3 + nu) q a^2 / 16 over the section modulus t^2 / 6).
 TEST(SIPlate, MatchesTheTextbookSimplySupportedPlate) {
     PlateState s;
-    FillCaseTable(s);
     s.PlateType = SOLID;
     s.InnerEdge = FREE;
     s.OuterEdge = SIMPLE;

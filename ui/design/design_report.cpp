@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/analysis.h"
+#include "engine/number_format.h"
 #include "engine/eccentric_mesh.h"
 #include "model/units.h"
 #include "ui/design/stress_graph.h"
@@ -56,13 +58,10 @@ namespace {
 // The graph's height against its width where it stands in a section of its own (the mesh report).
 constexpr double kGraphAspect = 0.3;
 
-// A figure as the report writes it, five significant digits, but stresses and strengths of a hundred
-// thousand psi and more written out (250000, not 2.5e+05), as in the design window; 0 for what lies
-// below 1e-10 of scale, the rounding of terms that cancel.
+// A figure as the report writes it: the windows' four significant digits, with stresses and strengths of
+// tens of thousands written out (36000, not 3.600e+04) as in the design window; 0 for round-off of scale.
 QString Figure(double v, double scale = 0) {
-    if (std::fabs(v) < 1e-10 * scale) v = 0;
-    if (std::fabs(v) >= 1e5 && std::fabs(v) < 1e9) return QString::number(std::round(v), 'f', 0);
-    return ReportNumber(v);
+    return QString::fromStdString(FormatSignificantWide(IsRoundOff(v, scale) ? 0 : v));
 }
 
 class StressReport {
@@ -101,7 +100,8 @@ public:
     }
 
     // What each supported edge carries, and the applied load against the reactions.
-    QList<ReportBlock> ReactionBlocks(const Reactions& r) const {
+    QList<ReportBlock> ReactionBlocks(const DesignAnalysis& design) const {
+        const Reactions& r = design.reactions;
         ReportBlock b;
         if (!r.available) {
             b.text = QStringLiteral("Support reactions: not available, ") + QString::fromStdString(r.reason) + '.';
@@ -114,10 +114,9 @@ public:
                               QStringLiteral("Mr (%1)").arg(Unit(Dimension::Moment)),
                               QStringLiteral("total (%1)").arg(Unit(Dimension::Force))};
         const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)});
-        const double shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
-                     moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
         const auto row = [&](const QString& edge, const EdgeReaction& e) {
-            t.rows << QStringList{edge, Figure(e.Q, shear), Figure(e.Mr, moment), Figure(e.total, force)};
+            t.rows << QStringList{edge, Figure(e.Q, design.shearScale), Figure(e.Mr, design.momentScale),
+                                  Figure(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
         row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
@@ -150,8 +149,9 @@ public:
         return {};
     }
 
-    QList<ReportBlock> DesignBlocks(const DesignFigures& figures, const QString& material) const {
+    QList<ReportBlock> DesignBlocks(const DesignAnalysis& design, const QString& material) const {
         const DesignInputs& d = s_.design;
+        const DesignFigures& figures = design.figures;
         const DesignUnits names = DesignUnitsOf(units_);
         QString problem;
         if (d.strength == 0)
@@ -183,12 +183,12 @@ public:
             b.text = text;
             blocks << b;
         };
-        if (!problem.isEmpty() || !figures.available) {
+        if (!problem.isEmpty() || !figures.available || !design.sizing) {
             paragraph(QStringLiteral("No check: ") +
                       (!figures.available ? QString::fromStdString(figures.reason) : problem) + '.');
         } else {
-            const DesignCheck c = CheckDesign(s_, figures);
-            const ThicknessNeeded t = RequiredThickness(s_, names);
+            const DesignCheck& c = design.sizing->check;
+            const ThicknessNeeded& t = design.sizing->thickness;
             const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
                 if (!v) return QStringLiteral("none (see the notes)");
                 return (upperBound ? QStringLiteral("at most ") : QString()) + Length(*v);
@@ -244,12 +244,16 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         b.text = text;
         section.blocks << b;
     };
-    DesignFigures figures;
+    if (!results.radial && !results.mesh) return;
+    const bool design = HasDesignInputs(s, material);
+    const DesignUnits names = DesignUnitsOf(source.units);
+    const bool checkable = design && s.design.strength > 0 && DesignInputProblem(s.design, names).empty();
+    const DesignAnalysis analysis = AnalyseDesign(s, results.radial, results.mesh, checkable ? &names : nullptr);
     StressCurves curves;
     bool graph = false;
     // Each table first, so that the heading stays with it.
     if (results.radial) {
-        const RadialStresses stresses = SolveDesignStresses(s, *results.radial);
+        const RadialStresses& stresses = *analysis.sizedFrom();
         section.blocks << report.StressTable(StressRows(stresses), false);
         paragraph(
             results.radial->exact
@@ -257,12 +261,10 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
                                  "lower face is the one away from a positive load.")
                 : QStringLiteral(
                       "The largest stresses over the plate; the lower face is the one away from a positive load."));
-        figures = FiguresOf(*results.radial, stresses);
         curves = CurvesOf(stresses, s.b);
         graph = true;
-    } else if (results.mesh) {
-        const EccentricStresses stresses = SolveEccentricStresses(s);
-        figures = FiguresOf(*results.mesh, stresses);
+    } else {
+        const EccentricStresses& stresses = *analysis.eccentricStresses;
         if (stresses.available) {
             section.blocks << report.StressTable(StressRows(stresses), true);
             paragraph(
@@ -274,21 +276,17 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
             paragraph(QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(stresses.reason) +
                       QStringLiteral(" (the exact solution does not apply)."));
         }
-    } else {
-        return;
     }
-    section.blocks << report.ReactionBlocks(SolveReactions(s));
+    section.blocks << report.ReactionBlocks(analysis);
     source.sections << section;
-    const bool design = HasDesignInputs(s, material);
     if (design) {
-        ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(figures, material)};
+        ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(analysis, material)};
         check.keepTogether = true;
         source.sections << check;
     }
 
     if (!graph) return;
-    if (design && s.design.strength > 0 && DesignInputProblem(s.design, DesignUnitsOf(source.units)).empty())
-        curves.allowable = AllowableStress(s.design);
+    if (checkable) curves.allowable = AllowableStress(s.design);
     curves.stressUnit = report.Unit(Dimension::Pressure);
     curves.lengthUnit = report.Unit(Dimension::Length);
     ReportFigure f;

@@ -40,8 +40,8 @@ const QString kPlace = QStringLiteral("design");
 // Four significant digits, as every figure of the window; stresses of tens of thousands of psi are
 // written out (36000, not 3.600e+04).
 QString Sig(double v) { return QString::fromStdString(FormatSignificantWide(v)); }
-// A reaction or a balance below 1e-9 of the largest of its kind is rounding of sums that cancel: 0.
-QString Sig(double v, double scale) { return Sig(std::fabs(v) < 1e-9 * scale ? 0 : v); }
+// A reaction or a balance that is round-off of the largest of its kind: 0.
+QString Sig(double v, double scale) { return Sig(IsRoundOff(v, scale) ? 0 : v); }
 
 // A stored value as a box shows it: the shortest text that reads back to it, empty for none.
 QString BoxText(double v) {
@@ -84,7 +84,10 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
       plate_(plate),
       desktop_(desktop),
       units_(source.units) {
-    if (source.radial) radial_ = *source.radial;
+    if (source.radial) {
+        radial_ = *source.radial;
+        cursor_ = source.cursor;
+    }
     if (source.mesh) mesh_ = *source.mesh;
     BuildForm();
     BuildMenu(source);
@@ -92,6 +95,7 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
                                                     : material);
     desktop_.SetBusy(true);
+    design_ = AnalyseDesign(plate_, radial_ ? &*radial_ : nullptr, mesh_ ? &*mesh_ : nullptr, nullptr);
     ShowStresses();
     ShowReactions();
     ShowInputs();
@@ -254,20 +258,15 @@ void DesignWindow::ShowStresses() {
     QString head =
         QStringLiteral("Largest stresses over the plate (the lower face is the one away from a positive load)");
     if (radial_) {
-        radialStresses_ = SolveDesignStresses(plate_, *radial_);
         if (radial_->exact)
             head = QStringLiteral(
                 "Largest stresses over the plate, exact thin-plate solution (the lower face is the "
                 "one away from a positive load)");
-        const RadialStresses& s = *radialStresses_;
+        const RadialStresses& s = *design_.sizedFrom();
         rows = StressRows(s);
-        figures_ = FiguresOf(*radial_, s);
         curves_ = CurvesOf(s, plate_.b);
-        cursor_ = plate_.r;
     } else if (mesh_) {
-        eccentricStresses_ = SolveEccentricStresses(plate_);
-        const EccentricStresses& s = *eccentricStresses_;
-        figures_ = FiguresOf(*mesh_, s);
+        const EccentricStresses& s = *design_.eccentricStresses;
         if (s.available) {
             head = QStringLiteral(
                 "Largest stresses over the plate, exact thin-plate solution (X towards the load, "
@@ -301,8 +300,7 @@ void DesignWindow::ShowStresses() {
 }
 
 void DesignWindow::ShowReactions() {
-    reactions_ = SolveReactions(plate_);
-    const Reactions& r = reactions_;
+    const Reactions& r = design_.reactions;
     const bool eccentric = plate_.LoadType == ECCENTRIC;
     for (QLabel* label : {ui_->lblInner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal})
         label->setVisible(r.available && r.inner.present);
@@ -314,8 +312,7 @@ void DesignWindow::ShowReactions() {
         return;
     }
     const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)}),
-                 shear = std::max(std::fabs(r.inner.Q), std::fabs(r.outer.Q)),
-                 moment = std::max(std::fabs(r.inner.Mr), std::fabs(r.outer.Mr));
+                 shear = design_.shearScale, moment = design_.momentScale;
     // Each figure says to a screen reader what it is, as its row and column do on the screen.
     const auto row = [&](const EdgeReaction& e, QLabel* edge, QLabel* q, QLabel* m, QLabel* total) {
         q->setText(Sig(e.Q, shear));
@@ -403,14 +400,8 @@ void DesignWindow::ReadInputs() {
 }
 
 void DesignWindow::Recompute() {
-    checked_ = inputProblem_.isEmpty() && figures_.available;
-    if (checked_) {
-        check_ = CheckDesign(plate_, figures_);
-        thickness_ = RequiredThickness(plate_, DesignUnitsOf(units_));
-    } else {
-        check_ = {};
-        thickness_ = {};
-    }
+    checked_ = inputProblem_.isEmpty() && design_.figures.available;
+    sizing_ = checked_ ? SizeDesign(plate_, design_.figures, DesignUnitsOf(units_)) : DesignSizing{};
     curves_.allowable = inputProblem_.isEmpty() ? AllowableStress(plate_.design) : 0;
     ShowCheck();
     ShowThickness();
@@ -430,20 +421,21 @@ void DesignWindow::ShowCheck() {
     if (!checked_) {
         ui_->lblUtilStressVal->setText(QStringLiteral("\u2014"));
         ui_->lblUtilDeflVal->setText(QStringLiteral("\u2014"));
-        ui_->lblVerdict->setText(!figures_.available
-                                     ? QStringLiteral("No check: ") + QString::fromStdString(figures_.reason)
+        ui_->lblVerdict->setText(!design_.figures.available
+                                     ? QStringLiteral("No check: ") + QString::fromStdString(design_.figures.reason)
                                      : inputProblem_);
         ui_->lblVerdict->setWordWrap(true);
         ui_->lblVerdict->setFont(DefaultUiFont());
         SetColour(ui_->lblVerdict, kFailed);
         return;
     }
-    const DesignCheck& c = check_;
+    const DesignCheck& c = sizing_.check;
+    const DesignFigures& figures = design_.figures;
     ui_->lblUtilStressVal->setText(
-        QStringLiteral("%1  (σvm %2 of %3)").arg(Sig(c.utilisationStress), Sig(figures_.stress), Stress(c.allowable)));
+        QStringLiteral("%1  (σvm %2 of %3)").arg(Sig(c.utilisationStress), Sig(figures.stress), Stress(c.allowable)));
     ui_->lblUtilDeflVal->setText(
         QStringLiteral("%1  (|y| %2 of %3)")
-            .arg(Sig(c.utilisationDeflection), Sig(figures_.deflection), Length(c.deflectionLimit)));
+            .arg(Sig(c.utilisationDeflection), Sig(figures.deflection), Length(c.deflectionLimit)));
     // In words and with a mark, not by its colour alone.
     ui_->lblVerdict->setWordWrap(false);
     ui_->lblVerdict->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -452,7 +444,7 @@ void DesignWindow::ShowCheck() {
 }
 
 void DesignWindow::ShowThickness() {
-    const ThicknessNeeded& t = thickness_;
+    const ThicknessNeeded& t = sizing_.thickness;
     const bool largest = t.largestThatPasses;
     const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
         if (!checked_) return QStringLiteral("\u2014");
@@ -482,8 +474,8 @@ void DesignWindow::ShowThickness() {
 }
 
 void DesignWindow::UseThickness() {
-    if (!thickness_.tRequired) return;
-    const float t = static_cast<float>(*thickness_.tRequired);
+    if (!sizing_.thickness.tRequired) return;
+    const float t = static_cast<float>(*sizing_.thickness.tRequired);
     desktop_.UseThickness(t);
     ui_->lblNotes->setText(
         QStringLiteral("The input window's thickness box now holds %1: press Calculate there to see the plate with it.")

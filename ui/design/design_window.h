@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/analysis.h"
 #include "engine/design.h"
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
@@ -43,9 +44,9 @@ public:
     void PaintGraph(DrawingSurface& box) const;
     const StressCurves& curves() const { return curves_; }
     std::optional<double> cursor() const { return cursor_; }
-    const DesignCheck& check() const { return check_; }
-    const ThicknessNeeded& thickness() const { return thickness_; }
-    const Reactions& reactions() const { return reactions_; }
+    const DesignCheck& check() const { return sizing_.check; }
+    const ThicknessNeeded& thickness() const { return sizing_.thickness; }
+    const Reactions& reactions() const { return design_.reactions; }
     // What keeps the design from being checked, as the window says it; empty when it is checked.
     const QString& inputProblem() const { return inputProblem_; }
 
@@ -78,16 +79,12 @@ private:
     const UnitSystem units_;
     std::optional<RadialResults> radial_;
     std::optional<MeshResults> mesh_;
-    std::optional<RadialStresses> radialStresses_;
-    std::optional<EccentricStresses> eccentricStresses_;
-    Reactions reactions_;
-    DesignFigures figures_;
-    DesignCheck check_;
-    ThicknessNeeded thickness_;
+    DesignAnalysis design_;  // the design chain, but for its sizing, which follows the inputs shown
+    DesignSizing sizing_;
     StressCurves curves_;
     std::optional<double> cursor_;
     QString inputProblem_;
-    bool checked_ = false;  // check_ and thickness_ belong to the inputs shown
+    bool checked_ = false;  // sizing_ belongs to the inputs shown
 };
 
 }  // namespace orbex

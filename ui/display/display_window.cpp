@@ -213,7 +213,7 @@ MeshView DisplayWindow::ShownView() const {
     shown.RotX = ui_->sclXAxis->Value();
     shown.RotY = ui_->sclYAxis->value();
     shown.RotZ = ui_->sclZAxis->Value();
-    shown.ViewScale = plate_.ViewScale;
+    shown.ViewScale = ViewScale_;
     shown.exactSurface = surface_ == Surface::Exact;
     shown.draw = [view = View_, selected = SelPoint_, fixedEdge = results_.mesh.fixedEdge](DrawingSurface& box) {
         DrawMesh(box, view, selected, fixedEdge);
@@ -257,13 +257,13 @@ void DisplayWindow::OpeningSequence() {
     layout()->activate();
     if (!desktop_.RestorePlace(*this, kPlace)) CenterForm(*this);
     ui_->pnlScale->hide();
-    plate_.ViewScale = OpeningViewScale(units_);
-    plate_.DeflMax = results_.mesh.DeflMax;
+    ViewScale_ = OpeningViewScale(units_);
+    DeflMax_ = results_.mesh.DeflMax;
     const EccentricMesh& mesh = results_.mesh;
     momentScale_ = mesh.fixedEdge ? std::max(std::abs(mesh.Mp), std::abs(mesh.Mn)) : 0;
     for (const MeshPoint& m : mesh.Mesh) momentScale_ = std::max({momentScale_, std::abs(m.Mr), std::abs(m.Mt)});
 
-    const bool simple = CurrentCase(plate_) == 'a';
+    const bool simple = CaseLetter(plate_) == 'a';
     for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) label->setVisible(!simple);
     ui_->lblMr->setText(simple ? QStringLiteral("Mr =") : QStringLiteral("Mp ="));
     ui_->lblMt->setText(simple ? QStringLiteral("Mt =") : QStringLiteral("Mn ="));
@@ -390,7 +390,7 @@ void DisplayWindow::ShowFormats(bool classic) {
     if (SelPoint_ >= 0) ShowPoint();
 }
 
-void DisplayWindow::BuildModel() { Model_ = SurfaceModel(results_, surface_, plate_.ViewScale); }
+void DisplayWindow::BuildModel() { Model_ = SurfaceModel(results_, surface_, ViewScale_); }
 
 // The view stays as it is, so that both surfaces can be compared at one magnification.
 void DisplayWindow::ShowSurface(bool exact) {
@@ -420,7 +420,7 @@ void DisplayWindow::Fit() {
 
 // A magnification that does not fit in a float (no deflection at all) would leave nothing to draw.
 void DisplayWindow::SetViewScale(double scale) {
-    if (const float stored = AsStored(scale); std::isfinite(stored)) plate_.ViewScale = stored;
+    if (const float stored = AsStored(scale); std::isfinite(stored)) ViewScale_ = stored;
 }
 
 void DisplayWindow::CalcScale() {
@@ -433,10 +433,10 @@ void DisplayWindow::CalcScale() {
 }
 
 void DisplayWindow::OpenScalePanel() {
-    scaleBeforePanel_ = plate_.ViewScale;
+    scaleBeforePanel_ = ViewScale_;
     ui_->pnlScale->show();
     ui_->pnlScale->raise();
-    ui_->sclScale->setValue(ScaleSliderPosition(plate_.ViewScale, AsStored(SurfaceDeflMax(results_, surface_))));
+    ui_->sclScale->setValue(ScaleSliderPosition(ViewScale_, AsStored(SurfaceDeflMax(results_, surface_))));
     ShowScaleValue(ui_->sclScale->value());
     ui_->sclScale->setFocus(Qt::OtherFocusReason);
 }
@@ -454,7 +454,7 @@ void DisplayWindow::ShowScaleValue(int v) {
 // Esc: the panel goes and the magnification is the one it opened with.
 void DisplayWindow::CancelScalePanel() {
     ui_->pnlScale->hide();
-    plate_.ViewScale = scaleBeforePanel_;
+    ViewScale_ = scaleBeforePanel_;
     ui_->Picture1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -46,6 +46,8 @@ public:
     const MeshCoords& View() const { return View_; }
     const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
+    double DeflMax() const { return DeflMax_; }
+    float ViewScale() const { return ViewScale_; }
     const ZoomTool& zoom() const { return zoom_; }
     Surface surface() const { return surface_; }
     // The 3-D view as it is shown now, for the report and Save Graph.
@@ -106,6 +108,9 @@ private:
     DesktopMessages messages_;
 
     const MeshResults results_;
+    // The view: the largest signed deflection of the mesh and the vertical magnification
+    double DeflMax_ = 0;
+    float ViewScale_ = 0;
     std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     Surface surface_ = Surface::Classical;
     bool classic_ = false;

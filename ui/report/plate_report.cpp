@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "engine/exact_central.h"
+#include "engine/load_kinds.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/stresses.h"
 #include "model/input_model.h"
+#include "model/plate_words.h"
 #include "orbex_version.h"
 #include "ui/input/plate_sketch.h"
 #include "ui/shell/exact_readouts.h"
@@ -16,15 +18,7 @@
 
 namespace orbex {
 
-const std::array<RadialQuantity, 5> kRadialQuantities{{
-    {"y", "y", "Deflection", Dimension::Length, &ResultPoint::y, &Extremes::y},
-    {"theta", "θ", "Slope", Dimension::Angle, &ResultPoint::theta, &Extremes::theta},
-    {"Mr", "Mr", "Radial Bending Moment", Dimension::Moment, &ResultPoint::Mr, &Extremes::Mr},
-    {"Mt", "Mt", "Tangential Bending Moment", Dimension::Moment, &ResultPoint::Mt, &Extremes::Mt},
-    {"Q", "Q", "Shear Force", Dimension::LineLoad, &ResultPoint::Q, &Extremes::Q},
-}};
-
-QString UnitOf(const RadialQuantity& q, UnitSystem units) { return QString::fromUtf8(UnitLabel(q.dimension, units)); }
+QString UnitOf(const QuantityInfo& q, UnitSystem units) { return QString::fromUtf8(UnitLabel(q.dimension, units)); }
 
 namespace {
 
@@ -38,106 +32,31 @@ QString Length(UnitSystem units) { return QLatin1Char(' ') + Unit(Dimension::Len
 // A stored plate value in the digits the input box shows it with after Calculate.
 QString Stored(float v, const char* pattern) { return QString::fromStdString(FormatStored(v, pattern)); }
 
-const char* LoadPattern(LoadCode load) { return load == SLOPE || load == DEFORMATION ? "0.0###" : "##0.0#"; }
-
-const char* EdgeWord(EdgeCode e) {
-    switch (e) {
-        case SIMPLE: return "simple";
-        case FIXED: return "fixed";
-        case GUIDED: return "guided";
-        case FREE: return "free";
-    }
-    return "";
+// A stored plate value in the digits its input box shows it with after Calculate.
+QString Boxed(const PlateState& s, std::string InputTexts::*box, float v) {
+    return Stored(v, BoxPattern(box, s.LoadType));
 }
-QString Capitalised(const char* word) {
-    QString s = U(word);
+QString EdgeName(EdgeCode e) { return U(Word(e)); }
+QString Capitalised(const QString& word) {
+    QString s = word;
     if (!s.isEmpty()) s[0] = s[0].toUpper();
     return s;
 }
 
-// The caption of the load's option button.
-const char* LoadCaption(LoadCode load) {
-    switch (load) {
-        case LINELOAD: return "Line Load";
-        case UNIFORM: return "Uniformly Distributed Pressure";
-        case LINEAR: return "Linearly Increasing Pressure";
-        case PARABOLIC: return "Parabolically Increasing Pressure";
-        case LINEMOMENT: return "Uniform Line Moment";
-        case SLOPE: return "Applied Change in Slope";
-        case DEFORMATION: return "Applied Vertical Deformation";
-        case CENTRAL: return "Centrally Applied Pressure";
-        case ECCENTRIC: return "Eccentrically Applied Pressure";
-    }
-    return "";
+// The load's symbol, value and unit: "w = 10.0 lb/in".
+QString LoadValueText(const PlateState& s, UnitSystem units) {
+    const LoadKind& kind = KindOf(s.LoadType);
+    return U(kind.symbol) + QStringLiteral(" = ") + Boxed(s, &InputTexts::txtLoad, LoadValue(s)) + QLatin1Char(' ') +
+           Unit(kind.dimension, units);
 }
 
-struct LoadSymbol {
-    const char* symbol;
-    QString unit;
-};
-LoadSymbol SymbolOf(LoadCode load, UnitSystem units) {
-    const QString unit = Unit(LoadDimension(load), units);
-    switch (load) {
-        case LINELOAD: return {"w", unit};
-        case UNIFORM:
-        case LINEAR:
-        case PARABOLIC:
-        case CENTRAL:
-        case ECCENTRIC: return {"q", unit};
-        case LINEMOMENT: return {"Mo", unit};
-        case SLOPE: return {"θo", unit};
-        case DEFORMATION: return {"yo", unit};
-    }
-    return {"", ""};
-}
-
-QString LoadPhrase(const PlateState& s, UnitSystem units) {
-    const LoadSymbol sym = SymbolOf(s.LoadType, units);
-    const QString value = U(sym.symbol) + QStringLiteral(" = ") + Stored(LoadValue(s), LoadPattern(s.LoadType)) +
-                          QLatin1Char(' ') + sym.unit;
-    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + Length(units);
-    switch (s.LoadType) {
-        case LINELOAD: return QStringLiteral("line load %1 at %2").arg(value, ro);
-        case UNIFORM: return QStringLiteral("uniform pressure %1 from %2").arg(value, ro);
-        case LINEAR: return QStringLiteral("linear pressure to %1 from %2").arg(value, ro);
-        case PARABOLIC: return QStringLiteral("parabolic pressure to %1 from %2").arg(value, ro);
-        case LINEMOMENT: return QStringLiteral("line moment %1 at %2").arg(value, ro);
-        case SLOPE: return QStringLiteral("change in slope %1 at %2").arg(value, ro);
-        case DEFORMATION: return QStringLiteral("vertical deformation %1 at %2").arg(value, ro);
-        case CENTRAL: return QStringLiteral("central pressure %1 within %2").arg(value, ro);
-        case ECCENTRIC:
-            return QStringLiteral("pressure %1 within %2 at p = %3")
-                .arg(value, ro, Stored(s.p, "#0.0#") + Length(units));
-    }
-    return {};
-}
-
-// The load as the compact header names it: the symbol and value first, the kind where the symbol leaves it open.
-QString ShortLoadPhrase(const PlateState& s, UnitSystem units) {
-    const LoadSymbol sym = SymbolOf(s.LoadType, units);
-    const QString value = U(sym.symbol) + QStringLiteral(" = ") + Stored(LoadValue(s), LoadPattern(s.LoadType)) +
-                          QLatin1Char(' ') + sym.unit;
-    const QString ro = QStringLiteral("ro = ") + Stored(s.ro, "#0.0#") + Length(units);
-    switch (s.LoadType) {
-        case LINELOAD:
-        case LINEMOMENT:
-        case SLOPE:
-        case DEFORMATION: return QStringLiteral("%1 at %2").arg(value, ro);
-        case UNIFORM: return QStringLiteral("%1 uniform from %2").arg(value, ro);
-        case LINEAR: return QStringLiteral("%1 linear from %2").arg(value, ro);
-        case PARABOLIC: return QStringLiteral("%1 parabolic from %2").arg(value, ro);
-        case CENTRAL: return QStringLiteral("%1 central within %2").arg(value, ro);
-        case ECCENTRIC:
-            return QStringLiteral("%1 within %2 at p = %3").arg(value, ro, Stored(s.p, "#0.0#") + Length(units));
-    }
-    return {};
-}
-
-char CaseOf(const PlateState& s) { return s.PlateType == SOLID ? SolidCase(s) : CurrentCase(s); }
-
-QString Short(double v) {
-    QString text = QString::number(v, 'g', 4);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+// The load in the words of its kind's phrase (the long or the short one).
+QString LoadPhrase(const PlateState& s, UnitSystem units, const char* phrase) {
+    const QString ro = QStringLiteral("ro = ") + Boxed(s, &InputTexts::txtro, s.ro) + Length(units);
+    const QString text = QString::fromUtf8(phrase);
+    if (s.LoadType == ECCENTRIC)
+        return text.arg(LoadValueText(s, units), ro, Boxed(s, &InputTexts::txtpVal, s.p) + Length(units));
+    return text.arg(LoadValueText(s, units), ro);
 }
 
 QString LevelWord(MessageLevel level) {
@@ -161,7 +80,7 @@ QString Footer(const PlateState& s, const ReportSource& source) {
     if (!source.plateFile.isEmpty()) parts << source.plateFile;
     parts << source.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
           << (s.PlateType == SOLID ? QStringLiteral("solid plate") : QStringLiteral("annular plate")) +
-                 QStringLiteral(", case ") + QChar::fromLatin1(CaseOf(s));
+                 QStringLiteral(", case ") + QChar::fromLatin1(CaseLetter(s));
     return parts.join(QStringLiteral("  ·  "));
 }
 
@@ -171,26 +90,28 @@ ReportTable InputTable(const PlateState& s, UnitSystem units) {
     t.rows << QStringList{QStringLiteral("Input"), QStringLiteral("Value"), QString()};
     const auto row = [&t](const QString& a, const QString& b, const QString& c) { t.rows << QStringList{a, b, c}; };
     row(QStringLiteral("plate"), s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
-        QStringLiteral("case ") + QChar::fromLatin1(CaseOf(s)));
-    if (s.PlateType == ANNULAR) row(QStringLiteral("inner edge"), Capitalised(EdgeWord(s.InnerEdge)), {});
-    row(QStringLiteral("outer edge"), Capitalised(EdgeWord(s.OuterEdge)), {});
-    row(QStringLiteral("load"), U(LoadCaption(s.LoadType)), {});
+        QStringLiteral("case ") + QChar::fromLatin1(CaseLetter(s)));
+    if (s.PlateType == ANNULAR) row(QStringLiteral("inner edge"), Capitalised(EdgeName(s.InnerEdge)), {});
+    row(QStringLiteral("outer edge"), Capitalised(EdgeName(s.OuterEdge)), {});
+    row(QStringLiteral("load"), U(KindOf(s.LoadType).caption), {});
     const QString length = Length(units);
-    row(QStringLiteral("a"), Stored(s.a, "##0.0#") + length, QStringLiteral("outer radius"));
+    row(QStringLiteral("a"), Boxed(s, &InputTexts::txtOD, s.a) + length, QStringLiteral("outer radius"));
     if (s.PlateType == ANNULAR)
-        row(QStringLiteral("b"), Stored(s.b, "##0.0#") + length, QStringLiteral("inner radius"));
-    row(QStringLiteral("t"), Stored(s.t, "0.0#") + length, QStringLiteral("thickness"));
-    row(QStringLiteral("E"), Stored(s.E, "#0.0e+0#") + QLatin1Char(' ') + Unit(Dimension::Pressure, units),
+        row(QStringLiteral("b"), Boxed(s, &InputTexts::txtID, s.b) + length, QStringLiteral("inner radius"));
+    row(QStringLiteral("t"), Boxed(s, &InputTexts::txtThick, s.t) + length, QStringLiteral("thickness"));
+    row(QStringLiteral("E"), Boxed(s, &InputTexts::txtE, s.E) + QLatin1Char(' ') + Unit(Dimension::Pressure, units),
         QStringLiteral("Young's modulus"));
-    row(U("ν"), Stored(s.nu, "0.0#"), QStringLiteral("Poisson's ratio"));
-    row(QStringLiteral("ro"), Stored(s.ro, "#0.0#") + length, QStringLiteral("load radius"));
-    const LoadSymbol sym = SymbolOf(s.LoadType, units);
-    row(U(sym.symbol), Stored(LoadValue(s), LoadPattern(s.LoadType)) + QLatin1Char(' ') + sym.unit,
+    row(U("ν"), Boxed(s, &InputTexts::txtv, s.nu), QStringLiteral("Poisson's ratio"));
+    row(QStringLiteral("ro"), Boxed(s, &InputTexts::txtro, s.ro) + length, QStringLiteral("load radius"));
+    const LoadKind& kind = KindOf(s.LoadType);
+    row(U(kind.symbol), Boxed(s, &InputTexts::txtLoad, LoadValue(s)) + QLatin1Char(' ') + Unit(kind.dimension, units),
         QStringLiteral("load"));
     if (s.LoadType == ECCENTRIC)
-        row(QStringLiteral("p"), Stored(s.p, "#0.0#") + length, QStringLiteral("load centre from the axis"));
-    if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.rpo != s.ro)
-        row(QStringLiteral("r'o"), ReportNumber(s.rpo) + length, QStringLiteral("equivalent load radius, ro < t/2"));
+        row(QStringLiteral("p"), Boxed(s, &InputTexts::txtpVal, s.p) + length,
+            QStringLiteral("load centre from the axis"));
+    if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.edge.rpo != s.ro)
+        row(QStringLiteral("r'o"), ReportNumber(s.edge.rpo) + length,
+            QStringLiteral("equivalent load radius, ro < t/2"));
     row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
         QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
     return t;
@@ -324,9 +245,9 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
     ReportBlock note;
     note.text = QStringLiteral(
         "The classical lines are small-circle formulas: they hold the centre values inside the loaded circle");
-    if (s.rpo != s.ro)
+    if (s.edge.rpo != s.ro)
         note.text += QStringLiteral(" and spread the load over r'o = %1%2 in place of ro")
-                         .arg(ReportNumber(s.rpo), Length(units));
+                         .arg(ReportNumber(s.edge.rpo), Length(units));
     note.text += QStringLiteral(
         ". The exact thin-plate solution is the uniform pressure over the whole plate less the same pressure from "
         "ro to the edge, with the real ro. The difference is classical against exact, (classical / exact − 1) · "
@@ -336,43 +257,42 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
 
 }  // namespace
 
-QString Significant(double v, double scale) { return ReportNumber(std::fabs(v) < 1e-10 * scale ? 0 : v); }
+QString Significant(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
 
-QString ReportNumber(double v) {
-    QString text = QString::number(v, 'g', 5);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
+QString ReportNumber(double v) { return QString::fromStdString(FormatSignificant(v)); }
 
-std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results) {
-    const TrueExtremes& e = results.trueExtremes;
-    return {e.y, e.theta, e.Mr, e.Mt, e.Q};
+std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& results) {
+    std::array<TrueRange, kQuantityCount> extremes;
+    for (int k = 0; k < kQuantityCount; ++k) extremes[k] = results.trueExtremes.*kQuantities[k].extreme;
+    return extremes;
 }
 
 QString PlateLine(const PlateState& s, UnitSystem units) {
     const QString edges =
         s.PlateType == SOLID
-            ? QStringLiteral("edge %1").arg(U(EdgeWord(s.OuterEdge)))
-            : QStringLiteral("inner edge %1, outer edge %2").arg(U(EdgeWord(s.InnerEdge)), U(EdgeWord(s.OuterEdge)));
+            ? QStringLiteral("edge %1").arg(EdgeName(s.OuterEdge))
+            : QStringLiteral("inner edge %1, outer edge %2").arg(EdgeName(s.InnerEdge), EdgeName(s.OuterEdge));
     const QString length = Length(units);
-    QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + length + QStringLiteral(", ");
-    if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + length + QStringLiteral(", ");
-    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + length;
+    QString dims = QStringLiteral("a = ") + Boxed(s, &InputTexts::txtOD, s.a) + length + QStringLiteral(", ");
+    if (s.PlateType == ANNULAR)
+        dims += QStringLiteral("b = ") + Boxed(s, &InputTexts::txtID, s.b) + length + QStringLiteral(", ");
+    dims += QStringLiteral("t = ") + Boxed(s, &InputTexts::txtThick, s.t) + length;
     return QStringLiteral("%1 plate, case %2 (%3): %4; %5")
-        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), QChar::fromLatin1(CaseOf(s)),
-             edges, dims, LoadPhrase(s, units));
+        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
+             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadPhrase(s, units, KindOf(s.LoadType).phrase));
 }
 
 QString PlateHeader(const PlateState& s, UnitSystem units) {
-    const QString edges =
-        s.PlateType == SOLID
-            ? QStringLiteral("edge %1").arg(U(EdgeWord(s.OuterEdge)))
-            : QStringLiteral("inner %1, outer %2").arg(U(EdgeWord(s.InnerEdge)), U(EdgeWord(s.OuterEdge)));
-    QString dims = QStringLiteral("a = ") + Stored(s.a, "##0.0#") + QStringLiteral(", ");
-    if (s.PlateType == ANNULAR) dims += QStringLiteral("b = ") + Stored(s.b, "##0.0#") + QStringLiteral(", ");
-    dims += QStringLiteral("t = ") + Stored(s.t, "0.0#") + Length(units);
+    const QString edges = s.PlateType == SOLID
+                              ? QStringLiteral("edge %1").arg(EdgeName(s.OuterEdge))
+                              : QStringLiteral("inner %1, outer %2").arg(EdgeName(s.InnerEdge), EdgeName(s.OuterEdge));
+    QString dims = QStringLiteral("a = ") + Boxed(s, &InputTexts::txtOD, s.a) + QStringLiteral(", ");
+    if (s.PlateType == ANNULAR)
+        dims += QStringLiteral("b = ") + Boxed(s, &InputTexts::txtID, s.b) + QStringLiteral(", ");
+    dims += QStringLiteral("t = ") + Boxed(s, &InputTexts::txtThick, s.t) + Length(units);
     return QStringLiteral("%1, case %2, %3; %4; %5")
-        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), QChar::fromLatin1(CaseOf(s)),
-             edges, dims, ShortLoadPhrase(s, units));
+        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
+             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadPhrase(s, units, KindOf(s.LoadType).shortPhrase));
 }
 
 RadialSolution ClassicalSolution(const RadialResults& results) {
@@ -386,7 +306,7 @@ PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, 
 
 PlotPlan QuantityPlot(const PlateState& s, const RadialSolution& results, int k, UnitSystem units,
                       std::optional<double> cursorR) {
-    const RadialQuantity& q = kRadialQuantities[k];
+    const QuantityInfo& q = kQuantities[k];
     PlotPlan plan;
     plan.xTitle = QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units));
     plan.yTitle = QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units));
@@ -394,11 +314,11 @@ PlotPlan QuantityPlot(const PlateState& s, const RadialSolution& results, int k,
     plan.xMax = s.a;
     for (const ResultPoint& p : results.samples) plan.curve.emplace_back(p.r, p.*q.value);
     if (s.ro > s.b && s.ro < s.a) plan.marks.push_back({s.ro, QStringLiteral("ro")});
-    if (const double scale = (results.extremes.*q.range).GraphScale; scale != 0) {
-        const TrueExtremes& all = results.trueExtremes;
-        const TrueRange e = std::array<TrueRange, 5>{all.y, all.theta, all.Mr, all.Mt, all.Q}[k];
+    if ((results.extremes.*q.range).GraphScale != 0) {
+        const TrueRange& e = results.trueExtremes.*q.extreme;
+        const double scale = ScaleOf(e);
         const auto label = [scale](const char* what, double v) {
-            return QString::fromLatin1(what) + Short(std::fabs(v) < 1e-10 * scale ? 0 : v);
+            return QString::fromLatin1(what) + Significant(v, scale);
         };
         plan.points.push_back({e.rMax, e.Max, label("max ", e.Max), false});
         if (e.Min != e.Max) plan.points.push_back({e.rMin, e.Min, label("min ", e.Min), true});
@@ -434,7 +354,7 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
     const auto readouts = [&](const ResultPoint& p, const TrueExtremes& e) {
         const std::array<TrueRange, 5> extremes{e.y, e.theta, e.Mr, e.Mt, e.Q};
         for (int k = 0; k < 5; ++k) {
-            at << NumberText(p.*kRadialQuantities[k].value);
+            at << NumberText(p.*kQuantities[k].value);
             largest << NumberText(extremes[k].Max);
             smallest << NumberText(extremes[k].Min);
         }
@@ -512,11 +432,11 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     {
         const bool solid = s.PlateType == SOLID;
         const ResultPoint& outer = results.samples.back();  // the last sample lies on r = a
-        const Extremes& e = results.extremes;
-        const auto y = [&e](double v) { return Significant(v, e.y.GraphScale); };
-        const auto theta = [&e](double v) { return Significant(v, e.theta.GraphScale); };
-        const auto Mr = [&e](double v) { return Significant(v, e.Mr.GraphScale); };
-        const auto Q = [&e](double v) { return Significant(v, e.Q.GraphScale); };
+        const TrueExtremes& e = results.trueExtremes;
+        const auto y = [&e](double v) { return Significant(v, ScaleOf(e.y)); };
+        const auto theta = [&e](double v) { return Significant(v, ScaleOf(e.theta)); };
+        const auto Mr = [&e](double v) { return Significant(v, std::max(ScaleOf(e.Mr), ScaleOf(e.Mt))); };
+        const auto Q = [&e](double v) { return Significant(v, ScaleOf(e.Q)); };
         ReportTable t;
         t.columns = {0.34, 0.25, 0.25, 0.16};
         t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
@@ -524,15 +444,16 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         // The central pressure's lines solve no centre values: they hold them inside the circle, where the
         // first sample reads them.
         const bool central = s.LoadType == CENTRAL;
-        const double yb = central ? results.samples.front().y : s.yb;
-        const double Mrb = central ? results.samples.front().Mr : s.Mrb;
+        const double yb = central ? results.samples.front().y : s.edge.yb;
+        const double Mrb = central ? results.samples.front().Mr : s.edge.Mrb;
         t.rows << QStringList{QStringLiteral("deflection y"), y(yb), y(outer.y), Unit(Dimension::Length, units)};
-        t.rows << QStringList{U("slope θ"), theta(s.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
+        t.rows << QStringList{U("slope θ"), theta(s.edge.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
         t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(Mrb), Mr(outer.Mr),
                               Unit(Dimension::Moment, units)};
-        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.Qb), Q(outer.Q), Unit(Dimension::LineLoad, units)};
-        const double force = 2 * std::numbers::pi * s.a * e.Q.GraphScale;  // of the largest shear at the rim
-        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.Qb, force),
+        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.edge.Qb), Q(outer.Q),
+                              Unit(Dimension::LineLoad, units)};
+        const double force = 2 * std::numbers::pi * s.a * ScaleOf(e.Q);  // of the largest shear at the rim
+        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.edge.Qb, force),
                               Significant(2 * std::numbers::pi * outer.r * outer.Q, force),
                               Unit(Dimension::Force, units)};
         ReportBlock b;
@@ -541,17 +462,17 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     }
 
     {
-        const std::array<TrueRange, 5> extremes = ExtremesWithRadii(results);
+        const std::array<TrueRange, kQuantityCount> extremes = ExtremesWithRadii(results);
         ReportTable t;
         t.columns = {0.3, 0.16, 0.12, 0.16, 0.12, 0.14};
         const QString atR = QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units));
         t.rows << QStringList{
             QStringLiteral("quantity"), QStringLiteral("largest"), atR, QStringLiteral("smallest"), atR,
             QStringLiteral("unit")};
-        for (int k = 0; k < 5; ++k) {
-            const RadialQuantity& q = kRadialQuantities[k];
+        for (int k = 0; k < kQuantityCount; ++k) {
+            const QuantityInfo& q = kQuantities[k];
             const TrueRange& e = extremes[k];
-            const double scale = (results.extremes.*q.range).GraphScale;
+            const double scale = ScaleOf(e);
             t.rows << QStringList{U(q.name) + QLatin1Char(' ') + U(q.symbol),
                                   Significant(e.Max, scale),
                                   Place(s, e.rMax),
@@ -578,14 +499,15 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     if (results.exact) report.sections << ExactCentralSection(s, results, units);
 
     if (!readouts.empty()) {
-        const auto table = [&units](const std::vector<ResultPoint>& points) {
+        const auto table = [&units, &results](const std::vector<ResultPoint>& points) {
             ReportTable t;
             t.rows << QStringList{QStringLiteral("r (%1)").arg(Unit(Dimension::Length, units))};
-            for (const RadialQuantity& q : kRadialQuantities)
+            for (const QuantityInfo& q : kQuantities)
                 t.rows.first() << U(q.symbol) + QStringLiteral(" (") + UnitOf(q, units) + QLatin1Char(')');
             for (const ResultPoint& p : points) {
                 QStringList row{ReportNumber(p.r)};
-                for (const RadialQuantity& q : kRadialQuantities) row << ReportNumber(p.*q.value);
+                for (const QuantityInfo& q : kQuantities)
+                    row << Significant(p.*q.value, ScaleOf(results.trueExtremes.*q.extreme));
                 t.rows << row;
             }
             ReportBlock b;

@@ -18,6 +18,7 @@
 #include "engine/independent_check.h"
 #include "engine/messages.h"
 #include "engine/plate_state.h"
+#include "engine/quantities.h"
 #include "io/result_table.h"
 #include "model/units.h"
 #include "ui/report/report.h"
@@ -26,22 +27,12 @@
 
 namespace orbex {
 
-// The five radial quantities in the order of the graphs, with the words the results window uses.
-struct RadialQuantity {
-    const char* key;      // "y", "theta", "Mr", "Mt", "Q": the command line's keys
-    const char* symbol;   // "y", "θ", "Mr", "Mt", "Q"
-    const char* name;     // "Deflection", ..., as the window's description labels
-    Dimension dimension;  // what its unit measures
-    double ResultPoint::*value;
-    Range Extremes::*range;
-};
-extern const std::array<RadialQuantity, 5> kRadialQuantities;
 // Its unit in the plate's system: "in", "rad", "in-lb/in", "lb/in"; "mm", ..., "N·mm/mm", "N/mm".
-QString UnitOf(const RadialQuantity& q, UnitSystem units);
+QString UnitOf(const QuantityInfo& q, UnitSystem units);
 
 // The largest and smallest value of each quantity over the plate, with the radius of each (the engine's
-// true extremes, the values the results window shows), in the order of kRadialQuantities.
-std::array<TrueRange, 5> ExtremesWithRadii(const RadialResults& results);
+// true extremes, the values the results window shows), in the order of kQuantities.
+std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& results);
 
 // Every text below names the units of the plate's system, units.
 
@@ -113,10 +104,10 @@ void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolu
 // What a graph's title adds for the exact solution.
 inline constexpr const char* kExactTitle = ", exact solution";
 
-// How the report writes a result: five significant digits, "-0" as "0".
+// How the report writes a result: the windows' four significant digits (engine/number_format.h).
 QString ReportNumber(double v);
-// The same, with 0 for what lies below 1e-10 of the quantity's scale: the rounding of terms that cancel
-// (a deflection of 1e-18 in on a supported edge), not a value.
+// The same, with 0 for round-off of scale, the largest magnitude of the quantity on the plate: the rounding
+// of terms that cancel (a deflection of 1e-18 in on a supported edge), not a value.
 QString Significant(double v, double scale);
 
 }  // namespace orbex

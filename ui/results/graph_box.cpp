@@ -80,28 +80,6 @@ void PrintEndLabel(DrawingSurface& box, Quantity q, End end) {
 
 }  // namespace
 
-double Value(const ResultPoint& p, Quantity q) {
-    switch (q) {
-        case Quantity::y: return p.y;
-        case Quantity::theta: return p.theta;
-        case Quantity::Mr: return p.Mr;
-        case Quantity::Mt: return p.Mt;
-        case Quantity::Q: return p.Q;
-    }
-    return 0;
-}
-
-const Range& RangeOf(const Extremes& e, Quantity q) {
-    switch (q) {
-        case Quantity::y: return e.y;
-        case Quantity::theta: return e.theta;
-        case Quantity::Mr: return e.Mr;
-        case Quantity::Mt: return e.Mt;
-        case Quantity::Q: return e.Q;
-    }
-    return e.y;
-}
-
 CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes) {
     CurvePoints c;
     for (int i = 0; i < kSampleCount; ++i) {

@@ -5,17 +5,12 @@
 #include <array>
 
 #include "engine/distributions.h"
+#include "engine/quantities.h"
 #include "ui/results/graph_geometry.h"
 
 namespace orbex {
 
 class DrawingSurface;
-
-enum class Quantity { y, theta, Mr, Mt, Q };
-inline constexpr int kQuantityCount = 5;
-
-double Value(const ResultPoint& p, Quantity q);
-const Range& RangeOf(const Extremes& e, Quantity q);
 
 // CurvePoints: X and one Y per quantity for each of the 100 samples (index 0 holds sample 1).
 struct CurvePoints {

@@ -20,7 +20,7 @@ namespace {
 constexpr double kInset = 8 * kTwipsPerPixel;  // room around the plot inside its picture
 
 QString Title(int quantity, bool exact) {
-    const RadialQuantity& q = kRadialQuantities[quantity];
+    const QuantityInfo& q = kQuantities[quantity];
     return QStringLiteral("Orbex Results — %1 %2%3")
         .arg(QString::fromUtf8(q.name), QString::fromUtf8(q.symbol),
              exact ? QString::fromLatin1(kExactTitle) : QString());
@@ -37,7 +37,7 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
       quantity_(quantity),
       units_(units),
       desktop_(desktop) {
-    const RadialQuantity& q = kRadialQuantities[quantity];
+    const QuantityInfo& q = kQuantities[quantity];
     setObjectName(QStringLiteral("frmGraph_") + QString::fromLatin1(q.key));
     setWindowTitle(Title(quantity, false));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -109,9 +109,9 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
 
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(save, &QAction::triggered, this, [this] {
-        const QString path = desktop_.AskExportPath(ExportKind::Picture,
-                                                    SuggestedPath(desktop_.Document(), QStringLiteral("png"),
-                                                                  QLatin1Char('-') + kRadialQuantities[quantity_].key));
+        const QString path = desktop_.AskExportPath(
+            ExportKind::Picture,
+            SuggestedPath(desktop_.Document(), QStringLiteral("png"), QLatin1Char('-') + kQuantities[quantity_].key));
         if (path.isEmpty()) return;
         const QSize size = picture_->size();
         const Picture picture{size, [size, plan = Plan()](DrawingSurface& box) {
@@ -154,7 +154,7 @@ ResultPoint GraphWindow::ValueAt(double r) const {
 
 QString GraphWindow::ReadoutAt(double r) const {
     const ResultPoint p = ValueAt(Within(r));
-    const RadialQuantity& rq = kRadialQuantities[quantity_];
+    const QuantityInfo& rq = kQuantities[quantity_];
     const auto q = static_cast<Quantity>(quantity_);
     return QStringLiteral("r = %1 %5     %2 = %3 %4")
         .arg(ReadoutRadius(p.r, classic_), QString::fromUtf8(rq.symbol),
@@ -194,7 +194,7 @@ void GraphWindow::Draw(DrawingSurface& box) {
     PlotPlan plan = Plan();
     if (hoverR_) {
         const ResultPoint p = ValueAt(*hoverR_);
-        plan.hover = QPointF(p.r, p.*kRadialQuantities[quantity_].value);
+        plan.hover = QPointF(p.r, p.*kQuantities[quantity_].value);
     }
     const ViewRect v = box.view();
     geometry_ =

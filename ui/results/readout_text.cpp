@@ -8,19 +8,6 @@
 
 namespace orbex {
 
-double ScaleOf(const TrueRange& range) { return std::max(std::fabs(range.Max), std::fabs(range.Min)); }
-
-const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q) {
-    switch (q) {
-        case Quantity::y: return e.y;
-        case Quantity::theta: return e.theta;
-        case Quantity::Mr: return e.Mr;
-        case Quantity::Mt: return e.Mt;
-        case Quantity::Q: break;
-    }
-    return e.Q;
-}
-
 QString ReadoutValue(double v, Quantity q, bool classic, double scale) {
     if (!classic) return QString::fromStdString(FormatSignificant(v, scale));
     switch (q) {

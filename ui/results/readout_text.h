@@ -9,10 +9,6 @@
 
 namespace orbex {
 
-// The largest magnitude of a quantity over the plate: its read-outs show what lies below 1e-9 of it as 0.
-double ScaleOf(const TrueRange& range);
-const TrueRange& TrueRangeOf(const TrueExtremes& e, Quantity q);
-
 // A value of quantity q: FormatSignificant against scale, or y in "0.0###", theta in "#0.0##" and the
 // moments and the shear by FormatMagnitude.
 QString ReadoutValue(double v, Quantity q, bool classic, double scale);

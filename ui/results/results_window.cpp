@@ -157,7 +157,7 @@ void ResultsWindow::BuildMenu() {
     QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
     stresses->setObjectName(QStringLiteral("StressesAndDesign"));
     connect(stresses, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_});
+        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_, cursorR_});
     });
     AddHelpMenu(*bar, *this, desktop_);
 
@@ -171,20 +171,18 @@ void ResultsWindow::BuildMenu() {
         source.messages = RadialMessages(plate_, results_, check_, units_);
         source.check = check_;
         AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
-        PlateState copy = plate_;
-        return RadialReport(plate_, results_, source, {EvaluateAtRadius(copy, plate_.r)});
+        return RadialReport(plate_, results_, source, {EvaluateAtRadius(plate_, cursorR_)});
     };
     sources.table = [this] { return Rows(SampleTable(plate_, results_, units_)); };
     sources.clipboard = [this] {
-        PlateState copy = plate_;
-        return RadialClipboard(plate_, results_, EvaluateAtRadius(copy, plate_.r), units_);
+        return RadialClipboard(plate_, results_, EvaluateAtRadius(plate_, cursorR_), units_);
     };
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
         // The graphs as shown: the exact solution's under View > Exact solution.
         return Picture{
             QSize(kWidth, kQuantityCount * kHeight),
-            [this, r = static_cast<double>(plate_.r), solution = shown(), exact = exactShown_](DrawingSurface& box) {
+            [this, r = static_cast<double>(cursorR_), solution = shown(), exact = exactShown_](DrawingSurface& box) {
                 DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact);
             }};
     };
@@ -305,7 +303,7 @@ GraphWindow* ResultsWindow::OpenGraph(int quantity) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowFormats(classic_);
         window->ShowExactSolution(exactShown_);
-        window->SetCursorRadius(plate_.r);
+        window->SetCursorRadius(cursorR_);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
         connect(window, &GraphWindow::FormatsRequested, classicAction_, &QAction::setChecked);
         if (exactAction_) connect(window, &GraphWindow::ExactSolutionRequested, exactAction_, &QAction::setChecked);
@@ -480,16 +478,16 @@ void ResultsWindow::ShowCheck() {
 void ResultsWindow::MoveCursor(double x) {
     cursorX_ = x;
     for (PictureBox* box : Boxes()) box->update();
-    plate_.r = AsStored(RadiusOfX(plate_, x));
+    cursorR_ = AsStored(RadiusOfX(plate_, x));
     // A pressure over a whole solid plate opens the cursor at ro = 0: read the centre where the first
     // sample does, since every formula divides by r.
-    if (plate_.r <= 0) plate_.r = SampleRadius(plate_, 1);
+    if (cursorR_ <= 0) cursorR_ = SampleRadius(plate_, 1);
 
     // A changed bar value moves the cursor again, nested, to the bar's whole percent of a.
-    const int value = BarValue(plate_.r);
+    const int value = BarValue(cursorR_);
     if (value != ui_->sclr->value()) ui_->sclr->setValue(value);
     ShowReadOut();
-    desktop_.FollowCursor(plate_.r);
+    desktop_.FollowCursor(cursorR_);
 }
 
 int ResultsWindow::BarValue(float r) const {
@@ -497,14 +495,12 @@ int ResultsWindow::BarValue(float r) const {
     return percent < 1 ? 1 : static_cast<int>(std::lround(percent));
 }
 
-ResultPoint ResultsWindow::ReadOutAt(float r) {
-    if (!exactShown_) return EvaluateAtRadius(plate_, r);
-    plate_.r = r;
-    return exactLines_->At(r);
+ResultPoint ResultsWindow::ReadOutAt(float r) const {
+    return exactShown_ ? exactLines_->At(r) : EvaluateAtRadius(plate_, r);
 }
 
 void ResultsWindow::ShowReadOut() {
-    const ResultPoint p = ReadOutAt(plate_.r);
+    const ResultPoint p = ReadOutAt(cursorR_);
     ui_->lblrval->setText(RadiusText(p.r));
     ui_->lblyVal->setText(ValueText(p.y, Quantity::y));
     ui_->lblThetaVal->setText(ValueText(p.theta, Quantity::theta));
@@ -520,10 +516,10 @@ void ResultsWindow::ShowReadOut() {
             QStringLiteral("%1%2: %3 %4").arg(QString::fromLatin1(d.name), at, label->text(), Unit(d.unit)));
     }
     for (GraphWindow* graph : graphs_)
-        if (graph) graph->SetCursorRadius(plate_.r);
+        if (graph) graph->SetCursorRadius(cursorR_);
 }
 
-void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(RadiusText(plate_.r)); }
+void ResultsWindow::ShowRadiusText() { ui_->lblrval->setText(RadiusText(cursorR_)); }
 
 // A radius typed into the "r =" box is read out exactly; the bar only shows its nearest whole percent.
 void ResultsWindow::RadiusTyped() {
@@ -541,13 +537,13 @@ void ResultsWindow::RadiusTyped() {
     }
     cursorX_ = XOfRadius(plate_, r);
     for (PictureBox* box : Boxes()) box->update();
-    plate_.r = r;
+    cursorR_ = r;
     {
         const QSignalBlocker quiet(ui_->sclr);
         ui_->sclr->setValue(BarValue(r));
     }
     ShowReadOut();
-    desktop_.FollowCursor(plate_.r);
+    desktop_.FollowCursor(cursorR_);
 }
 
 // The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.

@@ -42,12 +42,13 @@ public:
     // Moves the read-out cursor of all six boxes to x (twips) and shows the values there.
     void MoveCursor(double x);
     double cursorX() const { return cursorX_; }
+    float cursorRadius() const { return cursorR_; }
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
     const IndependentCheck& check() const { return check_; }
     // The solution the graphs, the extremes and the read-out show: the classical lines, or the exact ones.
     const RadialSolution& shown() const { return exactShown_ ? *results_.exact : classical_; }
-    ResultPoint ReadOutAt(float r);  // the shown solution at r; sets plate.r
+    ResultPoint ReadOutAt(float r) const;  // the shown solution at r
 
     // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
     // context menu; one per quantity, brought to the front when open.
@@ -78,7 +79,7 @@ private:
     void BoxMouse(MouseButtons buttons, double x);
     void ScrollChanged(int value);
     int BarValue(float r) const;  // the whole percent of a that the bar shows for r
-    void ShowReadOut();           // the values at plate.r, and r in its box
+    void ShowReadOut();           // the values at the cursor, and r in its box
     void RadiusTyped();           // Enter in the "r =" box
     void ShowRadiusText();        // the box back on the cursor's radius
     QString ValueText(double v, Quantity q) const;
@@ -87,6 +88,7 @@ private:
     QList<PictureBox*> Boxes() const;  // picPlate first, then the graphs top to bottom
 
     PlateState& plate_;
+    float cursorR_ = 0;  // the read-out cursor's radius
     const UnitSystem units_;
     Desktop& desktop_;
     std::unique_ptr<Ui::ResultsWindow> ui_;

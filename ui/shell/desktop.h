@@ -33,6 +33,7 @@ struct DesignSource {
     // The result window's exports, so that its report is the one the design window writes too; the
     // design window goes with its result window.
     std::shared_ptr<const ExportSources> exports = nullptr;
+    float cursor = 0;  // the results window's read-out radius, which the stress graph mirrors
 };
 
 // The answer to whether unsaved changes are to be saved before they would be lost.
@@ -76,7 +77,7 @@ public:
         static_cast<void>(s);
         static_cast<void>(source);
     }
-    // The results window's cursor moved to radius r (s.r); an open design window mirrors it.
+    // The results window's cursor moved to radius r; an open design window mirrors it.
     virtual void FollowCursor(float r) { static_cast<void>(r); }
     // The thickness the design window found, for the input window's thickness box.
     virtual void UseThickness(float t) { static_cast<void>(t); }

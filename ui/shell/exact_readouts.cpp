@@ -13,10 +13,7 @@ std::optional<double> DifferencePercent(double classical, double exact) {
 
 bool Understates(double classical, double exact) { return exact != 0 && classical / exact < 0.95; }
 
-QString ExactNumber(double v, double scale) {
-    if (std::abs(v) < 1e-9 * std::abs(scale)) v = 0;
-    return QString::fromStdString(FormatSignificant(v));
-}
+QString ExactNumber(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
 
 QString PercentText(double percent) {
     const std::string digits = FormatSignificant(percent);

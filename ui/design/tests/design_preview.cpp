@@ -31,7 +31,6 @@ Code CodeOf(const QString& v, const QStringList& names) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     orbex::PlateState plate;
-    orbex::FillCaseTable(plate);
     plate.PlateType = orbex::ANNULAR;
     plate.InnerEdge = orbex::FREE;
     plate.OuterEdge = orbex::SIMPLE;
@@ -103,9 +102,8 @@ int main(int argc, char* argv[]) {
     orbex::DesktopMessages messages(desktop);
     const orbex::CalcResult result = orbex::Calculate(plate, texts, messages, units);
     if (result.outcome == orbex::CalcOutcome::Rejected) return 1;
-    const orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr,
-                                     units};
-    if (result.radial) plate.r = plate.ro > 0 ? plate.ro : plate.a / 2;
+    orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr, units};
+    if (result.radial) source.cursor = plate.ro > 0 ? plate.ro : plate.a / 2;
     orbex::DesignWindow window(plate, source, desktop, material);
     window.exec();
     return 0;

@@ -68,8 +68,8 @@ struct Written {
     QString text;
 };
 
-// Five significant digits, as the report writes them.
-bool Near(double shown, double value) { return std::fabs(shown - value) <= 5e-5 * std::fabs(value) + 1e-12; }
+// Within the four significant digits the report shows.
+bool Near(double shown, double value) { return std::fabs(shown - value) <= 5e-4 * std::fabs(value) + 1e-12; }
 // A place on the plate of radius a: what lies within 1e-6 a of 0 is written 0.
 bool NearPlace(double shown, double value, double a) {
     return std::fabs(value) < 1e-6 * a ? shown == 0 : Near(shown, value);
@@ -104,6 +104,7 @@ private slots:
     void designCheckOnlyWithDesignInputs();
     void fullestReportsKeepToThreePages_data();
     void fullestReportsKeepToThreePages();
+    void roundOffIsWrittenAsZero();
 };
 
 void DesignReportTest::stressesAreTheEnginesWithPlaceAndFace_data() {
@@ -167,7 +168,7 @@ void DesignReportTest::solidPlateUnderPressureAsTheTextbookHasIt_data() {
     const double q = 10, a = 10, t = 0.5, nu = 0.3f;
     QTest::newRow("simply supported") << SIMPLE << 3 * (3 + nu) * q * a * a / (8 * t * t)
                                       << QStringLiteral("0 (centre)") << QStringLiteral("lower face in tension");
-    QTest::newRow("fixed") << FIXED << -3 * q * a * a / (4 * t * t) << QStringLiteral("10")
+    QTest::newRow("fixed") << FIXED << -3 * q * a * a / (4 * t * t) << QStringLiteral("10.00")
                            << QStringLiteral("upper face in tension");
 }
 
@@ -190,7 +191,7 @@ void DesignReportTest::solidPlateUnderPressureAsTheTextbookHasIt() {
     const double load = 10 * std::numbers::pi * 100;
     QVERIFY(Near(Number(balance.captured(1)), load));
     QVERIFY(Near(Number(balance.captured(2)), load));
-    QCOMPARE(balance.captured(3), QStringLiteral("0"));
+    QCOMPARE(balance.captured(3), QStringLiteral("0.000"));
 }
 
 void DesignReportTest::designCheckOnlyWithDesignInputs_data() {
@@ -207,7 +208,7 @@ void DesignReportTest::designCheckOnlyWithDesignInputs_data() {
                             << QStringLiteral("Test steel")
                             << QStringList{QStringLiteral("Design check"),
                                            QStringLiteral("Test steel"),
-                                           QStringLiteral("36000 / 1.5 = 24000 psi"),
+                                           QStringLiteral("36000 / 1.500 = 24000 psi"),
                                            QStringLiteral("PASS: both within their limits, the stress governs."),
                                            QStringLiteral("Thickness needed: "),
                                            QStringLiteral("Weight: ")}
@@ -215,12 +216,12 @@ void DesignReportTest::designCheckOnlyWithDesignInputs_data() {
     QTest::newRow("fails on the stress") << DesignInputs{.strength = 1000} << QString()
                                          << QStringList{QStringLiteral("none chosen"),
                                                         QStringLiteral("FAIL: the stress exceeds its limit."),
-                                                        QStringLiteral("t/2, the thin-plate limit: 0.25 in")}
+                                                        QStringLiteral("t/2, the thin-plate limit: 0.2500 in")}
                                          << QStringList{QStringLiteral("PASS"), QStringLiteral("Weight: ")};
     QTest::newRow("fails on the deflection")
         << DesignInputs{.strength = 36000, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 10000}
         << QString()
-        << QStringList{QStringLiteral("the diameter / 10000: 0.002 in"),
+        << QStringList{QStringLiteral("the diameter / 10000: 0.002000 in"),
                        QStringLiteral("FAIL: the deflection exceeds its limit.")}
         << QStringList{QStringLiteral("PASS")};
     QTest::newRow("fails on both") << DesignInputs{.strength = 1000,
@@ -278,6 +279,20 @@ void DesignReportTest::fullestReportsKeepToThreePages() {
     QVERIFY2(pages >= 1 && pages <= 3, qPrintable(QString::number(pages)));
     for (const char* heading : {"Stresses and design", "Design check", "Assumptions", "Graphs"})
         QVERIFY2(pdf.text.contains(QString::fromLatin1(heading)), heading);
+}
+
+// A simply supported edge carries no moment: what the reactions' sums leave of it is the round-off of terms
+// that cancel (1.4e-14 in-lb/in at the outer edge of this plate), which the report writes as 0, as the
+// windows do; every other figure in the windows' four significant digits.
+void DesignReportTest::roundOffIsWrittenAsZero() {
+    const Written pdf(Solved({.inner = SIMPLE, .outer = SIMPLE, .load = UNIFORM, .ro = 5}));
+    const QStringList inner = pdf.Cells(QStringLiteral("inner edge, r = 5.000 in")),
+                      outer = pdf.Cells(QStringLiteral("outer edge, r = 10.00 in"));
+    QCOMPARE(inner, (QStringList{QStringLiteral("32.30"), QStringLiteral("0.000"), QStringLiteral("1015")}));
+    QCOMPARE(outer, (QStringList{QStringLiteral("21.35"), QStringLiteral("0.000"), QStringLiteral("1342")}));
+    QCOMPARE(pdf.Cells(QStringLiteral("radial moment Mr")),
+             (QStringList{QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("in-lb/in")}));
+    QVERIFY2(!pdf.text.contains(QRegularExpression(QStringLiteral("e-1[0-9]"))), qPrintable(pdf.text));
 }
 
 QTEST_MAIN(DesignReportTest)

@@ -41,14 +41,14 @@ struct Opened {
     explicit Opened(const TestPlate& wanted, DesignInputs design = {}, UnitSystem units = UnitSystem::InchPound)
         : plate(Solved(wanted)) {
         plate.design = design;
-        plate.r = plate.ro;  // where the results window opens its cursor
         if (plate.LoadType == ECCENTRIC) {
             mesh = SolveMesh(plate);
             window = std::make_unique<DesignWindow>(plate, DesignSource{nullptr, &*mesh, units}, desktop, "Test steel");
         } else {
             radial = SolveDistributions(plate);
-            window =
-                std::make_unique<DesignWindow>(plate, DesignSource{&*radial, nullptr, units}, desktop, "Test steel");
+            // The cursor where the results window opens it.
+            window = std::make_unique<DesignWindow>(plate, DesignSource{&*radial, nullptr, units, nullptr, plate.ro},
+                                                    desktop, "Test steel");
         }
     }
     QString Text(const char* name) const {

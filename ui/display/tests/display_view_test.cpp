@@ -15,13 +15,17 @@ namespace {
 
 constexpr double kPicW = 2415, kPicH = 2295;  // Picture1's client area in twips
 
-// The model as the window has it after "Calculate Scale"; s gets DeflMax and the scale.
-MeshCoords ScaledModel(EdgeCode edge, PlateState& s) {
+// The model as the window has it after "Calculate Scale", with the mesh's DeflMax and the scale.
+struct Scaled {
+    MeshCoords model{};
+    double DeflMax = 0;
+    float ViewScale = 0;
+};
+Scaled ScaledModel(EdgeCode edge, PlateState& s) {
     if (!SolveEccentric(s, edge)) qFatal("plate rejected");
     const MeshResults results = SolveMesh(s);
-    s.DeflMax = results.mesh.DeflMax;
-    s.ViewScale = static_cast<float>(results.fitScale);
-    return ModelOf(results.mesh, s.ViewScale);
+    const auto scale = static_cast<float>(results.fitScale);
+    return {ModelOf(results.mesh, scale), results.mesh.DeflMax, scale};
 }
 
 // Every point far away, so that only the points a test places take part.
@@ -101,7 +105,7 @@ void DisplayViewTest::fitViewEnclosesEveryMeshPoint() {
     QFETCH(int, edge);
     QFETCH(Rotation, rot);
     PlateState s;
-    const MeshCoords model = ScaledModel(static_cast<EdgeCode>(edge), s);
+    const MeshCoords model = ScaledModel(static_cast<EdgeCode>(edge), s).model;
     MeshCoords view{};
     ProjectMesh(model, rot, view);
 
@@ -177,11 +181,11 @@ void DisplayViewTest::scrollToRotation() {
 void DisplayViewTest::calculatedScaleOpensTheSliderAtAbout96() {
     for (EdgeCode edge : {SIMPLE, FIXED}) {
         PlateState s;
-        const MeshCoords model = ScaledModel(edge, s);
+        const Scaled scaled = ScaledModel(edge, s);
         // Xn(8) = 1000 and Xn(64) = 1000 cos 157.5 deg.
-        QVERIFY(std::abs(s.ViewScale * std::abs(s.DeflMax) - 1923.88f) < 0.01f);
-        QCOMPARE(ScaleSliderPosition(s.ViewScale, s.DeflMax), 96);
-        QVERIFY(model[0].z != 0);
+        QVERIFY(std::abs(scaled.ViewScale * std::abs(scaled.DeflMax) - 1923.88f) < 0.01f);
+        QCOMPARE(ScaleSliderPosition(scaled.ViewScale, static_cast<float>(scaled.DeflMax)), 96);
+        QVERIFY(scaled.model[0].z != 0);
     }
 }
 

@@ -205,8 +205,8 @@ void DisplayWindowTest::openingSequence() {
         QVERIFY(std::abs(w.View()[k].x - w.Model()[k].x) < 1e-3);
         QVERIFY(std::abs(w.View()[k].y - w.Model()[k].y) < 1e-3);
     }
-    QVERIFY(std::abs(o.plate.ViewScale * std::abs(o.plate.DeflMax) - 1923.88f) < 0.01f);
-    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QVERIFY(std::abs(o.w().ViewScale() * std::abs(o.w().DeflMax()) - 1923.88f) < 0.01f);
+    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.w().ViewScale());
     QCOMPARE(Picture(w)->view(), FitView(w.View(), {0, 0, kPicW, kPicH}));
 }
 
@@ -233,7 +233,7 @@ void DisplayWindowTest::deflectionWarning() {
         if (warned) {
             QCOMPARE(o.desktop.messages.first().first, MessageLevel::Warning);
             QCOMPARE(o.desktop.messages.first().second, QString::fromLatin1(kMaxDeflectionWarning));
-            QVERIFY(std::abs(o.plate.DeflMax) > 0.5f * o.plate.t);
+            QVERIFY(std::abs(o.w().DeflMax()) > 0.5f * o.plate.t);
         }
         QCOMPARE(o.desktop.busy, false);
     }
@@ -339,11 +339,15 @@ void DisplayWindowTest::rotationBars() {
 void DisplayWindowTest::scalePanelAfterCalculateScale() {
     Opened o(SIMPLE);
     DisplayWindow& w = o.w();
-    o.plate.ViewScale = 5;  // anything: "Calculate Scale" sets its own
+    // Another magnification first: "Calculate Scale" sets its own.
+    Get<QAction>(w, "SetScale")->trigger();
+    Get<QScrollBar>(w, "sclScale")->setValue(10);
+    QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+    QVERIFY(std::abs(w.ViewScale() * std::abs(w.DeflMax()) - 1923.88f) > 1);
     o.desktop.busyChanges.clear();
     QTest::mouseClick(Get<QPushButton>(w, "cmdCalcScale"), Qt::LeftButton);
     QCOMPARE(o.desktop.busyChanges, (QList<bool>{true, false}));
-    QVERIFY(std::abs(o.plate.ViewScale * std::abs(o.plate.DeflMax) - 1923.88f) < 0.01f);
+    QVERIFY(std::abs(o.w().ViewScale() * std::abs(o.w().DeflMax()) - 1923.88f) < 0.01f);
 
     Get<QAction>(w, "SetScale")->trigger();
     QVERIFY(Shown(w, "pnlScale"));
@@ -356,15 +360,15 @@ void DisplayWindowTest::scalePanelAfterCalculateScale() {
     // The slider sets the magnification; the mesh follows only on OK.
     const double zBefore = w.Model()[0].z;
     Get<QScrollBar>(w, "sclScale")->setValue(50);
-    const float smax = 2000 / std::abs(o.plate.DeflMax);
-    QVERIFY(std::abs(o.plate.ViewScale - (1 + 50 * (smax - 1) / 100)) < 1e-3f * smax);
+    const float smax = 2000 / std::abs(o.w().DeflMax());
+    QVERIFY(std::abs(o.w().ViewScale() - (1 + 50 * (smax - 1) / 100)) < 1e-3f * smax);
     QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("50 %"));
     QCOMPARE(w.Model()[0].z, zBefore);
 
     const ViewRect viewBefore = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
     QVERIFY(!Shown(w, "pnlScale"));
-    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.plate.ViewScale);
+    QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.w().ViewScale());
     QCOMPARE(Picture(w)->view(), FitView(w.View(), viewBefore));
 }
 
@@ -376,16 +380,16 @@ void DisplayWindowTest::escapeClosesTheScalePanelOnly() {
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    const float scale = o.plate.ViewScale;
+    const float scale = o.w().ViewScale();
     const ViewRect view = Picture(w)->view();
     Get<QAction>(w, "SetScale")->trigger();
     QCOMPARE(QApplication::focusWidget(), Get<QWidget>(w, "sclScale"));
     QTest::keyClick(Get<QWidget>(w, "sclScale"), Qt::Key_PageDown);  // a larger magnification, not yet applied
-    QVERIFY(o.plate.ViewScale != scale);
+    QVERIFY(o.w().ViewScale() != scale);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(w.isVisible());
     QVERIFY(!Shown(w, "pnlScale"));
-    QCOMPARE(o.plate.ViewScale, scale);
+    QCOMPARE(o.w().ViewScale(), scale);
     QCOMPARE(Picture(w)->view(), view);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.isVisible());
@@ -990,13 +994,13 @@ void DisplayWindowTest::exactSurface() {
     DisplayWindow& w = o.w();
     QAction* choice = Get<QAction>(w, "ExactSurface");
     QCOMPARE(w.surface(), Surface::Classical);
-    QCOMPARE(w.Model(), ModelOf(w.mesh(), o.plate.ViewScale));
+    QCOMPARE(w.Model(), ModelOf(w.mesh(), o.w().ViewScale()));
 
     // Chosen: the same magnification, the exact deflections at the mesh's places.
-    const float scale = o.plate.ViewScale;
+    const float scale = o.w().ViewScale();
     choice->setChecked(true);
     QCOMPARE(w.surface(), Surface::Exact);
-    QCOMPARE(o.plate.ViewScale, scale);
+    QCOMPARE(o.w().ViewScale(), scale);
     const double largest = -w.exact().largestDeflection.Defl;
     for (int i = 1; i <= kMeshRows; ++i)
         for (int j = 1; j <= kMeshRings; ++j) {
@@ -1017,7 +1021,7 @@ void DisplayWindowTest::exactSurface() {
     QCOMPARE(w.View(), projected);
     const ViewRect before = Picture(w)->view();
     QTest::mouseClick(Get<QPushButton>(w, "cmdCalcScale"), Qt::LeftButton);
-    QVERIFY(std::abs(o.plate.ViewScale * largest - 1923.88f) < 0.01f);
+    QVERIFY(std::abs(o.w().ViewScale() * largest - 1923.88f) < 0.01f);
     double highest = 0;
     for (const ModelPoint& m : w.Model()) highest = std::max(highest, std::abs(m.z));
     QVERIFY(highest <= 1923.89 && highest > 0.9 * 1923.88);
@@ -1025,13 +1029,13 @@ void DisplayWindowTest::exactSurface() {
     Get<QAction>(w, "SetScale")->trigger();
     QCOMPARE(Get<QScrollBar>(w, "sclScale")->value(), 96);
     Get<QScrollBar>(w, "sclScale")->setValue(100);  // the largest deflection as high as the plate is wide
-    QVERIFY(std::abs(o.plate.ViewScale * largest - 2000) < 0.01);
+    QVERIFY(std::abs(o.w().ViewScale() * largest - 2000) < 0.01);
 
     // Back to the classical surface at the magnification now set.
     QTest::mouseClick(Get<QPushButton>(w, "cmdOK"), Qt::LeftButton);
     choice->setChecked(false);
     QCOMPARE(w.surface(), Surface::Classical);
-    QCOMPARE(w.Model(), ModelOf(w.mesh(), o.plate.ViewScale));
+    QCOMPARE(w.Model(), ModelOf(w.mesh(), o.w().ViewScale()));
     QVERIFY(o.desktop.messages.isEmpty());
 }
 
@@ -1055,7 +1059,7 @@ void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue() {
     }
     const ViewRect va = Picture(a)->view(), vb = Picture(b)->view();
     QVERIFY(std::abs(vb.left - va.left) + std::abs(vb.top - va.top) + std::abs(vb.width - va.width) < 1e-3);
-    QVERIFY(std::abs(si.plate.ViewScale * 25.4 / inchPound.plate.ViewScale - 1) < 1e-6);
+    QVERIFY(std::abs(si.w().ViewScale() * 25.4 / inchPound.w().ViewScale() - 1) < 1e-6);
 
     RightClick(a, PointAt(a, 20));
     RightClick(b, PointAt(b, 20));

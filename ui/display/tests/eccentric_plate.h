@@ -18,7 +18,6 @@ struct EccentricTexts {
 inline bool SolveEccentric(PlateState& s, EdgeCode outerEdge, const EccentricTexts& in = {},
                            UnitSystem units = UnitSystem::InchPound) {
     s = PlateState{};
-    FillCaseTable(s);
     s.PlateType = SOLID;
     s.InnerEdge = FREE;
     s.OuterEdge = outerEdge;

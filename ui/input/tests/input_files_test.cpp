@@ -103,7 +103,7 @@ QByteArray Results(const RecordingDesktop& d) {
     const auto add = [&bits](auto v) { bits.append(reinterpret_cast<const char*>(&v), sizeof v); };
     const PlateState& s = d.opened.last().state;
     for (float v : {s.a, s.b, s.t, s.E, s.nu, s.ro, s.p, s.w, s.q, s.Mo, s.thetao, s.yo}) add(v);
-    for (double v : {s.rpo, s.yb, s.thetab, s.Mrb, s.Qb}) add(v);
+    for (double v : {s.edge.rpo, s.edge.yb, s.edge.thetab, s.edge.Mrb, s.edge.Qb}) add(v);
     if (d.opened.last().window == RecordingDesktop::Window::Results) {
         for (const ResultPoint& p : d.radial.samples)
             for (double v : {p.r, p.y, p.theta, p.Mr, p.Mt, p.Q}) add(v);

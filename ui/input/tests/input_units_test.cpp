@@ -151,15 +151,14 @@ void InputUnitsTest::tenSwitchesLeaveTheTextsAndTheResults() {
             for (float PlateState::*v : {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E,
                                          &PlateState::nu, &PlateState::ro, &PlateState::w})
                 QVERIFY(now.*v == first.*v);
-            for (double PlateState::*v : {&PlateState::yb, &PlateState::thetab})
-                QVERIFY2(now.*v == first.*v, qPrintable(QString::number(now.*v, 'g', 17)));
+            QVERIFY2(now.edge == first.edge, qPrintable(QString::number(now.edge.yb, 'g', 17)));
         }
     }
     QVERIFY(f.desktop.messages.isEmpty());
     QVERIFY(!f.window->modified());
     // The two plates are one: 25.4 mm to the inch, 4.4482216152605 N to the pound.
-    QVERIFY(std::fabs(firstSI.yb / 25.4 / firstInchPound.yb - 1) < 1e-6);
-    QVERIFY(std::fabs(firstSI.thetab / firstInchPound.thetab - 1) < 1e-6);
+    QVERIFY(std::fabs(firstSI.edge.yb / 25.4 / firstInchPound.edge.yb - 1) < 1e-6);
+    QVERIFY(std::fabs(firstSI.edge.thetab / firstInchPound.edge.thetab - 1) < 1e-6);
     QVERIFY(std::fabs(firstSI.w / (4.4482216152605 / 25.4) / firstInchPound.w - 1) < 1e-7);
 }
 

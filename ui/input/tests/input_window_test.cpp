@@ -135,11 +135,11 @@ const QString kStart = QStringLiteral(
     "annular | in Free +G+F | out Simple -G-F | LineLoad | w = sans8.25 lb/in | inner vert -central -eccentric -p");
 
 float Member(const PlateState& s, const QString& name) {
-    if (name == "yb") return s.yb;
-    if (name == "thetab") return s.thetab;
-    if (name == "Mrb") return s.Mrb;
-    if (name == "Qb") return s.Qb;
-    if (name == "rpo") return s.rpo;
+    if (name == "yb") return s.edge.yb;
+    if (name == "thetab") return s.edge.thetab;
+    if (name == "Mrb") return s.edge.Mrb;
+    if (name == "Qb") return s.edge.Qb;
+    if (name == "rpo") return s.edge.rpo;
     if (name == "ro") return s.ro;
     if (name == "p") return s.p;
     if (name == "q") return s.q;
@@ -202,7 +202,7 @@ void InputWindowTest::startsAnnularWithLineLoadOnCaseA() {
     Fixture f;
     QCOMPARE(f.Describe(), kStart);
     QCOMPARE(f.plate.PlateType, ANNULAR);
-    QCOMPARE(CurrentCase(f.plate), 'a');
+    QCOMPARE(CaseLetter(f.plate), 'a');
     QCOMPARE(f.Get<QLineEdit>("txtE")->text(), QStringLiteral("30.0e+06"));
     QCOMPARE(f.Get<QLineEdit>("txtv")->text(), QStringLiteral("0.3"));
     for (const char* empty : {"txtOD", "txtID", "txtThick", "txtro", "txtLoad", "txtpVal"})
@@ -486,8 +486,7 @@ void InputWindowTest::calculatingTwiceWithoutEditingSolvesTheSamePlate() {
     for (float PlateState::*v : {&PlateState::a, &PlateState::b, &PlateState::t, &PlateState::E, &PlateState::nu,
                                  &PlateState::ro, &PlateState::w})
         QVERIFY2(second.*v == first.*v, qPrintable(QString::number(second.*v, 'g', 9)));  // exact, not fuzzy
-    for (double PlateState::*v : {&PlateState::yb, &PlateState::thetab, &PlateState::Mrb, &PlateState::Qb})
-        QVERIFY2(second.*v == first.*v, qPrintable(QString::number(second.*v, 'g', 17)));
+    QVERIFY2(second.edge == first.edge, qPrintable(QString::number(second.edge.yb, 'g', 17)));
     QStringList again;
     for (const char* box : {"txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad"})
         again << f.Get<QLineEdit>(box)->text();

@@ -55,7 +55,8 @@ QList<double> NumbersOfLine(const QString& text, const QString& label) {
 }
 
 // Five significant digits, as the report writes them.
-bool Near(double shown, double value) { return std::fabs(shown - value) <= 5e-5 * std::fabs(value) + 1e-300; }
+// Within the four significant digits the report shows.
+bool Near(double shown, double value) { return std::fabs(shown - value) <= 5e-4 * std::fabs(value) + 1e-300; }
 
 QString Collapsed(QString text) {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
@@ -137,7 +138,7 @@ void ReportTest::holdsTheInputsAndTheEngineResults() {
         QVERIFY2(shown.size() == 4, row.row);
         double scale = 0;
         for (const ResultPoint& p : samples) scale = std::max(scale, std::fabs(p.*row.value));
-        const double digits = 1e-4 * scale;  // five significant digits of the largest
+        const double digits = 1e-3 * scale;  // four significant digits of the largest
         for (const ResultPoint& p : samples)
             QVERIFY2(p.*row.value <= shown[0] + digits && p.*row.value >= shown[2] - digits, row.row);
         for (const auto& [value, r] : {std::pair{shown[0], shown[1]}, std::pair{shown[2], shown[3]}}) {
@@ -151,7 +152,7 @@ void ReportTest::holdsTheInputsAndTheEngineResults() {
     }
     // The read-out at the cursor.
     const QList<double> readout =
-        NumbersOfLine(text.mid(text.indexOf(QStringLiteral("Read-out"))), QStringLiteral("7.5"));
+        NumbersOfLine(text.mid(text.indexOf(QStringLiteral("Read-out"))), QStringLiteral("7.500"));
     QCOMPARE(readout.size(), 5);
     QVERIFY(Near(readout[0], at.y) && Near(readout[2], at.Mr) && Near(readout[3], at.Mt));
 }
@@ -179,7 +180,7 @@ void ReportTest::edgeForcesBalanceTheLoad() {
     const Written pdf(RadialReport(s, SolveDistributions(s), Source()));
     const QList<double> forces = NumbersOfLine(pdf.text, QStringLiteral("edge force 2π r Q"));
     QCOMPARE(forces.size(), 2);
-    QVERIFY2(std::fabs(forces[1] - forces[0] + load) <= 2e-4 * load,
+    QVERIFY2(std::fabs(forces[1] - forces[0] + load) <= 1e-3 * load,  // four significant digits each
              qPrintable(QStringLiteral("inner %1, outer %2, load %3").arg(forces[0]).arg(forces[1]).arg(load)));
 }
 
@@ -239,7 +240,6 @@ void ReportTest::everyLoadFitsOneToThreeVectorPages() {
 // lists them as Calculate's log has them, read here from the model itself.
 void ReportTest::messagesAreThoseCalculateShowed() {
     PlateState s;
-    FillCaseTable(s);
     s.PlateType = ANNULAR;
     s.InnerEdge = FREE;
     s.OuterEdge = FIXED;
@@ -411,7 +411,6 @@ void ReportTest::emptySectionsAreLeftOut() {
 void ReportTest::anSIReportNamesTheUnitsOfThePlate() {
     const auto solve = [](PlateCode type, LoadCode load, InputTexts texts) {
         PlateState s;
-        FillCaseTable(s);
         s.PlateType = type;
         s.InnerEdge = FREE;
         s.OuterEdge = SIMPLE;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
+#include "ui/input/input_window.h"
 #include "ui/report/report.h"
 #include "ui/report/tests/pdf_text.h"
 #include "ui/results/graph_window.h"
@@ -90,6 +93,7 @@ private slots:
     void inSIEveryExportNamesTheSIUnits();
     void centralPressureExportsCarryTheExactSolution();
     void largeGraphFollowsTheResultsWindowsView();
+    void aSecondPlateReportsItsOwnEdgeValues();
 };
 
 void ResultsExportsTest::fileMenuComesFirst() {
@@ -175,7 +179,7 @@ void ResultsExportsTest::copyPutsTheReadoutsAndOneRowPerSample() {
     }
     // The read-out row holds the engine's values at the cursor.
     PlateState copy = o.plate;
-    const ResultPoint at = EvaluateAtRadius(copy, o.plate.r);
+    const ResultPoint at = EvaluateAtRadius(copy, o.window.cursorRadius());
     QStringList cursor;
     for (const QString& line : lines.mid(0, table))
         if (line.startsWith(QStringLiteral("cursor\t"))) cursor = line.split('\t');
@@ -249,7 +253,7 @@ void ResultsExportsTest::exportPdfAndPrintWriteTheReportAsShown() {
     QCOMPARE(o.desktop.exportDialogs.value(0).second, QStringLiteral("/plates/bracket.pdf"));
     const QString text = PdfText(dir.filePath(QStringLiteral("report.pdf")));
     QVERIFY(text.contains(QStringLiteral("Plate file: bracket.orbex (with unsaved changes)")));
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.5\\s+-0\\.00"))), "the cursor's read-out");
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.500\\s+-0\\.00"))), "the cursor's read-out");
 
     // The dialog opens on the locale's paper; the pages follow what is chosen there.
     for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
@@ -292,7 +296,7 @@ void ResultsExportsTest::headerNamesThePlate() {
         auto* header = o.window.findChild<QLabel*>(QStringLiteral("lblPlate"));
         QVERIFY(header);
         const QString whole = header->toolTip();
-        const QString plate = QStringLiteral("Annular plate, case ") + QChar::fromLatin1(CurrentCase(o.plate));
+        const QString plate = QStringLiteral("Annular plate, case ") + QChar::fromLatin1(CaseLetter(o.plate));
         for (const QString& part : {plate, QStringLiteral("inner edge ") + (wanted.inner == FREE ? "free" : "guided"),
                                     QStringLiteral("a = %1 in").arg(wanted.a == 10 ? "10.0" : "123.45"),
                                     QStringLiteral("t = %1 in").arg(wanted.t == 0.5f ? "0.5" : "2.125")})
@@ -339,18 +343,18 @@ void ResultsExportsTest::largeGraphCursorIsTheResultsWindowsCursor() {
     GraphWindow* y = o.window.OpenGraph(0);
     QVERIFY(QTest::qWaitForWindowExposed(y));
     y->picture()->Render();  // lay the plot out as painted
-    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.window.cursorRadius()));
 
     o.window.MoveCursor(XOfRadius(o.plate, 6.0));
-    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
-    QCOMPARE(o.plate.r, 6.0f);
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.window.cursorRadius()));
+    QCOMPARE(o.window.cursorRadius(), 6.0f);
 
     // A click in the large graph moves the results window's cursor, snapped to its bar as ever.
     QTest::mouseClick(y->picture(), Qt::LeftButton, {}, PixelOf(*y, 8.3));
-    QVERIFY2(std::fabs(o.plate.r - 8.3) < 0.1, qPrintable(QString::number(o.plate.r)));
-    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.plate.r));
+    QVERIFY2(std::fabs(o.window.cursorRadius() - 8.3) < 0.1, qPrintable(QString::number(o.window.cursorRadius())));
+    QCOMPARE(*y->cursorRadius(), static_cast<double>(o.window.cursorRadius()));
     QCOMPARE(o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"))->text(),
-             QString::fromStdString(FormatSignificant(o.plate.r)));
+             QString::fromStdString(FormatSignificant(o.window.cursorRadius())));
 }
 
 void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
@@ -359,7 +363,7 @@ void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
     QVERIFY(QTest::qWaitForWindowExposed(mr));
     mr->picture()->Render();
     const QPoint at = PixelOf(*mr, 9.0);
-    const float before = o.plate.r;
+    const float before = o.window.cursorRadius();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), mr->picture()->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(mr->picture(), &move);
@@ -376,13 +380,12 @@ void ResultsExportsTest::largeGraphReadsThePointUnderThePointer() {
         text.contains(QStringLiteral("Mr = ") + QString::fromStdString(FormatSignificant(p.Mr, scale)) + " in-lb/in"),
         qPrintable(text));
     QVERIFY(!text.startsWith(QStringLiteral("cursor")));
-    QCOMPARE(o.plate.r, before);  // hovering moves no cursor
+    QCOMPARE(o.window.cursorRadius(), before);  // hovering moves no cursor
 }
 
 // The example plate typed in SI: the CSV's header, the header line, the large graph's axes and read-out.
 void ResultsExportsTest::inSIEveryExportNamesTheSIUnits() {
     PlateState plate;
-    FillCaseTable(plate);
     plate.PlateType = ANNULAR, plate.InnerEdge = FREE, plate.OuterEdge = SIMPLE, plate.LoadType = LINELOAD;
     InputTexts texts = StartTexts(UnitSystem::SI);
     texts.txtOD = "254", texts.txtID = "127", texts.txtThick = "12.7", texts.txtro = "190.5";
@@ -445,7 +448,7 @@ void ResultsExportsTest::centralPressureExportsCarryTheExactSolution() {
                     (3 + nu) * r * r / 16);
     };
     o.window.MoveCursor(XOfRadius(o.plate, 1.0));
-    QCOMPARE(o.plate.r, 1.0f);
+    QCOMPARE(o.window.cursorRadius(), 1.0f);
     o.Trigger("FileCopy");
     const QStringList copied = o.desktop.clipboard.split('\n');
     const auto row = [&copied](const char* name) {
@@ -546,6 +549,49 @@ void ResultsExportsTest::largeGraphFollowsTheResultsWindowsView() {
     QVERIFY(!mr->findChild<QAction*>(QStringLiteral("ExactSolution"))->isChecked());
     check("classical again");
     QVERIFY(o.desktop.messages.isEmpty());
+}
+
+// One session, two plates: the line-load plate calculated and its window closed, then a solid plate under
+// the central pressure, whose report must give its own edge values (the centre slope 0), not the line
+// load's inner-edge slope.
+void ResultsExportsTest::aSecondPlateReportsItsOwnEdgeValues() {
+    QTemporaryDir dir;
+    PlateState plate;
+    RecordingDesktop desktop;
+    InputWindow input(plate, desktop);
+    QString report;
+    desktop.onOpen = [&](RecordingDesktop::Window, PlateState& s) {
+        ResultsWindow results(s, desktop.radial, desktop.opened.last().units, desktop);
+        desktop.exportPaths = {dir.filePath(QStringLiteral("report.pdf"))};
+        results.findChild<QAction*>(QStringLiteral("FileExportPdf"))->trigger();
+        report = PdfText(dir.filePath(QStringLiteral("report.pdf")));
+    };
+    const auto type = [&input](const char* box, const char* text) {
+        input.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+    };
+    // The slope row of the edge values: the inner edge (or the centre), then the outer edge.
+    const auto slopes = [&report] {
+        for (const QString& line : report.split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(QStringLiteral("slope θ")))
+                return line.trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}"))).mid(1, 2);
+        return QStringList{};
+    };
+    type("txtOD", "10"), type("txtID", "5"), type("txtThick", "0.5"), type("txtro", "7.5"), type("txtLoad", "10");
+    QPushButton* calculate = input.findChild<QPushButton*>(QStringLiteral("cmdCalc"));
+    calculate->click();
+    QCOMPARE(slopes(), (QStringList{QStringLiteral("0.0008434"), QStringLiteral("0.0007892")}));
+
+    input.findChild<QAction*>(QStringLiteral("Solid"))->trigger();
+    auto* central = input.findChild<QRadioButton*>(QStringLiteral("optCentralPress"));
+    QTest::mouseClick(central, Qt::LeftButton, {}, QPoint(6, central->height() / 2));
+    auto* fixed = input.findChild<QRadioButton*>(QStringLiteral("optOFixed"));
+    QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(6, fixed->height() / 2));
+    type("txtro", "0.5");
+    report.clear();
+    calculate->click();
+    QCOMPARE(desktop.opened.size(), 2);
+    QCOMPARE(desktop.opened.last().state.LoadType, CENTRAL);
+    QCOMPARE(slopes(), (QStringList{QStringLiteral("0.000"), QStringLiteral("0.000")}));
 }
 
 QTEST_MAIN(ResultsExportsTest)

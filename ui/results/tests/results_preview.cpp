@@ -37,7 +37,6 @@ Code CodeOf(const QString& v, const QStringList& names) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     orbex::PlateState plate;
-    orbex::FillCaseTable(plate);
     plate.PlateType = orbex::ANNULAR;
     plate.InnerEdge = orbex::FREE;
     plate.OuterEdge = orbex::SIMPLE;

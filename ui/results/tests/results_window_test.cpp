@@ -63,12 +63,11 @@ TestPlate ScaledTo(TestPlate wanted, double target, double TrueRange::*extreme, 
     return wanted;
 }
 
-// Everything but the current radius, which is the one value the window may write.
-bool SameExceptR(const PlateState& x, const PlateState& y) {
+// Every value of the plate: the window writes none, its cursor is its own.
+bool Same(const PlateState& x, const PlateState& y) {
     const auto fields = [](const PlateState& s) {
-        return std::tuple(s.a, s.b, s.t, s.E, s.nu, s.ro, s.p, s.w, s.q, s.Mo, s.thetao, s.yo, s.rpo, s.yb, s.thetab,
-                          s.Mrb, s.Qb, s.DeflMax, s.ViewScale, s.PlateType, s.InnerEdge, s.OuterEdge, s.LoadType,
-                          s.CaseLetter);
+        return std::tuple(s.a, s.b, s.t, s.E, s.nu, s.ro, s.p, s.w, s.q, s.Mo, s.thetao, s.yo, s.edge, s.centreRadius,
+                          s.PlateType, s.InnerEdge, s.OuterEdge, s.LoadType);
     };
     return fields(x) == fields(y);
 }
@@ -128,7 +127,6 @@ double LineLoadShear(double w, double ro, double r) { return r > ro ? -w * ro / 
 // The example plate typed in millimetres and newtons, solved as the input window does in SI.
 struct OpenedSI {
     explicit OpenedSI(PlateCode type = ANNULAR) {
-        FillCaseTable(plate);
         plate.PlateType = type;
         plate.InnerEdge = FREE;
         plate.OuterEdge = SIMPLE;
@@ -243,8 +241,8 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     }
 
     // The read-out shows the engine at the radius the cursor ended on.
-    QVERIFY(o.plate.r >= o.plate.b && o.plate.r <= o.plate.a);
-    const ResultPoint p = EvaluateAtRadius(copy, o.plate.r);
+    QVERIFY(o.window.cursorRadius() >= o.plate.b && o.window.cursorRadius() <= o.plate.a);
+    const ResultPoint p = EvaluateAtRadius(copy, o.window.cursorRadius());
     QCOMPARE(o.Text("lblrval"), Four(p.r));
     QCOMPARE(o.Text("lblyVal"), Four(p.y, t.y));
     QCOMPARE(o.Text("lblThetaVal"), Four(p.theta, t.theta));
@@ -276,7 +274,7 @@ void ResultsWindowTest::openingShowsTheEngineResults() {
     QVERIFY2(o.Text("lblCheck").startsWith(check), qPrintable(o.Text("lblCheck")));
     QVERIFY(o.window.check().maxDifference < kCheckWarningLimit);
     QVERIFY(!o.window.findChild<QWidget*>(QStringLiteral("lblMtDesc"))->isHidden());
-    QVERIFY(SameExceptR(o.plate, Solved(wanted)));
+    QVERIFY(Same(o.plate, Solved(wanted)));
 }
 
 void ResultsWindowTest::knownValues_data() {
@@ -355,7 +353,7 @@ void ResultsWindowTest::openingCursorSnapsToTheBar() {
     Opened o(wanted);
     QCOMPARE(o.Bar()->value(), bar);
     QCOMPARE(o.Text("lblrval"), radius);
-    QVERIFY2(std::abs(o.plate.r - r) < 1e-5, qPrintable(QString::number(o.plate.r)));
+    QVERIFY2(std::abs(o.window.cursorRadius() - r) < 1e-5, qPrintable(QString::number(o.window.cursorRadius())));
     QVERIFY2(std::abs(o.window.cursorX() - cursorX) < 1e-3, qPrintable(QString::number(o.window.cursorX())));
 }
 
@@ -539,7 +537,7 @@ void ResultsWindowTest::centralPressureComparesTheExactSolution() {
     wanted.t = t;
     Opened o(wanted);
     const bool fixed = edge == int(FIXED);
-    const double q = 100, a = 10, c = ro, nu = o.plate.nu, d = D(o.plate), pi = std::acos(-1.0), rpo = o.plate.rpo;
+    const double q = 100, a = 10, c = ro, nu = o.plate.nu, d = D(o.plate), pi = std::acos(-1.0), rpo = o.plate.edge.rpo;
     const double K = q * c * c / (16 * d), W = q * pi * c * c, lnac = std::log(a / c), spread = c * c / (4 * a * a);
     const double y0 = -(fixed ? K * (a * a - c * c * (lnac + 0.75))
                               : K * ((3 + nu) / (1 + nu) * (a * a - c * c / 2) - c * c * lnac - c * c / 4));
@@ -579,15 +577,15 @@ void ResultsWindowTest::centralPressureComparesTheExactSolution() {
     QCOMPARE(curve, (ComputeCurves(exact.samples, exact.extremes).Y[0]));
     QVERIFY(curve != (ComputeCurves(SolveDistributions(o.plate).samples, SolveDistributions(o.plate).extremes).Y[0]));
     ExactCentralSolution reference(o.plate);
-    const ResultPoint at = reference.At(o.plate.r);
+    const ResultPoint at = reference.At(o.window.cursorRadius());
     QCOMPARE(o.Text("lblMrVal"), Four(at.Mr, exact.trueExtremes.Mr));
     QCOMPARE(o.Text("lblyVal"), Four(at.y, exact.trueExtremes.y));
     QCOMPARE(line->text().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("Exact thin-plate solution (the graphs show it):"));
     // and back
     o.Action("ExactSolution")->trigger();
-    QCOMPARE(o.Text("lblMrVal"), Four(EvaluateAtRadius(o.plate, o.plate.r).Mr, o.Extremes().Mr));
-    QVERIFY(SameExceptR(o.plate, Solved(wanted)));
+    QCOMPARE(o.Text("lblMrVal"), Four(EvaluateAtRadius(o.plate, o.window.cursorRadius()).Mr, o.Extremes().Mr));
+    QVERIFY(Same(o.plate, Solved(wanted)));
 }
 
 void ResultsWindowTest::exactSolutionOnlyForTheCentralPressure() {
@@ -655,7 +653,7 @@ void ResultsWindowTest::mouseInTheBoxes() {
     QCOMPARE(o.Bar()->value(), bar);
 
     PlateState copy = Solved(Annular(20, 5, 12.34f));
-    const ResultPoint p = EvaluateAtRadius(copy, o.plate.r);
+    const ResultPoint p = EvaluateAtRadius(copy, o.window.cursorRadius());
     QCOMPARE(o.Text("lblyVal"), Four(p.y, o.Extremes().y));
     QCOMPARE(o.Text("lblMtVal"), Four(p.Mt, o.Extremes().Mt));
 }
@@ -700,8 +698,8 @@ void ResultsWindowTest::scrollBar() {
     QVERIFY2(std::abs(o.window.cursorX() - cursorX) < 1e-3, qPrintable(QString::number(o.window.cursorX())));
     QCOMPARE(o.Bar()->value(), bar);
     QCOMPARE(o.Text("lblrval"), radius);
-    QVERIFY(o.plate.r >= o.plate.b);
-    QVERIFY(SameExceptR(o.plate, Solved(wanted)));
+    QVERIFY(o.window.cursorRadius() >= o.plate.b);
+    QVERIFY(Same(o.plate, Solved(wanted)));
 }
 
 // The bar's radius value/100 a goes to x and back through the cursor; the read-out must end on that
@@ -711,10 +709,10 @@ void ResultsWindowTest::scrollBarLeavesItsOwnRadius() {
     for (int value = 22; value <= 100; ++value) {  // 2.9 / 13.7 is 21 percent: every value lies on the plate
         o.Bar()->setValue(value);
         const float expected = static_cast<float>(value / 100.0 * o.plate.a);
-        QVERIFY2(o.plate.r == expected, qPrintable(QStringLiteral("bar %1: r = %2, not %3")
-                                                       .arg(value)
-                                                       .arg(double(o.plate.r), 0, 'g', 9)
-                                                       .arg(double(expected), 0, 'g', 9)));
+        QVERIFY2(o.window.cursorRadius() == expected, qPrintable(QStringLiteral("bar %1: r = %2, not %3")
+                                                                     .arg(value)
+                                                                     .arg(double(o.window.cursorRadius()), 0, 'g', 9)
+                                                                     .arg(double(expected), 0, 'g', 9)));
     }
 }
 
@@ -766,9 +764,9 @@ void ResultsWindowTest::draggingTheThumbMovesTheCursorInProportion() {
                             .arg(pixels * valuesPerPixel)));
 
     // The cursor and the read-out went with the bar.
-    QCOMPARE(o.plate.r, AsStored(bar->value() / 100.0 * 20));
-    QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, o.plate.r)) < 1e-3);
-    QCOMPARE(o.Text("lblrval"), Four(o.plate.r));
+    QCOMPARE(o.window.cursorRadius(), AsStored(bar->value() / 100.0 * 20));
+    QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, o.window.cursorRadius())) < 1e-3);
+    QCOMPARE(o.Text("lblrval"), Four(o.window.cursorRadius()));
 }
 
 // The example plate under w = 1000 opens at 75 percent (r = 7.5); the shear read-out is checked by
@@ -804,7 +802,7 @@ void ResultsWindowTest::barKeys() {
     QCOMPARE(o.Bar()->value(), bar);
     QCOMPARE(o.Text("lblrval"), radius);
     const double r = radius.toDouble();
-    QVERIFY2(std::abs(o.plate.r - r) < 1e-5, qPrintable(QString::number(o.plate.r)));
+    QVERIFY2(std::abs(o.window.cursorRadius() - r) < 1e-5, qPrintable(QString::number(o.window.cursorRadius())));
     QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, r)) < 1e-2);
     QCOMPARE(o.Text("lblQVal"), Four(LineLoadShear(1000, 7.5, r), o.Extremes().Q));
 }
@@ -846,7 +844,7 @@ void ResultsWindowTest::typedRadius() {
     auto* box = o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"));
     QVERIFY2(box, "the r = box takes no typing");
     const double cursorBefore = o.window.cursorX();
-    const float rBefore = o.plate.r;
+    const float rBefore = o.window.cursorRadius();
     const int barBefore = o.Bar()->value();
     const QString shownBefore = box->text();
     o.desktop.messages.clear();  // w = 1000 bends the plate beyond the deflection warning as it opens
@@ -860,13 +858,13 @@ void ResultsWindowTest::typedRadius() {
     if (r == 0) {
         QCOMPARE(o.desktop.messages, (QList<QPair<MessageLevel, QString>>{{MessageLevel::Error, expected}}));
         QCOMPARE(o.window.cursorX(), cursorBefore);
-        QCOMPARE(o.plate.r, rBefore);
+        QCOMPARE(o.window.cursorRadius(), rBefore);
         QCOMPARE(o.Bar()->value(), barBefore);
         QCOMPARE(box->text(), shownBefore);
         return;
     }
     QCOMPARE(o.desktop.Texts(), QList<QString>{});
-    QCOMPARE(o.plate.r, AsStored(r));  // exactly, not the bar's whole percent
+    QCOMPARE(o.window.cursorRadius(), AsStored(r));  // exactly, not the bar's whole percent
     QVERIFY(std::abs(o.window.cursorX() - XOfRadius(o.plate, r)) < 1e-3);
     QCOMPARE(o.Text("lblrval"), Four(AsStored(r)));
     QCOMPARE(o.Bar()->value(), std::max(1, static_cast<int>(std::lround(r / wanted.a * 100))));
@@ -966,7 +964,7 @@ void ResultsWindowTest::designMenuOpensTheDesignWindowAndFeedsItTheCursor() {
 
     o.desktop.cursors.clear();
     o.window.MoveCursor(GraphX(0.5));
-    QCOMPARE(o.desktop.cursors, (QList<float>{o.plate.r}));
+    QCOMPARE(o.desktop.cursors, (QList<float>{o.window.cursorRadius()}));
     auto* radius = o.window.findChild<QLineEdit*>(QStringLiteral("lblrval"));
     radius->selectAll();
     QTest::keyClicks(radius, QStringLiteral("9.25"));
@@ -1099,7 +1097,7 @@ void ResultsWindowTest::typedRadiusInSI() {
                                                                    : "r must be > 0 and not more than a (254.0 mm)"});
         box->setText(QStringLiteral("127"));
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(o.plate.r, 127.0f);
+        QCOMPARE(o.window->cursorRadius(), 127.0f);
         QCOMPARE(o.window->findChild<QScrollBar*>(QStringLiteral("sclr"))->value(), 50);
     }
 }

@@ -1,0 +1,159 @@
+#include "engine/analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/annular_solver.h"
+#include "engine/load_kinds.h"
+#include "engine/solid_solver.h"
+
+namespace orbex {
+
+Plate PlateOf(const PlateState& s) {
+    return {s.PlateType, s.InnerEdge, s.OuterEdge, s.a, s.b, s.t, s.E, s.nu, s.centreRadius};
+}
+
+Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
+
+LoadedPlate Described(const PlateState& s) { return {PlateOf(s), {LoadOf(s)}}; }
+
+PlateState StateOf(const Plate& plate, const Load& load) {
+    PlateState s;
+    s.PlateType = plate.type;
+    s.InnerEdge = plate.inner;
+    s.OuterEdge = plate.outer;
+    s.a = plate.a;
+    s.b = plate.b;
+    s.t = plate.t;
+    s.E = plate.E;
+    s.nu = plate.nu;
+    s.centreRadius = plate.centreRadius;
+    s.LoadType = load.kind;
+    s.ro = load.ro;
+    s.p = load.p;
+    if (IsLoadCode(load.kind)) s.*KindOf(load.kind).value = load.value;
+    return s;
+}
+
+DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units) {
+    DesignSizing sizing;
+    if (figures.available) sizing.check = CheckDesign(s, figures);
+    sizing.thickness = RequiredThickness(s, units);
+    sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
+    return sizing;
+}
+
+DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
+                             const DesignUnits* sizeIn) {
+    DesignAnalysis design;
+    if (radial) {
+        design.radialStresses = SolveRadialStresses(s, *radial);
+        if (radial->exact) design.exactCentralStresses = SolveExactCentralStresses(s, *radial->exact);
+        design.figures = FiguresOf(*radial, *design.sizedFrom());
+    } else if (mesh) {
+        design.eccentricStresses = SolveEccentricStresses(s);
+        design.figures = FiguresOf(*mesh, *design.eccentricStresses);
+    }
+    design.reactions = SolveReactions(s);
+    if (radial) {
+        const TrueExtremes& e = radial->trueExtremes;
+        design.momentScale = std::max(ScaleOf(e.Mr), ScaleOf(e.Mt));
+        design.shearScale = ScaleOf(e.Q);
+    } else if (mesh) {
+        design.momentScale = std::max(std::fabs(mesh->mesh.Mp), std::fabs(mesh->mesh.Mn));
+        for (const MeshPoint& m : mesh->mesh.Mesh)
+            design.momentScale = std::max({design.momentScale, std::fabs(m.Mr), std::fabs(m.Mt)});
+    }
+    const Reactions& r = design.reactions;
+    design.shearScale = std::max({design.shearScale, std::fabs(r.inner.Q), std::fabs(r.outer.Q)});
+    design.momentScale = std::max({design.momentScale, std::fabs(r.inner.Mr), std::fabs(r.outer.Mr)});
+    if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn);
+    return design;
+}
+
+namespace {
+
+bool Finite(double v) { return std::isfinite(v); }
+bool Finite(const ResultPoint& p) {
+    return Finite(p.r) && Finite(p.y) && Finite(p.theta) && Finite(p.Mr) && Finite(p.Mt) && Finite(p.Q);
+}
+// A plate whose numbers do not fit must be stopped before a window shows infinities.
+bool Finite(const EdgeValues& e) {
+    return Finite(e.yb) && Finite(e.thetab) && Finite(e.Mrb) && Finite(e.Qb) && Finite(e.rpo);
+}
+bool Finite(const RadialResults& results) {
+    for (const ResultPoint& p : results.samples)
+        if (!Finite(p)) return false;
+    return true;
+}
+bool Finite(const MeshResults& results) {
+    const EccentricMesh& mesh = results.mesh;
+    if (!Finite(mesh.DeflMax) || !Finite(mesh.Mp) || !Finite(mesh.Mn)) return false;
+    for (const MeshPoint& m : mesh.Mesh)
+        if (!Finite(m.Defl) || !Finite(m.Mr) || !Finite(m.Mt)) return false;
+    return true;
+}
+
+// Results built in their optional's room: the conversion's prvalue is the value itself, never a copy of it.
+template <class Results, Results (*Solve)(const PlateState&)>
+struct Solved {
+    const PlateState& s;
+    operator Results() const { return Solve(s); }
+};
+
+bool OnThePlate(const PlateState& s, float r) { return std::isfinite(r) && r > 0 && r >= s.b && r <= s.a; }
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+ResultPoint NotOnThePlate(float r) { return {r, kNaN, kNaN, kNaN, kNaN, kNaN}; }
+ExactField NotOnThePlate(double X, double Y) {
+    ExactField f{X, Y, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+    return f;
+}
+
+}  // namespace
+
+Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request) {
+    Analysis out;
+    Analyse(loaded, request, out);
+    return out;
+}
+
+void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis& out) {
+    if (loaded.loads.empty()) return;
+    PlateState& s = out.plate;
+    s = StateOf(loaded.plate, loaded.loads.front());
+    s.design = request.design;
+    if (s.PlateType == ANNULAR)
+        SolveAnnular(s);
+    else
+        SolveSolid(s);
+    if (!Finite(s.edge)) return;
+    if (s.LoadType == ECCENTRIC) {
+        out.mesh.emplace(Solved<MeshResults, SolveMesh>{s});
+        if (!Finite(*out.mesh)) return;
+    } else {
+        out.radial.emplace(Solved<RadialResults, SolveDistributions>{s});
+        if (!Finite(*out.radial)) return;
+    }
+    out.finite = true;
+
+    if (out.radial)
+        for (const float r : request.radii)
+            out.at.push_back(OnThePlate(s, r) ? EvaluateAtRadius(s, r) : NotOnThePlate(r));
+    if (out.mesh && out.mesh->exact.available && !request.points.empty()) {
+        const ExactEccentricSolution exact(s);
+        for (const AnalysisRequest::Point& point : request.points) {
+            // On the edge counts as on the plate when the radius rounds to the stored a.
+            const bool on = AsStored(std::hypot(point.X, point.Y)) <= s.a;
+            out.exactAt.push_back(on ? exact.At(point.X, point.Y) : NotOnThePlate(point.X, point.Y));
+        }
+    }
+    if (request.stresses || request.size)
+        out.design = std::make_shared<const DesignAnalysis>(AnalyseDesign(s, out.radial ? &*out.radial : nullptr,
+                                                                          out.mesh ? &*out.mesh : nullptr,
+                                                                          request.size ? &request.units : nullptr));
+    if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
+}
+
+}  // namespace orbex

@@ -1,0 +1,93 @@
+#pragma once
+// The one analysis of a plate and its loads: everything the windows, the report, orbex-cli and a batch
+// read, computed here and nowhere else. The design chain (which stresses size the plate, the figures
+// the check compares, the check, the thickness needed, the weight, the support reactions) is assembled
+// in AnalyseDesign alone.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/design.h"
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
+#include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
+#include "engine/plate_model.h"
+#include "engine/plate_state.h"
+#include "engine/stresses.h"
+
+namespace orbex {
+
+// What an analysis is asked for beyond the solution itself (samples, extremes, the exact solutions of
+// the circle loads, or the mesh).
+struct AnalysisRequest {
+    DesignInputs design;  // what the plate is checked against
+    // Read-outs along the radius; a radius off the plate (outside b..a, or r <= 0) gets a point of NaNs,
+    // which a caller that takes radii from outside reports.
+    std::vector<float> radii;
+    // Points of the off-centre pressure's exact field, X towards the load: evaluated when the exact
+    // solution applies and the point lies on the plate.
+    struct Point {
+        double X = 0, Y = 0;
+    };
+    std::vector<Point> points;
+    bool stresses = false;  // the design chain's stresses, figures and reactions
+    bool size = false;      // and the check, the thickness needed and the weight (needs valid inputs)
+    bool check = false;     // the independent numerical solution, for every load but the off-centre one
+    DesignUnits units;      // the names the design texts give their figures in
+};
+
+// The check, the thickness the plate needs and its weight, against the plate's design inputs.
+struct DesignSizing {
+    DesignCheck check;  // meaningful when the figures are available
+    ThicknessNeeded thickness;
+    double weight = 0;  // in the units' mass unit; 0 when the density is not known
+};
+
+// The design chain of a solved plate.
+struct DesignAnalysis {
+    // Stresses on the lower face: of the classical lines, of the central pressure's exact solution (which
+    // sizes it), or of the off-centre pressure's exact field.
+    std::optional<RadialStresses> radialStresses, exactCentralStresses;
+    std::optional<EccentricStresses> eccentricStresses;
+    DesignFigures figures;  // what the check compares
+    Reactions reactions;
+    // The largest |Mr| or |Mt| and the largest |Q| over the plate: what a reaction's round-off is judged
+    // against (the moment at a simple edge is a difference of large terms, 3e-14 rather than 0).
+    double momentScale = 0, shearScale = 0;
+    std::optional<DesignSizing> sizing;
+    // The stresses the plate is sized from: the exact ones of the central pressure, else the classical
+    // ones; nullptr for the off-centre pressure.
+    const RadialStresses* sizedFrom() const {
+        return exactCentralStresses ? &*exactCentralStresses : radialStresses ? &*radialStresses : nullptr;
+    }
+};
+
+// The design chain of s, solved, whose results are radial (every load but the off-centre pressure) or
+// mesh; with sizing when sizeIn is given (the inputs s.design must then have no DesignInputProblem).
+DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
+                             const DesignUnits* sizeIn);
+// The tail of the chain alone, for a plate whose design inputs change while its figures stay.
+DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units);
+
+struct Analysis {
+    PlateState plate;     // the single-load plate as solved: its edge values
+    bool finite = false;  // every solved value fits: otherwise nothing below is computed
+    std::optional<RadialResults> radial;
+    std::optional<MeshResults> mesh;
+    std::vector<ResultPoint> at;      // at request.radii
+    std::vector<ExactField> exactAt;  // at request.points, when the exact field applies there
+    // Shared, not held: the chain is large, and a window's Calculate, which needs none of it, should not
+    // pay for clearing and copying its room.
+    std::shared_ptr<const DesignAnalysis> design;
+    std::optional<IndependentCheck> check;
+};
+
+// Solves the plate with its load (one today; the first of the list) and computes what request asks for;
+// the second form fills a fresh analysis in place (a window's Calculate, where every copy counts).
+Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request);
+void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis& out);
+
+}  // namespace orbex

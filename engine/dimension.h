@@ -1,0 +1,21 @@
+#pragma once
+// What a number measures. The engine solves in any consistent system and knows no unit; a value's
+// dimension is what lets the model name its unit and convert it (model/units.h).
+
+namespace orbex {
+
+enum class Dimension {
+    Length,     // in, mm: radii, thickness, deflections
+    Force,      // lb, N
+    Pressure,   // psi, MPa (N/mm^2): E, q, stresses
+    LineLoad,   // lb/in, N/mm: w, Q
+    Moment,     // in-lb/in, N·mm/mm: Mo, Mr, Mt (per length of the circle)
+    Rigidity,   // lb-in, N·mm: D
+    Angle,      // rad in both
+    Ratio,      // no unit: nu
+    PerLength,  // 1/in, 1/mm: the display window's vertical magnification
+    Density,    // lb/in^3, kg/m^3: a material's, for the plate's weight
+    Mass,       // lb, kg: the plate's weight
+};
+
+}  // namespace orbex
