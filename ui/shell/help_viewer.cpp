@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -234,12 +235,14 @@ void HelpViewer::Place(HelpWindow& w, const QWidget* opener) const {
     // The contents keep the width of their longest title and the topic gets the rest, no narrower than
     // reads well: where the room beside is less, the help covers as little of the opener as that allows.
     auto* contents = w.findChild<QWidget*>(QStringLiteral("helpTabs"));
-    const int lists = contents ? contents->minimumSizeHint().width() : 0;
-    if (w.width() > room) {
-        const int width = std::min(w.width(), std::max(room, lists + kReadableTopic));
+    auto* splitter = w.findChild<QSplitter*>(QStringLiteral("helpSplitter"));
+    if (w.width() > room && contents && splitter) {
+        const int lists = contents->minimumSizeHint().width();
+        const QMargins margins = w.layout()->contentsMargins();
+        const int chrome = margins.left() + margins.right() + splitter->handleWidth();
+        const int width = std::min(w.width(), std::max(room, lists + kReadableTopic + chrome));
         w.resize(width, w.height());
-        if (auto* splitter = w.findChild<QSplitter*>(QStringLiteral("helpSplitter")))
-            splitter->setSizes({lists, width - lists});
+        splitter->setSizes({lists, width - chrome - lists});
     }
     PlaceBeside(w, *opener);
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -605,24 +606,32 @@ void HelpViewerTest::desktopHandsTheActiveWindowAndItsSettingsOn() {
     later.Help(HelpCommand::Quit);
 }
 
-// Narrowed as it is to stand beside an opener, and with more topics than the list has room for, so that
-// it needs its scroll bar, the contents still show every topic's title whole.
+// Beside an opener in the middle of the screen, as the input window opens, with less room on either side
+// than the help's own width: the contents still show every topic's title whole, also with the scroll
+// bar a lower window gives them.
 void HelpViewerTest::contentsShowEveryTitleWholeBesideANarrowOpener() {
-    std::optional<HelpFile> file = LoadHelpFile(QString::fromLatin1(kHelpFile));
-    QVERIFY(file);
-    file->topics += file->topics;
-    HelpWindow w(*file);
-    w.resize(360, 300);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto* list = w.findChild<QListWidget*>(QStringLiteral("helpContents"));
-    QVERIFY(list->verticalScrollBar()->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    opener.setGeometry(screen.left() + screen.width() * 3 / 10, screen.top() + 40, screen.width() * 2 / 5, 300);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile), &opener);
+    HelpWindow* w = viewer.window();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->width() < 800);  // narrowed
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("helpContents"));
     QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const int bar = list->verticalScrollBar()->isVisible()
+                        ? 0
+                        : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
     for (int i = 0; i < list->count(); ++i) {
         const QString title = list->item(i)->text();
-        QVERIFY2(list->fontMetrics().horizontalAdvance(title) < list->viewport()->width(), qPrintable(title));
+        QVERIFY2(list->fontMetrics().horizontalAdvance(title) + bar < list->viewport()->width(), qPrintable(title));
     }
-    QVERIFY(w.findChild<QTextBrowser*>(QStringLiteral("helpTopic"))->width() > 0);
+    QVERIFY(w->findChild<QTextBrowser*>(QStringLiteral("helpTopic"))->width() >= 300);  // still reads
 }
 
 // Esc and Ctrl+W close the help; F1 in it shows how to use the help.
