@@ -77,6 +77,7 @@ void DisplayWindow::BuildForm() {
     setWindowIcon(DisplayIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);  // minimizing takes the input window along
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);  // the picture grows with the window
 
     UsePanelColour(*this);
     // The scale panel lies over the picture and the read-outs: it must hide what is beneath.
