@@ -5,13 +5,14 @@
 #include <limits>
 
 #include "engine/annular_solver.h"
+#include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
 #include "engine/solid_solver.h"
 
 namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
-    return {s.PlateType, s.InnerEdge, s.OuterEdge, s.a, s.b, s.t, s.E, s.nu, s.centreRadius};
+    return {s.PlateType, s.InnerEdge, s.OuterEdge, s.a, s.b, s.t, s.E, s.nu, s.centreRadius, s.largeDeflection};
 }
 
 Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
@@ -29,11 +30,42 @@ PlateState StateOf(const Plate& plate, const Load& load) {
     s.E = plate.E;
     s.nu = plate.nu;
     s.centreRadius = plate.centreRadius;
+    s.largeDeflection = plate.largeDeflection;
     s.LoadType = load.kind;
     s.ro = load.ro;
     s.p = load.p;
     if (IsLoadCode(load.kind)) s.*KindOf(load.kind).value = load.value;
     return s;
+}
+
+std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const std::vector<Load>& loads,
+                                                      std::vector<double> radii, std::string* why) {
+    LargeDeflectionInput in;
+    in.a = plate.a;
+    in.b = plate.type == SOLID ? 0 : plate.b;
+    in.t = plate.t;
+    in.E = plate.E;
+    in.nu = plate.nu;
+    in.inner = plate.inner;
+    in.outer = plate.outer;
+    if (plate.largeDeflection) {
+        in.outerInPlane = plate.largeDeflection->outer;
+        in.innerInPlane = plate.largeDeflection->inner;
+    }
+    for (const Load& load : loads) {
+        if (load.kind == UNIFORM) {
+            in.loads.push_back({LargeLoad::Kind::Pressure, load.ro, load.value});
+        } else if (load.kind == LINELOAD) {
+            in.loads.push_back({LargeLoad::Kind::LineLoad, load.ro, load.value});
+        } else {
+            if (why)
+                *why = std::string("large deflection is solved for uniform pressures and line loads, not for the ") +
+                       KindOf(load.kind).caption;
+            return std::nullopt;
+        }
+    }
+    in.radii = std::move(radii);
+    return in;
 }
 
 DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units) {
@@ -154,6 +186,22 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                                                                           out.mesh ? &*out.mesh : nullptr,
                                                                           request.size ? &request.units : nullptr));
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
+    if (loaded.plate.largeDeflection) {
+        std::vector<double> radii;
+        if (out.radial)
+            for (const ResultPoint& p : out.radial->samples) radii.push_back(p.r);
+        for (const float r : request.radii) radii.push_back(r);
+        std::string why;
+        const std::optional<LargeDeflectionInput> in = LargeDeflectionOf(loaded.plate, loaded.loads, radii, &why);
+        LargeDeflectionResult large;
+        if (in) {
+            large = SolveLargeDeflection(*in);
+        } else {
+            large.reason = why;
+        }
+        out.large = std::make_shared<const LargeDeflectionResult>(std::move(large));
+    }
+    if (request.modes > 0) out.modes = SolveModes(ModalPlateOf(s, request.massPerArea), request.modes);
 }
 
 }  // namespace orbex

@@ -14,6 +14,8 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
 #include "engine/independent_check.h"
+#include "engine/large/von_karman.h"
+#include "engine/modes/plate_modes.h"
 #include "engine/plate_model.h"
 #include "engine/plate_state.h"
 #include "engine/stresses.h"
@@ -37,6 +39,10 @@ struct AnalysisRequest {
     bool size = false;      // and the check, the thickness needed and the weight (needs valid inputs)
     bool check = false;     // the independent numerical solution, for every load but the off-centre one
     DesignUnits units;      // the names the design texts give their figures in
+    // Natural frequencies: how many distinct modes (0: none), and the mass per area in the plate's
+    // consistent units (model/vibration.h; 0: unknown, and the modes have their lambda^2 only)
+    int modes = 0;
+    double massPerArea = 0;
 };
 
 // The check, the thickness the plate needs and its weight, against the plate's design inputs.
@@ -83,7 +89,17 @@ struct Analysis {
     // pay for clearing and copying its room.
     std::shared_ptr<const DesignAnalysis> design;
     std::optional<IndependentCheck> check;
+    // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.
+    // available = false with the reason where it does not cover the plate or its loads; the linear results
+    // above stay in every case.
+    std::shared_ptr<const LargeDeflectionResult> large;
+    std::optional<ModesResult> modes;  // when request.modes > 0
 };
+
+// The large-deflection problem of a plate and its loads, values wanted at radii: the uniform pressures and
+// line loads it covers (nullopt with *why for any other load).
+std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const std::vector<Load>& loads,
+                                                      std::vector<double> radii, std::string* why);
 
 // Solves the plate with its load (one today; the first of the list) and computes what request asks for;
 // the second form fills a fresh analysis in place (a window's Calculate, where every copy counts).

@@ -3,6 +3,7 @@
 // whatever it carries; each load is a kind with its radius and value. The classical solution of one
 // load on one plate (PlateState and its solvers) is the engine beneath: StateOf gives it its plate.
 
+#include <optional>
 #include <vector>
 
 #include "engine/plate_state.h"
@@ -16,6 +17,8 @@ struct Plate {
     float a = 0, b = 0, t = 0, E = 0, nu = 0;
     // The radius that stands in for r = 0: an absolute length, which the model sets for the plate's units
     float centreRadius = 1e-5f;
+    // Large deflection asked for, with the edges' in-plane conditions; nullopt: the linear theory alone
+    std::optional<InPlaneSetting> largeDeflection;
     bool operator==(const Plate&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace orbex {
 
@@ -62,6 +63,18 @@ struct EdgeValues {
     bool operator==(const EdgeValues&) const = default;
 };
 
+// How the edges are held in the plate's plane, which matters once the plate deflects far enough to stretch.
+// The outer edge: bolted or welded into something stiff (u = 0) or free to slide (Nr = 0).
+enum class OuterInPlane : std::int8_t { Immovable, Movable };
+// The inner edge of an annular plate: free (Nr = 0) or on a hub (u = 0).
+enum class InnerInPlane : std::int8_t { Free, Held };
+// Large deflection asked for, with the in-plane conditions it is solved with.
+struct InPlaneSetting {
+    OuterInPlane outer = OuterInPlane::Immovable;
+    InnerInPlane inner = InnerInPlane::Free;
+    bool operator==(const InPlaneSetting&) const = default;
+};
+
 struct PlateState {
     // Every value is in one consistent system of units, the one the plate is described in; the formulas
     // are homogeneous, so they hold in any. Plate description: lengths, and E as a pressure.
@@ -75,6 +88,8 @@ struct PlateState {
     float centreRadius = 1e-5f;
     // The design check's inputs; no solver reads them
     DesignInputs design;
+    // Large deflection: nullopt for the linear theory alone (the classical solvers read nothing of it)
+    std::optional<InPlaneSetting> largeDeflection;
 
     // All start at 0, which is no code: nothing is selected yet.
     PlateCode PlateType{};

@@ -13,6 +13,7 @@ constexpr double kNewtonPerPound = 4.4482216152605;
 // The avoirdupois pound is 0.45359237 kg exactly, the cubic inch 1.6387064e-5 m^3.
 constexpr double kKgPerPound = 0.45359237;
 constexpr double kCubicMetrePerCubicInch = 1.6387064e-5;
+constexpr double kMetrePerInch = 0.0254;
 
 // The radius every formula would divide by at r = 0 is replaced by this much, in inches.
 constexpr double kCentreRadiusInches = 1e-5;
@@ -33,6 +34,8 @@ const char* UnitLabel(Dimension d, UnitSystem u) {
         case Dimension::PerLength: return si ? "1/mm" : "1/in";
         case Dimension::Density: return si ? "kg/m\u00b3" : "lb/in\u00b3";
         case Dimension::Mass: return si ? "kg" : "lb";
+        case Dimension::AddedMass: return si ? "kg/m\u00b2" : "lb/in\u00b2";
+        case Dimension::MassPerArea: return si ? "t/mm\u00b2" : "lb\u00b7s\u00b2/in\u00b3";
     }
     return "";
 }
@@ -50,6 +53,9 @@ double SiPerInchPound(Dimension d) {
         case Dimension::PerLength: return 1 / kMmPerInch;
         case Dimension::Density: return kKgPerPound / kCubicMetrePerCubicInch;
         case Dimension::Mass: return kKgPerPound;
+        case Dimension::AddedMass: return kKgPerPound / (kMetrePerInch * kMetrePerInch);
+        // lb·s²/in per in² to N·s²/mm per mm², which is t/mm².
+        case Dimension::MassPerArea: return kNewtonPerPound / (kMmPerInch * kMmPerInch * kMmPerInch);
     }
     return 1;
 }

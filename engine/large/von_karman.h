@@ -17,11 +17,6 @@
 
 namespace orbex {
 
-// The outer edge in its plane: bolted or welded into something stiff (u = 0) or free to slide (Nr = 0).
-enum class OuterInPlane { Immovable, Movable };
-// The inner edge of an annular plate in its plane: free (Nr = 0) or on a hub (u = 0).
-enum class InnerInPlane { Free, Held };
-
 // Positive loads push down, towards negative y.
 struct LargeLoad {
     enum class Kind {

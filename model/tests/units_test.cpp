@@ -39,7 +39,8 @@ TEST(Units, ConvertAsTheTablesSay) {
     for (const Row& r :
          {Row{Dimension::Length, 25.4}, Row{Dimension::Force, 4.448222}, Row{Dimension::Pressure, 6.894757e-3},
           Row{Dimension::LineLoad, 0.1751268}, Row{Dimension::Moment, 4.448222}, Row{Dimension::Rigidity, 112.9848},
-          Row{Dimension::Angle, 1}, Row{Dimension::Ratio, 1}}) {
+          Row{Dimension::Angle, 1}, Row{Dimension::Ratio, 1}, Row{Dimension::AddedMass, 703.0696},
+          Row{Dimension::MassPerArea, 2.714471e-4}}) {
         const double si = Convert(1, r.d, UnitSystem::InchPound, UnitSystem::SI);
         EXPECT_NEAR(si / r.siPerInchPound, 1, 5e-7) << static_cast<int>(r.d);
         EXPECT_DOUBLE_EQ(Convert(si, r.d, UnitSystem::SI, UnitSystem::InchPound), 1);
