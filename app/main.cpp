@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetNames();
+    orbex::NameApplication();  // and the desktop id, which only a GUI application has
     QApplication::setWindowIcon(orbex::ProgramIcon());
 
     QCommandLineParser parser;

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -91,6 +92,8 @@ private:
     void ShowSelection();
     // The unit labels and the Units menu, for the system the boxes are in.
     void ShowUnits();
+    void ShowAccessibleNames();  // of the boxes, from their labels and units
+    void SetInputEnabled(bool enabled);
     // The boxes now hold a plate in units, as typed there.
     void TakeUnits(UnitSystem units);
     // Runs a selection change and marks the plate modified when the selection is not what it was.
@@ -149,6 +152,7 @@ private:
     std::array<Rewritten, 8> rewritten_{};
     // The boxes as the user typed them: where a box still shows Calculate's rewrite, the text before it.
     InputTexts TypedTexts() const;
+    QPointer<QWidget> focusBeforeResults_;
 };
 
 }  // namespace orbex
