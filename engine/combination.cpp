@@ -39,13 +39,10 @@ void Unique(std::vector<float>& radii) {
 Combination::Combination(const Plate& plate, std::span<const Load> loads) {
     forms_.reserve(loads.size());
     for (const Load& load : loads) {
-        if (load.kind == CENTRAL && plate.type == SOLID && !central_) {
-            centralIndex_ = forms_.size();
-            forms_.emplace_back(SolvedPart(plate, load));
-            central_ = std::make_shared<const ExactCentralSolution>(forms_.back().plate());
-        } else {
-            forms_.emplace_back(SolvedPart(plate, load));
-        }
+        forms_.emplace_back(SolvedPart(plate, load));
+        const bool central = load.kind == CENTRAL && plate.type == SOLID;
+        exact_.push_back(central ? std::make_shared<const ExactCentralSolution>(forms_.back().plate()) : nullptr);
+        centrals_ += central ? 1 : 0;
     }
 }
 
@@ -59,8 +56,7 @@ ResultPoint Combination::At(float r, bool fromOutside) const {
 ResultPoint Combination::ExactAt(float r, bool fromOutside) const {
     ResultPoint sum;
     sum.r = r;
-    for (std::size_t k = 0; k < forms_.size(); ++k)
-        sum += k == centralIndex_ ? central_->At(r) : forms_[k].At(r, fromOutside);
+    for (std::size_t k = 0; k < forms_.size(); ++k) sum += exact_[k] ? exact_[k]->At(r) : forms_[k].At(r, fromOutside);
     return sum;
 }
 

@@ -44,14 +44,15 @@ public:
 
     // A central pressure among the loads: the sum with its exact thin-plate solution in place of its
     // classical lines, which a combination with it is judged on.
-    bool HasCentral() const { return central_ != nullptr; }
+    bool HasCentral() const { return centrals_ > 0; }
     ResultPoint ExactAt(float r, bool fromOutside = false) const;
     std::vector<float> ExactBreaks() const;  // each load's circle
 
 private:
     std::vector<ClosedForms> forms_;
-    std::size_t centralIndex_ = 0;
-    std::shared_ptr<const ExactCentralSolution> central_;
+    // Per load: a central pressure's exact solution, which stands in for its classical lines in the exact sum
+    std::vector<std::shared_ptr<const ExactCentralSolution>> exact_;
+    int centrals_ = 0;
 };
 
 // The sum's samples (with each load's own), their extremes, the true extremes of the sum and the deflection

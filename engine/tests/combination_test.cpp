@@ -180,6 +180,40 @@ TEST(Combination, ReactionsAndStressesAreTheSums) {
     }
 }
 
+// The independent check solves a combination in one integration of the plate equations with every load in
+// them (each pressure on its stretch, each jump at its circle, the thermal moments), not by adding solutions:
+// the closed-form sum agrees with it to 1e-6 of scale on random plates.
+TEST(Combination, AgreesWithTheIndependentSolution) {
+    std::mt19937 random(77);
+    AnalysisRequest request;
+    request.check = true;
+    double largest = 0;
+    for (int n = 0; n < PlateCount(); ++n) {
+        const RandomPlate plate = MakePlate(random);
+        const Analysis sum = Analyse({plate.plate, plate.loads}, request);
+        ASSERT_TRUE(sum.finite && sum.check && sum.check->done) << n;
+        EXPECT_LT(sum.check->maxDifference, 1e-6)
+            << "plate " << n << ": " << sum.check->quantity << " at r = " << sum.check->r;
+        largest = std::max(largest, sum.check->maxDifference);
+    }
+    RecordProperty("largest_difference", std::to_string(largest));
+}
+
+// A temperature difference with a pressure on a clamped annular plate: the sum against the numerical
+// solution, where every field is of the loads' own size, to 1e-9 of scale.
+TEST(Combination, TemperatureDifferenceWithAPressureAgreesWithTheCheck) {
+    Plate plate;
+    plate.type = ANNULAR, plate.inner = FIXED, plate.outer = FIXED;
+    plate.a = 10, plate.b = 2, plate.t = 0.5f, plate.E = 3e7f, plate.nu = 0.3f, plate.alpha = 6.5e-6f;
+    for (const float dT : {40.0f, -40.0f}) {
+        AnalysisRequest request;
+        request.check = true;
+        const Analysis sum = Analyse({plate, {Load{UNIFORM, 4, 15}, Load{THERMAL, 0, dT}}}, request);
+        ASSERT_TRUE(sum.finite && sum.check);
+        EXPECT_LT(sum.check->maxDifference, 1e-9) << sum.check->quantity << " at r = " << sum.check->r;
+    }
+}
+
 TEST(Combination, RefusesTheOffCentrePressure) {
     Plate plate;
     plate.type = SOLID, plate.inner = FREE, plate.outer = SIMPLE;
