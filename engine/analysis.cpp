@@ -6,6 +6,7 @@
 
 #include "engine/annular_solver.h"
 #include "engine/combination.h"
+#include "engine/combination_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
 #include "engine/solid_solver.h"
@@ -71,10 +72,15 @@ std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const 
     return in;
 }
 
-DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units) {
+DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units,
+                        const RadialResults* radial) {
     DesignSizing sizing;
     if (figures.available) sizing.check = CheckDesign(s, figures);
-    sizing.thickness = RequiredThickness(s, units);
+    // Several loads are sized together, each scaled with its own power of the thickness.
+    if (radial && radial->combination)
+        sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
+    else
+        sizing.thickness = RequiredThickness(s, units);
     sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
     return sizing;
 }
@@ -117,7 +123,7 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
     const Reactions& r = design.reactions;
     design.shearScale = std::max({design.shearScale, std::fabs(r.inner.Q), std::fabs(r.outer.Q)});
     design.momentScale = std::max({design.momentScale, std::fabs(r.inner.Mr), std::fabs(r.outer.Mr)});
-    if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn);
+    if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn, radial);
     return design;
 }
 

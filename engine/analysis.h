@@ -76,8 +76,10 @@ struct DesignAnalysis {
 // mesh; with sizing when sizeIn is given (the inputs s.design must then have no DesignInputProblem).
 DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
                              const DesignUnits* sizeIn);
-// The tail of the chain alone, for a plate whose design inputs change while its figures stay.
-DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units);
+// The tail of the chain alone, for a plate whose design inputs change while its figures stay; radial: the
+// results, when they are of several loads.
+DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units,
+                        const RadialResults* radial = nullptr);
 
 struct Analysis {
     PlateState plate;     // the single-load plate as solved (the first load's, of several): its edge values

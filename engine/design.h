@@ -71,6 +71,10 @@ struct ThicknessNeeded {
     Limit governs = Limit::Stress;
     bool largestThatPasses = false;  // the applied slope and deformation: tStress and tRequired are upper bounds
     std::vector<std::string> notes;
+    // Several loads: the largest thickness that passes (none: every thicker one passes too), and whether any
+    // does at all.
+    std::optional<double> tRequiredMax;
+    bool passPossible = true;
 };
 ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units = {});
 

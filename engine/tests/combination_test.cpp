@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -247,6 +249,47 @@ TEST(Combination, ContributionsAddUpToTheGoverningValues) {
     ASSERT_TRUE(y.loads[0].share && y.loads[1].share);
     EXPECT_GT(*y.loads[0].share, 1);
     EXPECT_LT(*y.loads[1].share, 0);
+}
+
+// A pressure's stress falls with the thickness (t^-2) and an applied slope's rises (t): together they pass
+// only in a window of thicknesses, which the sizing must find whole, however narrow. Every verdict here is
+// a fresh solution of the plate at that thickness, not a scaling of one.
+TEST(Combination, ThicknessFindsANarrowWindowBetweenOpposedScalings) {
+    Plate plate;
+    plate.type = SOLID, plate.inner = FREE, plate.outer = FIXED;
+    plate.a = 10, plate.t = 0.5f, plate.E = 3e7f, plate.nu = 0.3f;
+    const std::vector<Load> loads{Load{UNIFORM, 0, 10}, Load{SLOPE, 5, 0.002f}};
+    AnalysisRequest stresses;
+    stresses.stresses = true;
+    const auto stressAt = [&](double t) {
+        Plate thick = plate;
+        thick.t = static_cast<float>(t);
+        return Analyse({thick, loads}, stresses).design->figures.stress;
+    };
+    double smallest = std::numeric_limits<double>::infinity(), where = 0;
+    for (double t = 0.05; t < 5; t *= 1.01)
+        if (const double vm = stressAt(t); vm < smallest) smallest = vm, where = t;
+    const auto sized = [&](double allowable) {
+        AnalysisRequest request;
+        request.stresses = request.size = true;
+        request.design.strength = allowable;
+        request.design.deflectionLimit = DeflectionLimit::Absolute;
+        request.design.deflectionValue = 1e3;  // the stresses alone
+        return Analyse({plate, loads}, request).design->sizing->thickness;
+    };
+    const ThicknessNeeded window = sized(1.02 * smallest);
+    ASSERT_TRUE(window.passPossible && window.tRequired && window.tRequiredMax);
+    const double lo = *window.tRequired, hi = *window.tRequiredMax;
+    EXPECT_LT(lo, where);
+    EXPECT_GT(hi, where);
+    EXPECT_LT(hi / lo, 1.5);  // narrow
+    for (const double t : {lo, std::sqrt(lo * hi), hi}) EXPECT_LE(stressAt(t), 1.02 * smallest * (1 + 1e-6)) << t;
+    for (const double t : {lo * 0.999, hi * 1.001}) EXPECT_GT(stressAt(t), 1.02 * smallest) << t;
+
+    const ThicknessNeeded none = sized(0.98 * smallest);
+    EXPECT_FALSE(none.passPossible);
+    EXPECT_FALSE(none.tRequired);
+    EXPECT_EQ(none.notes, std::vector<std::string>{"no thickness passes both limits under these loads together"});
 }
 
 TEST(Combination, RefusesTheOffCentrePressure) {
