@@ -34,7 +34,9 @@ struct ParsedSweep {
 };
 ParsedSweep ParseSweep(const QString& sweep);
 
-// The table's first line: the swept names, accepted, message, then the summary's extremes of the load type.
+// The table's first line: the swept names, accepted, message, then the summary's extremes of the load type,
+// svm_peak and, with a strength, the design check's columns; then y_peak_large and svm_peak_large with large
+// deflection, hz_1 with --modes.
 std::string SweepHeader(const Request& request);
 // The row of the plate of request with the boxes of its sweeps set to texts, in the order of the sweeps.
 Done SweepRow(const Request& request, const std::vector<std::string>& texts);

@@ -263,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                "\"version\" must be a whole number, 1 or more, not 1.5"},
         Broken{"version_zero", Example("\"version\": 1", "\"version\": 0"),
                "\"version\" must be a whole number, 1 or more, not 0"},
-        Broken{"newer_version", Example("\"version\": 1", "\"version\": 3"),
-               "it was written by a newer version of Orbex (plate file version 3); this version reads plate files "
-               "up to version 2"},
+        Broken{"newer_version", Example("\"version\": 1", "\"version\": 5"),
+               "it was written by a newer version of Orbex (plate file version 5); this version reads plate files "
+               "up to version 4"},
         Broken{"no_plate", Example("\"plate\": \"annular\",", ""), "\"plate\" is missing"},
         Broken{"plate_number", Example("\"annular\"", "2"), "\"plate\" must be text in quotes, not a number"},
         Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
@@ -354,7 +354,7 @@ TEST(PlateFile, BatchLinesMayLeaveOutFormatAndVersion) {
                             PlateJson::BatchLine)
                   .error,
               "Cannot read batch.jsonl, line 3: it was written by a newer version of Orbex (plate file version 7); "
-              "this version reads plate files up to version 2");
+              "this version reads plate files up to version 4");
     EXPECT_FALSE(PlateFromJson(Example("orbex-plate", "x"), QStringLiteral("b"), PlateJson::BatchLine).plate);
     EXPECT_FALSE(PlateFromJson(Example("\"0.5\"", "0.5"), QStringLiteral("b"), PlateJson::BatchLine).plate);
 }
