@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QGuiApplication>
+
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
 #include "ui/results/results_window.h"
@@ -16,6 +18,12 @@ void ShowOverInput(PlateState& s, const Results& results, UnitSystem units, Desk
 }
 
 }  // namespace
+
+void NameApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("Orbex"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Orbex"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+}
 
 Program::Program(QSettings& settings, const QString& materialsFile)
     : desktop_(&settings), recent_(&settings), units_(&settings), inputWindow_(plate_, desktop_, recent_, units_) {

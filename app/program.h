@@ -15,6 +15,13 @@
 
 namespace orbex {
 
+// The desktop entry Orbex is installed with (packaging/), without its ".desktop".
+inline constexpr const char* kDesktopId = "com.example.orbex";
+
+// The names the desktop knows Orbex by: the settings' folder and WM_CLASS (Orbex), and the desktop entry
+// its windows belong to, so that the launcher and the running program are one on the desktop.
+void NameApplication();
+
 class Program {
 public:
     // materialsFile: the user's own materials (UserMaterialsPath(); none when empty).

@@ -41,7 +41,8 @@ QString KindOf(const QJsonValue& v) {
 
 struct LineRequest {
     std::optional<Request> request;
-    QString error;  // "Cannot read WHERE: ..."
+    QString error;                         // "Cannot read WHERE: ..."
+    QJsonValue id{QJsonValue::Undefined};  // the line's "id", echoed on its record
 };
 
 LineRequest Failed(const QString& where, const QString& what) {
@@ -163,8 +164,8 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
             error = QStringLiteral(
                         "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
                         "outer, load, units, a, b, t, E, nu, ro, value and p, of the design allowable, "
-                        "yield, safety-factor, deflection-limit, deflection-ratio and material, and "
-                        "large_deflection, inner_inplane, modes, density and added_mass)")
+                        "yield, safety-factor, deflection-limit, deflection-ratio and material, "
+                        "large_deflection, inner_inplane, modes, density and added_mass, and an id)")
                         .arg(Quote(key));
         }
         if (!error.isEmpty()) return Failed(where, error);
@@ -229,25 +230,41 @@ LineRequest RequestOfLine(const Request& base, const QString& where, std::string
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8.decode(bytes);
     if (utf8.hasError()) return Failed(where, QStringLiteral("it is not UTF-8 text"));
+    // The JSON parser takes a raw NUL inside a string, which would end the box text in a C string.
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        return Failed(where,
+                      QStringLiteral("it holds a NUL byte (character 0) at column %1, which JSON text never holds")
+                          .arg(QString::fromUtf8(bytes.first(nul)).size() + 1));
     QJsonParseError parsed{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parsed);
+    // A line cut off inside a value is found past its end: the column after the last character.
     if (parsed.error != QJsonParseError::NoError)
-        return Failed(where, QStringLiteral("it is not valid JSON (%1 at column %2)")
-                                 .arg(parsed.errorString())
-                                 .arg(QString::fromUtf8(bytes.first(parsed.offset)).size() + 1));
+        return Failed(
+            where,
+            QStringLiteral("it is not valid JSON (%1 at column %2)")
+                .arg(parsed.errorString())
+                .arg(QString::fromUtf8(bytes.first(std::clamp<qsizetype>(parsed.offset, 0, bytes.size()))).size() + 1));
     if (!doc.isObject()) return Failed(where, QStringLiteral("it holds a list, not a plate (an object in braces { })"));
-    const QJsonObject object = doc.object();
-    for (const char* key : {"format", "version", "boxes"})
-        if (object.contains(QLatin1String(key))) return PlateFileLine(base, where, object);
-    return FlatLine(base, where, object);
+    QJsonObject object = doc.object();
+    // The caller's own name for the line, in either form: line numbers restart where a batch is split.
+    const QJsonValue id = object.take(QLatin1String("id"));
+    if (!id.isUndefined() && !id.isString() && !id.isDouble())
+        return Failed(where, QStringLiteral("\"id\" must be text or a number, not ") + KindOf(id));
+    bool plateFile = false;
+    for (const char* key : {"format", "version", "boxes"}) plateFile = plateFile || object.contains(QLatin1String(key));
+    LineRequest read = plateFile ? PlateFileLine(base, where, object) : FlatLine(base, where, object);
+    read.id = id;
+    return read;
 }
 
 std::string Compact(const QJsonObject& json) {
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + '\n';
 }
 
-Done ErrorRecord(std::uint64_t line, const QString& error) {
-    return {Compact({{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}}), false};
+Done ErrorRecord(std::uint64_t line, const QString& error, const QJsonValue& id = QJsonValue::Undefined) {
+    QJsonObject record{{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}};
+    if (!id.isUndefined()) record["id"] = id;
+    return {Compact(record), false};
 }
 
 QString Where(const QString& source, std::uint64_t line) { return QStringLiteral("%1, line %2").arg(source).arg(line); }
@@ -312,13 +329,16 @@ LineReader::Got LineReader::Next(std::string& line) {
 
 Done BatchRecord(const Request& base, const QString& where, std::uint64_t line, std::string_view text) {
     const LineRequest read = RequestOfLine(base, where, text);
-    if (!read.request) return ErrorRecord(line, read.error);
-    if (const auto fault = RequestFault(*read.request)) return ErrorRecord(line, where + QStringLiteral(": ") + *fault);
+    if (!read.request) return ErrorRecord(line, read.error, read.id);
+    if (const auto fault = RequestFault(*read.request))
+        return ErrorRecord(line, where + QStringLiteral(": ") + *fault, read.id);
     const Solved solved = Solve(*read.request);
     if (!solved.solution)
-        return ErrorRecord(line, where + QStringLiteral(": ") + QString::fromStdString(solved.immediate.reason));
+        return ErrorRecord(line, where + QStringLiteral(": ") + QString::fromStdString(solved.immediate.reason),
+                           read.id);
     QJsonObject json = JsonObject(*solved.solution);
     json["line"] = static_cast<qint64>(line);
+    if (!read.id.isUndefined()) json["id"] = read.id;
     return {Compact(json), solved.solution->accepted()};
 }
 

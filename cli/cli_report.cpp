@@ -2,7 +2,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "cli/cli_run.h"
 #include "engine/independent_check.h"
@@ -14,6 +21,39 @@ namespace orbex::cli {
 
 bool ReportAvailable() { return true; }
 
+namespace {
+
+// Qt's drawing wants a runtime folder of the user's own (XDG_RUNTIME_DIR, mode 0700) and warns on stderr,
+// twice, where there is none: under cron, or as root. Without a usable one the run makes a private folder,
+// removed at exit, so that a script sees nothing on stderr but the run's own messages.
+std::string privateRuntime;
+
+void RemovePrivateRuntime() {
+    std::error_code ignored;
+    std::filesystem::remove_all(privateRuntime, ignored);
+}
+
+bool UsableRuntimeFolder(const char* path) {
+    if (!path || !*path) return false;
+    struct stat st {};
+    if (::stat(path, &st) != 0) return true;  // Qt makes it, with the mode it needs
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0777) == 0700;
+}
+
+void EnsureRuntimeFolder() {
+    if (UsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"))) return;
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error) temp = "/tmp";  // TMPDIR names no folder
+    std::string folder = (temp / "orbex-cli-runtime.XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return;  // Qt's default then, and its warning
+    privateRuntime = folder;
+    std::atexit(RemovePrivateRuntime);
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+}  // namespace
+
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     // Single-dash words are options too, and a value may follow an '='.
     bool report = false;
@@ -24,6 +64,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
                 report = true;
     if (!report) return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    EnsureRuntimeFolder();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -33,6 +33,17 @@ namespace {
 // JSON has no infinity; a value that was read as one (only in a rejected plate) prints as null.
 QJsonValue Number(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
 
+// An input the plate stores in single precision, as the shortest decimal that reads back to that float
+// (0.6, not 0.6000000238418579): the number typed, wherever the float can tell.
+QJsonValue StoredNumber(float v) {
+    if (!std::isfinite(v)) return QJsonValue();
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    double shortest = 0;
+    std::from_chars(buffer, end, shortest);
+    return shortest;
+}
+
 std::string CsvNumber(double v) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -49,6 +60,9 @@ const char* LevelName(MessageLevel level) {
 }
 
 QString Words(const std::string& list) { return QString::fromStdString(list); }
+// The same list for the help, which wraps lines only at blanks: "lineload, uniform, ...", so that no word is
+// cut in two there or in the man page made from it.
+QString HelpWords(const std::string& list) { return Words(list).replace(QLatin1Char('|'), QStringLiteral(", ")); }
 
 QJsonObject PlateJson(const PlateState& s) {
     QJsonObject plate;
@@ -57,14 +71,14 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["outer"] = Word(s.OuterEdge);
     plate["load"] = Word(s.LoadType);
     plate["case"] = QString(QChar::fromLatin1(CaseLetter(s)));
-    plate["a"] = Number(s.a);
-    plate["b"] = Number(s.b);
-    plate["t"] = Number(s.t);
-    plate["E"] = Number(s.E);
-    plate["nu"] = Number(s.nu);
-    plate["ro"] = Number(s.ro);
-    plate[LoadValueName(s.LoadType)] = Number(LoadValue(s));
-    if (s.LoadType == ECCENTRIC) plate["p"] = Number(s.p);  // read for every solid plate, used by this load only
+    plate["a"] = StoredNumber(s.a);
+    plate["b"] = StoredNumber(s.b);
+    plate["t"] = StoredNumber(s.t);
+    plate["E"] = StoredNumber(s.E);
+    plate["nu"] = StoredNumber(s.nu);
+    plate["ro"] = StoredNumber(s.ro);
+    plate[LoadValueName(s.LoadType)] = StoredNumber(LoadValue(s));
+    if (s.LoadType == ECCENTRIC) plate["p"] = StoredNumber(s.p);  // read for every solid plate, used by this load only
     plate["D"] = Number(D(s));
     return plate;
 }
@@ -82,7 +96,7 @@ constexpr std::array kBoxes{
     Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
     Box{"ro", "load radius, in or mm (box txtro)", &InputTexts::txtro},
     Box{"value",
-        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N·mm/mm), thetao (rad) or yo (in or mm) "
+        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N.mm/mm), thetao (rad) or yo (in or mm) "
         "of the load type (box txtLoad)",
         &InputTexts::txtLoad},
     Box{"p", "eccentricity of the eccentric pressure, in or mm (box txtpVal)", &InputTexts::txtpVal},
@@ -161,8 +175,10 @@ QJsonObject StressJson(const EccentricStresses& s) {
             {"stresca", PlatePeakJson(s.tresca, false)}};
 }
 
-QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric) {
+// A free edge carries nothing: its zeros are no reaction, and "support" says so.
+QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric, EdgeCode support) {
     QJsonObject json{{"r", Number(e.r)}, {"Q", Number(e.Q)}, {"Mr", Number(e.Mr)}, {"total", Number(e.total)}};
+    if (support == FREE) json["support"] = Word(support);
     if (eccentric) {
         json["X"] = Number(e.X);
         json["Y"] = Number(e.Y);
@@ -170,11 +186,13 @@ QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric) {
     return json;
 }
 
-QJsonObject ReactionsJson(const Reactions& r, bool eccentric) {
+QJsonObject ReactionsJson(const Reactions& r, const PlateState& s) {
     if (!r.available) return {{"available", false}, {"reason", QString::fromStdString(r.reason)}};
-    QJsonObject json{
-        {"outer", EdgeJson(r.outer, eccentric)}, {"applied", Number(r.applied)}, {"balance", Number(r.balance)}};
-    if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric);
+    const bool eccentric = s.LoadType == ECCENTRIC;
+    QJsonObject json{{"outer", EdgeJson(r.outer, eccentric, s.OuterEdge)},
+                     {"applied", Number(r.applied)},
+                     {"balance", Number(r.balance)}};
+    if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric, s.InnerEdge);
     return json;
 }
 
@@ -680,17 +698,17 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    const QCommandLineOption plateOpt("plate", "Plate type: " + Words(PlateWords()) + " (default annular).", "type",
+    const QCommandLineOption plateOpt("plate", "Plate type: " + HelpWords(PlateWords()) + " (default annular).", "type",
                                       "annular");
-    const QCommandLineOption innerOpt("inner", "Inner edge: " + Words(EdgeWords()) + " (default free).", "edge",
+    const QCommandLineOption innerOpt("inner", "Inner edge: " + HelpWords(EdgeWords()) + " (default free).", "edge",
                                       "free");
-    const QCommandLineOption outerOpt("outer", "Outer edge: " + Words(EdgeWords()) + " (default simple).", "edge",
+    const QCommandLineOption outerOpt("outer", "Outer edge: " + HelpWords(EdgeWords()) + " (default simple).", "edge",
                                       "simple");
-    const QCommandLineOption loadOpt("load", "Load type: " + Words(LoadWords()) + " (default lineload).", "type",
+    const QCommandLineOption loadOpt("load", "Load type: " + HelpWords(LoadWords()) + " (default lineload).", "type",
                                      "lineload");
     const QCommandLineOption unitsOpt(
         "units",
-        "Units of the box texts, --at, --xy and every value printed: " + Words(UnitWords()) +
+        "Units of the box texts, --at, --xy and every value printed: " + HelpWords(UnitWords()) +
             " (in, lb, psi or mm, N, MPa; default: the plate file's, else in-lb). "
             "A plate file in the other system is converted.",
         "system");
@@ -910,6 +928,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         return Immediately(Usage(*fault));
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
+    if (parser.isSet(saveOpt) && request.savePath.isEmpty()) return Immediately(Usage("--save needs a file name"));
     request.reportPath = parser.value(reportOpt);
     if (parser.isSet(reportOpt) && request.reportPath.isEmpty())
         return Immediately(Usage("--report needs a file name"));
@@ -1025,7 +1044,7 @@ QJsonObject JsonObject(const Solution& solution) {
         json["exact"] = exact;
     }
     if (design && design->eccentricStresses) json["stress"] = StressJson(*design->eccentricStresses);
-    if (design) json["reactions"] = ReactionsJson(design->reactions, s.LoadType == ECCENTRIC);
+    if (design) json["reactions"] = ReactionsJson(design->reactions, s);
     if (design && design->sizing && solution.designGiven)
         json["design"] = DesignJson(*design, *design->sizing, solution.material, s);
     if (solution.calc.check) json["check"] = CheckJson(*solution.calc.check);

@@ -167,7 +167,8 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
          "line leaves out, the options given beside --batch fill in; a line in other units than --units is converted "
          "to them. Prints one line per plate in input order: the "
          "single call's JSON object, compact, with \"line\" (1-based); a line that cannot be solved prints "
-         "{\"line\": N, \"accepted\": false, \"error\": ...} and the batch goes on. A line holds at most 1 MiB.",
+         "{\"line\": N, \"accepted\": false, \"error\": ...} and the batch goes on. A line's \"id\" (text or a "
+         "number, in either form) is echoed on its record, an error record too. A line holds at most 1 MiB.",
          "FILE"});
     parser.addOption(
         {"sweep",

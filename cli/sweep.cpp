@@ -43,6 +43,14 @@ std::string CsvNumber(const QJsonValue& v) {
     return std::string(buffer, end);
 }
 
+// The stresses of the solution the design check sizes the plate from, so that svm_peak and
+// utilisation_stress of a row agree: the exact thin-plate solution for the central pressure, whose
+// classical lines only stand in for it (and for the eccentric pressure, whose "stress" is already exact).
+QJsonValue SizedStress(const QJsonObject& json) {
+    const QJsonValue exact = json["exact"]["stress"];
+    return exact.isObject() ? exact : json["stress"];
+}
+
 }  // namespace
 
 double SweepAxis::Value(std::uint64_t i) const {
@@ -135,8 +143,7 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
             row += ',' + CsvNumber(range["max"]) + ',' + CsvNumber(range["min"]);
         }
     }
-    // The largest von Mises stress over the plate (of the exact solution for the eccentric pressure).
-    row += ',' + CsvNumber(json["stress"]["svm"]["peak"]);
+    row += ',' + CsvNumber(SizedStress(json)["svm"]["peak"]);
     if (request.designGiven) {
         const QJsonObject design = json["design"].toObject();
         for (const char* column : kDesignColumns) {

@@ -65,6 +65,22 @@ LoadTerms LoadTermsOf(const PlateState& s, float at, double d, const LoadFunctio
             // A solid plate is never offered this load; should it get there, it does nothing.
             if (s.PlateType != SOLID) lt.y = s.yo * step;
             break;
+        case THERMAL: {
+            // The resultants lack the thermal moment M_T of the curvature's moments everywhere, and the inner
+            // edge's curvature moment is Mrb + M_T: the terms of an inner-edge moment M_T, less M_T itself.
+            // On a solid plate the centre's (1 + nu) D curvature moment likewise.
+            const double MT = ThermalMoment(s);
+            if (s.PlateType == SOLID) {
+                const double nu = s.nu;
+                lt.y = MT * r2 / (2 * d * (1 + nu));
+                lt.theta = MT * r / (d * (1 + nu));
+            } else {
+                lt.y = MT * r2 / d * g.y;
+                lt.theta = MT * r / d * g.theta;
+                lt.M = MT * (g.M - 1);
+            }
+            break;
+        }
         case CENTRAL:
         case ECCENTRIC:  // closed forms of their own
             break;

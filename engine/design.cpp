@@ -344,7 +344,8 @@ double AppliedLoad(const PlateState& s) {
         case ECCENTRIC: return pi * q * ro * ro;
         case LINEMOMENT:
         case SLOPE:
-        case DEFORMATION: return 0;
+        case DEFORMATION:
+        case THERMAL: return 0;
     }
     return 0;
 }

@@ -77,7 +77,7 @@ double Over(double x, double y) { return x == 0 ? x : x / y; }
 // The closed forms of one plate at many radii, with what the plate alone fixes worked out once.
 class Evaluator {
 public:
-    explicit Evaluator(const PlateState& s) : s_(s), functions_(s), d_(D(s)) {}
+    explicit Evaluator(const PlateState& s) : s_(s), functions_(s), d_(D(s)), MT_(ThermalMoment(s)) {}
     const PlateState& Plate() const { return s_; }
     double Rigidity() const { return d_; }  // D(s)
     ResultPoint At(float r, bool fromOutside);
@@ -92,6 +92,7 @@ private:
     const PlateState& s_;
     RadialFunctions functions_;
     double d_;
+    double MT_;  // the thermal moment of a temperature difference; 0 for every other load
 };
 
 ResultPoint Evaluator::At(float r, bool fromOutside) {
@@ -123,7 +124,8 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
     ResultPoint p;
     p.r = r;
     const bool solid = s.PlateType == SOLID;
-    const LoadTerms lt = LoadTermsOf(s, r, d_, g);
+    // The temperature difference's terms on an annular plate are those of an inner-edge moment.
+    const LoadTerms lt = LoadTermsOf(s, r, d_, s.LoadType == THERMAL && !solid ? LoadFunctions{F[1], F[4], F[7]} : g);
     const double rr = r, d = d_, nu = s.nu;
     if (solid) {
         const double yc = s.edge.yb, Mc = s.edge.Mrb;
@@ -153,10 +155,12 @@ ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<doubl
             case LINEAR:
             case PARABOLIC:
             case CENTRAL:
-            case ECCENTRIC: break;  // continuous at ro
+            case ECCENTRIC:
+            case THERMAL: break;  // continuous at ro
         }
     }
     p.Mt = p.theta * d * (1 - nu * nu) / rr + nu * p.Mr;
+    if (MT_ != 0) p.Mt -= (1 - nu) * MT_;  // both resultants lack the thermal moment
     return p;
 }
 
@@ -176,20 +180,21 @@ double PressureAt(const PlateState& s, double r, bool fromOutside) {
         case LINEMOMENT:
         case SLOPE:
         case DEFORMATION:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return 0;
 }
 
 // The radial derivative of every quantity at p, from the plate equations the closed forms satisfy:
-// y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r, and
-// Mt = D (1 - nu^2) theta / r + nu Mr differentiated.
-ResultPoint SlopesAt(const PlateState& s, double d, const ResultPoint& p, double pressure) {
+// y' = theta, theta' = (Mr + MT) / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r, and
+// Mt = D (1 - nu^2) theta / r + nu Mr - (1 - nu) MT differentiated; MT is the thermal moment.
+ResultPoint SlopesAt(const PlateState& s, double d, const ResultPoint& p, double pressure, double MT) {
     const double nu = s.nu, r = p.r;
     ResultPoint slope;
     slope.r = r;
     slope.y = p.theta;
-    slope.theta = p.Mr / d - nu * p.theta / r;
+    slope.theta = (MT == 0 ? p.Mr : p.Mr + MT) / d - nu * p.theta / r;
     slope.Mr = p.Q - (p.Mr - p.Mt) / r;
     slope.Q = -pressure - p.Q / r;
     slope.Mt = d * (1 - nu * nu) * (slope.theta - p.theta / r) / r + nu * slope.Mr;
@@ -271,18 +276,40 @@ Candidate PeakBetween(Evaluate& evaluate, Member value, double sign, double lo, 
     return best;
 }
 
+// The largest and the smallest of the values seen, each at the smallest radius where a value equal to it
+// within round-off lies: on a stretch where a quantity is constant (Mr and Mt inside the circle of a load on
+// a solid plate) the last bits differ from radius to radius, and from one system of units to the other, so
+// the first place of the stretch is named, not the one whose rounding happened to come out largest. The
+// value is the largest one seen all the same, so that no sample or read-out lies beyond it.
+TrueRange RangeOf(const std::vector<Candidate>& seen) {
+    double largest = -std::numeric_limits<double>::infinity(), smallest = -largest, scale = 0;
+    for (const Candidate& c : seen) {
+        if (c.value > largest) largest = c.value;  // of equal ones (0 and -0) the first stays
+        if (c.value < smallest) smallest = c.value;
+        scale = std::max(scale, std::fabs(c.value));
+    }
+    const double tie = kExtremeTie * scale;
+    TrueRange range{largest, smallest, std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity()};
+    for (const Candidate& c : seen) {
+        if (c.value >= largest - tie) range.rMax = std::min(range.rMax, c.r);
+        if (c.value <= smallest + tie) range.rMin = std::min(range.rMin, c.r);
+    }
+    if (!std::isfinite(range.rMax)) range.rMax = 0;  // nothing seen, or nothing but NaN
+    if (!std::isfinite(range.rMin)) range.rMin = 0;
+    return range;
+}
+
 // The largest and the smallest value over the segments: the nodes, and between two nodes whose slopes
 // show a peak between them (rising, then falling; for the smallest value the other way round), the peak.
-// Offered in order of radius, so that of equal values the first stays.
 template <typename Evaluate>
 TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Member value) {
-    Candidate largest{-std::numeric_limits<double>::infinity(), 0}, smallest = largest;  // of value, of -value
+    std::vector<Candidate> seen;
     for (const Segment& n : segments) {
         for (std::size_t i = 0; i < n.size(); ++i) {
             const ResultPoint& here = n[i].value;
             const double v = here.*value;
-            if (v > largest.value) largest = {v, here.r};
-            if (-v > smallest.value) smallest = {-v, here.r};
+            seen.push_back({v, here.r});
             if (i + 1 == n.size()) break;
             // A peak of value: rising, then falling, not flat at both ends; of -value the other way round.
             const double slope = n[i].slope.*value, nextSlope = n[i + 1].slope.*value;
@@ -294,16 +321,16 @@ TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Me
             if (peak) {
                 const ResultPoint& start = v >= w ? here : next;
                 const Candidate c = PeakBetween(evaluate, value, 1, here.r, next.r, start.r, start.*value);
-                if (c.value > largest.value) largest = c;
+                seen.push_back(c);
             }
             if (trough) {
                 const ResultPoint& start = -v >= -w ? here : next;
                 const Candidate c = PeakBetween(evaluate, value, -1, here.r, next.r, start.r, -(start.*value));
-                if (c.value > smallest.value) smallest = c;
+                seen.push_back({-c.value, c.r});
             }
         }
     }
-    return {largest.value, -smallest.value, largest.r, smallest.r};
+    return RangeOf(seen);
 }
 
 }  // namespace
@@ -325,15 +352,25 @@ float SampleRadius(const PlateState& s, int i) {
 
 namespace {
 
-// The segments split where the lines may jump (breakAt); d is the plate's rigidity.
+// The segments split where the lines may jump (breakAt); d is the plate's rigidity. A read-out may sit on
+// a break or one float step to either side of it, where the values are those of the closed forms at that
+// float rather than the limit at the break: each side is a node of its own. A break inside the first
+// sample radius (a ring smaller than the radius that stands in for the centre of a solid plate) starts the
+// search there, so that the values inside the ring count too.
 template <typename Evaluate>
 TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& samples, std::span<const float> breakAt,
                               Evaluate& evaluate) {
-    const float first = samples.front().r, a = s.a;
+    const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
-        if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
+        if (r > 0 && r >= s.b && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end())
+            breaks.push_back(r);
     std::sort(breaks.begin(), breaks.end());
+    float first = samples.front().r;
+    if (!breaks.empty() && breaks.front() < first) {
+        const float below = std::nextafter(breaks.front(), 0.0f);
+        first = below > 0 ? below : breaks.front();
+    }
 
     // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside.
     const auto sampleAt = [&samples](float r) -> const ResultPoint* {
@@ -341,8 +378,9 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
             if (p.r == r) return &p;
         return nullptr;
     };
-    const auto node = [&s, d](const ResultPoint& p, bool fromOutside) {
-        return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside))};
+    const double MT = ThermalMoment(s);
+    const auto node = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
+        return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT)};
     };
     const auto at = [&](float r, bool fromOutside) {
         const ResultPoint* sample = fromOutside ? nullptr : sampleAt(r);
@@ -351,13 +389,22 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
     std::vector<Segment> segments;
     segments.reserve(breaks.size() + 1);
     float lo = first;
+    std::vector<float> inside;
     for (std::size_t k = 0; k <= breaks.size(); ++k) {
-        const float hi = k < breaks.size() ? breaks[k] : a;
+        const bool afterBreak = k > 0, beforeBreak = k < breaks.size();
+        const float hi = beforeBreak ? breaks[k] : a;
+        inside.clear();
+        for (const ResultPoint& p : samples) inside.push_back(p.r);
+        if (afterBreak) inside.push_back(std::nextafter(lo, a));
+        if (beforeBreak) inside.push_back(std::nextafter(hi, 0.0f));
+        std::erase_if(inside, [lo, hi](float r) { return !(r > lo && r < hi); });
+        std::sort(inside.begin(), inside.end());
+        inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+
         Segment& segment = segments.emplace_back();
-        segment.reserve(samples.size() + 2);
-        segment.push_back(node(at(lo, k > 0), k > 0));
-        for (const ResultPoint& p : samples)
-            if (p.r > lo && p.r < hi) segment.push_back(node(p, false));
+        segment.reserve(inside.size() + 2);
+        segment.push_back(node(at(lo, afterBreak), afterBreak));
+        for (const float r : inside) segment.push_back(node(at(r, false), false));
         if (hi > lo) segment.push_back(node(at(hi, false), false));
         lo = hi;
     }

@@ -55,9 +55,13 @@ inline double ScaleOf(const TrueRange& range) {
     const double max = range.Max < 0 ? -range.Max : range.Max, min = range.Min < 0 ? -range.Min : range.Min;
     return max > min ? max : min;
 }
-// From the samples, both sides of the load circle and the peaks between samples: wherever the slopes
-// the plate equations give change sign, a bracketed search on the closed forms finds the peak. Of equal
-// values the one nearest the centre stays.
+// Values of one quantity closer than this fraction of its largest magnitude on the plate are equal as far
+// as the extremes tell: round-off, as on a stretch where the quantity is constant.
+inline constexpr double kExtremeTie = 1e-12;
+// From the samples, both sides of every load break (the limit at it from either side and the value one
+// float step to either side), the edges and the peaks between samples: wherever the slopes the plate
+// equations give change sign, a bracketed search on the closed forms finds the peak. Each extreme is the
+// largest (smallest) value found, at the smallest radius whose value equals it within kExtremeTie.
 TrueExtremes FindTrueExtremes(const PlateState& s, const SampleSet& samples);
 // The same search over another solution of the plate: evaluate(r, fromOutside) gives its values (the
 // limit from larger radii when fromOutside), breaks the radii where they may jump or their slopes kink.

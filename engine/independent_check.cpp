@@ -36,7 +36,8 @@ double Pressure(const PlateState& s, double beyond) {
         case LINEMOMENT:
         case SLOPE:
         case DEFORMATION:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return 0;
 }
@@ -55,36 +56,40 @@ State Jump(const PlateState& s) {
         case LINEAR:
         case PARABOLIC:
         case CENTRAL:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return jump;
 }
 
 // In u = r - origin, the start of a stretch, so that next to ro the pressure sees r - ro to full
 // precision even on a stretch a millionth of the radius long.
+// Mr is the stress resultant: with a temperature difference it lacks the thermal moment MT of the
+// curvature's moment D (theta' + nu theta / r), and Mt likewise.
 struct PlateEquation {
     double d, nu;
     const PlateState* plate;
     double origin;  // r at u = 0
     bool loaded;    // the run of the load, on a stretch beyond ro
+    double MT;      // the load run's thermal moment; 0 for the runs without load
 
     void operator()(const State& z, State& dz, double u) const {
         const double r = origin + u;
         const double theta = z[kTheta], Mr = z[kMr], Q = z[kQ];
         dz[kY] = theta;
-        dz[kTheta] = Mr / d - nu * theta / r;
-        dz[kMr] = Q - ((1 - nu) * Mr - d * (1 - nu * nu) * theta / r) / r;
+        dz[kTheta] = (Mr + MT) / d - nu * theta / r;
+        dz[kMr] = Q - ((1 - nu) * (Mr + MT) - d * (1 - nu * nu) * theta / r) / r;
         dz[kQ] = -(loaded ? Pressure(*plate, (origin - plate->ro) + u) : 0.0) - Q / r;
     }
 };
 
-ResultPoint PointOf(double r, const State& z, double d, double nu) {
+ResultPoint PointOf(double r, const State& z, double d, double nu, double MT) {
     ResultPoint p;
     p.r = r;
     p.y = z[kY];
     p.theta = z[kTheta];
     p.Mr = z[kMr];
-    p.Mt = d * (1 - nu * nu) * z[kTheta] / r + nu * z[kMr];
+    p.Mt = d * (1 - nu * nu) * z[kTheta] / r + nu * z[kMr] - (1 - nu) * MT;
     p.Q = z[kQ];
     return p;
 }
@@ -130,6 +135,7 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
     const double d = D(s), nu = s.nu, a = s.a, ro = s.ro;
     const bool pressure = IsPressureToEdge(s.LoadType), central = s.LoadType == CENTRAL;
     const State jump = Jump(s);
+    const double MT = ThermalMoment(s);
 
     // Stations: where values are wanted, where the load sits, and the outer edge.
     double start = solid ? a : s.b;
@@ -147,6 +153,8 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
     if (solid) {
         // The central pressure reaches at least the first station, which is never beyond ro.
         if ((pressure && ro < start) || central) z[0] = CentrePressure(s, start, d, nu);
+        // A temperature difference: the free curvature MT / (D (1 + nu)), stress-free, is the regular solution.
+        if (MT != 0) z[0] = {MT * start * start / (2 * d * (1 + nu)), MT * start / (d * (1 + nu)), 0, 0};
         z[1] = CentreDeflection();
         z[2] = CentreMoment(start, d, nu);
     } else {
@@ -171,7 +179,7 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
         const int steps = std::max(1, static_cast<int>(std::ceil(span / kMaxLogStep)));
         for (int run = 0; run < 3; ++run) {
             const bool loaded = pressure ? r >= ro : central && r < ro;
-            const PlateEquation equation{d, nu, &s, r, run == 0 && loaded};
+            const PlateEquation equation{d, nu, &s, r, run == 0 && loaded, run == 0 ? MT : 0};
             double at = 0;
             for (int i = 1; i <= steps; ++i) {
                 const double to = i == steps ? next - r : r * std::expm1(span * i / steps);
@@ -191,7 +199,7 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
     const auto combined = [&](const std::array<State, 3>& runs, double r) {
         State zr;
         for (int i = 0; i < 4; ++i) zr[i] = runs[0][i] + c1 * runs[1][i] + c2 * runs[2][i];
-        return PointOf(r, zr, d, nu);
+        return PointOf(r, zr, d, nu, MT);
     };
 
     ShootingSolution solution;
@@ -202,12 +210,22 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
         for (const auto* runs : {&inside[k], &beyond[k]}) {
             ResultPoint size;
             for (int j = 0; j < 3; ++j) {
-                const ResultPoint term = PointOf(stations[k], (*runs)[j], d, nu);
+                const ResultPoint term = PointOf(stations[k], (*runs)[j], d, nu, j == 0 ? MT : 0);
                 size.y += std::fabs(weight[j] * term.y);
                 size.theta += std::fabs(weight[j] * term.theta);
                 size.Mr += std::fabs(weight[j] * term.Mr);
                 size.Mt += std::fabs(weight[j] * term.Mt);
                 size.Q += std::fabs(weight[j] * term.Q);
+            }
+            if (MT != 0) {
+                // The closed forms carry the thermal moment through terms of these sizes, which cancel where the
+                // plate is held flat or left free to curve (a field of zeros then has their round-off).
+                const double r = stations[k];
+                size.y += std::fabs(MT) * a * a / d;
+                size.theta += std::fabs(MT) * a / d;
+                size.Mr += std::fabs(MT);
+                size.Mt += std::fabs(MT) + d * (1 - nu * nu) * std::fabs(inside[k][0][kTheta]) / r;
+                size.Q += std::fabs(MT) / a;
             }
             ResultPoint& most = solution.termSizes;
             most.y = std::max(most.y, size.y);

@@ -1,5 +1,5 @@
 #pragma once
-// The nine kinds of load, described once: the words of files and the command line, the captions and
+// The ten kinds of load, described once: the words of files and the command line, the captions and
 // symbols the windows and the report show, the member that holds the value, what the value measures, how
 // its box shows it, and which plates and edges may carry it. What a load does to the plate (its load
 // terms, its jumps, its pressure profile, how it is drawn) stays with the code that computes or draws it.
@@ -37,7 +37,7 @@ struct LoadKind {
     const char* shortPhrase;
 };
 
-inline constexpr std::array<LoadKind, 9> kLoadKinds{{
+inline constexpr std::array<LoadKind, 10> kLoadKinds{{
     {LINELOAD, "lineload", "Line Load", "w", "w =", "w", &PlateState::w, Dimension::LineLoad, "##0.0#", false, true,
      true, EdgeNeed::Any, "line load %1 at %2", "%1 at %2"},
     {UNIFORM, "uniform", "Uniformly Distributed Pressure", "q", "q =", "q", &PlateState::q, Dimension::Pressure,
@@ -56,6 +56,10 @@ inline constexpr std::array<LoadKind, 9> kLoadKinds{{
      true, false, true, EdgeNeed::Any, "central pressure %1 within %2", "%1 central within %2"},
     {ECCENTRIC, "eccentric", "Eccentrically Applied Pressure", "q", "q =", "q", &PlateState::q, Dimension::Pressure,
      "##0.0#", true, false, true, EdgeNeed::Any, "pressure %1 within %2 at p = %3", "%1 within %2 at p = %3"},
+    // It acts over the whole plate and has no load circle: its phrases name no ro.
+    {THERMAL, "thermal", "Temperature Difference", "ΔT", "ΔT =", "dT", &PlateState::dT, Dimension::Temperature,
+     "##0.0#", false, true, true, EdgeNeed::Any, "temperature difference %1 through the thickness",
+     "%1 through the thickness"},
 }};
 
 static_assert(

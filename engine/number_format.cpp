@@ -106,6 +106,11 @@ bool HoldsOneNumber(std::string_view text) {
     return true;
 }
 
+bool StartsWithoutNumber(std::string_view text) {
+    const Scanned n = Scan(text);
+    return n.end == 0 && !n.text.empty();
+}
+
 namespace {
 
 struct Pattern {

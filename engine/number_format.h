@@ -13,6 +13,9 @@ double ReadNumber(std::string_view text);
 // would read as their first number alone. Words and blanks are fine ("2.5 in", "29e6psi", "1 000"); a
 // text that does not start with a number holds none, and so is no mix either.
 bool HoldsOneNumber(std::string_view text);
+// True when the text, its ignored blanks left out, is not empty and does not begin with a number ("abc",
+// "-", "e5"): such a box would read as 0, a number nobody typed. An empty or blank box is false.
+bool StartsWithoutNumber(std::string_view text);
 
 // Picture patterns: "##0", "##0.0#", "#0.0#", "0.0#", "0.0###", "#0.0##", "#0.0###" (fixed point with
 // the minimum and maximum decimals the pattern shows), "#0.0e+0#", "#.#0e+0#", "#.00e+0#" (scientific).

@@ -341,7 +341,8 @@ std::array<const Series*, 3> LoadSeries(LoadCode load) {
         case SLOPE: return {&kSeries1, &kNoSeries, &kSeries7};
         case DEFORMATION:
         case CENTRAL:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return {&kNoSeries, &kNoSeries, &kNoSeries};
 }
@@ -356,7 +357,8 @@ LoadFunctions LoadFormulas(LoadCode load, const Terms& p) {
         case SLOPE: return {Ratio1(p), Ratio4(p), Ratio7(p)};
         case DEFORMATION:
         case CENTRAL:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return {};
 }
@@ -371,7 +373,8 @@ LoadFunctions LoadFormulas(LoadCode load, const Terms& p, const std::array<doubl
         case SLOPE: return {v[0], Ratio4(p), (1 - p.nu * p.nu) * v[2]};
         case DEFORMATION:
         case CENTRAL:
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;
     }
     return {};
 }
@@ -393,6 +396,12 @@ double Stepped(const PlateState& s, float r) {
 double D(const PlateState& s) {
     const double t = s.t, nu = s.nu;
     return s.E * t * t * t / (12 * (1 - nu * nu));
+}
+
+double ThermalMoment(const PlateState& s) {
+    if (s.LoadType != THERMAL) return 0;
+    const double nu = s.nu;
+    return D(s) * (1 + nu) * s.alpha * s.dT / s.t;
 }
 
 double StepFn(const PlateState& s, float r) { return r > s.ro ? 1.0 : 0.0; }
@@ -472,6 +481,8 @@ LoadFunctions LoadFunctionsAt(const PlateState& s, float r) {
         case PARABOLIC: return {G13(s, r), G16(s, r), G19(s, r)};
         case LINEMOMENT: return {G2(s, r), G5(s, r), G8(s, r)};
         case SLOPE: return {G1(s, r), G4(s, r), G7(s, r)};
+        // The thermal moment acts as an inner-edge moment does, through F2, F5 and F8 (an annular plate).
+        case THERMAL: return {F2(s, r), F5(s, r), F8(s, r)};
         case DEFORMATION:
         case CENTRAL:
         case ECCENTRIC: break;

@@ -11,7 +11,11 @@
 namespace orbex {
 
 double D(const PlateState& s);  // flexural rigidity E t^3 / (12 (1 - nu^2)), force times length; reads E, t, nu
-double StepFn(const PlateState& s, float r);  // 1 when r > ro, else 0 (so 0 at r == ro); reads ro
+double StepFn(const PlateState& s, float r);
+// The thermal moment of a temperature difference dT through the thickness, D (1 + nu) alpha dT / t: what
+// the stress resultants Mr and Mt lack of the curvature's moments, the plate's free curvature being
+// alpha dT / t (sagging for dT > 0, the lower face the warmer). 0 for every other load.
+double ThermalMoment(const PlateState& s);  // 1 when r > ro, else 0 (so 0 at r == ro); reads ro
 
 // Plate constants of b/a; read b, a, nu
 double C1(const PlateState& s);
@@ -81,7 +85,8 @@ std::array<double, 9> PlateConstants(const PlateState& s);
 
 // The load functions in a load type's terms, for the deflection, the slope and the moment: G3, G6, G9 for
 // the line load, G11, G14, G17 uniform, G12, G15, G18 linear, G13, G16, G19 parabolic, G2, G5, G8 line
-// moment, G1, G4, G7 slope; 0 for the loads with formulas of their own.
+// moment, G1, G4, G7 slope, and F2, F5, F8 for the temperature difference on an annular plate; 0 for the
+// loads with formulas of their own.
 struct LoadFunctions {
     double y = 0, theta = 0, M = 0;
 };

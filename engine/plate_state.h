@@ -25,12 +25,14 @@ enum class LoadCode : std::int16_t {
     DEFORMATION = 7,
     CENTRAL = 8,
     ECCENTRIC = 9,
+    THERMAL = 10,  // a temperature difference through the thickness
 };
 using enum PlateCode;
 using enum EdgeCode;
 using enum LoadCode;
 
 inline constexpr std::array kEdgeCodes{SIMPLE, FIXED, GUIDED, FREE};
+// The loads of the input window's option buttons; the temperature difference comes as a load of its own.
 inline constexpr std::array kLoadCodes{LINELOAD, UNIFORM,     LINEAR,  PARABOLIC, LINEMOMENT,
                                        SLOPE,    DEFORMATION, CENTRAL, ECCENTRIC};
 
@@ -80,8 +82,11 @@ struct PlateState {
     // are homogeneous, so they hold in any. Plate description: lengths, and E as a pressure.
     float a = 0, b = 0, t = 0, E = 0, nu = 0, ro = 0, p = 0;
     // Load values: line load (force per length), pressure, line moment (moment per length), slope (rad),
-    // deformation (length)
-    float w = 0, q = 0, Mo = 0, thetao = 0, yo = 0;
+    // deformation (length), temperature difference (the lower face less the upper one, the upper face being
+    // the one a positive pressure pushes on)
+    float w = 0, q = 0, Mo = 0, thetao = 0, yo = 0, dT = 0;
+    // The coefficient of thermal expansion, per degree; 0: not known
+    float alpha = 0;
     EdgeValues edge;
     // The radius that stands in for r = 0, where every formula divides by r: an absolute length, so the
     // model sets it for the plate's units; the default is the one it always had.
@@ -111,7 +116,7 @@ char CaseLetter(const PlateState& s);
 
 // One of the four edge codes (a code read from outside may be anything).
 constexpr bool IsEdgeCode(EdgeCode e) { return e >= SIMPLE && e <= FREE; }
-constexpr bool IsLoadCode(LoadCode l) { return l >= LINELOAD && l <= ECCENTRIC; }
+constexpr bool IsLoadCode(LoadCode l) { return l >= LINELOAD && l <= THERMAL; }
 // The two edges that carry no shear (guided) or nothing at all (free) on their own.
 constexpr bool GuidedOrFree(EdgeCode e) { return e == GUIDED || e == FREE; }
 constexpr int Index(EdgeCode e) { return static_cast<int>(e); }

@@ -34,6 +34,12 @@
 #include "model/input_model.h"
 #include "model/input_selection.h"
 
+// Qt's own bounds checks (Q_ASSERT in its inline views and containers) see what ASan cannot: a read past
+// the end of a line that stays inside the buffer holding it. Built without them, the target misses that.
+#if defined(QT_NO_DEBUG) || defined(NDEBUG)
+#error "orbex_fuzz needs Qt's assertions and assert(): build it with the fuzz preset (CMAKE_BUILD_TYPE Debug)"
+#endif
+
 namespace orbex {
 namespace {
 
@@ -244,12 +250,36 @@ int FuzzBatchLine(Bytes in) {
     return 0;
 }
 
+// The user's materials file: read whole or refused with a message; what reads is a table whose every
+// figure a plate in either system of units can take (E and nu as the boxes store them), and each entry is
+// found by its id.
+int FuzzMaterials(Bytes in) {
+    const QByteArray bytes(reinterpret_cast<const char*>(in.data()), static_cast<qsizetype>(in.size()));
+    const MaterialsRead read = ParseMaterials(bytes, QStringLiteral("materials.json"));
+    Require(read.materials.has_value() != !read.error.isEmpty(),
+            "a materials read gave both a table and a message, or neither");
+    if (!read.materials) return 0;
+    const MaterialTable table{*read.materials, {}};
+    constexpr double kMPa = 145.03773773020923;  // psi
+    for (const Material& m : table.materials) {
+        for (const double E : {m.E, m.E / kMPa})
+            Require(std::isnormal(AsStored(E)), "a material's E does not fit the E box in psi or MPa");
+        Require(AsStored(m.nu) > 0 && AsStored(m.nu) < 1, "a material's nu is not between 0 and 1 as the box holds it");
+        for (const double v : {m.strength, m.strength / kMPa, m.density})
+            Require(std::isnormal(v), "a material's strength or density is not a normal number");
+        Require(FindMaterial(table, m.id) == &m, "a material is not found by its id, or another has it too");
+        FormatStored(AsStored(m.E), "#0.0e+0#");
+        FormatStored(AsStored(m.nu), "0.0#");
+    }
+    return 0;
+}
+
 struct Kind {
     const char* name;
     int (*run)(Bytes);
 };
 constexpr std::array kKinds{Kind{"calculate", FuzzCalculate}, Kind{"cli", FuzzCli}, Kind{"plate-file", FuzzPlateFile},
-                            Kind{"batch-line", FuzzBatchLine}};
+                            Kind{"batch-line", FuzzBatchLine}, Kind{"materials", FuzzMaterials}};
 std::array<std::atomic<unsigned long long>, kKinds.size()> runs{};
 
 void PrintRuns() {

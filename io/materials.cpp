@@ -8,8 +8,12 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include "engine/plate_state.h"
+#include "io/regular_file.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orbex {
 namespace {
@@ -22,6 +26,28 @@ constexpr double kPsiPerMPa = 145.03773773020923;
 constexpr double kPoundsPerCubicInchPerKgPerCubicMetre = 3.6127292000084196e-5;
 
 QString Quote(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// A material's figures go where the plate's own would: E and nu into the boxes, which store floats, the
+// strength and the density into the design check, which works in doubles; in inch-pound units or in SI,
+// whichever the plate is in. A figure either system could not hold would reach the plate as 0 or infinity.
+enum class Held { Float, Double };
+struct Range {
+    double lo, hi;  // in-lb units
+};
+Range RangeInBoth(double perSi, Held held) {
+    const double lo = held == Held::Float ? std::numeric_limits<float>::min() : std::numeric_limits<double>::min();
+    const double hi = held == Held::Float ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    return {std::max(lo, lo * perSi), std::min(hi, hi * perSi)};
+}
+// v in in-lb units, perSi of them to one SI unit; for nu (perSi 1) the float strictly between 0 and 1.
+bool HoldsInBoth(double v, double perSi, Held held) {
+    if (perSi == 1 && held == Held::Float) {
+        const float stored = AsStored(v);
+        return stored > 0 && stored < 1;
+    }
+    const Range range = RangeInBoth(perSi, held);
+    return v >= range.lo && v <= range.hi;
+}
 
 bool IsId(const QString& id) {
     if (id.isEmpty()) return false;
@@ -94,12 +120,18 @@ MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
             double factor;
             bool belowOne;
             const char* rule;
+            Held held;
+            double perSi;  // in-lb units per SI unit
+            const char* unit;
         };
         const Field fields[] = {
-            {"E", &Material::E, si ? kPsiPerMPa : 1, false, "a number > 0"},
-            {"nu", &Material::nu, 1, true, "a number between 0 and 1"},
-            {"strength", &Material::strength, si ? kPsiPerMPa : 1, false, "a number > 0"},
-            {"density", &Material::density, si ? kPoundsPerCubicInchPerKgPerCubicMetre : 1, false, "a number > 0"},
+            {"E", &Material::E, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Float, kPsiPerMPa,
+             si ? "MPa" : "psi"},
+            {"nu", &Material::nu, 1, true, "a number between 0 and 1", Held::Float, 1, ""},
+            {"strength", &Material::strength, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Double, kPsiPerMPa,
+             si ? "MPa" : "psi"},
+            {"density", &Material::density, si ? kPoundsPerCubicInchPerKgPerCubicMetre : 1, false, "a number > 0",
+             Held::Double, kPoundsPerCubicInchPerKgPerCubicMetre, si ? "kg/m^3" : "lb/in^3"},
         };
         for (const Field& f : fields) {
             const QJsonValue v = entry.value(QLatin1String(f.key));
@@ -108,6 +140,19 @@ MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
                 return fail(where +
                             QStringLiteral(": \"%1\" must be %2").arg(QLatin1String(f.key), QLatin1String(f.rule)));
             m.*f.value = x * f.factor;
+            if (f.belowOne) {
+                if (!HoldsInBoth(m.*f.value, 1, f.held))
+                    return fail(where + QStringLiteral(": \"%1\" must be %2, as a box holds it")
+                                            .arg(QLatin1String(f.key), QLatin1String(f.rule)));
+            } else if (!HoldsInBoth(m.*f.value, f.perSi, f.held)) {
+                const Range range = RangeInBoth(f.perSi, f.held);
+                return fail(where + QStringLiteral(": \"%1\" must be a number from %2 to %3 %4, which the program "
+                                                   "holds in either units")
+                                        .arg(QLatin1String(f.key))
+                                        .arg(range.lo / f.factor, 0, 'g', 2)
+                                        .arg(range.hi / f.factor, 0, 'g', 2)
+                                        .arg(QLatin1String(f.unit)));
+            }
         }
         materials.push_back(m);
     }
@@ -137,11 +182,18 @@ MaterialTable LoadMaterials(const QString& userPath) {
         table.userFileError = QStringLiteral("Cannot read %1: %2").arg(userPath, what);
         return table;
     };
-    if (QFileInfo(userPath).isDir()) return failed(QStringLiteral("it is a folder, not a materials file"));
-    QFile file(userPath);
-    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
-    if (file.size() > kMaxMaterialsBytes) return failed(QStringLiteral("it is larger than 4 MiB"));
-    const MaterialsRead read = ParseMaterials(file.read(kMaxMaterialsBytes + 1), userPath);
+    // Only a regular file is read, without waiting: a pipe in its place would hold up every run for good.
+    const SmallFileRead file = ReadSmallRegularFile(userPath, kMaxMaterialsBytes);
+    switch (file.fault) {
+        case SmallFileRead::Fault::None: break;
+        case SmallFileRead::Fault::Unreadable:
+            if (QFileInfo(userPath).isDir()) return failed(QStringLiteral("it is a folder, not a materials file"));
+            return failed(file.reason);
+        case SmallFileRead::Fault::NotRegular:
+            return failed(QStringLiteral("it is not a regular file (a pipe or a device)"));
+        case SmallFileRead::Fault::TooLarge: return failed(QStringLiteral("it is larger than 4 MiB"));
+    }
+    const MaterialsRead read = ParseMaterials(file.bytes, userPath);
     if (!read.materials) {
         table.userFileError = read.error;
         return table;

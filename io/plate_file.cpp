@@ -303,6 +303,16 @@ PlateRead PlateFromJson(QByteArrayView json, const QString& source, PlateJson ki
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8.decode(json);
     if (utf8.hasError()) return {std::nullopt, ReadError(source, QStringLiteral("it is not UTF-8 text"))};
+    // The JSON parser takes a raw NUL inside a string, and the box text would end there wherever a C string
+    // carries it: JSON text never holds one.
+    if (const qsizetype nul = json.indexOf('\0'); nul >= 0) {
+        const QByteArrayView before = json.first(nul);
+        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+        return {std::nullopt, ReadError(source, QStringLiteral("it holds a NUL byte (character 0) at line %1, column "
+                                                               "%2, which JSON text never holds")
+                                                    .arg(before.count('\n') + 1)
+                                                    .arg(QString::fromUtf8(before.sliced(lineStart)).size() + 1))};
+    }
 
     const QByteArray bytes = json.toByteArray();
     QJsonParseError parsed{};

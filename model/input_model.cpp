@@ -21,6 +21,8 @@ constexpr const char* kThicknessViolation =
     "The input thickness violates assumptions of the analysis, see GENERAL ASSUMPTIONS under Help";
 constexpr const char* kFixedEdgeCaution =
     "Caution:  Actual Deflections may be larger than those calculated,  See GENERAL ASSUMPTIONS, under Help";
+constexpr const char* kPoissonAboveHalf =
+    "Poisson's ratio above 0.5 is not possible for an isotropic material: check ν";
 constexpr const char* kResultsOutOfRange =
     "The results are out of range for this plate (a value does not fit a number); check the input values";
 
@@ -29,12 +31,13 @@ constexpr const char* kResultsOutOfRange =
 // a box refused for holding two numbers, keeps the text as typed, so that the user sees what the message
 // is about instead of a row of digits, "inf" or a number the user did not mean.
 void Rewrite(std::string& text, float value, const char* pattern) {
-    if (std::isfinite(value) && HoldsOneNumber(text)) text = FormatStored(value, pattern);
+    if (std::isfinite(value) && HoldsOneNumber(text) && !StartsWithoutNumber(text)) text = FormatStored(value, pattern);
 }
 
-// Two numbers run together, mostly a decimal comma ("5,5"), would read as the first one alone. This
-// is the first message of a Calculate, before any value is judged, since every later check would judge
-// a number the user did not mean. The boxes in reading order; p only where it is used.
+// Two numbers run together, mostly a decimal comma ("5,5"), would read as the first one alone, and a
+// text that does not begin with a number ("abc") as 0. This is the first message of a Calculate, before
+// any value is judged, since every later check would judge a number the user did not mean. An empty box
+// is left to the checks, which name what is missing. The boxes in reading order; p only where it is used.
 bool BoxesHoldOneNumber(const PlateState& s, const InputTexts& texts, MessageSink& sink) {
     struct Box {
         const std::string& text;
@@ -50,9 +53,12 @@ bool BoxesHoldOneNumber(const PlateState& s, const InputTexts& texts, MessageSin
                          {texts.txtLoad, "load", true},
                          {texts.txtpVal, "p", s.PlateType == SOLID && s.LoadType == ECCENTRIC}};
     for (const Box& box : boxes) {
-        if (!box.read || HoldsOneNumber(box.text)) continue;
-        sink.Show(MessageLevel::Error, std::string("The ") + box.name + " box holds \"" + box.text +
-                                           "\": use a decimal point, and one number per box");
+        if (!box.read) continue;
+        const char* fault = StartsWithoutNumber(box.text) ? "type a number"
+                            : !HoldsOneNumber(box.text)   ? "use a decimal point, and one number per box"
+                                                          : nullptr;
+        if (!fault) continue;
+        sink.Show(MessageLevel::Error, std::string("The ") + box.name + " box holds \"" + box.text + "\": " + fault);
         return false;
     }
     return true;
@@ -104,6 +110,8 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     if (s.t <= 0) return Stop(sink, "The plate must have a thickness > 0");
     if (s.E <= 0) return Stop(sink, "Invalid Young's Modulus");
     if (s.nu <= 0 || s.nu >= 1) return Stop(sink, "Invalid Poisson's ratio");
+    // The plate equations hold for any nu below 1, but an isotropic solid with nu above 0.5 does not exist.
+    if (s.nu > 0.5f) sink.Show(MessageLevel::Warning, kPoissonAboveHalf);
     if (s.a < s.ro) return Stop(sink, "ro cannot be > a");
 
     const double a = s.a, b = s.b, t = s.t, ro = s.ro;

@@ -70,7 +70,8 @@ Option LoadOption(LoadCode load) {
         case SLOPE: return Option::Slope;
         case DEFORMATION: return Option::VertDeformation;
         case CENTRAL: return Option::CentralPress;
-        case ECCENTRIC: break;
+        case ECCENTRIC:
+        case THERMAL: break;  // the temperature difference has no option button
     }
     return Option::EccentricPress;
 }
@@ -80,7 +81,14 @@ Option LoadOption(LoadCode load) {
 void InputSelection::Restore(PlateCode plate, EdgeCode inner, EdgeCode outer, LoadCode load) {
     StartUp();
     if (plate == SOLID) ChooseSolid();
-    Select(LoadOption(load));
+    if (load == THERMAL) {
+        // No option button holds it: the edges as a load that needs none leaves them, no load option chosen.
+        Select(Option::LineLoad);
+        At(Option::LineLoad).selected = false;
+        SetLoad(THERMAL);
+    } else {
+        Select(LoadOption(load));
+    }
     Select(InnerOption(inner));
     Select(OuterOption(outer));
 }

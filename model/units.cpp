@@ -36,6 +36,8 @@ const char* UnitLabel(Dimension d, UnitSystem u) {
         case Dimension::Mass: return si ? "kg" : "lb";
         case Dimension::AddedMass: return si ? "kg/m\u00b2" : "lb/in\u00b2";
         case Dimension::MassPerArea: return si ? "t/mm\u00b2" : "lb\u00b7s\u00b2/in\u00b3";
+        case Dimension::Temperature: return si ? "K" : "\u00b0F";
+        case Dimension::PerTemperature: return si ? "1/K" : "1/\u00b0F";
     }
     return "";
 }
@@ -56,6 +58,9 @@ double SiPerInchPound(Dimension d) {
         case Dimension::AddedMass: return kKgPerPound / (kMetrePerInch * kMetrePerInch);
         // lb·s²/in per in² to N·s²/mm per mm², which is t/mm².
         case Dimension::MassPerArea: return kNewtonPerPound / (kMmPerInch * kMmPerInch * kMmPerInch);
+        // A temperature difference: a kelvin is 9/5 of a degree Fahrenheit.
+        case Dimension::Temperature: return 5.0 / 9.0;
+        case Dimension::PerTemperature: return 9.0 / 5.0;
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,7 +21,10 @@
 
 #include "app/program.h"
 #include "engine/number_format.h"
+#include "engine/distributions.h"
+#include "engine/tests/test_plates.h"
 #include "ui/design/design_window.h"
+#include "ui/results/results_window.h"
 
 using namespace orbex;
 
@@ -32,6 +36,8 @@ private slots:
     void aBrokenMaterialsFileIsReportedAtStart();
     void designWindowSendsItsThicknessToTheInputWindow();
     void theUnitsChosenAreThoseOfTheNextStart();
+    void windowsComeBackWhereTheUserLeftThem();
+    void theRunningProgramIsItsDesktopEntrys();
 };
 
 void ProgramTest::opensTheFileNamedAtStart() {
@@ -177,6 +183,85 @@ void ProgramTest::theUnitsChosenAreThoseOfTheNextStart() {
     QCOMPARE(program.inputWindow().findChild<QLineEdit*>(QStringLiteral("txtE"))->text(),
              QStringLiteral("2.0684272e+5"));
     QVERIFY(program.inputWindow().findChild<QAction*>(QStringLiteral("SI"))->isChecked());
+}
+
+// Where the user leaves the input, results and design windows is where they open next time, in a later
+// run too; a place that is on no screen now is not used, and the window opens where it always did.
+void ProgramTest::windowsComeBackWhereTheUserLeftThem() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("orbex.ini"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint inputAt = screen.topLeft() + QPoint(30, 20), resultsAt = screen.topLeft() + QPoint(600, 40),
+                 designAt = screen.topLeft() + QPoint(350, 260);
+    PlateState solved = testing::Solved({});
+    const RadialResults results = SolveDistributions(solved);
+    struct Windows {
+        explicit Windows(QtDesktop& desktop, PlateState& solved, const RadialResults& results)
+            : input(plate, desktop),
+              results(solved, results, desktop, &input),
+              design(solved, DesignSource{&results, nullptr}, desktop, QString(), &this->results) {}
+        PlateState plate;
+        InputWindow input;
+        ResultsWindow results;
+        DesignWindow design;
+        QList<QWidget*> all() { return {&input, &results, &design}; }
+    };
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        QtDesktop desktop(&settings);
+        Windows w(desktop, solved, results);
+        for (QWidget* window : w.all()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        w.input.move(inputAt);
+        w.results.move(resultsAt);
+        w.design.move(designAt);
+        w.design.close();
+        w.results.close();
+        QVERIFY(w.input.close());
+    }
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        QtDesktop desktop(&settings);
+        Windows w(desktop, solved, results);
+        w.input.show();
+        w.results.show();
+        w.design.show();
+        QCOMPARE(w.input.frameGeometry().topLeft(), inputAt);
+        QCOMPARE(w.results.frameGeometry().topLeft(), resultsAt);
+        QCOMPARE(w.design.frameGeometry().topLeft(), designAt);
+    }
+    QSettings settings(ini, QSettings::IniFormat);
+    for (const char* kind : {"input", "results", "design"})
+        settings.setValue(QStringLiteral("windows/%1/frame").arg(QLatin1String(kind)),
+                          QRect(screen.right() + 200, screen.top(), 400, 300));  // a screen since unplugged
+    QtDesktop desktop(&settings);
+    Windows w(desktop, solved, results);
+    const QPoint centre = screen.center() - w.input.frameGeometry().center();
+    QVERIFY2(centre.manhattanLength() <= 2, "the input window is centred, as without a place");
+    w.input.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.input));
+    ResultsWindow beside(solved, results, desktop, &w.input);
+    QCOMPARE(beside.frameGeometry().top(), w.input.frameGeometry().top());  // beside it, as without a place
+    QVERIFY(screen.contains(beside.frameGeometry()));
+}
+
+// The desktop matches the running program to its launcher by the entry's id and by WM_CLASS, whose class
+// is the application's name.
+void ProgramTest::theRunningProgramIsItsDesktopEntrys() {
+    const QString name = QCoreApplication::applicationName(), organization = QCoreApplication::organizationName();
+    NameApplication();
+    QFile entry(QStringLiteral(ORBEX_DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString windowClass;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("StartupWMClass="))) windowClass = line.mid(15);
+    QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entry).fileName());
+    QCOMPARE(windowClass, QGuiApplication::applicationName());
+    QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("Orbex"));
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setOrganizationName(organization);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -134,7 +134,12 @@ std::vector<BadLine> BadLines() {
     const std::string file = R"("plate": "annular", "inner": "free", "outer": "simple", "load": "lineload")";
     return {
         {"invalid_json", R"({"a": "10",})", "it is not valid JSON ("},
+        // cut off: the fault lies past the end, after the last character, letters of two bytes or one
+        {"cut_off", R"({"load)", "(unterminated string at column 7)"},
+        {"cut_off_after_two_byte_letters", "{\"a\": \"\xc3\xa9\xc3\xa9", "(unterminated string at column 10)"},
         {"not_utf8", "{\"a\": \"1\xff\"}", "it is not UTF-8 text"},
+        {"nul_in_a_box", std::string("{\"a\": \"10\", \"ro\": \"7.5\0\"}", 25),
+         "it holds a NUL byte (character 0) at column 23, which JSON text never holds"},
         {"empty", "", "it is empty"},
         {"blank", " \t ", "it is empty"},
         {"list", "[1, 2]", "it holds a list, not a plate"},
@@ -200,6 +205,44 @@ TEST(Batch, BadLinesSayWhatAndWhereAndTheBatchGoesOn) {
 }
 
 // A line may fill the limit, whitespace and all; one byte more is refused, and the next line is read whole.
+// A line's id, text or a number, comes back on its record whatever became of the line; a line that is not
+// an object of JSON has none to give, and an id of another kind is itself what is wrong with the line.
+TEST(Batch, AnIdIsEchoedOnEveryRecordThatHasOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ids.jsonl");
+    const std::string file =
+        R"("plate": "annular", "inner": "free", "outer": "simple", "load": "lineload", )" + std::string(kBoxes);
+    struct IdLine {
+        std::string line;
+        QJsonValue id;  // Undefined: none on the record
+        bool accepted;
+    };
+    const std::vector<IdLine> lines{
+        {R"({"id": "plate-7", "a": "10", "b": "5", "t": "0.5", "ro": "7.5", "value": "10"})", "plate-7", true},
+        {"{\"id\": 42, " + file + "}", 42, true},
+        {R"({"id": "no-t", "a": "10", "b": "5", "ro": "7.5", "value": "10"})", "no-t", false},
+        {R"({"id": 3.5, "thickness": "0.5"})", 3.5, false},
+        {R"({"id": "hole", "a": "5", "b": "2", "t": "0.5", "ro": "3", "value": "10"})", "hole", false},  // --at 6
+        {R"({"id": "crossed", "plate": "solid", "outer": "guided"})", "crossed", false},
+        {R"({"id": {"n": 1}, "a": "10"})", QJsonValue::Undefined, false},
+        {R"({"id": "cut", "a")", QJsonValue::Undefined, false},
+    };
+    std::string batch;
+    for (const IdLine& l : lines) batch += l.line + '\n';
+    WriteFile(path, batch);
+    const std::vector<std::string> records = Lines(Cli({"--batch", path, "--at", "6"}).out);
+    ASSERT_EQ(records.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].line);
+        const QJsonObject record = ParseObject(records[i]);
+        EXPECT_EQ(record["line"].toInt(), static_cast<int>(i + 1));
+        EXPECT_EQ(record["accepted"].toBool(), lines[i].accepted);
+        EXPECT_EQ(record.value("id"), lines[i].id);
+    }
+    EXPECT_THAT(ParseObject(records[6])["error"].toString().toStdString(),
+                HasSubstr("\"id\" must be text or a number, not an object"));
+}
+
 TEST(Batch, LinesUpToTheLimitAreRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath("long.jsonl");

@@ -128,7 +128,7 @@ TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
     const QJsonObject json = Json(ok);
     const QJsonObject plate = json["plate"].toObject();
     EXPECT_EQ(plate["case"].toString(), "a");
-    EXPECT_EQ(plate["t"].toDouble(), static_cast<double>(0.504f));  // the float used, printed exactly
+    EXPECT_EQ(plate["t"].toDouble(), 0.504);  // the shortest decimal of the float used
     EXPECT_EQ(plate["w"].toDouble(), 10.0);
     EXPECT_EQ(plate["E"].toDouble(), 3e7);
     EXPECT_GT(plate["D"].toDouble(), 0);
@@ -143,6 +143,34 @@ TEST(OrbexCli, StartPlateGivesTheEdgeValuesAndTheRewrittenBoxes) {
     EXPECT_EQ(edge["Mrb"].toDouble(), 0);
     EXPECT_EQ(edge["Qb"].toDouble(), 0);
     EXPECT_NE(edge["yb"].toDouble(), 0);
+}
+
+// The plate's inputs are stored as floats and echoed as the shortest decimal that reads back to the very
+// float: what was typed where the float can tell (0.6), and never more digits than the float needs.
+TEST(OrbexCli, InputsEchoTheShortestDecimalOfTheirFloat) {
+    struct Echo {
+        const char* option;
+        const char* typed;
+        const char* key;
+        const char* printed;  // in the JSON text, as a script reads it
+    };
+    for (const Echo& e :
+         {Echo{"--t", "0.6", "t", "\"t\": 0.6,"}, Echo{"--nu", "0.3", "nu", "\"nu\": 0.3,"},
+          Echo{"--E", "29.5e6", "E", "\"E\": 29500000,"}, Echo{"--value", "0.1", "w", "\"w\": 0.1"},
+          Echo{"--t", "0.333333333333", "t", "\"t\": 0.33333334,"}, Echo{"--b", "5.000000001", "b", "\"b\": 5,"}}) {
+        std::vector<std::string> args{"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10"};
+        const auto given = std::find(args.begin(), args.end(), e.option);
+        if (given == args.end()) {
+            args.insert(args.end(), {e.option, e.typed});
+        } else {
+            given[1] = e.typed;
+        }
+        const CliResult r = Cli(args);
+        ASSERT_EQ(r.exitCode, kSolved) << r.err;
+        EXPECT_THAT(r.out, HasSubstr(e.printed)) << e.option << " " << e.typed;
+        const double printed = Json(r)["plate"][QLatin1String(e.key)].toDouble();
+        EXPECT_EQ(static_cast<float>(printed), static_cast<float>(ReadNumber(e.typed))) << e.option << " " << e.typed;
+    }
 }
 
 TEST(OrbexCli, ReadOutAtTheEdgeIsTheLastSample) {
@@ -230,7 +258,8 @@ TEST(OrbexCli, CentralPressureAddsItsExactSolution) {
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(samples[i].toObject()["r"].toDouble(), classical[i].toObject()["r"].toDouble()) << i;
     const QJsonObject plate = json["plate"].toObject();
-    const double q = 100, a = 10, c = 2, nu = plate["nu"].toDouble(), d = plate["D"].toDouble();
+    // nu as the plate computes with it: the float its shortest decimal reads back to
+    const double q = 100, a = 10, c = 2, nu = static_cast<float>(plate["nu"].toDouble()), d = plate["D"].toDouble();
     const double K = q * c * c / (16 * d);
     const double centre = -K * ((3 + nu) / (1 + nu) * (a * a - c * c / 2) - c * c * std::log(a / c) - c * c / 4);
     const QJsonObject y = exact["extremes"].toObject()["y"].toObject();
@@ -612,6 +641,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_load", {"--load", ""}, "--load must be one of lineload|"},
         UsageCase{"second_file", {"a.orbex", "10"}, "unexpected argument '10'"},
         UsageCase{"report_without_a_name", StartPlate({"--report="}), "--report needs a file name"},
+        UsageCase{"save_without_a_name", StartPlate({"--save", ""}), "--save needs a file name"},
+        UsageCase{"save_without_a_name_beside_a_report", StartPlate({"--save=", "--report", "r.pdf"}),
+                  "--save needs a file name"},
         UsageCase{"box_twice", StartPlate({"--t", "0.5 in"}), "--t given more than once"},
         UsageCase{"edge_twice", {"--outer", "simple", "--outer", "fixed"}, "--outer given more than once"},
         UsageCase{"free_free", {"--outer", "free"}, "guided or free inner edge needs a simple or fixed outer edge"},
@@ -716,6 +748,18 @@ TEST(OrbexCli, HelpNamesEveryOption) {
 }
 
 // Box texts are typed by the user: whatever they hold, the run ends with a solved or a rejected plate.
+// The help is plain ASCII, which help2man copies into the man page as it is (a UTF-8 middle dot showed
+// there as "N??mm/mm"), and its lines wrap at blanks only: every word of the lists is whole in it.
+TEST(OrbexCli, HelpIsAsciiWithEveryWordWhole) {
+    const std::string help = Cli({"--help"}).out;
+    EXPECT_TRUE(std::all_of(help.begin(), help.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    for (const std::string& list : {PlateWords(), EdgeWords(), LoadWords(), UnitWords()}) {
+        std::istringstream words(list);
+        for (std::string word; std::getline(words, word, '|');) EXPECT_THAT(help, HasSubstr(" " + word)) << word;
+    }
+    EXPECT_THAT(help, HasSubstr("N.mm/mm"));
+}
+
 TEST(OrbexCli, NoBoxTextCrashes) {
     const std::string garbage[] = {"",
                                    " ",

@@ -56,6 +56,24 @@ TEST(DesignCli, TextbookPlateStressesAndReactions) {
     EXPECT_FALSE(json.contains("design"));                         // no strength given
 }
 
+// A free edge keeps its object, marked as free; a supported edge carries the load: the line load w at ro
+// reaches the simple outer edge of a plate free inside whole, 2 pi ro w = 2 pi a Q, and the reverse.
+TEST(DesignCli, ReactionsMarkAFreeEdge) {
+    struct Case {
+        const char *inner, *outer, *freeEdge, *supported;
+    };
+    for (const Case& c : {Case{"free", "simple", "inner", "outer"}, Case{"simple", "free", "outer", "inner"}}) {
+        const QJsonObject json = Json(Cli(kStartPlate + QStringList{"--inner", c.inner, "--outer", c.outer}));
+        const QJsonObject reactions = json["reactions"].toObject();
+        const QJsonObject free = reactions[QLatin1String(c.freeEdge)].toObject();
+        const QJsonObject held = reactions[QLatin1String(c.supported)].toObject();
+        EXPECT_EQ(free["support"].toString(), QStringLiteral("free")) << c.freeEdge;
+        EXPECT_EQ(free["total"].toDouble(), 0) << c.freeEdge;
+        EXPECT_FALSE(held.contains("support")) << c.supported;
+        EXPECT_NEAR(held["total"].toDouble(), 2 * 3.14159265358979 * 7.5 * 10, 1e-9) << c.supported;
+    }
+}
+
 TEST(DesignCli, InputsComeFromTheOptionsAndTheMaterial) {
     const QJsonObject steel = Json(Cli(kStartPlate + QStringList{"--material", "steel-a36"}));
     EXPECT_EQ(steel["texts"]["txtE"].toString(), QStringLiteral("2.9e+7"));  // the material's, as Calculate shows it

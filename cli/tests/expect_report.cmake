@@ -1,9 +1,14 @@
 # A whole run of orbex-cli --report, for add_test:
 #   cmake -DCOMMAND=prog;arg;... -DEXIT=0 -DREPORT=path [-DTEXT_MATCH=regex -DPDFTOTEXT=path] [-DSTDERR_MATCH=regex]
-#         -P expect_report.cmake
+#         [-DCLEAN_DIR=path] -P expect_report.cmake
 # Fails unless the program exits with EXIT, prints nothing on stderr (or what matches STDERR_MATCH), and
 # leaves a PDF at REPORT whose text matches TEXT_MATCH, or, without TEXT_MATCH, no file there at all.
+# CLEAN_DIR is made empty before the run and must be empty after it.
 file(REMOVE "${REPORT}")
+if(DEFINED CLEAN_DIR)
+  file(REMOVE_RECURSE "${CLEAN_DIR}")
+  file(MAKE_DIRECTORY "${CLEAN_DIR}")
+endif()
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc STREQUAL "${EXIT}")
   message(FATAL_ERROR "exit status '${rc}', expected ${EXIT}\nstderr: ${err}")
@@ -14,6 +19,12 @@ if(DEFINED STDERR_MATCH)
   endif()
 elseif(NOT err STREQUAL "")
   message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
+if(DEFINED CLEAN_DIR)
+  file(GLOB left "${CLEAN_DIR}/*")
+  if(left)
+    message(FATAL_ERROR "the run left ${left}")
+  endif()
 endif()
 if(NOT DEFINED TEXT_MATCH)
   if(EXISTS "${REPORT}")

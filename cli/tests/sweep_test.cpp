@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -83,7 +84,9 @@ TEST_P(SweepGrid, RowsAreTheSummariesOfTheSingleCallsInGridOrder) {
             const std::size_t underscore = column.find('_');
             const QString name = QString::fromStdString(column);
             const bool design = json["design"].toObject().contains(name);
-            const QJsonValue expected = column == "svm_peak" ? json["stress"]["svm"]["peak"]
+            // The central pressure is sized from its exact solution, and so is its row.
+            const QJsonValue sized = json["exact"]["stress"].isObject() ? json["exact"]["stress"] : json["stress"];
+            const QJsonValue expected = column == "svm_peak" ? sized["svm"]["peak"]
                                         : design             ? json["design"][name]
                                         : underscore == std::string::npos
                                             ? json["mesh"][name]
@@ -96,6 +99,14 @@ TEST_P(SweepGrid, RowsAreTheSummariesOfTheSingleCallsInGridOrder) {
             } else {
                 EXPECT_EQ(std::stod(cells[k]), expected.toDouble()) << column;
             }
+        }
+        // The stress utilisation is the row's own peak over the allowable: both from one solution.
+        const auto svm = std::find(columns.begin(), columns.end(), "svm_peak");
+        const auto utilisation = std::find(columns.begin(), columns.end(), "utilisation_stress");
+        if (utilisation != columns.end()) {
+            const double allowable = json["design"]["allowable"].toDouble();
+            EXPECT_DOUBLE_EQ(std::fabs(std::stod(cells[svm - columns.begin()])) / allowable,
+                             std::stod(cells[utilisation - columns.begin()]));
         }
     }
 }
@@ -125,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"t=0.25:1:4"},
                  "t,accepted,message,y_max,y_min,theta_max,theta_min,Mr_max,Mr_min,Mt_max,Mt_min,Q_max,Q_min,svm_peak,"
                  "utilisation_stress,utilisation_deflection,pass,t_required\n",
-                 {{"0.25"}, {"0.5"}, {"0.75"}, {"1"}}}),
+                 {{"0.25"}, {"0.5"}, {"0.75"}, {"1"}}},
+        GridCase{"central_pressure_sized_from_its_exact_solution",
+                 {"--plate", "solid", "--outer", "fixed", "--load", "central", "--a", "10", "--t", "0.5", "--value",
+                  "10", "--allowable", "20000"},
+                 {"ro=0.05:3:3"},
+                 "ro,accepted,message,y_max,y_min,theta_max,theta_min,Mr_max,Mr_min,Mt_max,Mt_min,Q_max,Q_min,svm_peak,"
+                 "utilisation_stress,utilisation_deflection,pass,t_required\n",
+                 {{"0.05"}, {"1.525"}, {"3"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The deflection at the centre of a simply supported solid plate under a uniform pressure over all of it,

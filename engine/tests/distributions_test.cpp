@@ -35,6 +35,7 @@ Sizes NaturalSizes(const PlateState& s) {
         case LINEMOMENT: M = load; break;
         case SLOPE: M = d * load / a; break;
         case DEFORMATION: M = d * load / (a * a); break;
+        case THERMAL: M = d * s.alpha * load / s.t; break;
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:
@@ -142,8 +143,10 @@ TEST_P(AnnularPlate, SatisfiesThePlateEquationsAndTheOuterEdge) {
     }
 }
 // The samples and the peak searches evaluate many radii together; a read-out evaluates one. The window
-// shows both, so they must be the very same numbers: each sample and each true extreme is the read-out
-// at its radius (an extreme at the load circle may be the value just outside it), zeros with their sign.
+// shows both, so they must be the very same numbers: each sample is the read-out at its radius, zeros with
+// their sign, and each true extreme is the read-out at its radius (an extreme at the load circle may be the
+// value just outside it), bit for bit, or within the round-off that makes values a tie: an extreme on a
+// stretch of equal values is named at its first radius and is the largest rounding of them.
 void ExpectTheReadOuts(const PlateState& solved) {
     const RadialResults results = SolveDistributions(solved);
     PlateState s = solved;
@@ -158,12 +161,15 @@ void ExpectTheReadOuts(const PlateState& solved) {
          {&ResultPoint::Mt, &results.trueExtremes.Mt},
          {&ResultPoint::Q, &results.trueExtremes.Q}}};
     for (const auto& [value, range] : quantities) {
+        const double tie = kExtremeTie * std::max(std::fabs(range->Max), std::fabs(range->Min));
+        const auto holds = [&](double at, double extreme) {
+            return std::bit_cast<std::uint64_t>(at) == std::bit_cast<std::uint64_t>(extreme) ||
+                   std::fabs(at - extreme) <= tie;
+        };
         for (const auto& [extreme, r] : {std::pair{range->Max, range->rMax}, std::pair{range->Min, range->rMin}}) {
             const float at = static_cast<float>(r);
-            const bool inside =
-                std::bit_cast<std::uint64_t>(EvaluateAtRadius(s, at).*value) == std::bit_cast<std::uint64_t>(extreme);
-            const bool outside = at == s.ro && std::bit_cast<std::uint64_t>(EvaluateFromOutside(s, at).*value) ==
-                                                   std::bit_cast<std::uint64_t>(extreme);
+            const bool inside = holds(EvaluateAtRadius(s, at).*value, extreme);
+            const bool outside = at == s.ro && holds(EvaluateFromOutside(s, at).*value, extreme);
             EXPECT_TRUE(inside || outside) << extreme << " at r = " << r;
         }
     }
@@ -501,6 +507,53 @@ TEST(DeflectionWarning, ResultsWindowJudgesTheShownExtremes) {
     EXPECT_TRUE(ResultsDeflectionWarningDue(e, 0.1f));
 }
 
+// Inside the load circle of a solid plate nothing but the centre moment acts: Mr = Mt = Mc on the whole
+// stretch (theta = Mc r / (D (1 + nu)) makes D (1 - nu^2) theta / r + nu Mr = Mc), equal but for rounding,
+// which falls differently in every system of units. The extreme there is named at the stretch's first
+// radius, the centre's stand-in, and the same plate typed in mm, MPa and N names the same places.
+TEST(Extremes, SameQuantitySamePlaceInEitherUnits) {
+    constexpr double kMm = 25.4, kMPa = 0.0068947572931683613, kNPerMm = 4.4482216152605 / 25.4,
+                     kN = 4.4482216152605;  // per in, per psi, per lb/in, per in-lb/in
+    struct Flat {
+        EdgeCode outer;
+        LoadCode load;
+        float ro, value;
+        double unit;  // of the load value
+    };
+    for (const Flat& f : {Flat{SIMPLE, SLOPE, 5, 0.001f, 1}, Flat{FIXED, SLOPE, 2.5f, -0.002f, 1},
+                          Flat{FIXED, PARABOLIC, 2, 30, kMPa}, Flat{SIMPLE, UNIFORM, 6, 10, kMPa},
+                          Flat{FIXED, LINELOAD, 4, 10, kNPerMm}, Flat{SIMPLE, LINEMOMENT, 7, 100, kN}}) {
+        const testing::TestPlate inch{
+            .type = SOLID, .outer = f.outer, .load = f.load, .a = 10, .t = 0.4f, .ro = f.ro, .value = f.value};
+        testing::TestPlate mm = inch;
+        mm.a = AsStored(inch.a * kMm), mm.t = AsStored(inch.t * kMm), mm.ro = AsStored(inch.ro * kMm);
+        mm.E = AsStored(inch.E * kMPa), mm.value = AsStored(inch.value * f.unit);
+        PlateState si = testing::Solved(mm);
+        si.centreRadius = AsStored(1e-5 * kMm);
+        const TrueExtremes in = SolveDistributions(testing::Solved(inch)).trueExtremes;
+        const TrueExtremes out = SolveDistributions(si).trueExtremes;
+        const std::string what = test::LoadName(f.load) + std::string(f.outer == SIMPLE ? " simple" : " fixed");
+        const std::array<std::pair<const TrueRange*, const TrueRange*>, 5> ranges{
+            {{&in.y, &out.y}, {&in.theta, &out.theta}, {&in.Mr, &out.Mr}, {&in.Mt, &out.Mt}, {&in.Q, &out.Q}}};
+        for (const auto& [inRange, siRange] : ranges) {
+            EXPECT_NEAR(siRange->rMax / kMm, inRange->rMax, 1e-5 * inch.a) << what;
+            EXPECT_NEAR(siRange->rMin / kMm, inRange->rMin, 1e-5 * inch.a) << what;
+        }
+        // The moments' extreme on the stretch inside ro: Mc, at the first sample.
+        const double centre = EvaluateAtRadius(si, si.centreRadius).Mt;
+        for (const TrueRange* m : {&out.Mr, &out.Mt}) {
+            const bool atMax = std::fabs(m->Max - centre) <= 1e-12 * std::fabs(centre);
+            const bool atMin = std::fabs(m->Min - centre) <= 1e-12 * std::fabs(centre);
+            if (atMax) {
+                EXPECT_EQ(m->rMax, si.centreRadius) << what;
+            }
+            if (atMin) {
+                EXPECT_EQ(m->rMin, si.centreRadius) << what;
+            }
+        }
+    }
+}
+
 // Plates whose figures were visibly wrong, with their true values: from the closed forms evaluated in
 // 60-digit arithmetic, from statics, from the edge condition or from the textbook.
 struct Reproducer {
@@ -567,6 +620,21 @@ constexpr TestPlate kSlopeAtTheCentre{
 // A central pressure on ro < t / 2 showed Max Mr 19.7 beside 13.6 at the centre.
 constexpr TestPlate kSmallCentralCircle{
     .type = SOLID, .outer = SIMPLE, .load = CENTRAL, .a = 10, .t = 1, .ro = 0.1f, .value = 1000};
+// A line load on a ring far inside the first sample radius of a clamped solid plate showed a largest Mr of
+// 0.0091 beside 0.0159 at the ring, and a largest Q of -0.0086 beside Q = 0 inside it. Inside the ring the
+// moments are the centre moment of a clamped plate under a ring load P = 2 pi c w,
+// Mc = P (1 + nu) / (8 pi) (2 ln(a / c) - 1 + c^2 / a^2), and no load lies inside, so Q = 0 there.
+constexpr TestPlate kTinyRing{.type = SOLID,
+                              .outer = FIXED,
+                              .load = LINELOAD,
+                              .a = 0.23388f,
+                              .t = 5.0133e-05f,
+                              .ro = 7.1843e-07f,
+                              .value = 2786.8f};
+double RingCentreMoment(const TestPlate& p) {
+    const double a = p.a, c = p.ro, w = p.value, nu = kNu;
+    return w * c * (1 + nu) / 4 * (2 * std::log(a / c) - 1 + c * c / (a * a));
+}
 INSTANTIATE_TEST_SUITE_P(
     Plates, ReproducerOf,
     ::testing::Values(
@@ -593,7 +661,10 @@ INSTANTIATE_TEST_SUITE_P(
         Reproducer{"whole_plate_simple", TestPlate{.type = SOLID, .load = UNIFORM, .ro = 0}, Reproducer::Min, kY, 0,
                    -10 * 1e4 * (5 + kNu) / (64 * kExampleD * (1 + kNu)), 1e-12},
         Reproducer{"whole_plate_fixed", TestPlate{.type = SOLID, .outer = FIXED, .load = UNIFORM, .ro = 0},
-                   Reproducer::Min, kY, 0, -10 * 1e4 / (64 * kExampleD), 1e-12}),
+                   Reproducer::Min, kY, 0, -10 * 1e4 / (64 * kExampleD), 1e-12},
+        Reproducer{"tiny_ring_Mr_max", kTinyRing, Reproducer::Max, kMr, 0, RingCentreMoment(kTinyRing),
+                   1e-9 * RingCentreMoment(kTinyRing)},
+        Reproducer{"tiny_ring_Q_max", kTinyRing, Reproducer::Max, kQ, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST(ClosedForms, AgreeWithTheIndependentSolutionOnRandomPlates) {
         for (const ResultPoint& p : closed.samples) claims.push_back({p, nullptr, false, "sample"});
         for (const double r : random.readouts)
             claims.push_back({EvaluateAtRadius(s, static_cast<float>(r)), nullptr, false, "--at"});
-        const bool loadOnPlate = s.ro >= closed.samples.front().r && s.ro < s.a;
+        // also a ring inside the first sample radius of a solid plate, whose extremes may lie at it
+        const bool loadOnPlate = s.ro > 0 && s.ro >= s.b && s.ro < s.a;
         if (loadOnPlate) claims.push_back({EvaluateFromOutside(s, s.ro), nullptr, true, "just outside ro"});
         for (const QuantityName& q : kQuantities) {
             const TrueRange& range = closed.trueExtremes.*q.range;
@@ -276,6 +277,67 @@ TEST(ClosedForms, AgreeWithTheIndependentSolutionOnRandomPlates) {
         "%d plates, seed %u: each plate's largest difference, median %.2g, 99th percentile %.2g; largest "
         "%.2g of scale at %s\n",
         plates, PropertySeed(), quantile(0.5), quantile(0.99), worst, worstAt.c_str());
+}
+
+// Where a read-out may sit beside a load break (ro > 0): on it and one float step to either side, within the
+// plate.
+std::vector<float> AroundTheBreaks(const PlateState& s) {
+    std::vector<float> radii;
+    for (const float at : {s.ro, MomentCircle(s)})
+        for (const float r : {std::nextafter(at, 0.0f), at, std::nextafter(at, s.a)})
+            if (at > 0 && r > 0 && r >= s.b && r <= s.a) radii.push_back(r);
+    return radii;
+}
+
+// No sample, no read-out at or beside a load break and not the value just outside the load circle lies
+// beyond the true extremes, not by a float step. (A read-out elsewhere between samples may, by the rounding
+// of a field that vanishes: that is the independent check's to judge, against the rounding of its terms.)
+TEST(TrueExtremes, HoldEverySampleAndTheReadOutsBesideTheLoad) {
+    std::mt19937 rng(PropertySeed());
+    const auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    std::vector<PlateState> plates;
+    std::vector<std::string> commands;
+    for (int i = 0; i < 20 * PropertyPlates(); ++i) {
+        const RandomPlate random = RandomValidPlate(rng, i);
+        plates.push_back(random.plate);
+        commands.push_back(random.command);
+    }
+    // and the central pressure, on circles from far inside the first sample radius to a fifth of the plate
+    for (int i = 0; i < 40; ++i) {
+        PlateState s;
+        s.PlateType = SOLID, s.InnerEdge = FREE, s.OuterEdge = i % 2 ? FIXED : SIMPLE, s.LoadType = CENTRAL;
+        s.a = static_cast<float>(std::exp(uniform(std::log(0.5), std::log(100.0))));
+        s.t = static_cast<float>(s.a * std::exp(uniform(std::log(1e-3), std::log(0.25))));
+        s.E = static_cast<float>(std::exp(uniform(std::log(1e6), std::log(3e7))));
+        s.nu = static_cast<float>(uniform(0.001, 0.5));
+        s.ro = static_cast<float>(s.a * std::exp(uniform(std::log(1e-8), std::log(0.2))));
+        s.q = static_cast<float>(uniform(-1e4, 1e4));
+        plates.push_back(Solve(s));
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "orbex-cli --plate solid --outer %s --load central --a %.9g --t %.9g --E %.9g --nu %.9g "
+                      "--ro %.9g --value %.9g",
+                      Word(s.OuterEdge), s.a, s.t, s.E, s.nu, s.ro, s.q);
+        commands.push_back(text);
+    }
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        PlateState s = plates[i];
+        const RadialResults results = SolveDistributions(s);
+        std::vector<std::pair<ResultPoint, const char*>> seen;
+        for (const ResultPoint& p : results.samples) seen.emplace_back(p, "sample");
+        for (const float r : AroundTheBreaks(s)) seen.emplace_back(EvaluateAtRadius(s, r), "read-out by the load");
+        if (s.ro > 0 && s.ro < s.a) seen.emplace_back(EvaluateFromOutside(s, s.ro), "just outside ro");
+        for (const QuantityName& q : kQuantities) {
+            const TrueRange& range = results.trueExtremes.*q.range;
+            for (const auto& [p, what] : seen) {
+                const double v = p.*q.value;
+                ASSERT_TRUE(range.Min <= v && v <= range.Max)
+                    << commands[i] << "\n"
+                    << what << " " << q.name << " = " << v << " at r = " << p.r << " lies outside " << range.Min
+                    << " .. " << range.Max;
+            }
+        }
+    }
 }
 
 // The check finds a result that is off, names it, and stays quiet on the same plate solved right.

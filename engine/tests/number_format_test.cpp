@@ -178,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
                       OneNumberCase{"no_leading_number", "abc5", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A box that would read as 0 though it is not empty: words, a lone sign or point, an exponent without a
+// mantissa. Blanks alone are an empty box.
+TEST(StartsWithoutNumber, IsTextThatReadsAsZeroWithoutBeingEmpty) {
+    for (const char* text : {"abc", "abc5", "-", "+.", ".", "e5", "in 10", "inf", "nan", "\t x"})
+        EXPECT_TRUE(StartsWithoutNumber(text)) << "text: \"" << text << '"';
+    for (const char* text : {"", " ", " \t\n", "0", "-.5", "5,5", "2.5 in", " 1 000", "+3e7", "0x10"})
+        EXPECT_FALSE(StartsWithoutNumber(text)) << "text: \"" << text << '"';
+}
+
 struct StoredCase {
     const char* name;
     float value;

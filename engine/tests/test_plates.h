@@ -14,8 +14,9 @@ struct TestPlate {
     EdgeCode inner = FREE, outer = SIMPLE;
     LoadCode load = LINELOAD;
     float a = 10, b = 5, t = 0.5f, E = 30.0e6f, nu = 0.3f, ro = 7.5f;
-    float value = 10;  // w, q, Mo, thetao or yo as the load type says
+    float value = 10;  // w, q, Mo, thetao, yo or dT as the load type says
     float p = 0;       // eccentricity of the eccentric pressure
+    float alpha = 0;   // coefficient of thermal expansion, for a temperature difference
 };
 
 // The plate as Calculate reads it, before it solves: a solid plate has b = 0 and a free centre.
@@ -32,6 +33,7 @@ inline PlateState Described(const TestPlate& wanted) {
     s.nu = wanted.nu;
     s.ro = wanted.ro;
     s.p = wanted.p;
+    s.alpha = wanted.alpha;
     LoadValue(s) = wanted.value;
     return s;
 }

@@ -85,6 +85,7 @@ inline double NaturalShear(const PlateState& s) {
         case LINEMOMENT: return load / a;
         case SLOPE: return d * load / (a * a);
         case DEFORMATION: return d * load / (a * a * a);
+        case THERMAL: return d * s.alpha * load / (t * a);
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:

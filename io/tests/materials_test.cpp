@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -156,6 +161,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "material 1 \"mine\": \"strength\" must be a number > 0"},
         BrokenCase{"no_density", Entry(", \"density\": 0.284", ""),
                    "material 1 \"mine\": \"density\" must be a number > 0"},
+        // Figures a box or the design check could not hold, in psi or in MPa: they would reach the plate as
+        // 0 or infinity ("Invalid Young's Modulus" with E shown as 0).
+        BrokenCase{"E_beyond_a_float", Entry("29e6", "1e308"),
+                   "material 1 \"mine\": \"E\" must be a number from 1.7e-36 to 3.4e+38 psi, which the program holds "
+                   "in either units"},
+        BrokenCase{"E_below_a_float", Entry("29e6", "1e-300"),
+                   "material 1 \"mine\": \"E\" must be a number from 1.7e-36 to 3.4e+38 psi, which the program holds "
+                   "in either units"},
+        BrokenCase{"E_beyond_a_float_in_mpa",
+                   WithEntry(R"({"id": "big", "name": "Big", "E": 1e37, "nu": 0.3, "strength": 1, "density": 1})")
+                       .replace("in-lb", "si"),
+                   "material 1 \"big\": \"E\" must be a number from 1.2e-38 to 2.3e+36 MPa, which the program holds "
+                   "in either units"},
+        BrokenCase{"nu_that_stores_as_0", Entry("0.3", "1e-300"),
+                   "material 1 \"mine\": \"nu\" must be a number between 0 and 1, as a box holds it"},
+        BrokenCase{"nu_that_stores_as_1", Entry("0.3", "0.99999999"),
+                   "material 1 \"mine\": \"nu\" must be a number between 0 and 1, as a box holds it"},
+        BrokenCase{"strength_below_a_double_in_mpa", Entry("36000", "1e-307"),
+                   "material 1 \"mine\": \"strength\" must be a number from 3.2e-306 to 1.8e+308 psi, which the "
+                   "program holds in either units"},
+        BrokenCase{"density_beyond_a_double_in_kg_per_m3", Entry("0.284", "1e305"),
+                   "material 1 \"mine\": \"density\" must be a number from 2.2e-308 to 6.5e+303 lb/in^3, which the "
+                   "program holds in either units"},
         BrokenCase{"kind", Entry("\"density\"", "\"strength_kind\": \"ultimate\", \"density\""),
                    "material 1 \"mine\": \"strength_kind\" must be \"yield\", \"proof\" or \"tensile\""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -165,6 +193,37 @@ TEST_F(UserFile, AFolderInItsPlaceIsNamed) {
     const MaterialTable table = LoadMaterials(path);
     EXPECT_EQ(table.userFileError, "Cannot read " + path + ": it is a folder, not a materials file");
     EXPECT_EQ(table.materials.size(), BuiltInMaterials().size());
+}
+
+// A pipe in the file's place, with nobody writing to it, would hold up the window's start and every
+// --material for good: it is refused at once. Read in a child process, so that a read that waits fails the
+// test instead of hanging it.
+TEST_F(UserFile, APipeInItsPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray error = LoadMaterials(path).userFileError.toUtf8();
+        _exit(write(answer[1], error.constData(), static_cast<std::size_t>(error.size())) == error.size() ? 0 : 1);
+    }
+    close(answer[1]);
+    int status = 0;
+    bool done = false;
+    for (int waited = 0; waited < 500 && !done; ++waited) {
+        done = waitpid(child, &status, WNOHANG) == child;
+        if (!done) usleep(10000);
+    }
+    if (!done) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(done) << "reading the materials waited on the pipe for 5 s";
+    char text[512] = {};
+    const ssize_t n = read(answer[0], text, sizeof text - 1);
+    close(answer[0]);
+    EXPECT_EQ(QString::fromUtf8(text, n > 0 ? n : 0),
+              "Cannot read " + path + ": it is not a regular file (a pipe or a device)");
 }
 
 }  // namespace

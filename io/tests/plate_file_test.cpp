@@ -304,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                "it is not valid JSON (too deeply nested document at line 1, column 1026)"},
         Broken{"latin1", Example("\"10\"", "\"10\xb0\""), "it is not UTF-8 text"},
         Broken{"utf16", QByteArray("\xff\xfe{\0}\0", 6), "it is not UTF-8 text"},
+        // the parser would take it, and the box would read "7.5" and end there in a C string
+        Broken{"nul_in_a_box", Example("\"7.5\"", QByteArray("\"7.5\0\"", 6)),
+               "it holds a NUL byte (character 0) at line 15, column 19, which JSON text never holds"},
         Broken{"a_list", "[" + QByteArray(kExample) + "]", "it holds a list, not a plate (an object in braces { })"},
         Broken{"no_format", Example("\"format\": \"orbex-plate\",", ""),
                "it is not an Orbex plate file (it has no \"format\", not \"orbex-plate\")"},
@@ -324,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
         Broken{"unknown_load", Example("lineload", "snow"),
                "\"load\" must be one of lineload|uniform|linear|parabolic|linemoment|slope|deformation|central|"
-               "eccentric, not \"snow\""},
+               "eccentric|thermal, not \"snow\""},
         Broken{"word_case", Example("\"simple\"", "\"Simple\""),
                "\"outer\" must be one of simple|fixed|guided|free, not \"Simple\""},
         Broken{"unreachable", Example("\"simple\"", "\"free\""),

@@ -34,6 +34,8 @@ constexpr const char* kThickness =
 constexpr const char* kCaution =
     "Caution:  Actual Deflections may be larger than those calculated,  See GENERAL ASSUMPTIONS, under Help";
 
+constexpr const char* kNuAboveHalf = "Poisson's ratio above 0.5 is not possible for an isotropic material: check ν";
+
 Entry Error(const char* text) { return {MessageLevel::Error, text}; }
 Entry Warning(const char* text) { return {MessageLevel::Warning, text}; }
 
@@ -115,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         Rejects(With(Annular("modulus_negative"), [](CheckCase& c) { c.E = -1; }), {Error("Invalid Young's Modulus")}),
         Rejects(With(Annular("nu_zero"), [](CheckCase& c) { c.nu = 0; }), {Error("Invalid Poisson's ratio")}),
         Rejects(With(Annular("nu_one"), [](CheckCase& c) { c.nu = 1; }), {Error("Invalid Poisson's ratio")}),
-        Accepts(With(Annular("nu_0_99"), [](CheckCase& c) { c.nu = 0.99f; })),
+        Accepts(With(Annular("nu_0_99"), [](CheckCase& c) { c.nu = 0.99f; }), {Warning(kNuAboveHalf)}),
+        Accepts(With(Annular("nu_0_5_no_caution"), [](CheckCase& c) { c.nu = 0.5f; })),
+        Accepts(With(Annular("nu_just_above_0_5"), [](CheckCase& c) { c.nu = 0.50001f; }), {Warning(kNuAboveHalf)}),
+        Rejects(With(Annular("nu_caution_then_ro_beyond_a"), [](CheckCase& c) { c.nu = 0.9f, c.ro = 10.5f; }),
+                {Warning(kNuAboveHalf), Error("ro cannot be > a")}),
         Rejects(With(Annular("ro_beyond_a"), [](CheckCase& c) { c.ro = 10.5f; }), {Error("ro cannot be > a")}),
         Rejects(With(Annular("a_b_ro_equal"), [](CheckCase& c) { c.a = c.b = c.ro = 10; }),
                 {Error("ro cannot be less than b")}),
@@ -295,6 +301,12 @@ TEST_F(CalculateTest, RejectedPlateShowsTheRewrittenBoxesButNotTheLoad) {
     EXPECT_EQ(texts.txtOD, "9.999");
     EXPECT_EQ(texts.txtThick, "0.0");
     EXPECT_EQ(texts.txtLoad, "7.777");
+}
+
+TEST_F(CalculateTest, BlankBoxReadsAsZeroForTheChecks) {
+    texts.txtThick = " \t ";
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error("The plate must have a thickness > 0")));
 }
 
 TEST_F(CalculateTest, RoAtTheEdgeIsMovedInsideWhileTheBoxKeepsIt) {
@@ -608,6 +620,19 @@ INSTANTIATE_TEST_SUITE_P(
                               "The thickness box holds \"2,5 in\": use a decimal point, and one number per box"},
                       MixCase{"eccentricity", ECCENTRIC, &T::txtpVal, "4,5", nullptr, "",
                               "The p box holds \"4,5\": use a decimal point, and one number per box"},
+                      MixCase{"letters_outer_radius", LINELOAD, &T::txtOD, "abc", nullptr, "",
+                              "The outer radius box holds \"abc\": type a number"},
+                      MixCase{"lone_sign_thickness", LINELOAD, &T::txtThick, "-", nullptr, "",
+                              "The thickness box holds \"-\": type a number"},
+                      MixCase{"letters_load_before_non_zero", LINELOAD, &T::txtLoad, "ten", nullptr, "",
+                              "The load box holds \"ten\": type a number"},
+                      MixCase{"unit_before_number", LINELOAD, &T::txtE, "psi 30e6", nullptr, "",
+                              "The Young's Modulus box holds \"psi 30e6\": type a number"},
+                      MixCase{"letters_and_comma_in_reading_order", LINELOAD, &T::txtro, "7,5", &T::txtv, "nu",
+                              "The Poisson's ratio box holds \"nu\": type a number"},
+                      MixCase{"letters_eccentricity", ECCENTRIC, &T::txtpVal, "p", nullptr, "",
+                              "The p box holds \"p\": type a number"},
+                      MixCase{"letters_p_unused_by_central", CENTRAL, &T::txtpVal, "none"},
                       MixCase{"p_unused_by_central", CENTRAL, &T::txtpVal, "4,5"},
                       MixCase{"inner_radius_unused_by_solid", CENTRAL, &T::txtID, "4,5"},
                       MixCase{"words_after", LINELOAD, &T::txtThick, "0.5 in", &T::txtE, "29e6psi"},
@@ -637,8 +662,10 @@ TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
                     EXPECT_EQ(why.empty(), reachable);
                     if (reachable) ++(plate == ANNULAR ? annular : solid);
                 }
-    EXPECT_EQ(annular, 4 * 12 + 2 * 8 + 4);  // cases a-l, a-h for moment and slope, c d g h for deformation
-    EXPECT_EQ(solid, 2 * 8);                 // outer simple or fixed, every load but the deformation
+    // Cases a-l for the three pressures, the line load and the temperature difference, a-h for moment and slope,
+    // c d g h for deformation.
+    EXPECT_EQ(annular, 5 * 12 + 2 * 8 + 4);
+    EXPECT_EQ(solid, 2 * 9);  // outer simple or fixed, every load but the deformation
 }
 
 struct ReachCase {

@@ -214,6 +214,7 @@ double LoadFactor(LoadCode load) {
         case LINEMOMENT: return kNmmPerMm;
         case SLOPE: return 1;
         case DEFORMATION: return kMm;
+        case THERMAL: return 5.0 / 9.0;
         case UNIFORM:
         case LINEAR:
         case PARABOLIC:

@@ -1,5 +1,7 @@
 #include "ui/design/design_window.h"
 
+#include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -7,17 +9,22 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
 #include "ui/report/export_menu.h"
+#include "ui/shell/colours.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
@@ -27,7 +34,8 @@
 namespace orbex {
 namespace {
 
-const QColor kGrey(192, 192, 192), kNavy(0, 0, 128), kFailed(176, 0, 0), kPassed(0, 112, 0);
+const QColor kNavy(0, 0, 128), kFailed(176, 0, 0), kPassed(0, 112, 0);
+const QString kPlace = QStringLiteral("design");
 
 // Four significant digits, as every figure of the window; stresses of tens of thousands of psi are
 // written out (36000, not 3.600e+04).
@@ -43,11 +51,7 @@ QString BoxText(double v) {
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-void SetColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
+void SetColour(QLabel* label, const QColor& colour) { SetTextColour(*label, colour); }
 
 // A sheet with a design's check mark, in the window's corner.
 QIcon DesignIcon() {
@@ -99,12 +103,32 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     Recompute();
     desktop_.SetBusy(false);
     WireControls();
-    // The layout gives the window its size only when shown: take it now, so that it is placed whole on screen.
-    adjustSize();
-    if (parentWidget() && parentWidget()->isVisible())
-        PlaceBeside(*this, *parentWidget());
-    else
-        CenterForm(*this);
+    Place();
+}
+
+// Where the user left the last one; else beside its result window and clear of the input window behind
+// that where the screen has room, and never off the screen: a screen too small for the window gets it
+// cut to its size, scrolling.
+void DesignWindow::Place() {
+    // The whole of what it shows, under the menu bar: the size it opens with where the screen has room,
+    // and its largest; cut to a screen too low for it, it is wider by the scroll bar it then needs.
+    const QWidget* bar = layout()->menuBar();
+    const QSize whole =
+        ui_->client->size() + QSize(0, ui_->pnlButtons->height() + (bar ? bar->sizeHint().height() : 0));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMaximumSize(whole + QSize(scrollBar, 0));
+    QWidget* anchor = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;
+    const QScreen* screen = anchor ? anchor->screen() : this->screen();
+    const int frame = anchor ? anchor->frameGeometry().height() - anchor->height() : 0;
+    const bool cut = screen && whole.height() + frame > screen->availableGeometry().height();
+    resize(whole + QSize(cut ? scrollBar : 0, 0));
+    if (desktop_.RestorePlace(*this, kPlace)) return;
+    if (anchor) {
+        PlaceBesideWithin(*this, *anchor, anchor->parentWidget());
+        return;
+    }
+    if (screen) resize(size().boundedTo(screen->availableGeometry().size()));
+    CenterForm(*this);
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -117,12 +141,8 @@ void DesignWindow::BuildForm() {
                    Qt::WindowCloseButtonHint);
     for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlStresses), static_cast<QWidget*>(ui_->pnlDesign),
                            static_cast<QWidget*>(ui_->pnlThickness), static_cast<QWidget*>(ui_->pnlGraph),
-                           static_cast<QWidget*>(ui_->pnlButtons)}) {
-        QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, kGrey);
-        panel->setPalette(palette);
-        panel->setAutoFillBackground(true);
-    }
+                           static_cast<QWidget*>(ui_->pnlButtons)})
+        UsePanelColour(*panel);
     for (QLabel* head : {ui_->lblStressHead, ui_->lblStressName, ui_->lblStressValue, ui_->lblStressWhere,
                          ui_->lblStressFace, ui_->lblDesignHead, ui_->lblThicknessHead, ui_->lblReactionsHead,
                          ui_->lblReactQHead, ui_->lblReactMrHead, ui_->lblReactTotalHead})
@@ -134,7 +154,36 @@ void DesignWindow::BuildForm() {
         box.SetForeColor(Qt::black);
         box.Rect(0, 0, (ui_->picStress->width() - 1) * kTwipsPerPixel, (ui_->picStress->height() - 1) * kTwipsPerPixel);
     });
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    BuildScrolling();
+}
+
+// What the window shows scrolls when the screen is too small for it; Close stays below, in view. The
+// window grows no larger than what it shows.
+void DesignWindow::BuildScrolling() {
+    auto* form = static_cast<QVBoxLayout*>(layout());
+    form->removeWidget(ui_->client);
+    ui_->pnlButtons->setParent(this);
+    ui_->client->setFixedSize(ui_->client->width(), ui_->pnlButtons->y());
+    ui_->pnlButtons->setMinimumSize(0, ui_->pnlButtons->height());
+    ui_->pnlButtons->setMaximumHeight(ui_->pnlButtons->height());
+    auto* buttons = new QHBoxLayout(ui_->pnlButtons);
+    buttons->setContentsMargins(0, ui_->cmdCancel->y(), 0, ui_->cmdCancel->y());
+    buttons->addStretch();
+    buttons->addWidget(ui_->cmdCancel);
+    buttons->addStretch();
+    ui_->cmdCancel->setFixedSize(ui_->cmdCancel->size());
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollClient"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: Tab moves through the controls and it scrolls to the one with the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setAccessibleName(QStringLiteral("Stresses and design"));
+    scroll->setWidget(ui_->client);
+    UsePanelColour(*scroll->viewport());
+    form->addWidget(scroll, 1);
+    form->addWidget(ui_->pnlButtons);
+    setMinimumSize(320, 240);
 }
 
 QString DesignWindow::Unit(Dimension d) const { return QString::fromUtf8(UnitLabel(d, units_)); }
@@ -178,6 +227,21 @@ void DesignWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
+    AddCloseShortcut(*this);
+
+    const std::pair<QLineEdit*, QString> named[] = {
+        {ui_->txtStrength, QStringLiteral("Strength, ") + Unit(Dimension::Pressure)},
+        {ui_->txtSafety, QStringLiteral("Safety factor")},
+        {ui_->txtDeflLimit, QStringLiteral("Deflection limit, ") + Unit(Dimension::Length)},
+        {ui_->txtDeflRatio, QStringLiteral("Deflection limit, the diameter divided by")},
+        {ui_->txtDensity, QStringLiteral("Density, ") + Unit(Dimension::Density)}};
+    for (const auto& [box, name] : named) box->setAccessibleName(name);
+    ui_->picStress->setAccessibleName(QStringLiteral("Stress graph"));
+}
+
+void DesignWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    QDialog::hideEvent(event);
 }
 
 void DesignWindow::ShowStresses() {
@@ -249,16 +313,22 @@ void DesignWindow::ShowReactions() {
     }
     const double force = std::max({std::fabs(r.applied), std::fabs(r.inner.total), std::fabs(r.outer.total)}),
                  shear = design_.shearScale, moment = design_.momentScale;
-    const auto row = [&](const EdgeReaction& e, QLabel* q, QLabel* m, QLabel* total) {
+    // Each figure says to a screen reader what it is, as its row and column do on the screen.
+    const auto row = [&](const EdgeReaction& e, QLabel* edge, QLabel* q, QLabel* m, QLabel* total) {
         q->setText(Sig(e.Q, shear));
         m->setText(Sig(e.Mr, moment));
         total->setText(Sig(e.total, force));
+        for (const auto& [cell, what, unit] :
+             {std::tuple{q, "shear Q", Dimension::LineLoad}, std::tuple{m, "moment Mr", Dimension::Moment},
+              std::tuple{total, "total", Dimension::Force}})
+            cell->setAccessibleName(
+                QStringLiteral("%1, %2: %3 %4").arg(edge->text(), QLatin1String(what), cell->text(), Unit(unit)));
     };
     ui_->lblInner->setText(QStringLiteral("inner edge, r = ") + Length(r.inner.r));
-    row(r.inner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
+    row(r.inner, ui_->lblInner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal);
     ui_->lblOuter->setText(eccentric ? QStringLiteral("outer edge, largest")
                                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r));
-    row(r.outer, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
+    row(r.outer, ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
     ui_->lblBalance->setText(
         QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
             .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force)));

@@ -50,8 +50,13 @@ public:
     // What keeps the design from being checked, as the window says it; empty when it is checked.
     const QString& inputProblem() const { return inputProblem_; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void BuildForm();
+    void BuildScrolling();
+    void Place();
     void BuildMenu(const DesignSource& source);
     void ShowUnits();
     void WireControls();

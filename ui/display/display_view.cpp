@@ -30,6 +30,13 @@ ViewRect FitView(const MeshCoords& view, const ViewRect& current) {
     return {xmin - 100, ymin - 100, current.width * f, current.height * f};
 }
 
+ViewRect ResizedView(const ViewRect& view, QSizeF newSize) {
+    if (newSize.isEmpty()) return view;
+    const double perPixel = std::max(view.width / newSize.width(), view.height / newSize.height());
+    const double width = newSize.width() * perPixel, height = newSize.height() * perPixel;
+    return {view.left + (view.width - width) / 2, view.top + (view.height - height) / 2, width, height};
+}
+
 int NearestPoint(const MeshCoords& view, double X, double Y) {
     int nearest = 0;
     double best = 0;

@@ -3,6 +3,8 @@
 // plane, fitting, picking, zooming and the vertical magnification. The window keeps the state and
 // calls these; tests call them directly.
 
+#include <QSizeF>
+
 #include <array>
 
 #include "engine/eccentric_mesh.h"
@@ -34,6 +36,10 @@ void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view)
 // Smallest rectangle of the current one's shape that holds points 1..LastPoint (not the load point)
 // with a margin of 100 view units, its top-left at (xmin - 100, ymin - 100).
 ViewRect FitView(const MeshCoords& view, const ViewRect& current);
+
+// The view rectangle for a picture resized to newSize pixels: the same centre, and as few view units per
+// pixel as let all of the old view still show.
+ViewRect ResizedView(const ViewRect& view, QSizeF newSize);
 
 // Index 0..LastPoint of the projected point nearest (X, Y); on equal distances the lower index.
 int NearestPoint(const MeshCoords& view, double X, double Y);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -18,6 +19,7 @@
 #include "ui/display/mesh_drawing.h"
 #include "ui/display/opening_view.h"
 #include "ui/report/export_menu.h"
+#include "ui/shell/colours.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 #include "ui_display_window.h"
@@ -29,14 +31,11 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString Format(double v, const char* pattern) { return Text(FormatNumber(v, pattern)); }
 QString FourDigits(double v, double scale) { return Text(FormatSignificant(v, scale)); }
 
-const QColor kUnderstated(160, 0, 0);
+const QColor kUnderstated(160, 0, 0), kNavy(0, 0, 128);
 const QString kUnderstatedSign = QStringLiteral("\u26a0");
+const QString kPlace = QStringLiteral("display");
 
-void SetTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
+void SetTextColor(QLabel* label, const QColor& color) { SetTextColour(*label, color); }
 
 // The place in column's column and row's row.
 QRect InRow(const QLabel* column, const QLabel* row) { return {column->x(), row->y(), column->width(), row->height()}; }
@@ -78,20 +77,21 @@ void DisplayWindow::BuildForm() {
     setWindowIcon(DisplayIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);  // minimizing takes the input window along
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);  // the picture grows with the window
 
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    UsePanelColour(*this);
     // The scale panel lies over the picture and the read-outs: it must hide what is beneath.
     for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlScale), static_cast<QWidget*>(ui_->pnlValues)})
         panel->setAutoFillBackground(true);
     setFont(DefaultUiFont());
     ui_->lblphi->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
     ui_->lblScale->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui_->lblScaleNote->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The panel's caption on a raised strip of its own, as a title bar.
+    ui_->lblScaleTitle->setFrameStyle(QFrame::Panel | QFrame::Raised);
     for (QLabel* head : {ui_->lblClassicalHead, ui_->lblExactHead, ui_->lblDiffHead, ui_->lblExtremesHead,
                          ui_->lblPointClassicalHead, ui_->lblPointExactHead})
-        SetTextColor(head, QColor(0, 0, 128));
+        SetTextColor(head, kNavy);
     for (QLabel* mark : {ui_->lblYmaxMark, ui_->lblpMark, ui_->lblMpMark, ui_->lblMnMark}) {
         mark->setText(kUnderstatedSign);
         mark->setToolTip(QStringLiteral("The classical figure understates the exact one by more than 5 %"));
@@ -124,10 +124,68 @@ void DisplayWindow::BuildForm() {
     ui_->sclScale->setRange(0, 100);
 
     ui_->Picture1->SetDraw([this](DrawingSurface& box) { PaintPicture(box); });
+
+    // The picture grows with the window; the bars, the read-outs and Close keep to its edges.
+    designClient_ = ui_->clientArea->minimumSize();
+    for (QWidget* w : ui_->clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        designPlaces_.append({w, w->geometry()});
+    NameControls();
+}
+
+void DisplayWindow::NameControls() {
+    ui_->Picture1->setAccessibleName(QStringLiteral("3-D view of the deflected plate"));
+    ui_->Picture1->setAccessibleDescription(
+        QStringLiteral("A right click reads out the mesh point nearest to it; Zoom In, then two clicks, zoom"));
+    ui_->sclXAxis->setAccessibleName(QStringLiteral("Rotation about X, degrees"));
+    ui_->sclYAxis->setAccessibleName(QStringLiteral("Rotation about Y, degrees"));
+    ui_->sclZAxis->setAccessibleName(QStringLiteral("Rotation about Z, degrees"));
+    ui_->sclScale->setAccessibleName(QStringLiteral("Magnification, percent"));
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } pictures[] = {{ui_->cmdEnclose, "Enclose"}, {ui_->cmdZoomIn, "Zoom In"}, {ui_->cmdCalcScale, "Calculate Scale"}};
+    for (const auto& [button, name] : pictures) {
+        button->setAccessibleName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(name));
+    }
+}
+
+// Every control keeps to the edges of the client area it was laid out against: the picture takes what the
+// window grows by, the bars and their labels move with its edges, the read-outs and Close with the right.
+void DisplayWindow::LayOut() {
+    const QSize grown = ui_->clientArea->size() - designClient_;
+    const int dw = std::max(0, grown.width()), dh = std::max(0, grown.height());
+    const QSize pictureBefore = ui_->Picture1->size();
+    for (const auto& [w, design] : designPlaces_) {
+        QRect r = design;
+        if (w == ui_->Picture1)
+            r.setSize(r.size() + QSize(dw, dh));
+        else if (w == ui_->sclXAxis || w == ui_->sclZAxis)
+            r = QRect(r.x() + dw, r.y(), r.width(), r.height() + dh);
+        else if (w == ui_->lblXVal || w == ui_->lblZVal || w == ui_->pnlValues)
+            r.translate(dw, 0);
+        else if (w == ui_->sclYAxis)
+            r = QRect(r.x(), r.y() + dh, r.width() + dw, r.height());
+        else if (w == ui_->Label3)
+            r.translate(0, dh);
+        else if (w == ui_->lblYVal)
+            r.translate(dw / 2, dh);
+        else if (w == ui_->pnlScale)
+            r.translate(dw / 2, dh / 2);
+        else if (w == ui_->Label1 || w == ui_->Label2 || w == ui_->cmdCancel || w == ui_->lblBack)
+            r.translate(dw, dh);
+        w->setGeometry(r);
+    }
+    // The same part of the plate stays in the middle, as large as the new picture lets all of it show.
+    if (ui_->Picture1->size() != pictureBefore && !pictureBefore.isEmpty())
+        ui_->Picture1->SetView(ResizedView(ui_->Picture1->view(), QSizeF(ui_->Picture1->size())));
 }
 
 void DisplayWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    AddCloseShortcut(*this);
+    ui_->HlpContents->setShortcut(QKeySequence::HelpContents);
+    addAction(ui_->HlpContents);
     connect(ui_->cmdEnclose, &QPushButton::clicked, this, &DisplayWindow::Fit);
     connect(ui_->cmdZoomIn, &QPushButton::clicked, this, &DisplayWindow::ArmZoom);
     connect(ui_->cmdCalcScale, &QPushButton::clicked, this, &DisplayWindow::CalcScale);
@@ -195,8 +253,10 @@ void DisplayWindow::BuildFileMenu() {
 
 void DisplayWindow::OpeningSequence() {
     desktop_.SetBusy(true);
-    adjustSize();
-    CenterForm(*this);
+    // At the layout's size, with the controls placed in it, before the view is fitted to the picture.
+    resize(minimumSizeHint());
+    layout()->activate();
+    if (!desktop_.RestorePlace(*this, kPlace)) CenterForm(*this);
     ui_->pnlScale->hide();
     ViewScale_ = OpeningViewScale(units_);
     DeflMax_ = results_.mesh.DeflMax;
@@ -225,7 +285,9 @@ void DisplayWindow::OpeningSequence() {
     SelPoint_ = -1;
     rotation_ = Rotation{};
     zoom_ = ZoomTool{};
-    for (QLabel* label : {ui_->lblXVal, ui_->lblYVal, ui_->lblZVal}) label->setText(QStringLiteral("0"));
+    for (auto [label, axis] :
+         {std::pair{ui_->lblXVal, 'X'}, std::pair{ui_->lblYVal, 'Y'}, std::pair{ui_->lblZVal, 'Z'}})
+        ShowAngle(label, axis, 0);
 
     ApplyScale();
     Project();
@@ -346,7 +408,8 @@ void DisplayWindow::Project() {
 
 void DisplayWindow::PaintPicture(DrawingSurface& box) const {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
-    box.SetForeColor(palette().color(QPalette::WindowText));
+    // The picture is white whatever the desktop's colours: its wire frame stays black.
+    box.SetForeColor(Qt::black);
     DrawMesh(box, View_, SelPoint_, results_.mesh.fixedEdge);
     if (zoom_.Banding() && bandEnd_) box.Rect(zoom_.ZoomX0, zoom_.ZoomY0, bandEnd_->x(), bandEnd_->y());
 }
@@ -371,15 +434,29 @@ void DisplayWindow::CalcScale() {
 }
 
 void DisplayWindow::OpenScalePanel() {
+    scaleBeforePanel_ = ViewScale_;
     ui_->pnlScale->show();
     ui_->pnlScale->raise();
     ui_->sclScale->setValue(ScaleSliderPosition(ViewScale_, AsStored(SurfaceDeflMax(results_, surface_))));
-    ui_->lblScaleVal->setText(Format(ui_->sclScale->value(), "##0"));
+    ShowScaleValue(ui_->sclScale->value());
+    ui_->sclScale->setFocus(Qt::OtherFocusReason);
 }
 
 void DisplayWindow::ScaleChanged(int v) {
     SetViewScale(ScaleFromSlider(v, AsStored(SurfaceDeflMax(results_, surface_))));
-    ui_->lblScaleVal->setText(Format(v, "##0"));
+    ShowScaleValue(v);
+}
+
+void DisplayWindow::ShowScaleValue(int v) {
+    ui_->lblScaleVal->setText(Format(v, "##0") + QStringLiteral(" %"));
+    ui_->sclScale->setAccessibleDescription(ui_->lblScaleVal->text() + QLatin1Char(' ') + ui_->lblScaleNote->text());
+}
+
+// Esc: the panel goes and the magnification is the one it opened with.
+void DisplayWindow::CancelScalePanel() {
+    ui_->pnlScale->hide();
+    ViewScale_ = scaleBeforePanel_;
+    ui_->Picture1->setFocus(Qt::OtherFocusReason);
 }
 
 void DisplayWindow::CloseScalePanel() {
@@ -470,25 +547,32 @@ void DisplayWindow::ShowPoint() {
     }
 }
 
+// The angle in degrees beside its bar; a screen reader hears which one.
+void DisplayWindow::ShowAngle(QLabel* label, char axis, int v) {
+    label->setText(Format(v, "##0"));
+    label->setAccessibleName(QStringLiteral("Rotation about %1: %2 degrees").arg(QLatin1Char(axis)).arg(label->text()));
+}
+
 void DisplayWindow::RotateX(int v) {
     rotation_.RotX = RotationFromScroll(v);
-    ui_->lblXVal->setText(Format(v, "##0"));
+    ShowAngle(ui_->lblXVal, 'X', v);
     Project();
 }
 
 void DisplayWindow::RotateY(int v) {
     rotation_.RotY = RotationFromScroll(v);
-    ui_->lblYVal->setText(Format(v, "##0"));
+    ShowAngle(ui_->lblYVal, 'Y', v);
     Project();
 }
 
 void DisplayWindow::RotateZ(int v) {
     rotation_.RotZ = RotZFromScroll(v);
-    ui_->lblZVal->setText(Format(v, "##0"));
+    ShowAngle(ui_->lblZVal, 'Z', v);
     Project();
 }
 
 bool DisplayWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->clientArea && event->type() == QEvent::Resize) LayOut();
     if (event->type() != QEvent::MouseMove) return QDialog::eventFilter(watched, event);
     const auto* move = static_cast<QMouseEvent*>(event);
     if (watched == ui_->clientArea) {
@@ -506,13 +590,22 @@ bool DisplayWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Esc leaves zoom mode first; with no zoom under way it closes the window as before.
+// Esc leaves zoom mode first, then the scale panel; with neither under way it closes the window as before.
 void DisplayWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && zoom_.ZoomArmed) {
         CancelZoom();
         return;
     }
+    if (event->key() == Qt::Key_Escape && ui_->pnlScale->isVisible()) {
+        CancelScalePanel();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+void DisplayWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    QDialog::hideEvent(event);
 }
 
 void DisplayWindow::changeEvent(QEvent* event) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QPointF>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
 #include <optional>
@@ -14,6 +18,7 @@
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
+class QLabel;
 namespace Ui {
 class DisplayWindow;
 }
@@ -52,9 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildForm();
+    void NameControls();  // for screen readers
+    void LayOut();        // the controls for the client area's size
     void WireControls();
     void BuildFileMenu();
     void OpeningSequence();
@@ -75,7 +83,9 @@ private:
     void SetViewScale(double scale);
     void OpenScalePanel();  // "&Set Scale"
     void ScaleChanged(int v);
-    void CloseScalePanel();  // cmdOK
+    void CloseScalePanel();   // cmdOK
+    void CancelScalePanel();  // Esc
+    void ShowScaleValue(int v);
     void ArmZoom();
     void CancelZoom();      // Esc
     void DropZoomCorner();  // the view turned or was refitted
@@ -83,6 +93,7 @@ private:
     void PictureMouseMove(MouseButtons buttons, ShiftKeys shift, double x, double y);
     void ZoomCorner(double x, double y);  // a left click: records or completes the zoom rectangle
     void QueryPoint(double x, double y);
+    void ShowAngle(QLabel* label, char axis, int v);
     void RotateX(int v);
     void RotateY(int v);
     void RotateZ(int v);
@@ -110,6 +121,9 @@ private:
     int SelPoint_ = -1;
     ZoomTool zoom_;
     std::optional<QPointF> bandEnd_;  // pointer position the rubber band follows, view units
+    float scaleBeforePanel_ = 0;      // the magnification "&Set Scale" opened with
+    QSize designClient_;              // the client area as laid out, the smallest it gets
+    QList<QPair<QWidget*, QRect>> designPlaces_;
 };
 
 }  // namespace orbex

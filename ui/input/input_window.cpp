@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
 #include <QStyle>
@@ -17,13 +18,14 @@
 #include "ui/input/plate_sketch.h"
 #include "ui/input/program_icon.h"
 #include "ui_input_window.h"
+#include "ui/shell/colours.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
 namespace {
 
-const QColor kBackground(192, 192, 192);
+const QString kPlace = QStringLiteral("input");
 
 QString FromModel(const std::string& text) { return QString::fromStdString(text); }
 std::string ToModel(const QLineEdit* box) { return box->text().toStdString(); }
@@ -87,20 +89,16 @@ void InputWindow::BuildControls() {
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
 
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kBackground);
-    // Greyed-out captions must stay legible on the grey background.
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    UsePanelColour(*this);
 
     // The client area holds the panels (7455 x 5415 twips) below the menu bar, and never changes.
     ui_->centralwidget->setFixedSize(ui_->pnlLoadType->width(), ui_->pnlCalc->geometry().bottom() + 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();  // the fixed size is needed before the window centres itself
 
-    ui_->Picture1->setFocusPolicy(Qt::StrongFocus);
+    // The sketch takes no keys: a Tab stop on it would be one the user cannot see.
+    ui_->Picture1->setFocusPolicy(Qt::NoFocus);
+    ui_->Picture1->setAccessibleName(QStringLiteral("Plate sketch"));
     // The sketch shows the load acting the way the load box's number says, as it is typed.
     ui_->Picture1->SetDraw([this](DrawingSurface& box) {
         PlateState shown = plate_;
@@ -114,6 +112,11 @@ void InputWindow::BuildControls() {
                 ui_->optMom,           ui_->optSlope,        ui_->optVertDeformation, ui_->optCentralPress,
                 ui_->optEccentricPress};
     boxes_ = {ui_->txtOD, ui_->txtID, ui_->txtThick, ui_->txtE, ui_->txtv, ui_->txtro, ui_->txtLoad, ui_->txtpVal};
+    // Each box's label is its buddy; the name a screen reader says adds what the symbol stands for.
+    const std::pair<QLabel*, QLineEdit*> buddies[] = {
+        {ui_->lblOD, ui_->txtOD}, {ui_->lblID, ui_->txtID}, {ui_->lblThick, ui_->txtThick}, {ui_->lblE, ui_->txtE},
+        {ui_->lblv, ui_->txtv},   {ui_->lblro, ui_->txtro}, {ui_->lblLoad, ui_->txtLoad},   {ui_->lblp, ui_->txtpVal}};
+    for (const auto& [label, box] : buddies) label->setBuddy(box);
     eBox_ = ui_->txtE->geometry();
     eLabel_ = ui_->lblE->geometry();
     vBox_ = ui_->txtv->geometry();
@@ -170,6 +173,7 @@ void InputWindow::WireCommands() {
             materialId_.clear();
             ShowMaterialCheck();
         });
+    ui_->Hlpcontents->setShortcut(QKeySequence::HelpContents);
     connect(ui_->Hlpcontents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
     connect(ui_->SearchHelp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
     connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
@@ -196,10 +200,12 @@ void InputWindow::WireFile() {
     connect(ui_->File, &QMenu::aboutToShow, this, &InputWindow::ShowRecentFiles);
     ShowRecentFiles();
 
-    // Typing is a change; Calculate's rewrite of the boxes is not (setText sends no textEdited).
-    for (QLineEdit* box : boxes_) {
-        connect(box, &QLineEdit::textEdited, this, &InputWindow::MarkModified);
-        box->installEventFilter(this);
+    // Typing is a change; Calculate's rewrite of the boxes is not (setText sends no textEdited). What is
+    // typed is what a save writes.
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        connect(boxes_[i], &QLineEdit::textEdited, this, &InputWindow::MarkModified);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i] { rewritten_[i].active = false; });
+        boxes_[i]->installEventFilter(this);
     }
     setAcceptDrops(true);
 }
@@ -211,7 +217,9 @@ void InputWindow::StartUp() {
     ShowSelection();
     SetTexts(StartTexts(units()));
     ShowCaption();
-    CenterForm(*this);
+    if (!desktop_.RestorePlace(*this, kPlace)) CenterForm(*this);
+    // Typing starts in the first box.
+    ui_->txtOD->setFocus(Qt::OtherFocusReason);
 }
 
 void InputWindow::TakeUnits(UnitSystem units) {
@@ -247,6 +255,30 @@ void InputWindow::ShowUnits() {
     ui_->lblE->setGeometry(eLabel_.translated(-grow, 0));
     ui_->txtv->setGeometry(vBox_.translated(-grow, 0));
     ui_->lblv->setGeometry(vLabel_.translated(-grow, 0));
+    ShowAccessibleNames();
+}
+
+// "a, outer radius, in": the symbol, what it stands for and the unit, as the window shows them.
+void InputWindow::ShowAccessibleNames() {
+    const auto name = [](const QLabel* label, const QString& meaning, const QLabel* unit) {
+        QString symbol = label->text();
+        symbol.remove(QStringLiteral(" =")).remove(QLatin1Char('='));
+        QString text = symbol.trimmed() + QStringLiteral(", ") + meaning;
+        if (unit && !unit->text().isEmpty()) text += QStringLiteral(", ") + unit->text();
+        return text;
+    };
+    ui_->txtOD->setAccessibleName(name(ui_->lblOD, QStringLiteral("outer radius"), ui_->lblODUnit));
+    ui_->txtID->setAccessibleName(name(ui_->lblID, QStringLiteral("inner radius"), ui_->lblIDUnit));
+    ui_->txtThick->setAccessibleName(QStringLiteral("t, thickness, ") + ui_->lblThickUnit->text());
+    ui_->txtE->setAccessibleName(name(ui_->lblE, QStringLiteral("Young's modulus"), ui_->lblEUnits));
+    ui_->txtv->setAccessibleName(name(ui_->lblv, QStringLiteral("Poisson's ratio"), nullptr));
+    ui_->txtro->setAccessibleName(name(ui_->lblro, QStringLiteral("load radius"), ui_->lblroUnit));
+    ui_->txtpVal->setAccessibleName(
+        name(ui_->lblp, QStringLiteral("distance of the load from the centre"), ui_->lblpUnits));
+    QString load = QStringLiteral("load");
+    for (int i = static_cast<int>(Option::LineLoad); i < kOptionCount; ++i)
+        if (options_[i]->isChecked()) load = options_[i]->text().toLower();
+    ui_->txtLoad->setAccessibleName(name(ui_->lblLoad, load, ui_->lblLoadUnit));
 }
 
 // The same plate in the other units: the texts change, the plate does not, so the file is not modified.
@@ -293,6 +325,7 @@ void InputWindow::ShowSelection() {
     ui_->lblLoad->setText(FromModel(load.caption));
     ui_->lblLoad->setFont(UiFont(FromModel(load.fontName), load.fontSize, true));
     ui_->lblLoadUnit->setText(FromModel(load.unit));
+    ShowAccessibleNames();
 }
 
 InputTexts InputWindow::Texts() const {
@@ -327,19 +360,56 @@ void InputWindow::SetTexts(const InputTexts& t) {
 void InputWindow::Calculate() {
     desktop_.SetBusy(true);
     InputTexts texts = Texts();
+    const InputTexts before = texts;
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
     const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
     SetTexts(texts);
+    for (std::size_t i = 0; i < kBoxWords.size(); ++i) {  // in the order of boxes_
+        const std::string &was = before.*kBoxWords[i].text, &now = texts.*kBoxWords[i].text;
+        Rewritten& r = rewritten_[i];
+        if (now == was) continue;
+        // A box rewritten again keeps the text first typed.
+        if (!(r.active && was == r.shown)) r.typed = was;
+        r.shown = now;
+        r.active = true;
+    }
     const DesignInputs design = plate_.design;
     switch (result.outcome) {
         case CalcOutcome::Rejected: break;
-        case CalcOutcome::OpenResults: desktop_.OpenResults(plate_, *result.radial, units()); break;
-        case CalcOutcome::OpenDisplay: desktop_.OpenDisplay(plate_, *result.mesh, units()); break;
+        case CalcOutcome::OpenResults:
+            SetInputEnabled(false);
+            desktop_.OpenResults(plate_, *result.radial, units());
+            SetInputEnabled(true);
+            break;
+        case CalcOutcome::OpenDisplay:
+            SetInputEnabled(false);
+            desktop_.OpenDisplay(plate_, *result.mesh, units());
+            SetInputEnabled(true);
+            break;
     }
     // The design window edits the design inputs, which the plate file keeps.
     if (plate_.design != design) MarkModified();
     // The result window restores the pointer itself; this covers a window that returned early.
     desktop_.SetBusy(false);
+}
+
+InputTexts InputWindow::TypedTexts() const {
+    InputTexts t = Texts();
+    for (std::size_t i = 0; i < kBoxWords.size(); ++i) {
+        std::string& text = t.*kBoxWords[i].text;
+        if (rewritten_[i].active && text == rewritten_[i].shown) text = rewritten_[i].typed;
+    }
+    return t;
+}
+
+// A result window is modal over this one: the controls show that they take nothing until it closes, and
+// the focus goes back where it was.
+void InputWindow::SetInputEnabled(bool enabled) {
+    if (!enabled) focusBeforeResults_ = focusWidget();
+    ui_->centralwidget->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+    setAcceptDrops(enabled);
+    if (enabled && focusBeforeResults_) focusBeforeResults_->setFocus(Qt::OtherFocusReason);
 }
 
 void InputWindow::SetMaterials(MaterialTable table) {
@@ -454,9 +524,9 @@ void InputWindow::ShowRecentFiles() {
     recentSeparator_->setVisible(!files.isEmpty());
 }
 
+// The plate file's folder: the dialogs start there unless one of their kind was used elsewhere since.
 QString InputWindow::StartFolder() const {
-    const QString file = filePath_.isEmpty() ? recent_.Files().value(0) : filePath_;
-    return file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
+    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath();
 }
 
 bool InputWindow::MayDiscardChanges() {
@@ -480,6 +550,7 @@ void InputWindow::NewPlate() {
     ShowMaterialCheck();
     filePath_.clear();
     kept_ = {};
+    rewritten_ = {};
     modified_ = false;
     ShowCaption();
 }
@@ -513,6 +584,7 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     materialId_ = file.material;
     ShowMaterialCheck();
     kept_ = file.kept;
+    rewritten_ = {};
     filePath_ = QFileInfo(path).absoluteFilePath();
     modified_ = false;
     recent_.Add(filePath_);
@@ -530,7 +602,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
-    if (const auto error = SavePlateFile(path, DescribePlate(plate_, Texts(), kept_, units(), materialId_))) {
+    if (const auto error = SavePlateFile(path, DescribePlate(plate_, TypedTexts(), kept_, units(), materialId_))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;
     }
@@ -580,6 +652,7 @@ void InputWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     desktop_.Help(HelpCommand::Quit);
+    desktop_.KeepPlace(*this, kPlace);
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -91,6 +92,8 @@ private:
     void ShowSelection();
     // The unit labels and the Units menu, for the system the boxes are in.
     void ShowUnits();
+    void ShowAccessibleNames();  // of the boxes, from their labels and units
+    void SetInputEnabled(bool enabled);
     // The boxes now hold a plate in units, as typed there.
     void TakeUnits(UnitSystem units);
     // Runs a selection change and marks the plate modified when the selection is not what it was.
@@ -140,6 +143,16 @@ private:
     QString filePath_;                     // the plate file shown, or empty
     QJsonObject kept_;                     // the file as read, for the keys this version does not know
     bool modified_ = false;
+    // Calculate rewrites the boxes for display; a save writes them as typed. Per box (in the order of
+    // boxes_), the text Calculate showed and the one it replaced, until the box is typed in.
+    struct Rewritten {
+        std::string typed, shown;
+        bool active = false;
+    };
+    std::array<Rewritten, 8> rewritten_{};
+    // The boxes as the user typed them: where a box still shows Calculate's rewrite, the text before it.
+    InputTexts TypedTexts() const;
+    QPointer<QWidget> focusBeforeResults_;
 };
 
 }  // namespace orbex

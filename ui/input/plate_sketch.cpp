@@ -110,6 +110,7 @@ void DrawSketch(DrawingSurface& box, const PlateState& s) {
         case DEFORMATION: DrawDeformation(box, sense); break;
         case CENTRAL: DrawCentralLoad(box, sense); break;
         case ECCENTRIC: DrawEccentricLoad(box, sense); break;
+        case THERMAL: break;  // no load symbol: it acts through the thickness, at no circle
     }
 }
 

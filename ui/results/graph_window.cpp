@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +58,8 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
     picture_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     picture_->SetDraw([this](DrawingSurface& box) { Draw(box); });
     picture_->installEventFilter(this);
+    picture_->setAccessibleName(windowTitle());
+    picture_->setAccessibleDescription(QStringLiteral("A click moves the results window's read-out cursor there"));
     layout->addWidget(picture_, 1);
     readout_ = new QLabel(this);
     readout_->setObjectName(QStringLiteral("lblHover"));
@@ -78,7 +81,7 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
     file->addSeparator();
     QAction* close = file->addAction(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("FileClose"));
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
     addActions({save, close});
 
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
@@ -100,6 +103,9 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
             emit ExactSolutionRequested(on);
         });
     }
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { desktop_.Help(HelpCommand::Contents); });
 
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(save, &QAction::triggered, this, [this] {

@@ -161,6 +161,9 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             Label(box, xro + 100, 100, QStringLiteral("q"));
             break;
         case ECCENTRIC: break;  // shown by the plate display window, never here
+        case THERMAL:           // over the whole plate, at no circle: its name over the middle of the plate line
+            Label(box, (kGraphLeft + kGraphRight) / 2, 100, QStringLiteral("ΔT"));
+            break;
     }
 }
 

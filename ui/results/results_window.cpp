@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "ui/results/readout_text.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui_results_window.h"
+#include "ui/shell/colours.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/window_routines.h"
@@ -49,7 +51,8 @@ Described DescriptionOf(Quantity q) {
     return {"shear force", Dimension::LineLoad};
 }
 
-const QColor kUnderstated(160, 0, 0);
+const QColor kUnderstated(160, 0, 0), kNavy(0, 0, 128), kPlaceGrey(64, 64, 64), kCheckFailed(192, 0, 0);
+const QString kPlace = QStringLiteral("results");
 
 // Three small graphs crossed by the red read-out cursor.
 QIcon ResultsIcon() {
@@ -104,25 +107,17 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
-    for (QLabel* desc : {ui_->lblyDesc, ui_->lblThetaDesc, ui_->lblMrDesc, ui_->lblMtDesc, ui_->lblQDesc}) {
-        QPalette pal = desc->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        desc->setPalette(pal);
-    }
-    for (QLabel* at : {ui_->lblymaxAt, ui_->lblyminAt, ui_->lblThetamaxAt, ui_->lblThetaminAt}) {
-        QPalette pal = at->palette();
-        pal.setColor(QPalette::WindowText, QColor(64, 64, 64));
-        at->setPalette(pal);
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlOut), static_cast<QWidget*>(ui_->pnlButtons)})
+        UsePanelColour(*panel);
+    for (QLabel* desc : {ui_->lblyDesc, ui_->lblThetaDesc, ui_->lblMrDesc, ui_->lblMtDesc, ui_->lblQDesc})
+        SetTextColour(*desc, kNavy);
+    for (QLabel* at : {ui_->lblymaxAt, ui_->lblyminAt, ui_->lblThetamaxAt, ui_->lblThetaminAt, ui_->lblMrmaxAt,
+                       ui_->lblMrminAt, ui_->lblMtmaxAt, ui_->lblMtminAt, ui_->lblQmaxAt, ui_->lblQminAt}) {
+        SetTextColour(*at, kPlaceGrey);
         at->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     }
     ui_->lblExact->setWordWrap(true);
     if (results_.exact) exactLines_.emplace(plate_);
-    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlOut), static_cast<QWidget*>(ui_->pnlButtons)}) {
-        QPalette pal = panel->palette();
-        pal.setColor(QPalette::Window, QColor(192, 192, 192));
-        panel->setPalette(pal);
-        panel->setAutoFillBackground(true);
-    }
     auto* barStyle = new ShortThumbStyle;
     barStyle->setParent(this);  // outlives the bar, which the window's panels own
     ui_->sclr->setStyle(barStyle);
@@ -217,7 +212,7 @@ void ResultsWindow::ShowUnits() {
          {ui_->lblMrmaxUnit, ui_->lblMrUnit, ui_->lblMrminUnit, ui_->lblMtmaxUnit, ui_->lblMtUnit, ui_->lblMtminUnit})
         unit->resize(unit->width() + grow, unit->height());
     const int room =
-        ui_->pnlOut->width() - std::max(ui_->lblMrDesc->geometry().right(), ui_->lblMtDesc->geometry().right()) - 1;
+        ui_->lblMrmaxAt->x() - std::max(ui_->lblMrDesc->geometry().right(), ui_->lblMtDesc->geometry().right()) - 1;
     for (QLabel* desc : {ui_->lblMrDesc, ui_->lblMtDesc}) desc->move(desc->x() + std::max(grow, room), desc->y());
 }
 
@@ -228,10 +223,7 @@ void ResultsWindow::BuildHeader() {
     header->setObjectName(QStringLiteral("lblPlate"));
     header->setContentsMargins(8, 3, 8, 3);
     header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    header->setPalette(pal);
-    header->setAutoFillBackground(true);
+    UsePanelColour(*header);
     const QString line = PlateHeader(plate_, units_);
     const int room = ui_->client->minimumWidth() - 16;
     // SI lines run longer (254.0 mm against 10.0 in): a second size smaller keeps them whole.
@@ -276,6 +268,20 @@ void ResultsWindow::WireControls() {
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, ui_->cmdCancel, &QPushButton::click);
+    AddCloseShortcut(*this);
+
+    const std::pair<PictureBox*, const char*> named[] = {{ui_->picPlate, "Load diagram"},
+                                                         {ui_->picY, "Deflection graph"},
+                                                         {ui_->picTheta, "Slope graph"},
+                                                         {ui_->picMr, "Radial bending moment graph"},
+                                                         {ui_->picMt, "Tangential bending moment graph"},
+                                                         {ui_->picQ, "Shear force graph"}};
+    for (const auto& [box, name] : named) {
+        box->setAccessibleName(QString::fromLatin1(name));
+        box->setAccessibleDescription(QStringLiteral("A click moves the read-out cursor there"));
+    }
+    ui_->lblrval->setAccessibleName(QStringLiteral("r, cursor radius, ") + Unit(Dimension::Length));
+    ui_->sclr->setAccessibleName(QStringLiteral("Cursor radius, percent of a"));
 }
 
 void ResultsWindow::WireGraphWindows() {
@@ -321,11 +327,14 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ResultsWindow::Load() {
     desktop_.SetBusy(true);
-    // Beside the input window, so that the plate's description stays in view.
-    if (parentWidget() && parentWidget()->isVisible())
-        PlaceBeside(*this, *parentWidget());
-    else
-        CenterForm(*this);
+    // Where the user left the last one; else beside the input window, so that the plate's description
+    // stays in view.
+    if (!desktop_.RestorePlace(*this, kPlace)) {
+        if (parentWidget() && parentWidget()->isVisible())
+            PlaceBeside(*this, *parentWidget());
+        else
+            CenterForm(*this);
+    }
     // One sample set serves both the extremes and the curves, so the two cannot disagree.
     ShowExtremes();
     curves_ = ComputeCurves(shown().samples, shown().extremes);
@@ -381,8 +390,8 @@ QString ResultsWindow::Place(double r) const {
     return FourDigits(plate_.PlateType == SOLID && r <= SampleRadius(plate_, 1) ? 0 : r, 0);
 }
 
-// The largest and smallest values over the whole plate and where they are; the graphs keep the samples'
-// scales. y and theta have room for the place beside their units; every box says it on hovering.
+// The largest and smallest values over the whole plate and where they are, in a column of their own; the
+// graphs keep the samples' scales. Every box says it whole on hovering, and to a screen reader.
 void ResultsWindow::ShowExtremes() {
     const TrueExtremes& e = shown().trueExtremes;
     const struct Row {
@@ -394,26 +403,26 @@ void ResultsWindow::ShowExtremes() {
         {Quantity::y, ui_->lblymin, ui_->lblyMinVal, ui_->lblyminUnit, ui_->lblyminAt, false},
         {Quantity::theta, ui_->lblThetamax, ui_->lblThetamaxVal, ui_->lblThetamaxUnit, ui_->lblThetamaxAt, true},
         {Quantity::theta, ui_->lblThetamin, ui_->lblThetaminVal, ui_->lblThetaminUnit, ui_->lblThetaminAt, false},
-        {Quantity::Mr, ui_->lblMrMax, ui_->lblMrmaxVal, ui_->lblMrmaxUnit, nullptr, true},
-        {Quantity::Mr, ui_->lblMrmin, ui_->lblMrminval, ui_->lblMrminUnit, nullptr, false},
-        {Quantity::Mt, ui_->lblMtmax, ui_->lblMtmaxVal, ui_->lblMtmaxUnit, nullptr, true},
-        {Quantity::Mt, ui_->lblMtmin, ui_->lblMtminVal, ui_->lblMtminUnit, nullptr, false},
-        {Quantity::Q, ui_->lblQmax, ui_->lblQmaxVal, ui_->lblQmaxUnit, nullptr, true},
-        {Quantity::Q, ui_->lblQmin, ui_->lblQminVal, ui_->lblQminUnit, nullptr, false},
+        {Quantity::Mr, ui_->lblMrMax, ui_->lblMrmaxVal, ui_->lblMrmaxUnit, ui_->lblMrmaxAt, true},
+        {Quantity::Mr, ui_->lblMrmin, ui_->lblMrminval, ui_->lblMrminUnit, ui_->lblMrminAt, false},
+        {Quantity::Mt, ui_->lblMtmax, ui_->lblMtmaxVal, ui_->lblMtmaxUnit, ui_->lblMtmaxAt, true},
+        {Quantity::Mt, ui_->lblMtmin, ui_->lblMtminVal, ui_->lblMtminUnit, ui_->lblMtminAt, false},
+        {Quantity::Q, ui_->lblQmax, ui_->lblQmaxVal, ui_->lblQmaxUnit, ui_->lblQmaxAt, true},
+        {Quantity::Q, ui_->lblQmin, ui_->lblQminVal, ui_->lblQminUnit, ui_->lblQminAt, false},
     };
     for (const Row& row : rows) {
         const TrueRange& range = TrueRangeOf(e, row.q);
         const double v = row.largest ? range.Max : range.Min, r = row.largest ? range.rMax : range.rMin;
         const double scale = ScaleOf(range);
         row.value->setText(ValueText(v, row.q));
-        if (row.at) row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
+        row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
         const Described d = DescriptionOf(row.q);
         const QString tip =
             QStringLiteral("%1 %2 over the plate: %3 %4 at r = %5 %6")
                 .arg(row.largest ? QStringLiteral("Largest") : QStringLiteral("Smallest"), QString::fromLatin1(d.name),
                      FourDigits(v, scale), Unit(d.unit), Place(r), Unit(Dimension::Length));
-        for (QLabel* label : {row.caption, row.value, row.unit, row.at})
-            if (label) label->setToolTip(tip);
+        for (QLabel* label : {row.caption, row.value, row.unit, row.at}) label->setToolTip(tip);
+        row.value->setAccessibleName(tip);
     }
 }
 
@@ -441,15 +450,13 @@ void ResultsWindow::ShowExactLine() {
         figure("largest moment", LargestMoment(exact), LargestMoment(classical), Dimension::Moment));
     const bool under = Understates(LargestMagnitude(classical.y).value, LargestMagnitude(exact.y).value) ||
                        Understates(LargestMoment(classical).value, LargestMoment(exact).value);
-    QPalette pal = ui_->lblExact->palette();
-    pal.setColor(QPalette::WindowText, under ? kUnderstated : palette().color(QPalette::WindowText));
-    ui_->lblExact->setPalette(pal);
+    SetTextColour(*ui_->lblExact, under ? kUnderstated : palette().color(QPalette::WindowText));
 }
 
 void ResultsWindow::ShowShearGraph(bool visible) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->picQ, ui_->lblQ, ui_->lblQVal, ui_->lblQUnit, ui_->lblQmax,
                                                       ui_->lblQmin, ui_->lblQmaxVal, ui_->lblQminVal, ui_->lblQmaxUnit,
-                                                      ui_->lblQminUnit, ui_->lblQDesc})
+                                                      ui_->lblQminUnit, ui_->lblQDesc, ui_->lblQmaxAt, ui_->lblQminAt})
         w->setVisible(visible);
 }
 
@@ -463,9 +470,7 @@ void ResultsWindow::CheckDeflection() {
 void ResultsWindow::ShowCheck() {
     ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
     if (!CheckWarningDue(check_)) return;
-    QPalette pal = ui_->lblCheck->palette();
-    pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    ui_->lblCheck->setPalette(pal);
+    SetTextColour(*ui_->lblCheck, kCheckFailed);
     desktop_.ShowMessage(MessageLevel::Warning,
                          QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
@@ -502,6 +507,14 @@ void ResultsWindow::ShowReadOut() {
     ui_->lblMrVal->setText(ValueText(p.Mr, Quantity::Mr));
     ui_->lblMtVal->setText(ValueText(p.Mt, Quantity::Mt));
     ui_->lblQVal->setText(ValueText(p.Q, Quantity::Q));
+    const QString at = QStringLiteral(" at r = %1 %2").arg(FourDigits(p.r, 0), Unit(Dimension::Length));
+    for (auto [label, q] : {std::pair{ui_->lblyVal, Quantity::y}, std::pair{ui_->lblThetaVal, Quantity::theta},
+                            std::pair{ui_->lblMrVal, Quantity::Mr}, std::pair{ui_->lblMtVal, Quantity::Mt},
+                            std::pair{ui_->lblQVal, Quantity::Q}}) {
+        const Described d = DescriptionOf(q);
+        label->setAccessibleName(
+            QStringLiteral("%1%2: %3 %4").arg(QString::fromLatin1(d.name), at, label->text(), Unit(d.unit)));
+    }
     for (GraphWindow* graph : graphs_)
         if (graph) graph->SetCursorRadius(cursorR_);
 }
@@ -546,6 +559,11 @@ void ResultsWindow::ScrollChanged(int value) {
         ui_->sclr->setValue(static_cast<int>(std::lround(plate_.b / plate_.a * 100)));
     }
     MoveCursor(XOfRadius(plate_, r));
+}
+
+void ResultsWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    QDialog::hideEvent(event);
 }
 
 void ResultsWindow::changeEvent(QEvent* event) {

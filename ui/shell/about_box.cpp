@@ -89,6 +89,7 @@ void AboutBox::BuildControls() {
     ui_->Picture2->SetBackground(Qt::black);
     ui_->Picture2->SetDraw([this](DrawingSurface& box) { DrawPicture2(box); });
     ui_->Command1->setFocus();
+    ui_->Image1->setAccessibleName(QStringLiteral("Maker's logo"));
 }
 
 // The blocks are printed whenever the pictures paint, so the first activation already shows both.
@@ -97,6 +98,11 @@ void AboutBox::Load() {
     productName_ = QStringLiteral("Orbex");
     subtitle_ = QStringLiteral("Round Plate Design");
     version_ = QString::fromLatin1(kVersion);
+    // What the pictures print, for a screen reader.
+    ui_->Picture1->setAccessibleName(QStringLiteral("Kestrel Engineering, P.C, ") +
+                                     MakerContactLines().join(QStringLiteral(", ")));
+    ui_->Picture2->setAccessibleName(productName_ + QStringLiteral(", ") + subtitle_ + QStringLiteral(", version ") +
+                                     version_);
 }
 
 }  // namespace orbex

@@ -17,6 +17,7 @@
 #include "model/units.h"
 
 class QPrinter;
+class QWidget;
 
 namespace orbex {
 
@@ -81,13 +82,27 @@ public:
     // The thickness the design window found, for the input window's thickness box.
     virtual void UseThickness(float t) { static_cast<void>(t); }
 
+    // Puts the window where the user last left one of its kind ("input", "results", ...): false when there
+    // is no such place on a screen now, and the window then places itself as it always has.
+    virtual bool RestorePlace(QWidget& window, const QString& kind) {
+        static_cast<void>(window);
+        static_cast<void>(kind);
+        return false;
+    }
+    // Where the user leaves the window, for the next one of its kind.
+    virtual void KeepPlace(const QWidget& window, const QString& kind) {
+        static_cast<void>(window);
+        static_cast<void>(kind);
+    }
+
     // Save, Discard or Cancel for the unsaved changes of the plate called name. A desktop that cannot
     // ask answers Cancel, and the file dialogs below answer as cancelled, so that nothing is lost.
     virtual SaveChoice AskSaveChanges(const QString& name) {
         static_cast<void>(name);
         return SaveChoice::Cancel;
     }
-    // The plate file to open, starting in folder; empty when cancelled.
+    // The plate file to open; folder is the plate file's on show, or empty. Empty when cancelled. The file
+    // dialogs start in the folder last used for their kind, else the plate file's, else Documents.
     virtual QString AskOpenPath(const QString& folder) {
         static_cast<void>(folder);
         return {};

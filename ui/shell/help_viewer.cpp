@@ -5,11 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 
+#include "ui/shell/colours.h"
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
@@ -24,7 +28,7 @@ namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
 const QString kGeometryKey = QStringLiteral("help/geometry");
-constexpr int kNarrowestBeside = 360;  // px; a help window narrowed to stand beside its opener stays readable
+constexpr int kReadableTopic = 300;  // px; a help window narrowed to stand beside its opener keeps its topic readable
 
 QListWidget* NamedList(const char* name, QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -45,11 +49,18 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
 
     helpTabs = new QTabWidget(this);
     helpTabs->setObjectName(QStringLiteral("helpTabs"));
+    helpTabs->setAccessibleName(QStringLiteral("Contents and index"));
     BuildContents();
     BuildIndex();
 
     helpTopic = new QTextBrowser(this);
     helpTopic->setObjectName(QStringLiteral("helpTopic"));
+    helpTopic->setAccessibleName(QStringLiteral("Topic"));
+    // Links must read on the topic's background, whatever blue the desktop gives them.
+    const QPalette colours = helpTopic->palette();
+    helpTopic->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }")
+            .arg(Legible(colours.color(QPalette::Link), colours.color(QPalette::Base)).name()));
     helpTopic->setOpenLinks(false);
     connect(helpTopic, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
 
@@ -58,12 +69,38 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
     splitter->addWidget(helpTabs);
     splitter->addWidget(helpTopic);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 530});
+    splitter->setCollapsible(0, false);
+    splitter->setSizes({std::max(250, helpTabs->minimumSizeHint().width()), 530});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
     resize(800, 560);
     helpTopic->setHtml(file_.ContentsHtml());  // until a topic is chosen
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    AddCloseShortcut(*this);
+    // F1 here is help on the help.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] {
+        const int usingHelp = file_.FindTopic(QStringLiteral("USING HELP"));
+        if (usingHelp >= 0)
+            ShowTopic(usingHelp);
+        else
+            ShowContents();
+    });
+}
+
+// The contents list is as wide as its longest title, with room for the scroll bar a low window gives it.
+void HelpWindow::FitContentsWidth() {
+    int widest = 0;
+    for (int i = 0; i < helpContents->count(); ++i)
+        widest = std::max(widest, helpContents->fontMetrics().horizontalAdvance(helpContents->item(i)->text()));
+    const QStyle* style = helpContents->style();
+    const int margins = 2 * helpContents->frameWidth() +
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, helpContents) +
+                        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, helpContents) + 1) + 4;
+    helpContents->setMinimumWidth(widest + margins);
 }
 
 void HelpWindow::BuildContents() {
@@ -77,6 +114,8 @@ void HelpWindow::BuildContents() {
     connect(helpContents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ShowTopic(item->data(kTopicRole).toInt()); });
     helpTabs->addTab(helpContents, QStringLiteral("&Contents"));
+    helpContents->setAccessibleName(QStringLiteral("Contents"));
+    FitContentsWidth();
 }
 
 void HelpWindow::BuildIndex() {
@@ -88,6 +127,8 @@ void HelpWindow::BuildIndex() {
     helpKeywordTopics->setMaximumHeight(110);
     helpDisplay = new QPushButton(QStringLiteral("&Display"), page);
     helpDisplay->setObjectName(QStringLiteral("helpDisplay"));
+    helpKeywords->setAccessibleName(QStringLiteral("Keywords"));
+    helpKeywordTopics->setAccessibleName(QStringLiteral("Topics found"));
 
     auto* prompt = new QLabel(QStringLiteral("Type the first letters of the word you are looking for:"), page);
     prompt->setWordWrap(true);
@@ -191,11 +232,17 @@ void HelpViewer::Place(HelpWindow& w, const QWidget* opener) const {
     const QRect around = opener->frameGeometry();
     const int frame = around.width() - opener->width();  // the help window's frame will be alike
     const int room = std::max(area.right() - around.right(), around.left() - area.left()) - frame;
-    if (w.width() > room && room >= kNarrowestBeside) {
-        w.resize(room, w.height());
-        // The topic keeps two thirds of the narrower window; the lists would otherwise keep all they had.
-        if (auto* splitter = w.findChild<QSplitter*>(QStringLiteral("helpSplitter")))
-            splitter->setSizes({room / 3, room - room / 3});
+    // The contents keep the width of their longest title and the topic gets the rest, no narrower than
+    // reads well: where the room beside is less, the help covers as little of the opener as that allows.
+    auto* contents = w.findChild<QWidget*>(QStringLiteral("helpTabs"));
+    auto* splitter = w.findChild<QSplitter*>(QStringLiteral("helpSplitter"));
+    if (w.width() > room && contents && splitter) {
+        const int lists = contents->minimumSizeHint().width();
+        const QMargins margins = w.layout()->contentsMargins();
+        const int chrome = margins.left() + margins.right() + splitter->handleWidth();
+        const int width = std::min(w.width(), std::max(room, lists + kReadableTopic + chrome));
+        w.resize(width, w.height());
+        splitter->setSizes({lists, width - chrome - lists});
     }
     PlaceBeside(w, *opener);
 }

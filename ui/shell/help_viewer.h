@@ -44,6 +44,7 @@ protected:
 
 private:
     void BuildContents();
+    void FitContentsWidth();
     void BuildIndex();
     void FilterKeywords(const QString& key);
     void OpenLink(const QUrl& url);

@@ -46,6 +46,10 @@ public:
 
     // Paints into an image of the widget's size, as the screen would show it.
     QImage Render() const;
+    // Draws what the box shows onto another surface, whose view the caller has set.
+    void DrawOn(DrawingSurface& surface) const {
+        if (draw_) draw_(surface);
+    }
 
 signals:
     void MouseDown(MouseButtons button, ShiftKeys shift, double x, double y);

@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
@@ -18,7 +20,8 @@ const QString kPlateFilter = QStringLiteral("Orbex plates (*.orbex);;All files (
 
 }  // namespace
 
-QtDesktop::QtDesktop(QSettings* settings) : help_(std::make_unique<HelpViewer>(*this, settings)) {}
+QtDesktop::QtDesktop(QSettings* settings)
+    : places_(settings), folders_(settings), help_(std::make_unique<HelpViewer>(*this, settings)) {}
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::SetOpeners(ResultsOpener results, DisplayOpener display) {
@@ -61,6 +64,8 @@ void QtDesktop::ShowAbout() {
     if (!about_) {
         about_ = new AboutBox();
         about_->setAttribute(Qt::WA_DeleteOnClose);
+        auto* help = new QShortcut(QKeySequence::HelpContents, about_);
+        QObject::connect(help, &QShortcut::activated, about_, [this] { Help(HelpCommand::Contents); });
     }
     about_->show();
     about_->raise();
@@ -125,15 +130,21 @@ SaveChoice QtDesktop::AskSaveChanges(const QString& name) {
 }
 
 QString QtDesktop::AskOpenPath(const QString& folder) {
-    return QFileDialog::getOpenFileName(main_, QStringLiteral("Open Plate"), folder, kPlateFilter);
+    const QString path = QFileDialog::getOpenFileName(main_, QStringLiteral("Open Plate"),
+                                                      folders_.StartFolder(FolderKind::Plate, folder), kPlateFilter);
+    folders_.Remember(FolderKind::Plate, path);
+    return path;
 }
 
 QString QtDesktop::AskSavePath(const QString& suggested) {
-    QFileDialog dialog(main_, QStringLiteral("Save Plate As"), suggested, kPlateFilter);
+    const QString start = folders_.StartPath(FolderKind::Plate, suggested);
+    QFileDialog dialog(main_, QStringLiteral("Save Plate As"), start, kPlateFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("orbex"));
-    dialog.selectFile(suggested);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    dialog.selectFile(start);
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    folders_.Remember(FolderKind::Plate, path);
+    return path;
 }
 
 namespace {
@@ -152,6 +163,15 @@ QString QtDesktop::AskExportPath(ExportKind kind, const QString& suggested) {
         const char* filter;
         const char* suffix;
     };
+    const FolderKind folder = [kind] {
+        switch (kind) {
+            case ExportKind::Pdf: return FolderKind::Pdf;
+            case ExportKind::Csv: return FolderKind::Csv;
+            case ExportKind::Picture: break;
+        }
+        return FolderKind::Picture;
+    }();
+    const QString start = folders_.StartPath(folder, suggested);
     const auto [caption, types] = [kind]() -> std::pair<QString, QList<Type>> {
         switch (kind) {
             case ExportKind::Pdf: return {QStringLiteral("Export PDF"), {{"PDF documents (*.pdf)", "pdf"}}};
@@ -163,10 +183,10 @@ QString QtDesktop::AskExportPath(ExportKind kind, const QString& suggested) {
     }();
     QStringList filters;
     for (const Type& t : types) filters << QString::fromLatin1(t.filter);
-    QFileDialog dialog(DialogParent(main_), caption, suggested, filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(DialogParent(main_), caption, start, filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without a suffix gets the one of the type chosen.
-    const QString suggestedSuffix = QFileInfo(suggested).suffix().toLower();
+    const QString suggestedSuffix = QFileInfo(start).suffix().toLower();
     for (const Type& t : types)
         if (suggestedSuffix == QLatin1String(t.suffix)) dialog.selectNameFilter(QString::fromLatin1(t.filter));
     const auto suffixOf = [types](const QString& filter) {
@@ -177,20 +197,33 @@ QString QtDesktop::AskExportPath(ExportKind kind, const QString& suggested) {
     dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    dialog.selectFile(suggested);
+    dialog.selectFile(start);
     const bool wasBusy = busy_;
     if (wasBusy) SetBusy(false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (wasBusy) SetBusy(true);
-    return accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString path = accepted ? dialog.selectedFiles().value(0) : QString();
+    folders_.Remember(folder, path);
+    return path;
 }
 
 bool QtDesktop::AskPrint(QPrinter& printer) {
     QPrintDialog dialog(&printer, DialogParent(main_));
+    // Printing to a file proposes the report's name in the print folder; the field is the dialog's own.
+    if (printer.outputFileName().isEmpty())
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            const QFileInfo plate(Document().path);
+            const QString name = (plate.filePath().isEmpty() ? QStringLiteral("Untitled") : plate.completeBaseName()) +
+                                 QStringLiteral(".pdf");
+            file->setText(
+                folders_.StartPath(FolderKind::Print, plate.filePath().isEmpty() ? name : plate.dir().filePath(name)));
+        }
     const bool wasBusy = busy_;
     if (wasBusy) SetBusy(false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (wasBusy) SetBusy(true);
+    if (accepted && printer.outputFormat() == QPrinter::PdfFormat)
+        folders_.Remember(FolderKind::Print, printer.outputFileName());
     return accepted;
 }
 

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "io/file_folders.h"
 #include "ui/shell/desktop.h"
+#include "ui/shell/window_places.h"
 
 class QSettings;
 
@@ -28,7 +30,8 @@ public:
     using DesignOpener = std::function<DesignWindow(PlateState&, const DesignSource&, Desktop&, QWidget* parent)>;
     using DocumentSource = std::function<PlateDocument()>;
 
-    // The settings, if any, keep the help window's size and place between runs; they must outlive this.
+    // The settings, if any, keep the places of the windows, the help window's size and the folders of the
+    // file dialogs between runs; they must outlive this.
     explicit QtDesktop(QSettings* settings = nullptr);
     ~QtDesktop() override;
 
@@ -51,6 +54,8 @@ public:
     void OpenDesign(PlateState& s, const DesignSource& source) override;
     void FollowCursor(float r) override;
     void UseThickness(float t) override;
+    bool RestorePlace(QWidget& window, const QString& kind) override { return places_.Restore(window, kind); }
+    void KeepPlace(const QWidget& window, const QString& kind) override { places_.Keep(window, kind); }
     SaveChoice AskSaveChanges(const QString& name) override;
     QString AskOpenPath(const QString& folder) override;
     QString AskSavePath(const QString& suggested) override;
@@ -68,6 +73,8 @@ private:
     std::function<void(float)> followCursor_;
     std::function<void(float)> thickness_;
     DocumentSource document_;
+    WindowPlaces places_;
+    FileFolders folders_;
     std::unique_ptr<HelpViewer> help_;
     QPointer<AboutBox> about_;
     bool busy_ = false;

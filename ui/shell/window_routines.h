@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QMenuBar;
@@ -12,8 +13,11 @@ namespace orbex {
 class Desktop;
 class DrawingSurface;
 
-// The result windows' &Help menu: Help Contents, Search Help and About, through the desktop.
+// The result windows' &Help menu: Help Contents (F1, wherever the focus is in the window), Search Help and
+// About, through the desktop.
 void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop);
+// Ctrl+W (the desktop's Close keys) closes the window.
+void AddCloseShortcut(QWidget& window);
 
 // Places the window in the middle of its screen.
 void CenterForm(QWidget& window);
@@ -24,6 +28,16 @@ void CenterForm(QWidget& window);
 QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& available);
 // Moves a window beside another one, on that one's screen.
 void PlaceBeside(QWidget& window, const QWidget& anchor);
+
+// Outer geometry for a window of the given outer size near the anchor, wholly within the available area
+// (a size larger than the area is cut to it): of the places beside, below and above the anchor and along
+// the area's edges, the one that covers least of the anchor, then least of keepClear (the window the
+// anchor belongs to; may be empty), then stands beside it rather than above or below, then lies nearest
+// to right of it, left of it, below or above it.
+QRect BesideGeometry(const QRect& anchor, const QRect& keepClear, const QSize& size, const QRect& available);
+// Places and sizes a window so by BesideGeometry on the anchor's screen; a window larger than the screen
+// is cut to it, and must scroll what it holds.
+void PlaceBesideWithin(QWidget& window, const QWidget& anchor, const QWidget* keepClear);
 
 // Draws lines and arcs as given, or mirrored about the horizontal line y = axis: the picture of a symbol
 // that acts the other way round. Text is placed by the caller, so that letters stay upright.

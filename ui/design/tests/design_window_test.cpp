@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +98,8 @@ private slots:
     void eccentricPressureWithoutAnExactSolution();
     void fileMenuWritesTheResultsWindowsReport();
     void opensWholeOnScreenBesideItsResultsWindow();
+    void opensBesideItsResultsWindowClearOfTheInputWindow();
+    void scrollsOnAScreenTooLowForIt();
 };
 
 // The example annular plate: each row the engine's figure in four digits, with its radius and face.
@@ -343,6 +348,67 @@ void DesignWindowTest::opensWholeOnScreenBesideItsResultsWindow() {
                             .arg(window.frameGeometry().right())
                             .arg(screen.left())
                             .arg(screen.right())));
+}
+
+// The results window over the input window, too wide for the design window to stand beside it on this
+// screen: the design window covers none of the input window and less of the results window than at the
+// screen's top right, level with it, where it used to go.
+void DesignWindowTest::opensBesideItsResultsWindowClearOfTheInputWindow() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget input;
+    input.setGeometry(screen.left(), screen.top(), 300, 300);
+    input.show();
+    PlateState plate = Solved({});
+    const RadialResults results = SolveDistributions(plate);
+    RecordingDesktop desktop;
+    ResultsWindow resultsWindow(plate, results, desktop, &input);
+    resultsWindow.show();
+    resultsWindow.move(screen.left() + 40, screen.top() + 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&resultsWindow));
+    resultsWindow.findChild<QAction*>(QStringLiteral("StressesAndDesign"))->trigger();
+    DesignWindow window(plate, desktop.design, desktop, QStringLiteral("Test steel"), &resultsWindow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect placed = window.frameGeometry(), over = resultsWindow.frameGeometry();
+    QVERIFY(screen.contains(placed));
+    QVERIFY(!placed.intersects(input.frameGeometry()));
+    const auto area = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
+    const QRect topRight(screen.right() + 1 - placed.width(), over.top(), placed.width(), placed.height());
+    QVERIFY2(area(placed.intersected(over)) < area(topRight.intersected(over)),
+             qPrintable(QStringLiteral("covers %1 px of the results window").arg(area(placed.intersected(over)))));
+}
+
+// A screen lower than the window (at 200 % on a laptop): the window is cut to the screen and what it
+// shows scrolls, Close still in view. On a screen with room it opens whole, without scroll bars. Run at
+// both scales (design.window and design.window.200).
+void DesignWindowTest::scrollsOnAScreenTooLowForIt() {
+    PlateState plate = Solved({});
+    const RadialResults results = SolveDistributions(plate);
+    RecordingDesktop desktop;
+    ResultsWindow resultsWindow(plate, results, desktop);
+    resultsWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&resultsWindow));
+    resultsWindow.findChild<QAction*>(QStringLiteral("StressesAndDesign"))->trigger();
+    DesignWindow w(plate, desktop.design, desktop, QStringLiteral("Test steel"), &resultsWindow);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect screen = w.screen()->availableGeometry();
+    auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("scrollClient"));
+    auto* close = w.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    QVERIFY(scroll && close);
+    const QSize whole = scroll->widget()->size();
+    QVERIFY(screen.contains(w.frameGeometry()));
+    QVERIFY(close->isVisible());
+    QVERIFY(w.rect().contains(QRect(close->mapTo(&w, QPoint(0, 0)), close->size())));
+    if (w.frameGeometry().height() < screen.height()) {
+        QVERIFY(!scroll->verticalScrollBar()->isVisible() && !scroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(scroll->viewport()->size(), whole);
+        return;
+    }
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), whole.height() - scroll->viewport()->height());
+    QVERIFY2(!scroll->horizontalScrollBar()->isVisible() || w.frameGeometry().width() >= screen.width(),
+             "the window is wider by the vertical bar where the screen lets it");
 }
 
 QTEST_MAIN(DesignWindowTest)

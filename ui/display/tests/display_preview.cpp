@@ -1,11 +1,12 @@
 // Opens the display window for one plate, to look at it. Steps run in order once it has opened:
 //   display_preview [si] [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
-//                   [--move x,y] [--right K] [--scale V] [--calc] [--exact]
+//                   [--move x,y] [--right K] [--scale V] [--calc] [--exact] [--size W,H]
 //   display_preview --icons OUT.png   saves the window's pictures, enlarged, and exits
 // --zoom takes the two corners as fractions of the current view; --move moves the pointer over the
 // picture to a point given the same way; --right clicks on mesh point K;
 // --scale opens the scale panel and moves its slider to V (the panel stays open); --exact chooses
-// View > Exact surface; si reads the texts in SI units and shows the window in them.
+// View > Exact surface; --size resizes the window (pixels); si reads the texts in SI units and shows the
+// window in them.
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
@@ -39,7 +40,9 @@ int main(int argc, char* argv[]) {
     const UnitSystem units =
         !args.isEmpty() && args.front() == QLatin1String("si") ? UnitSystem::SI : UnitSystem::InchPound;
     if (units == UnitSystem::SI) args.removeFirst();
-    const EdgeCode edge = !args.isEmpty() && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
+    const bool edgeNamed =
+        !args.isEmpty() && (args.front() == QLatin1String("fixed") || args.front() == QLatin1String("simple"));
+    const EdgeCode edge = edgeNamed && args.takeFirst() == QLatin1String("fixed") ? FIXED : SIMPLE;
     EccentricTexts texts;
     if (args.size() >= 5 && !args[0].startsWith(QLatin1String("--"))) {
         texts = {args[0].toStdString(), args[1].toStdString(), args[2].toStdString(), args[3].toStdString(),
@@ -82,6 +85,9 @@ int main(int argc, char* argv[]) {
         } else if (step == QLatin1String("--right") && values.size() == 1) {
             const int k = values[0].toInt();
             emit picture->MouseDown(MouseButtons::Right, ShiftKeys::None, window.View()[k].x, window.View()[k].y);
+            ++i;
+        } else if (step == QLatin1String("--size") && values.size() == 2) {
+            window.resize(values[0].toInt(), values[1].toInt());
             ++i;
         } else if (step == QLatin1String("--scale") && values.size() == 1) {
             window.findChild<QAction*>(QStringLiteral("SetScale"))->trigger();

@@ -323,8 +323,10 @@ void DisplayViewTest::drawMeshDrawsSpokesRingsAndMarkers() {
     const struct {
         QString letter;
         int k;
-        QColor color;
-    } expected[] = {{"p", 0, QColor(255, 0, 0)}, {"R", selPoint, QColor(128, 0, 128)}, {"n", 8, QColor(255, 0, 0)}};
+        QColor color, ink;
+    } expected[] = {{"p", 0, QColor(255, 0, 0), QColor(204, 0, 0)},
+                    {"R", selPoint, QColor(128, 0, 128), QColor(128, 0, 128)},
+                    {"n", 8, QColor(255, 0, 0), QColor(204, 0, 0)}};
     for (int i = 0; i < markers.size(); ++i) {
         const auto& e = *std::find_if(std::begin(expected), std::end(expected),
                                       [&](const auto& x) { return x.letter == markers[i]; });
@@ -332,7 +334,7 @@ void DisplayViewTest::drawMeshDrawsSpokesRingsAndMarkers() {
         QCOMPARE(discs[i].v, (QList<double>{double(e.k), 2.0 * e.k, 10}));  // radius: view width / 100
         QCOMPARE(letters[i].v, (QList<double>{e.k + 10.0, 2.0 * e.k}));
         QCOMPARE(discs[i].color, e.color);
-        QCOMPARE(letters[i].color, e.color);
+        QCOMPARE(letters[i].color, e.ink);
     }
     QCOMPARE(box.foreColor(), QColor(Qt::darkBlue));
 }

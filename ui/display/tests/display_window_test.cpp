@@ -112,6 +112,8 @@ private slots:
     void rotationBars_data();
     void rotationBars();
     void scalePanelAfterCalculateScale();
+    void escapeClosesTheScalePanelOnly();
+    void pictureGrowsWithTheWindow();
     void zoomFromLowerLeftToUpperRight();
     void zoomClickOnTheSameSpotEndsTheZoom();
     void zoomCornerIsDroppedByATurnOrARefit_data();
@@ -350,14 +352,17 @@ void DisplayWindowTest::scalePanelAfterCalculateScale() {
     Get<QAction>(w, "SetScale")->trigger();
     QVERIFY(Shown(w, "pnlScale"));
     QCOMPARE(Get<QScrollBar>(w, "sclScale")->value(), 96);
-    QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("96"));
+    QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("96 %"));
+    QCOMPARE(Caption(w, "lblScaleTitle"), QStringLiteral("Set Scale"));
+    QVERIFY2(Caption(w, "lblScaleNote").startsWith(QStringLiteral("100 % draws the largest deflection")),
+             qPrintable(Caption(w, "lblScaleNote")));
 
     // The slider sets the magnification; the mesh follows only on OK.
     const double zBefore = w.Model()[0].z;
     Get<QScrollBar>(w, "sclScale")->setValue(50);
     const float smax = 2000 / std::abs(o.w().DeflMax());
     QVERIFY(std::abs(o.w().ViewScale() - (1 + 50 * (smax - 1) / 100)) < 1e-3f * smax);
-    QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("50"));
+    QCOMPARE(Caption(w, "lblScaleVal"), QStringLiteral("50 %"));
     QCOMPARE(w.Model()[0].z, zBefore);
 
     const ViewRect viewBefore = Picture(w)->view();
@@ -365,6 +370,75 @@ void DisplayWindowTest::scalePanelAfterCalculateScale() {
     QVERIFY(!Shown(w, "pnlScale"));
     QCOMPARE(w.Model()[0].z, -w.mesh().Mesh[0].Defl * o.w().ViewScale());
     QCOMPARE(Picture(w)->view(), FitView(w.View(), viewBefore));
+}
+
+// Esc closes the panel and keeps the window and the magnification it had; with nothing else open it
+// closes the window, as before.
+void DisplayWindowTest::escapeClosesTheScalePanelOnly() {
+    Opened o(SIMPLE);
+    DisplayWindow& w = o.w();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const float scale = o.w().ViewScale();
+    const ViewRect view = Picture(w)->view();
+    Get<QAction>(w, "SetScale")->trigger();
+    QCOMPARE(QApplication::focusWidget(), Get<QWidget>(w, "sclScale"));
+    QTest::keyClick(Get<QWidget>(w, "sclScale"), Qt::Key_PageDown);  // a larger magnification, not yet applied
+    QVERIFY(o.w().ViewScale() != scale);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(!Shown(w, "pnlScale"));
+    QCOMPARE(o.w().ViewScale(), scale);
+    QCOMPARE(Picture(w)->view(), view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+// The window opens at the layout's size and grows: the picture takes what it grows by, the bars keep to
+// the picture's edges and the read-outs and Close to the window's right and bottom. The view keeps its
+// middle and shows at least all it showed, undistorted, and Enclose then fits the turned plate into the
+// larger picture.
+void DisplayWindowTest::pictureGrowsWithTheWindow() {
+    Opened o(SIMPLE);
+    DisplayWindow& w = o.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget* client = Get<QWidget>(w, "clientArea");
+    QCOMPARE(client->size(), QSize(912, 265));
+    QVERIFY(w.minimumSize() != w.maximumSize());
+    const auto place = [&w](const char* name) { return Get<QWidget>(w, name)->geometry(); };
+    const QRect picture = place("Picture1"), x = place("sclXAxis"), y = place("sclYAxis"), values = place("pnlValues"),
+                close = place("cmdCancel");
+    const ViewRect before = Picture(w)->view();
+
+    w.resize(w.size() + QSize(300, 200));
+    QTRY_COMPARE(client->size(), QSize(1212, 465));
+    QCOMPARE(place("Picture1"), picture.adjusted(0, 0, 300, 200));
+    QCOMPARE(place("sclXAxis"), x.translated(300, 0).adjusted(0, 0, 0, 200));
+    QCOMPARE(place("sclYAxis"), y.translated(0, 200).adjusted(0, 0, 300, 0));
+    QCOMPARE(place("pnlValues"), values.translated(300, 0));
+    QCOMPARE(place("cmdCancel"), close.translated(300, 200));
+    QVERIFY(place("Picture1").right() < place("sclXAxis").left());
+    QVERIFY(place("sclXAxis").right() < place("pnlValues").left());
+
+    const ViewRect after = Picture(w)->view();
+    const QSizeF pixels(Picture(w)->size());
+    QVERIFY(std::abs(after.width / after.height - pixels.width() / pixels.height()) < 1e-9);
+    QVERIFY(std::abs((after.left + after.width / 2) - (before.left + before.width / 2)) < 1e-6);
+    QVERIFY(after.width >= before.width - 1e-6 && after.height >= before.height - 1e-6);
+    QVERIFY(after.width / pixels.width() < before.width / picture.width());  // drawn larger
+
+    Get<DescendingScrollBar>(w, "sclXAxis")->SetValue(-52);
+    QTest::mouseClick(Get<QPushButton>(w, "cmdEnclose"), Qt::LeftButton);
+    const ViewRect fitted = Picture(w)->view();
+    for (int k = 1; k <= LastPoint; ++k) {
+        const QPointF p = PointAt(w, k);
+        QVERIFY2(p.x() > fitted.left && p.x() < fitted.left + fitted.width && p.y() > fitted.top &&
+                     p.y() < fitted.top + fitted.height,
+                 qPrintable(QString::number(k)));
+    }
+    QVERIFY(std::abs(fitted.width / fitted.height - pixels.width() / pixels.height()) < 1e-9);
 }
 
 void DisplayWindowTest::zoomFromLowerLeftToUpperRight() {
@@ -702,6 +776,20 @@ void DisplayWindowTest::menus() {
     Get<QAction>(w, "abt")->trigger();
     QCOMPARE(o.desktop.help, (QList<HelpCommand>{HelpCommand::Contents, HelpCommand::PartialKey}));
     QCOMPARE(o.desktop.aboutRequests, 1);
+
+    // F1 asks for the help wherever the focus is, Ctrl+W closes, and the status line says how to get back.
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(Shown(w, "lblBack"));
+    QVERIFY2(Caption(w, "lblBack").contains(QStringLiteral("Esc")) &&
+                 Caption(w, "lblBack").contains(QStringLiteral("input window")),
+             qPrintable(Caption(w, "lblBack")));
+    o.desktop.help.clear();
+    QTest::keyClick(Get<QWidget>(w, "sclYAxis"), Qt::Key_F1);
+    QCOMPARE(o.desktop.help, QList<HelpCommand>{HelpCommand::Contents});
+    QTest::keyClick(Get<QWidget>(w, "sclYAxis"), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
 }
 
 void DisplayWindowTest::closing_data() {
@@ -733,8 +821,9 @@ void DisplayWindowTest::layout_data() {
     QTest::newRow("cmdCalcScale") << "cmdCalcScale" << QRect(720, 0, 405, 405);
     QTest::newRow("pnlValues, widened for the exact figures") << "pnlValues" << QRect(3840, 0, 9810, 3255);
     QTest::newRow("lblRghtClck over the R and phi rows") << "lblRghtClck" << QRect(5760, 390, 3930, 495);
-    QTest::newRow("pnlScale") << "pnlScale" << QRect(1920, 720, 2415, 1935);
-    QTest::newRow("cmdOK in pnlScale") << "cmdOK" << QRect(840, 1200, 735, 375);
+    // Larger than the layout's, for its caption and the unit's explanation.
+    QTest::newRow("pnlScale") << "pnlScale" << QRect(1470, 540, 3015, 2415);
+    QTest::newRow("cmdOK in pnlScale") << "cmdOK" << QRect(990, 1890, 1035, 375);
     QTest::newRow("cmdCancel") << "cmdCancel" << QRect(2880, 3480, 975, 375);
 }
 
@@ -744,8 +833,8 @@ void DisplayWindowTest::layout() {
     Opened o(SIMPLE);
     const QRect px = Get<QWidget>(o.w(), qPrintable(name))->geometry();
     QCOMPARE(QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15), twips);
-    QCOMPARE(o.w().minimumSize(), o.w().maximumSize());  // fixed size
-    QCOMPARE(Get<QWidget>(o.w(), "clientArea")->size(), QSize(912, 265));
+    QCOMPARE(Get<QWidget>(o.w(), "clientArea")->size(), QSize(912, 265));  // as it opens, and its smallest
+    QCOMPARE(Get<QWidget>(o.w(), "clientArea")->minimumSize(), QSize(912, 265));
 }
 
 // The rule behind the marks, on both sides of the 5 % line and with the signs deflections and edge
@@ -999,7 +1088,10 @@ void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue() {
         if (label->isHidden() || label->text().isEmpty()) continue;
         QVERIFY2(!inchPoundUnit.match(label->text()).hasMatch(),
                  qPrintable(label->objectName() + ": " + label->text()));
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+        const QRect inked = label->wordWrap() ? label->fontMetrics().boundingRect(label->contentsRect(),
+                                                                                  Qt::TextWordWrap, label->text())
+                                              : QRect(0, 0, label->fontMetrics().horizontalAdvance(label->text()), 1);
+        QVERIFY2(inked.width() <= label->width() && inked.height() <= label->height(),
                  qPrintable(label->objectName() + ": " + label->text()));
     }
 }

@@ -136,6 +136,7 @@ private slots:
     void unsavedChangesAreAskedAbout();
     void onlyChangesOfThePlateMarkItModified();
     void unknownKeysSurviveASave();
+    void aSaveWritesTheBoxesAsTyped();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void recentFiles();
@@ -428,6 +429,37 @@ void InputFilesTest::unknownKeysSurviveASave() {
     QVERIFY(read.plate);
     QCOMPARE(read.plate->kept.value("units").toString(), QStringLiteral("si"));
     QCOMPARE(read.plate->boxes.txtLoad, std::string("250"));
+}
+
+// Calculate rewrites the boxes for display (12 shows as 12.0, 29e6 as 2.9e+7); a save writes what was
+// typed, so that a plate file kept under version control changes only where the user typed.
+void InputFilesTest::aSaveWritesTheBoxesAsTyped() {
+    const QString path = dir_.filePath(QStringLiteral("typed.orbex"));
+    Put(path, kPlateFile);
+    Fixture f;
+    QVERIFY(f.window.OpenFile(path));
+    f.Action("FileSave")->trigger();
+    const QByteArray saved = Slurp(path);
+    f.Calculate();
+    f.Calculate();
+    QCOMPARE(f.Get<QLineEdit>("txtOD")->text(), QStringLiteral("12.0"));
+    QCOMPARE(f.Get<QLineEdit>("txtE")->text(), QStringLiteral("2.9e+7"));
+    QVERIFY(!f.window.modified());
+    f.Action("FileSave")->trigger();
+    QCOMPARE(Slurp(path), saved);
+
+    // A box typed in after Calculate is saved as it now reads; the others still as typed before.
+    f.Type("txtLoad", QStringLiteral("5"));
+    f.Action("FileSave")->trigger();
+    const PlateRead read = ReadPlateFile(path);
+    QVERIFY(read.plate);
+    QCOMPARE(read.plate->boxes.txtLoad, std::string("25.05"));
+    QCOMPARE(read.plate->boxes.txtOD, std::string("12"));
+    QCOMPARE(read.plate->boxes.txtE, std::string("29e6"));
+    // Calculate again: the new text is what was typed now.
+    f.Calculate();
+    f.Action("FileSave")->trigger();
+    QCOMPARE(ReadPlateFile(path).plate->boxes.txtLoad, std::string("25.05"));
 }
 
 void InputFilesTest::droppedFileOpens_data() {

@@ -1,6 +1,7 @@
 // The input window as a user meets it: start-up state, the option logic over sequences of clicks,
 // Calculate through a recording desktop, help, close, and the layout's fit.
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,9 @@ private slots:
     void closingTellsTheHelpViewerToQuit_data();
     void closingTellsTheHelpViewerToQuit();
     void keyboardOrderFollowsTheLayout();
+    void aResultWindowOpenShowsTheInputDisabled_data();
+    void aResultWindowOpenShowsTheInputDisabled();
+    void boxesAreNamedForScreenReaders();
     void everyCaptionFitsItsControl();
     void clientAreaHoldsThePanelsBelowTheMenu();
     void materialMenuFillsTheBoxesAndTheDesign();
@@ -368,10 +372,10 @@ void InputWindowTest::calculate_data() {
         << QStringList{} << QStringList{} << QStringList{"E: The input Load must be non-zero"}
         << QStringList{"txtOD=0.0", "txtID=0.0", "txtThick=0.0", "txtE=3.0e+7", "txtv=0.3", "txtro=0.0", "txtLoad="}
         << "" << QStringList{};
-    QTest::newRow("letters read as 0: no thickness")
+    QTest::newRow("letters: the box is named and keeps them")
         << QStringList{} << QStringList{"txtOD=10 in", "txtID=5", "txtThick=abc", "txtro=7.5", "txtLoad=10"}
-        << QStringList{"E: The plate must have a thickness > 0"}
-        << QStringList{"txtOD=10.0", "txtThick=0.0", "txtLoad=10"} << "" << QStringList{};
+        << QStringList{"E: The thickness box holds \"abc\": type a number"}
+        << QStringList{"txtOD=10.0", "txtThick=abc", "txtLoad=10"} << "" << QStringList{};
     QTest::newRow("a = b = ro: ro is lowered below b")
         << QStringList{} << QStringList{"txtOD=10", "txtID=10", "txtThick=0.5", "txtro=10", "txtLoad=10"}
         << QStringList{"E: ro cannot be less than b"} << QStringList{"txtro=10.0"} << "" << QStringList{};
@@ -558,6 +562,14 @@ void InputWindowTest::menusAndHelp() {
     f.Action("abt")->trigger();
     QCOMPARE(f.desktop.help, (QList<HelpCommand>{HelpCommand::Contents, HelpCommand::PartialKey}));
     QCOMPARE(f.desktop.aboutRequests, 1);
+
+    // F1 asks for the help from wherever the focus is.
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.desktop.help.clear();
+    QTest::keyClick(f.Get<QLineEdit>("txtThick"), Qt::Key_F1);
+    QCOMPARE(f.desktop.help, QList<HelpCommand>{HelpCommand::Contents});
 }
 
 void InputWindowTest::closingTellsTheHelpViewerToQuit_data() {
@@ -583,14 +595,17 @@ void InputWindowTest::closingTellsTheHelpViewerToQuit() {
     QCOMPARE(f.desktop.help, QList<HelpCommand>{HelpCommand::Quit});
 }
 
+// Typing starts in the a box; Tab runs through the boxes, Calculate, the options and Close, with no stop
+// on the sketch, which takes no keys.
 void InputWindowTest::keyboardOrderFollowsTheLayout() {
     Fixture f;
     f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), f.Get<QWidget>("txtOD"));
     f.Action("Solid")->trigger();  // shows the central and eccentric options, which come late in the order
     f.Action("Annular")->trigger();
-    const QStringList expected{"Picture1",
-                               "txtOD",
+    const QStringList expected{"txtOD",
                                "txtID",
                                "txtThick",
                                "txtE",
@@ -618,12 +633,78 @@ void InputWindowTest::keyboardOrderFollowsTheLayout() {
                                "optEccentricPress",
                                "cmdCancel"};
     QStringList chain;
-    QWidget* w = f.Get<QWidget>("Picture1");
-    for (int guard = 0; guard < 200 && chain.size() < expected.size(); ++guard, w = w->nextInFocusChain())
+    QWidget* w = f.Get<QWidget>("txtOD");
+    for (int guard = 0; guard < 200 && chain.size() < expected.size() + 1; ++guard, w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !chain.contains(w->objectName()))
             chain << w->objectName();
     QCOMPARE(chain, expected);
-    QVERIFY(f.Get<QWidget>("Picture1")->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(f.Get<QWidget>("Picture1")->focusPolicy(), Qt::NoFocus);
+}
+
+void InputWindowTest::aResultWindowOpenShowsTheInputDisabled_data() {
+    QTest::addColumn<bool>("eccentric");
+    QTest::newRow("results window") << false;
+    QTest::newRow("display window") << true;
+}
+
+// The result windows are modal: while one is open every control of this window shows it takes nothing,
+// and once it has closed they take keys and clicks again, the focus where it was.
+void InputWindowTest::aResultWindowOpenShowsTheInputDisabled() {
+    QFETCH(bool, eccentric);
+    Fixture f;
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    if (eccentric) {
+        f.Do(QStringLiteral("Solid"));
+        f.Do(QStringLiteral("optEccentricPress"));
+        f.SetBoxes({"txtOD=10", "txtThick=0.5", "txtro=1", "txtLoad=10", "txtpVal=5"});
+    } else {
+        f.SetBoxes({"txtOD=10", "txtID=5", "txtThick=0.5", "txtro=7.5", "txtLoad=10"});
+    }
+    QLineEdit* typedIn = f.Get<QLineEdit>("txtLoad");
+    typedIn->setFocus();
+    QStringList enabledWhileOpen;
+    f.desktop.onOpen = [&](RecordingDesktop::Window, PlateState&) {
+        for (QWidget* w : f.window.findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() != Qt::NoFocus || qobject_cast<QMenuBar*>(w)))
+                enabledWhileOpen << w->objectName();
+        if (f.window.acceptDrops()) enabledWhileOpen << "drops";
+    };
+    QTest::keyClick(typedIn, Qt::Key_Return);
+    QCOMPARE(f.desktop.opened.size(), 1);
+    QCOMPARE(enabledWhileOpen, QStringList());
+    for (const char* name : {"txtOD", "cmdCalc", "optOFixed", "menubar"})
+        QVERIFY2(f.Get<QWidget>(name)->isEnabled(), name);
+    QVERIFY(f.window.acceptDrops());
+    QCOMPARE(QApplication::focusWidget(), typedIn);
+}
+
+// A screen reader says what each box is for, in the units it shows, and which panel an option is in.
+void InputWindowTest::boxesAreNamedForScreenReaders() {
+    Fixture f;
+    const auto name = [&f](const char* box) {
+        return QAccessible::queryAccessibleInterface(f.Get<QWidget>(box))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("txtOD"), QStringLiteral("a, outer radius, in"));
+    QCOMPARE(name("txtThick"), QStringLiteral("t, thickness, in"));
+    QCOMPARE(name("txtE"), QStringLiteral("E, Young's modulus, psi"));
+    QCOMPARE(name("txtv"), QStringLiteral("\u03bd, Poisson's ratio"));
+    QCOMPARE(name("txtLoad"), QStringLiteral("w, line load, lb/in"));
+    f.Do(QStringLiteral("optConstUniform"));
+    QCOMPARE(name("txtLoad"), QStringLiteral("q, uniformly distributed pressure, psi"));
+    f.window.ChooseUnits(UnitSystem::SI);
+    QCOMPARE(name("txtro"), QStringLiteral("ro, load radius, mm"));
+    QCOMPARE(name("txtLoad"), QStringLiteral("q, uniformly distributed pressure, MPa"));
+    QCOMPARE(f.Get<QLabel>("lblOD")->buddy(), f.Get<QWidget>("txtOD"));
+
+    for (const auto& [panel, caption] :
+         {std::pair{"pnlInner", "Inside End Condition"}, std::pair{"pnlOuter", "Outer End Condition"}}) {
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(f.Get<QWidget>(panel));
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QString::fromLatin1(caption));
+        QCOMPARE(group->childCount(), 4);
+    }
 }
 
 // With the stand-in fonts no caption may be cut: labels, option buttons, buttons, panel captions and

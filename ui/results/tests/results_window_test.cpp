@@ -434,12 +434,21 @@ void ResultsWindowTest::checkLineWarnsOfResultsThatDisagree() {
 }
 
 // Where each extreme lies, known without the window for the example plate: the free inner edge sags
-// most (b = 5), the support holds the edge (a = 10), and just outside the line load at 7.5 the shear is
-// -w, where the radial moment peaks too. y and theta show it beside the value, every box on hovering.
+// most (b = 5), the support holds the edge (a = 10), just outside the line load at 7.5 the shear is -w,
+// where the radial moment peaks too, and the free edge has neither shear nor radial moment. Every
+// quantity shows it beside its values, and every box on hovering.
 void ResultsWindowTest::extremesSayWhereTheyLie() {
     Opened o(Example());
     QCOMPARE(o.Text("lblyminAt"), QStringLiteral("at r = 5.000"));
     QCOMPARE(o.Text("lblymaxAt"), QStringLiteral("at r = 10.00"));
+    QCOMPARE(o.Text("lblMrmaxAt"), QStringLiteral("at r = 7.500"));
+    QCOMPARE(o.Text("lblQminAt"), QStringLiteral("at r = 7.500"));
+    QCOMPARE(o.Text("lblQmaxAt"), QStringLiteral("at r = 5.000"));
+    for (const char* at : {"lblMrminAt", "lblMtmaxAt", "lblMtminAt"})
+        QVERIFY2(o.Text(at).startsWith(QStringLiteral("at r = ")), at);
+    QCOMPARE(o.Tip("lblMtmaxAt"), o.Tip("lblMtmaxVal"));
+    QVERIFY2(o.Tip("lblMtmaxVal").endsWith(QStringLiteral(" in-lb/in ") + o.Text("lblMtmaxAt") + QStringLiteral(" in")),
+             qPrintable(o.Tip("lblMtmaxVal")));
     const QString shear = QStringLiteral("Smallest shear force over the plate: -10.00 lb/in at r = 7.500 in");
     for (const char* label : {"lblQmin", "lblQminVal", "lblQminUnit"}) QCOMPARE(o.Tip(label), shear);
     QVERIFY2(o.Tip("lblMrmaxVal").startsWith(QStringLiteral("Largest radial bending moment over the plate: ")) &&
@@ -474,7 +483,8 @@ void ResultsWindowTest::readOutsFitTheirLabels() {
             label(name)->setText(text);
             QVERIFY2(label(name)->sizeHint().width() <= label(name)->width(), qPrintable(text + " in " + name));
         }
-    for (const char* name : {"lblymaxAt", "lblyminAt", "lblThetamaxAt", "lblThetaminAt"})
+    for (const char* name : {"lblymaxAt", "lblyminAt", "lblThetamaxAt", "lblThetaminAt", "lblMrmaxAt", "lblMrminAt",
+                             "lblMtmaxAt", "lblMtminAt", "lblQmaxAt", "lblQminAt"})
         for (const double r : {0.00123456, 1234.56, 12.3456}) {
             label(name)->setText(QStringLiteral("at r = ") + four(r));
             QVERIFY2(label(name)->sizeHint().width() <= label(name)->width(), qPrintable(label(name)->text()));
@@ -921,6 +931,21 @@ void ResultsWindowTest::commands() {
     QVERIFY(QTest::qWaitForWindowExposed(&o.window));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!o.window.isVisible());
+
+    // The status line says how to get back; F1 asks for the help and Ctrl+W closes, wherever the focus is.
+    const QString back = o.Text("lblBack");
+    QVERIFY2(back.contains(QStringLiteral("Esc")) && back.contains(QStringLiteral("Close")) &&
+                 back.contains(QStringLiteral("input window")),
+             qPrintable(back));
+    o.window.show();
+    o.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.window));
+    QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("lblBack"))->isVisible());
+    o.desktop.help.clear();
+    QTest::keyClick(o.window.findChild<QScrollBar*>(QStringLiteral("sclr")), Qt::Key_F1);
+    QCOMPARE(o.desktop.help, QList<HelpCommand>{HelpCommand::Contents});
+    QTest::keyClick(o.window.findChild<QLineEdit*>(QStringLiteral("lblrval")), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!o.window.isVisible());
 }
 
 // Design > Stresses and Design... asks the desktop for the design window on this window's results; every
@@ -958,7 +983,8 @@ void ResultsWindowTest::layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("text");
-    QTest::newRow("pnlOut") << "pnlOut" << QRect(0, 0, 7335, 4815) << "";
+    // Wider than the layout by the column of the places of the extremes; nothing else moved for it.
+    QTest::newRow("pnlOut") << "pnlOut" << QRect(0, 0, 8670, 4815) << "";
     QTest::newRow("picPlate") << "picPlate" << QRect(120, 120, 3615, 975) << "";
     QTest::newRow("picY") << "picY" << QRect(120, 1080, 3615, 735) << "";
     QTest::newRow("picQ") << "picQ" << QRect(120, 3960, 3615, 735) << "";
@@ -972,9 +998,11 @@ void ResultsWindowTest::layout_data() {
     QTest::newRow("lblThetaminUnit") << "lblThetaminUnit" << QRect(5520, 2280, 375, 255) << "rad";
     QTest::newRow("lblMtDesc") << "lblMtDesc" << QRect(6225, 3300, 975, 615) << "Tangential Bending Moment";
     QTest::newRow("lblQmin") << "lblQmin" << QRect(3720, 4440, 615, 255) << "min =";
-    QTest::newRow("Line3") << "Line3" << QRect(3720, 2520, 3525, 15) << "";
-    QTest::newRow("pnlButtons") << "pnlButtons" << QRect(0, 4800, 7335, 615) << "";
-    QTest::newRow("cmdCancel") << "cmdCancel" << QRect(3000, 120, 1095, 375) << "Close";
+    QTest::newRow("Line3") << "Line3" << QRect(3720, 2520, 4950, 15) << "";
+    QTest::newRow("lblMrmaxAt") << "lblMrmaxAt" << QRect(7290, 2520, 1305, 255) << "at r = 7.500";
+    QTest::newRow("pnlButtons") << "pnlButtons" << QRect(0, 4800, 8670, 615) << "";
+    QTest::newRow("cmdCancel, in the middle of the wider window")
+        << "cmdCancel" << QRect(3780, 120, 1095, 375) << "Close";
 }
 
 void ResultsWindowTest::layout() {
@@ -995,7 +1023,7 @@ void ResultsWindowTest::keyboardOrderAndFonts() {
     QCOMPARE(o.window.windowTitle(), QStringLiteral("Orbex Results"));
     QVERIFY(!o.window.windowIcon().isNull());
     const QSize client = o.window.findChild<QWidget*>(QStringLiteral("client"))->size();
-    QCOMPARE(client, QSize(489, 361));
+    QCOMPARE(client, QSize(578, 361));
     QCOMPARE(o.window.minimumSize(), o.window.maximumSize());
 
     QStringList order;

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -97,6 +100,8 @@ private slots:
     void opensBesideItsOpenerAndRemembersItsPlace_data();
     void opensBesideItsOpenerAndRemembersItsPlace();
     void desktopHandsTheActiveWindowAndItsSettingsOn();
+    void contentsShowEveryTitleWholeBesideANarrowOpener();
+    void keysOfTheHelpWindow();
 };
 
 void HelpViewerTest::parsesTitleIntroTopicsAndKeywords_data() {
@@ -599,6 +604,55 @@ void HelpViewerTest::desktopHandsTheActiveWindowAndItsSettingsOn() {
     QVERIFY(helpWindow());
     QCOMPARE(helpWindow()->frameGeometry(), placed);
     later.Help(HelpCommand::Quit);
+}
+
+// Beside an opener in the middle of the screen, as the input window opens, with less room on either side
+// than the help's own width: the contents still show every topic's title whole, also with the scroll
+// bar a lower window gives them.
+void HelpViewerTest::contentsShowEveryTitleWholeBesideANarrowOpener() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    opener.setGeometry(screen.left() + screen.width() * 3 / 10, screen.top() + 40, screen.width() * 2 / 5, 300);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile), &opener);
+    HelpWindow* w = viewer.window();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->width() < 800);  // narrowed
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("helpContents"));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const int bar = list->verticalScrollBar()->isVisible()
+                        ? 0
+                        : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    for (int i = 0; i < list->count(); ++i) {
+        const QString title = list->item(i)->text();
+        QVERIFY2(list->fontMetrics().horizontalAdvance(title) + bar < list->viewport()->width(), qPrintable(title));
+    }
+    QVERIFY(w->findChild<QTextBrowser*>(QStringLiteral("helpTopic"))->width() >= 300);  // still reads
+}
+
+// Esc and Ctrl+W close the help; F1 in it shows how to use the help.
+void HelpViewerTest::keysOfTheHelpWindow() {
+    RecordingDesktop desktop;
+    HelpViewer viewer(desktop);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    QPointer<HelpWindow> w = viewer.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->findChild<QListWidget*>(QStringLiteral("helpContents")), Qt::Key_F1);
+    QCOMPARE(w->currentTopic(), w->file().FindTopic(QStringLiteral("USING HELP")));
+    QVERIFY(w->currentTopic() >= 0);
+    QTest::keyClick(w->findChild<QTextBrowser*>(QStringLiteral("helpTopic")), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    viewer.Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+    w = viewer.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!w);
 }
 
 QTEST_MAIN(HelpViewerTest)

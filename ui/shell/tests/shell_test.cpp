@@ -27,6 +27,8 @@ private slots:
     void pictureBoxReportsMouseInTwipsWithButtonCodes();
     void besidePosition_data();
     void besidePosition();
+    void besideGeometry_data();
+    void besideGeometry();
 };
 
 void ShellTest::drawLabelLowersShrinksAndContinues() {
@@ -153,6 +155,34 @@ void ShellTest::besidePosition() {
     QFETCH(QSize, size);
     QFETCH(QPoint, at);
     QCOMPARE(BesidePosition(anchor, size, QRect(0, 0, 1000, 800)), at);
+}
+
+// The same screen; beside the anchor, clear of it first and of keepClear (the window behind it) next.
+void ShellTest::besideGeometry_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("keepClear");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("room on the right") << QRect(300, 100, 300, 250) << QRect(0, 100, 300, 300) << QSize(400, 300)
+                                       << QRect(600, 100, 400, 300);
+    QTest::newRow("room only on the left")
+        << QRect(600, 200, 300, 250) << QRect() << QSize(400, 300) << QRect(200, 200, 400, 300);
+    // The results window pushed against the right edge over the input window: the design window goes left
+    // of it, clear of it, and as low as the screen lets it, to cover the least of the input window.
+    QTest::newRow("anchor over the window behind it")
+        << QRect(500, 250, 500, 300) << QRect(250, 250, 500, 300) << QSize(450, 400) << QRect(0, 400, 450, 400);
+    QTest::newRow("no room beside: below")
+        << QRect(100, 50, 800, 300) << QRect() << QSize(600, 400) << QRect(100, 350, 600, 400);
+    QTest::newRow("taller than the screen: cut to it")
+        << QRect(100, 100, 300, 250) << QRect() << QSize(500, 1000) << QRect(400, 0, 500, 800);
+}
+
+void ShellTest::besideGeometry() {
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, keepClear);
+    QFETCH(QSize, size);
+    QFETCH(QRect, placed);
+    QCOMPARE(BesideGeometry(anchor, keepClear, size, QRect(0, 0, 1000, 800)), placed);
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,0 +1,107 @@
+#pragma once
+// Every window of the program open at once on a recording desktop, in the states a user meets them in:
+// the input window; the results window, with a large graph, on the example plate, on the central
+// pressure with its exact line, and on results the independent check disagrees with; the display window
+// with a point read out and its scale panel open; the design window on a plate that fails its check and
+// on one that passes; the help and About.
+
+#include <QAction>
+#include <QApplication>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "engine/distributions.h"
+#include "engine/eccentric_mesh.h"
+#include "engine/tests/test_plates.h"
+#include "ui/design/design_window.h"
+#include "ui/display/display_window.h"
+#include "ui/display/tests/eccentric_plate.h"
+#include "ui/input/input_window.h"
+#include "ui/results/results_window.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/help_viewer.h"
+#include "ui/shell/recording_desktop.h"
+
+namespace orbex::testing {
+
+class EveryWindow {
+public:
+    EveryWindow() {
+        input_ = std::make_unique<InputWindow>(inputPlate_, desktop_);
+        Show(*input_);
+
+        example_ = Solved({});
+        exampleResults_ = std::make_unique<ResultsWindow>(example_, SolveDistributions(example_), desktop_);
+        Show(*exampleResults_);
+        Show(*exampleResults_->OpenGraph(2));
+        central_ = Solved({.type = SOLID, .outer = FIXED, .load = CENTRAL, .ro = 2, .value = 100});
+        centralResults_ = std::make_unique<ResultsWindow>(central_, SolveDistributions(central_), desktop_);
+        centralResults_->findChild<QAction*>(QStringLiteral("ExactSolution"))->trigger();
+        Show(*centralResults_);
+        disagreeing_ = Solved({});
+        RadialResults doctored = SolveDistributions(disagreeing_);
+        doctored.samples[40].Mr *= 1.01;  // the check line turns to a warning
+        disagreeingResults_ = std::make_unique<ResultsWindow>(disagreeing_, doctored, desktop_);
+        Show(*disagreeingResults_);
+
+        if (!SolveEccentric(eccentric_, FIXED)) qFatal("the eccentric plate was rejected");
+        display_ = std::make_unique<DisplayWindow>(eccentric_, SolveMesh(eccentric_), desktop_);
+        emit display_->findChild<PictureBox*>(QStringLiteral("Picture1"))
+            ->MouseDown(MouseButtons::Right, ShiftKeys::None, display_->View()[44].x, display_->View()[44].y);
+        display_->findChild<QAction*>(QStringLiteral("SetScale"))->trigger();
+        Show(*display_);
+
+        failing_ = Solved({});
+        failing_.design.strength = 1000;
+        failing_.design.density = 0.284;
+        failingResults_ = SolveDistributions(failing_);
+        failingDesign_ = std::make_unique<DesignWindow>(failing_, DesignSource{&failingResults_, nullptr}, desktop_,
+                                                        QStringLiteral("Test steel"));
+        Show(*failingDesign_);
+        passing_ = Solved({});
+        passing_.design.strength = 36000;
+        passingResults_ = SolveDistributions(passing_);
+        passingDesign_ =
+            std::make_unique<DesignWindow>(passing_, DesignSource{&passingResults_, nullptr}, desktop_, QString());
+        Show(*passingDesign_);
+        passingDesign_->findChild<QPushButton*>(QStringLiteral("cmdUseThickness"))->click();  // its note
+
+        help_ = std::make_unique<HelpViewer>(desktop_);
+        help_->Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
+        about_ = std::make_unique<AboutBox>();
+        Show(*about_);
+    }
+
+    // Top-level windows first, each after the window it was opened from.
+    QList<QWidget*> windows() const {
+        QList<QWidget*> all{input_.get(),          exampleResults_.get(),     exampleResults_->graphWindow(2),
+                            centralResults_.get(), disagreeingResults_.get(), display_.get(),
+                            failingDesign_.get(),  passingDesign_.get(),      help_->window(),
+                            about_.get()};
+        all.removeAll(nullptr);
+        return all;
+    }
+    RecordingDesktop& desktop() { return desktop_; }
+
+private:
+    static void Show(QWidget& w) {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) qFatal("%s was not shown", qPrintable(w.objectName()));
+    }
+
+    RecordingDesktop desktop_;
+    PlateState inputPlate_, example_, central_, disagreeing_, eccentric_, failing_, passing_;
+    RadialResults failingResults_, passingResults_;
+    std::unique_ptr<InputWindow> input_;
+    std::unique_ptr<ResultsWindow> exampleResults_, centralResults_, disagreeingResults_;
+    std::unique_ptr<DisplayWindow> display_;
+    std::unique_ptr<DesignWindow> failingDesign_, passingDesign_;
+    std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<AboutBox> about_;
+};
+
+}  // namespace orbex::testing

@@ -1,0 +1,18 @@
+# The README's Install commands run as they are on a Debian that has only root and no sudo, and its text
+# says how to run them otherwise:   cmake -DREADME=path -P readme_install.cmake
+file(READ "${README}" readme)
+string(REGEX MATCH "\n## Install\n(.*)" install "${readme}")
+string(REGEX REPLACE "\n## .*" "" install "${CMAKE_MATCH_1}")
+if(install STREQUAL "")
+  message(FATAL_ERROR "${README} has no Install section")
+endif()
+string(REPLACE "\n" ";" lines "${install}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^    (.*)" AND CMAKE_MATCH_1 MATCHES "(^|[;&|] *)sudo ")
+    message(FATAL_ERROR "an Install command needs sudo, which a root-only Debian lacks: ${line}")
+  endif()
+endforeach()
+string(REPLACE "\n" " " prose "${install}")
+if(NOT prose MATCHES "as root, or with sudo")
+  message(FATAL_ERROR "the Install section does not say to run the commands as root, or with sudo")
+endif()
