@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/annular_solver.h"
+#include "engine/combination.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
@@ -13,7 +14,8 @@
 namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
-    return {s.PlateType, s.InnerEdge, s.OuterEdge, s.a, s.b, s.t, s.E, s.nu, s.centreRadius, s.largeDeflection};
+    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,    s.b, s.t, s.E,
+            s.nu,        s.centreRadius, s.largeDeflection, s.alpha};
 }
 
 Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
@@ -32,6 +34,7 @@ PlateState StateOf(const Plate& plate, const Load& load) {
     s.nu = plate.nu;
     s.centreRadius = plate.centreRadius;
     s.largeDeflection = plate.largeDeflection;
+    s.alpha = plate.alpha;
     s.LoadType = load.kind;
     s.ro = load.ro;
     s.p = load.p;
@@ -80,15 +83,29 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
 DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
                              const DesignUnits* sizeIn) {
     DesignAnalysis design;
-    if (radial) {
+    if (radial && radial->combination) {
+        // Several loads: the stresses and reactions of their sum (with a central pressure's exact solution
+        // in its place, which the sum is sized from).
+        const std::shared_ptr<const Combination> c = radial->combination;
+        design.radialStresses = SolveStressesOf(s, ClassicalSolution(*radial), c->Breaks(),
+                                                [c](float r, bool fromOutside) { return c->At(r, fromOutside); });
+        if (radial->exact)
+            design.exactCentralStresses =
+                SolveStressesOf(s, *radial->exact, c->ExactBreaks(),
+                                [c](float r, bool fromOutside) { return c->ExactAt(r, fromOutside); });
+        design.figures = FiguresOf(*radial, *design.sizedFrom());
+        design.reactions = ReactionsOf(
+            s, [c](float r, bool fromOutside) { return c->At(r, fromOutside); }, c->AppliedLoad());
+    } else if (radial) {
         design.radialStresses = SolveRadialStresses(s, *radial);
         if (radial->exact) design.exactCentralStresses = SolveExactCentralStresses(s, *radial->exact);
         design.figures = FiguresOf(*radial, *design.sizedFrom());
+        design.reactions = SolveReactions(s);
     } else if (mesh) {
         design.eccentricStresses = SolveEccentricStresses(s);
         design.figures = FiguresOf(*mesh, *design.eccentricStresses);
+        design.reactions = SolveReactions(s);
     }
-    design.reactions = SolveReactions(s);
     if (radial) {
         const TrueExtremes& e = radial->trueExtremes;
         design.momentScale = std::max(ScaleOf(e.Mr), ScaleOf(e.Mt));
@@ -158,11 +175,12 @@ bool Finite(const ResultPoint& p) {
 bool Finite(const EdgeValues& e) {
     return Finite(e.yb) && Finite(e.thetab) && Finite(e.Mrb) && Finite(e.Qb) && Finite(e.rpo);
 }
-bool Finite(const RadialResults& results) {
-    for (const ResultPoint& p : results.samples)
+bool Finite(const SampleSet& samples) {
+    for (const ResultPoint& p : samples)
         if (!Finite(p)) return false;
     return true;
 }
+bool Finite(const RadialResults& results) { return Finite(results.samples); }
 bool Finite(const MeshResults& results) {
     const EccentricMesh& mesh = results.mesh;
     if (!Finite(mesh.DeflMax) || !Finite(mesh.Mp) || !Finite(mesh.Mn)) return false;
@@ -200,12 +218,30 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     PlateState& s = out.plate;
     s = StateOf(loaded.plate, loaded.loads.front());
     s.design = request.design;
-    if (s.PlateType == ANNULAR)
-        SolveAnnular(s);
-    else
-        SolveSolid(s);
-    if (!Finite(s.edge)) return;
-    if (s.LoadType == ECCENTRIC) {
+    std::shared_ptr<const Combination> combination;
+    if (loaded.loads.size() > 1) {
+        for (const Load& load : loaded.loads)
+            if (load.kind == ECCENTRIC) {
+                out.refused = "the off-centre pressure cannot be combined with other loads";
+                return;
+            }
+        combination = std::make_shared<const Combination>(loaded.plate, loaded.loads);
+        for (std::size_t k = 0; k < combination->size(); ++k)
+            if (!Finite(combination->part(k).edge)) return;
+        s.edge = combination->part(0).edge;
+        out.radial.emplace(SolveCombination(combination));
+        if (!Finite(*out.radial) || (out.radial->exact && !Finite(out.radial->exact->samples))) return;
+    } else {
+        if (s.PlateType == ANNULAR)
+            SolveAnnular(s);
+        else
+            SolveSolid(s);
+    }
+    if (combination) {
+        // solved above
+    } else if (!Finite(s.edge)) {
+        return;
+    } else if (s.LoadType == ECCENTRIC) {
         out.mesh.emplace(Solved<MeshResults, SolveMesh>{s});
         if (!Finite(*out.mesh)) return;
     } else {
@@ -216,7 +252,9 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
 
     if (out.radial)
         for (const float r : request.radii)
-            out.at.push_back(OnThePlate(s, r) ? EvaluateAtRadius(s, r) : NotOnThePlate(r));
+            out.at.push_back(!OnThePlate(s, r) ? NotOnThePlate(r)
+                             : combination     ? combination->At(r)
+                                               : EvaluateAtRadius(s, r));
     if (out.mesh && out.mesh->exact.available && !request.points.empty()) {
         const ExactEccentricSolution exact(s);
         for (const AnalysisRequest::Point& point : request.points) {

@@ -96,8 +96,9 @@ DesignAnalysis FollowLargeDeflection(DesignAnalysis design, const PlateState& s,
                                      const LargeDeflectionInput* input, const DesignUnits* sizeIn);
 
 struct Analysis {
-    PlateState plate;     // the single-load plate as solved: its edge values
+    PlateState plate;     // the single-load plate as solved (the first load's, of several): its edge values
     bool finite = false;  // every solved value fits: otherwise nothing below is computed
+    std::string refused;  // loads that cannot be analysed together, for the user; then nothing is computed
     std::optional<RadialResults> radial;
     std::optional<MeshResults> mesh;
     std::vector<ResultPoint> at;      // at request.radii
@@ -118,7 +119,8 @@ struct Analysis {
 std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const std::vector<Load>& loads,
                                                       std::vector<double> radii, std::string* why);
 
-// Solves the plate with its load (one today; the first of the list) and computes what request asks for;
+// Solves the plate with its loads (several at once: their sum, engine/combination.h) and computes what
+// request asks for;
 // the second form fills a fresh analysis in place (a window's Calculate, where every copy counts).
 Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request);
 void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis& out);

@@ -434,18 +434,22 @@ double EccentricEdgeReaction(const ExactEccentricSolution& solution, double a, d
 
 Reactions SolveReactions(const PlateState& s) {
     if (s.LoadType == ECCENTRIC) return EccentricReactions(s);
+    return ReactionsOf(
+        s, [&s](float r, bool) { return EvaluateAtRadius(s, r); }, AppliedLoad(s));
+}
+
+Reactions ReactionsOf(const PlateState& s, const RadialEvaluator& evaluate, double applied) {
     Reactions out;
     out.available = true;
-    PlateState plate = s;
     // The plate's shear Q at a radius r carries the load within it: r Q(r) = b Qb - W(r) / (2 pi), so the
     // inner support pushes up with Qb and the outer one with -Q(a).
     if (s.PlateType == ANNULAR) {
-        const ResultPoint inner = EvaluateAtRadius(plate, s.b);
+        const ResultPoint inner = evaluate(s.b, false);
         out.inner = {true, inner.r, inner.Q, inner.Mr, 2 * kPi * inner.r * inner.Q, 0, 0};
     }
-    const ResultPoint outer = EvaluateAtRadius(plate, s.a);
+    const ResultPoint outer = evaluate(s.a, false);
     out.outer = {true, outer.r, -outer.Q, outer.Mr, -2 * kPi * outer.r * outer.Q, 0, 0};
-    out.applied = AppliedLoad(s);
+    out.applied = applied;
     out.balance = out.applied - out.inner.total - out.outer.total;
     return out;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/annular_solver.h"
@@ -70,6 +71,32 @@ ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool f
     return p;
 }
 
+// The derivatives of the central pressure's lines as written: within the load circle the deflection and
+// within the moment circle the moments keep their centre values, which the plate equations do not (the
+// lines are a small-circle approximation); the slope and the shear follow their formulas everywhere.
+ResultPoint CentralSlopes(const PlateState& s, double d, const ResultPoint& p, bool fromOutside) {
+    const double r = p.r, a = s.a, ro = s.ro, rpo = s.edge.rpo, nu = s.nu, pi = PI;
+    const double W = s.q * pi * ro * ro, lnar = std::log(a / r), q = s.q;
+    const float at = static_cast<float>(p.r);
+    const bool outside = at > s.ro || (fromOutside && at >= s.ro);
+    const float rc = MomentCircle(s);
+    const bool momentsOutside = at > rc || (fromOutside && at >= rc);
+    const bool simple = CaseLetter(s) == 'a';
+    ResultPoint slope;
+    slope.r = r;
+    slope.y = outside ? p.theta : 0;
+    slope.theta = W / (4 * pi * d) * ((simple ? 1 / (1 + nu) : 0) + lnar - 1);
+    const double spread = (1 - nu) * rpo * rpo / (r * r * r);
+    if (momentsOutside) {
+        slope.Mr =
+            simple ? W / (16 * pi) * (-4 * (1 + nu) / r - 2 * spread) : W / (4 * pi) * (-(1 + nu) / r - spread / 2);
+        slope.Mt =
+            simple ? W / (16 * pi) * (-4 * (1 + nu) / r + 2 * spread) : W / (4 * pi) * (-(1 + nu) / r + spread / 2);
+    }
+    slope.Q = outside ? q * ro * ro / (2 * r * r) : -q / 2;
+    return slope;
+}
+
 // x / y for y > 0. Two of the four edge values are 0 in every case, and a zero numerator is already
 // the quotient, sign and all: the division, the slowest step at a radius, is spared.
 double Over(double x, double y) { return x == 0 ? x : x / y; }
@@ -80,14 +107,14 @@ public:
     explicit Evaluator(const PlateState& s) : s_(s), functions_(s), d_(D(s)), MT_(ThermalMoment(s)) {}
     const PlateState& Plate() const { return s_; }
     double Rigidity() const { return d_; }  // D(s)
-    ResultPoint At(float r, bool fromOutside);
+    ResultPoint At(float r, bool fromOutside) const;
     // Every sample, the plate functions of all the radii found together.
-    void Sample(SampleSet& samples);
+    void Sample(SampleSet& samples) const;
 
 private:
     bool Central() const { return s_.PlateType == SOLID && s_.LoadType == CENTRAL; }
     // From the plate functions at r; F is not read on a solid plate.
-    ResultPoint Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g);
+    ResultPoint Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g) const;
 
     const PlateState& s_;
     RadialFunctions functions_;
@@ -95,7 +122,7 @@ private:
     double MT_;  // the thermal moment of a temperature difference; 0 for every other load
 };
 
-ResultPoint Evaluator::At(float r, bool fromOutside) {
+ResultPoint Evaluator::At(float r, bool fromOutside) const {
     if (Central()) {
         ResultPoint p;
         p.r = r;
@@ -105,7 +132,7 @@ ResultPoint Evaluator::At(float r, bool fromOutside) {
     return Combine(r, fromOutside, s_.PlateType == SOLID ? std::array<double, 9>{} : functions_.F(r), g);
 }
 
-void Evaluator::Sample(SampleSet& samples) {
+void Evaluator::Sample(SampleSet& samples) const {
     std::array<float, kSampleCount> radii;
     for (int i = 1; i <= kSampleCount; ++i) radii[i - 1] = SampleRadius(s_, i);
     if (Central()) {
@@ -119,7 +146,8 @@ void Evaluator::Sample(SampleSet& samples) {
     for (int i = 0; i < kSampleCount; ++i) samples[i] = Combine(radii[i], false, F[i], g[i]);
 }
 
-ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<double, 9>& F, const LoadFunctions& g) {
+ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<double, 9>& F,
+                               const LoadFunctions& g) const {
     const PlateState& s = s_;
     ResultPoint p;
     p.r = r;
@@ -335,6 +363,24 @@ TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Me
 
 }  // namespace
 
+struct ClosedForms::Impl {
+    explicit Impl(const PlateState& plate) : s(plate), evaluator(s) {}
+    PlateState s;
+    Evaluator evaluator;
+};
+ClosedForms::ClosedForms(const PlateState& s) : impl_(std::make_unique<Impl>(s)) {}
+ClosedForms::~ClosedForms() = default;
+ClosedForms::ClosedForms(ClosedForms&&) noexcept = default;
+ClosedForms& ClosedForms::operator=(ClosedForms&&) noexcept = default;
+const PlateState& ClosedForms::plate() const { return impl_->s; }
+ResultPoint ClosedForms::At(float r, bool fromOutside) const { return impl_->evaluator.At(r, fromOutside); }
+SampleSet ClosedForms::Samples() const {
+    SampleSet samples;
+    impl_->evaluator.Sample(samples);
+    return samples;
+}
+double ClosedForms::Pressure(double r, bool fromOutside) const { return PressureAt(impl_->s, r, fromOutside); }
+
 ResultPoint EvaluateAtRadius(const PlateState& s, float r) { return Evaluator(s).At(r, false); }
 
 ResultPoint EvaluateFromOutside(const PlateState& s, float r) { return Evaluator(s).At(r, true); }
@@ -357,9 +403,10 @@ namespace {
 // float rather than the limit at the break: each side is a node of its own. A break inside the first
 // sample radius (a ring smaller than the radius that stands in for the centre of a solid plate) starts the
 // search there, so that the values inside the ring count too.
-template <typename Evaluate>
-TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& samples, std::span<const float> breakAt,
-                              Evaluate& evaluate) {
+// slopes(p, fromOutside) gives the radial derivatives of the solution's values p.
+template <typename Evaluate, typename Slopes>
+TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std::span<const float> breakAt,
+                              Evaluate& evaluate, const Slopes& slopes) {
     const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
@@ -378,10 +425,7 @@ TrueExtremes TrueExtremesOver(const PlateState& s, double d, const SampleSet& sa
             if (p.r == r) return &p;
         return nullptr;
     };
-    const double MT = ThermalMoment(s);
-    const auto node = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
-        return Node{p, SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT)};
-    };
+    const auto node = [&slopes](const ResultPoint& p, bool fromOutside) { return Node{p, slopes(p, fromOutside)}; };
     const auto at = [&](float r, bool fromOutside) {
         const ResultPoint* sample = fromOutside ? nullptr : sampleAt(r);
         return sample ? *sample : evaluate(r, fromOutside);
@@ -420,7 +464,11 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
     // lines as well.
     const std::array<float, 2> breaks{s.ro, MomentCircle(s)};
     const auto evaluate = [&plate](float r, bool fromOutside) { return plate.At(r, fromOutside); };
-    return TrueExtremesOver(s, plate.Rigidity(), samples, breaks, evaluate);
+    const double d = plate.Rigidity(), MT = ThermalMoment(s);
+    const auto slopes = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
+        return SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT);
+    };
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes);
 }
 
 }  // namespace
@@ -452,7 +500,25 @@ TrueExtremes FindTrueExtremes(const PlateState& s, const SampleSet& samples) {
 
 TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breaks,
                                 const RadialEvaluator& evaluate) {
-    return TrueExtremesOver(s, D(s), samples, breaks, evaluate);
+    const double d = D(s), MT = ThermalMoment(s);
+    const auto slopes = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
+        return SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT);
+    };
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes);
+}
+
+TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breaks,
+                                const RadialEvaluator& evaluate, const RadialSlopes& slopes) {
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes);
+}
+
+ResultPoint PlateEquationSlopes(const PlateState& s, const ResultPoint& p, double pressure, double MT) {
+    return SlopesAt(s, D(s), p, pressure, MT);
+}
+
+ResultPoint SlopesOf(const PlateState& s, const ResultPoint& p, bool fromOutside) {
+    if (s.PlateType == SOLID && s.LoadType == CENTRAL) return CentralSlopes(s, D(s), p, fromOutside);
+    return SlopesAt(s, D(s), p, PressureAt(s, p.r, fromOutside), ThermalMoment(s));
 }
 
 Peak LargestMagnitude(const TrueRange& range) {

@@ -3,12 +3,16 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/plate_state.h"
 
 namespace orbex {
+
+class Combination;
 
 struct ResultPoint {
     // length, length, rad, moment per length (Mr, Mt), force per length (Q)
@@ -68,6 +72,35 @@ TrueExtremes FindTrueExtremes(const PlateState& s, const SampleSet& samples);
 using RadialEvaluator = std::function<ResultPoint(float r, bool fromOutside)>;
 TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breaks,
                                 const RadialEvaluator& evaluate);
+// With the solution's own radial derivatives of its values p (the limit from larger radii when fromOutside):
+// the search reads them to tell where a peak lies between two radii.
+using RadialSlopes = std::function<ResultPoint(const ResultPoint& p, bool fromOutside)>;
+TrueExtremes FindTrueExtremesOf(const PlateState& s, const SampleSet& samples, std::span<const float> breaks,
+                                const RadialEvaluator& evaluate, const RadialSlopes& slopes);
+// The derivatives the plate equations give at p, with the load on the plate there and the thermal moment:
+// y' = theta, theta' = (Mr + MT) / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -pressure r.
+ResultPoint PlateEquationSlopes(const PlateState& s, const ResultPoint& p, double pressure, double MT);
+// Those of one load's classical lines at p: the plate equations', but for the central pressure, whose lines
+// hold the centre values within its circles, the derivatives of its formulas.
+ResultPoint SlopesOf(const PlateState& s, const ResultPoint& p, bool fromOutside);
+
+// The closed forms of one solved plate with what the plate alone fixes worked out once, for reading it at
+// many radii; it keeps its own copy of the plate.
+class ClosedForms {
+public:
+    explicit ClosedForms(const PlateState& s);
+    ~ClosedForms();
+    ClosedForms(ClosedForms&&) noexcept;
+    ClosedForms& operator=(ClosedForms&&) noexcept;
+    const PlateState& plate() const;
+    ResultPoint At(float r, bool fromOutside = false) const;  // as EvaluateAtRadius, EvaluateFromOutside
+    SampleSet Samples() const;                                // as SampleGrid
+    double Pressure(double r, bool fromOutside) const;        // the load on the plate at r
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The figure a plate is sized from: the value of largest magnitude (of equal ones the largest), and where.
 struct Peak {
@@ -95,9 +128,18 @@ struct RadialResults {
     Extremes extremes;          // of the samples: the graphs and their scales
     TrueExtremes trueExtremes;  // over the whole plate: the extreme values shown and the deflection check
     bool deflectionWarningDue = false;
-    // The central pressure's exact thin-plate solution (engine/exact_central.h), beside its classical lines.
+    // The central pressure's exact thin-plate solution (engine/exact_central.h), beside its classical lines;
+    // with several loads, the sum with the central pressure's exact solution in place of its lines.
     std::optional<RadialSolution> exact;
+    // Several loads (engine/combination.h): their solutions, whose sum these results are, and each one's own
+    // samples. Empty for a plate with one load.
+    std::shared_ptr<const Combination> combination;
+    std::vector<SampleSet> loadSamples;
 };
 RadialResults SolveDistributions(const PlateState& s);
+// The classical lines of the results as a solution of their own, beside RadialResults::exact.
+inline RadialSolution ClassicalSolution(const RadialResults& results) {
+    return {results.samples, results.extremes, results.trueExtremes};
+}
 
 }  // namespace orbex

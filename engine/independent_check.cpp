@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/combination.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
@@ -68,18 +69,27 @@ State Jump(const PlateState& s) {
 // curvature's moment D (theta' + nu theta / r), and Mt likewise.
 struct PlateEquation {
     double d, nu;
-    const PlateState* plate;
-    double origin;  // r at u = 0
-    bool loaded;    // the run of the load, on a stretch beyond ro
-    double MT;      // the load run's thermal moment; 0 for the runs without load
+    std::span<const PlateState> loads;
+    const std::vector<char>* loaded;  // per load: its pressure acts on this stretch (the load run only)
+    double origin;                    // r at u = 0
+    double MT;                        // the load run's thermal moment; 0 for the runs without load
 
     void operator()(const State& z, State& dz, double u) const {
         const double r = origin + u;
         const double theta = z[kTheta], Mr = z[kMr], Q = z[kQ];
+        // The loads' pressures, each from its own circle; one load's is taken as it is.
+        double p = 0;
+        bool any = false;
+        for (std::size_t k = 0; k < loads.size(); ++k) {
+            if (!(*loaded)[k]) continue;
+            const double pk = Pressure(loads[k], (origin - loads[k].ro) + u);
+            p = any ? p + pk : pk;
+            any = true;
+        }
         dz[kY] = theta;
         dz[kTheta] = (Mr + MT) / d - nu * theta / r;
         dz[kMr] = Q - ((1 - nu) * (Mr + MT) - d * (1 - nu * nu) * theta / r) / r;
-        dz[kQ] = -(loaded ? Pressure(*plate, (origin - plate->ro) + u) : 0.0) - Q / r;
+        dz[kQ] = -(any ? p : 0.0) - Q / r;
     }
 };
 
@@ -131,30 +141,48 @@ State CentrePressure(const PlateState& s, double r0, double d, double nu) {
 }  // namespace
 
 ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii) {
-    const bool solid = s.PlateType == SOLID;
-    const double d = D(s), nu = s.nu, a = s.a, ro = s.ro;
-    const bool pressure = IsPressureToEdge(s.LoadType), central = s.LoadType == CENTRAL;
-    const State jump = Jump(s);
-    const double MT = ThermalMoment(s);
+    return SolveByShooting(std::span<const PlateState>(&s, 1), radii);
+}
 
-    // Stations: where values are wanted, where the load sits, and the outer edge.
+ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<const double> radii) {
+    const PlateState& s = loads.front();  // the plate: every load acts on the same one
+    const bool solid = s.PlateType == SOLID;
+    const double d = D(s), nu = s.nu, a = s.a;
+    double MT = 0, MTSize = 0;
+    for (const PlateState& load : loads) {
+        MT += ThermalMoment(load);
+        MTSize += std::fabs(ThermalMoment(load));
+    }
+
+    // Stations: where values are wanted, where the loads sit, and the outer edge.
     double start = solid ? a : s.b;
     for (double r : radii) start = std::min(start, r);
-    if (solid && ro > 0) start = std::min(start, ro);
+    if (solid)
+        for (const PlateState& load : loads)
+            if (load.ro > 0) start = std::min(start, static_cast<double>(load.ro));
     std::vector<double> stations(radii.begin(), radii.end());
     stations.push_back(start);
     stations.push_back(a);
-    if (ro >= start && ro < a) stations.push_back(ro);
+    for (const PlateState& load : loads)
+        if (load.ro >= start && load.ro < a) stations.push_back(load.ro);
     std::sort(stations.begin(), stations.end());
     stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
 
-    // Three runs: the load with the free inner values 0, and each free inner value set to 1 without load.
+    // Three runs: the loads with the free inner values 0, and each free inner value set to 1 without load.
     std::array<State, 3> z{};
     if (solid) {
-        // The central pressure reaches at least the first station, which is never beyond ro.
-        if ((pressure && ro < start) || central) z[0] = CentrePressure(s, start, d, nu);
+        bool started = false;  // one load's start is taken as it is
+        const auto add = [&](const State& part) {
+            for (int i = 0; i < 4; ++i) z[0][i] = started ? z[0][i] + part[i] : part[i];
+            started = true;
+        };
+        for (const PlateState& load : loads) {
+            const bool pressure = IsPressureToEdge(load.LoadType), central = load.LoadType == CENTRAL;
+            // The central pressure reaches at least the first station, which is never beyond ro.
+            if ((pressure && load.ro < start) || central) add(CentrePressure(load, start, d, nu));
+        }
         // A temperature difference: the free curvature MT / (D (1 + nu)), stress-free, is the regular solution.
-        if (MT != 0) z[0] = {MT * start * start / (2 * d * (1 + nu)), MT * start / (d * (1 + nu)), 0, 0};
+        if (MT != 0) add({MT * start * start / (2 * d * (1 + nu)), MT * start / (d * (1 + nu)), 0, 0});
         z[1] = CentreDeflection();
         z[2] = CentreMoment(start, d, nu);
     } else {
@@ -163,23 +191,29 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
         z[2][unknown[1]] = 1;
     }
 
-    // Each run's state at each station: inside the load circle, and beyond it where the load jumps.
+    // Each run's state at each station: inside the load circles, and beyond them where the loads jump.
     std::vector<std::array<State, 3>> inside(stations.size()), beyond(stations.size());
     boost::numeric::odeint::runge_kutta_fehlberg78<State> stepper;
+    std::vector<char> loaded(loads.size()), unloaded(loads.size(), 0);
     for (std::size_t k = 0; k < stations.size(); ++k) {
         const double r = stations[k];
         inside[k] = z;
-        if (r == ro) {
-            for (int i = 0; i < 4; ++i) z[0][i] += jump[i];
-        }
+        for (const PlateState& load : loads)
+            if (r == load.ro) {
+                const State jump = Jump(load);
+                for (int i = 0; i < 4; ++i) z[0][i] += jump[i];
+            }
         beyond[k] = z;
         if (k + 1 == stations.size()) break;
         const double next = stations[k + 1];
         const double span = std::log(next / r);
         const int steps = std::max(1, static_cast<int>(std::ceil(span / kMaxLogStep)));
+        for (std::size_t j = 0; j < loads.size(); ++j) {
+            const bool pressure = IsPressureToEdge(loads[j].LoadType), central = loads[j].LoadType == CENTRAL;
+            loaded[j] = pressure ? r >= loads[j].ro : central && r < loads[j].ro;
+        }
         for (int run = 0; run < 3; ++run) {
-            const bool loaded = pressure ? r >= ro : central && r < ro;
-            const PlateEquation equation{d, nu, &s, r, run == 0 && loaded, run == 0 ? MT : 0};
+            const PlateEquation equation{d, nu, loads, run == 0 ? &loaded : &unloaded, r, run == 0 ? MT : 0};
             double at = 0;
             for (int i = 1; i <= steps; ++i) {
                 const double to = i == steps ? next - r : r * std::expm1(span * i / steps);
@@ -217,15 +251,15 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
                 size.Mt += std::fabs(weight[j] * term.Mt);
                 size.Q += std::fabs(weight[j] * term.Q);
             }
-            if (MT != 0) {
+            if (MTSize != 0) {
                 // The closed forms carry the thermal moment through terms of these sizes, which cancel where the
                 // plate is held flat or left free to curve (a field of zeros then has their round-off).
                 const double r = stations[k];
-                size.y += std::fabs(MT) * a * a / d;
-                size.theta += std::fabs(MT) * a / d;
-                size.Mr += std::fabs(MT);
-                size.Mt += std::fabs(MT) + d * (1 - nu * nu) * std::fabs(inside[k][0][kTheta]) / r;
-                size.Q += std::fabs(MT) / a;
+                size.y += MTSize * a * a / d;
+                size.theta += MTSize * a / d;
+                size.Mr += MTSize;
+                size.Mt += MTSize + d * (1 - nu * nu) * std::fabs(inside[k][0][kTheta]) / r;
+                size.Q += MTSize / a;
             }
             ResultPoint& most = solution.termSizes;
             most.y = std::max(most.y, size.y);
@@ -240,8 +274,16 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
             static_cast<std::size_t>(std::lower_bound(stations.begin(), stations.end(), r) - stations.begin());
         solution.points.push_back(combined(inside[k], r));
     }
-    const auto k = static_cast<std::size_t>(std::lower_bound(stations.begin(), stations.end(), ro) - stations.begin());
-    if (k < stations.size() && stations[k] == ro) solution.beyondLoad = combined(beyond[k], ro);
+    for (std::size_t j = 0; j < loads.size(); ++j) {
+        const double ro = loads[j].ro;
+        const auto k =
+            static_cast<std::size_t>(std::lower_bound(stations.begin(), stations.end(), ro) - stations.begin());
+        if (k < stations.size() && stations[k] == ro) {
+            const ResultPoint beyondHere = combined(beyond[k], ro);
+            if (j == 0) solution.beyondLoad = beyondHere;
+            solution.beyondLoads.emplace_back(ro, beyondHere);
+        }
+    }
     return solution;
 }
 
@@ -270,8 +312,17 @@ std::string OneDigit(double v) {
 IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& results,
                                     std::span<const ResultPoint> readouts) {
     IndependentCheck check;
-    const bool central = s.LoadType == CENTRAL;
-    if (!IndependentlyChecked(s.LoadType) || (central && !results.exact)) return check;
+    // Several loads are solved together, in one integration of the plate equations with all of them.
+    const Combination* combination = results.combination.get();
+    std::vector<PlateState> loads;
+    if (combination)
+        for (std::size_t k = 0; k < combination->size(); ++k) loads.push_back(combination->part(k));
+    else
+        loads.push_back(s);
+    for (const PlateState& load : loads)
+        if (!IndependentlyChecked(load.LoadType)) return check;
+    const bool central = combination ? combination->HasCentral() : s.LoadType == CENTRAL;
+    if (central && !results.exact) return check;
     check.done = true;
     check.exactLines = central;
     const SampleSet& samples = central ? results.exact->samples : results.samples;
@@ -294,12 +345,19 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     }
     std::vector<double> radii;
     for (const Claim& c : claims) radii.push_back(c.r);
-    const ShootingSolution numeric = SolveByShooting(s, radii);
+    const ShootingSolution numeric = combination ? SolveByShooting(loads, radii) : SolveByShooting(s, radii);
 
-    // A claim at ro may hold either side of the load circle's jump (the central pressure has none).
+    // A claim at a load's ro may hold either side of its circle's jump (the central pressure has none).
     const auto numericValues = [&](std::size_t i) {
         std::vector<ResultPoint> sides{numeric.points[i]};
-        if (claims[i].r == s.ro && s.ro < s.a && !central) sides.push_back(numeric.beyondLoad);
+        if (!combination) {
+            if (claims[i].r == s.ro && s.ro < s.a && !central) sides.push_back(numeric.beyondLoad);
+        } else {
+            for (std::size_t k = 0; k < loads.size(); ++k)
+                if (loads[k].LoadType != CENTRAL && claims[i].r == loads[k].ro && loads[k].ro < s.a)
+                    for (const auto& [ro, beyond] : numeric.beyondLoads)
+                        if (ro == loads[k].ro) sides.push_back(beyond);
+        }
         return sides;
     };
     for (const QuantityInfo& q : kQuantities) {

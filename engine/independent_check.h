@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/distributions.h"
@@ -20,6 +21,8 @@ namespace orbex {
 struct ShootingSolution {
     std::vector<ResultPoint> points;  // at the radii asked, in their order; at ro the value inside the load
     ResultPoint beyondLoad;           // at ro from outside the load circle, when b <= ro < a
+    // With several loads, at each load's ro from outside its circle (the first load's is beyondLoad).
+    std::vector<std::pair<double, ResultPoint>> beyondLoads;
     // Per quantity the largest magnitude over the plate of the terms (the runs times their weights) it is
     // the sum of. Where a load sits next to a support they can be far larger than the quantity, and any
     // solution in double then carries their rounding.
@@ -28,6 +31,9 @@ struct ShootingSolution {
 // For every load but ECCENTRIC, at radii within b..a (and > 0), in any order. The central pressure is
 // solved as it acts, q on the circle r <= ro: the exact thin-plate problem, not its classical lines.
 ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii);
+// Several loads on one plate (each a solved state of the same plate), in one integration: their pressures
+// summed on their stretches, each one's jump at its circle, their thermal moments summed.
+ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<const double> radii);
 
 // The eccentric pressure has no radial distributions to check.
 constexpr bool IndependentlyChecked(LoadCode load) { return load != ECCENTRIC; }

@@ -19,13 +19,14 @@ struct Plate {
     float centreRadius = 1e-5f;
     // Large deflection asked for, with the edges' in-plane conditions; nullopt: the linear theory alone
     std::optional<InPlaneSetting> largeDeflection;
+    float alpha = 0;  // the coefficient of thermal expansion, per degree; 0: not known
     bool operator==(const Plate&) const = default;
 };
 
 struct Load {
     LoadCode kind{};
     float ro = 0;     // the load circle: a line load's radius, where a pressure begins, a small circle's radius
-    float value = 0;  // w, q, Mo, thetao or yo, as the kind says (engine/load_kinds.h)
+    float value = 0;  // w, q, Mo, thetao, yo or dT, as the kind says (engine/load_kinds.h)
     float p = 0;      // the off-centre pressure: the distance of its circle's centre from the axis
     bool operator==(const Load&) const = default;
 };

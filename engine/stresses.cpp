@@ -185,6 +185,12 @@ RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& res
     return StressesOf(s, ClassicalLines(plate, results));
 }
 
+RadialStresses SolveStressesOf(const PlateState& s, const RadialSolution& solution, std::span<const float> breaks,
+                               const RadialEvaluator& evaluate) {
+    return StressesOf(s,
+                      RadialLines{solution.samples, solution.trueExtremes, {breaks.begin(), breaks.end()}, evaluate});
+}
+
 RadialStresses SolveExactCentralStresses(const PlateState& s, const RadialSolution& exact) {
     return StressesOf(s, ExactCentralLines(exact, std::make_shared<ExactCentralSolution>(s)));
 }

@@ -6,6 +6,7 @@
 // stress is largest at mid-thickness, 1.5 Q / t, where the bending stresses are zero.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct RadialStresses {
 };
 // Of the classical lines.
 RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& results);
+// Of another solution of the plate (several loads at once): its samples and true extremes, the radii where
+// it may jump, its values at a radius; the plate s gives the thickness.
+RadialStresses SolveStressesOf(const PlateState& s, const RadialSolution& solution, std::span<const float> breaks,
+                               const RadialEvaluator& evaluate);
 // Of the central pressure's exact thin-plate solution (results.exact).
 RadialStresses SolveExactCentralStresses(const PlateState& s, const RadialSolution& exact);
 // What a plate is sized from: the exact solution of the central pressure, which the classical lines

@@ -295,10 +295,6 @@ QString PlateHeader(const PlateState& s, UnitSystem units) {
              QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadPhrase(s, units, KindOf(s.LoadType).shortPhrase));
 }
 
-RadialSolution ClassicalSolution(const RadialResults& results) {
-    return {results.samples, results.extremes, results.trueExtremes};
-}
-
 PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
                       std::optional<double> cursorR) {
     return QuantityPlot(s, ClassicalSolution(results), k, units, cursorR);

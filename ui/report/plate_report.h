@@ -50,8 +50,6 @@ PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, 
                       std::optional<double> cursorR = {});
 PlotPlan QuantityPlot(const PlateState& s, const RadialSolution& solution, int k, UnitSystem units,
                       std::optional<double> cursorR = {});
-// The classical lines of the results as a solution of their own, beside RadialResults::exact.
-RadialSolution ClassicalSolution(const RadialResults& results);
 
 // The cautions of Calculate and the window's own messages, in the order they were shown: the deflection
 // warning, then the independent check's warning when it is due.

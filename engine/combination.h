@@ -1,0 +1,62 @@
+#pragma once
+// Several loads on one plate at once: each load's classical solution on the same plate and edges, and
+// their sum, which is the plate's solution since the theory is linear. The extremes, the stresses, the
+// reactions and the design are found on the sum itself, never added up from the loads' own.
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/distributions.h"
+#include "engine/exact_central.h"
+#include "engine/plate_model.h"
+#include "engine/plate_state.h"
+
+namespace orbex {
+
+class Combination {
+public:
+    // The loads are axisymmetric (no off-centre pressure) and each is one the plate's edges allow; each is
+    // solved here on its own.
+    Combination(const Plate& plate, std::span<const Load> loads);
+
+    std::size_t size() const { return forms_.size(); }
+    const PlateState& part(std::size_t k) const { return forms_[k].plate(); }
+    // The plate the loads act on: the first load's solved state, for the plate's own values (a, b, t, E, nu,
+    // the edges, the design inputs).
+    const PlateState& plate() const { return forms_.front().plate(); }
+
+    // The sum of the classical lines at r; the limit from larger radii when fromOutside.
+    ResultPoint At(float r, bool fromOutside = false) const;
+    ResultPoint PartAt(std::size_t k, float r, bool fromOutside = false) const { return forms_[k].At(r, fromOutside); }
+    // Where the sum may jump or kink: each load's circle, and the central pressure's moment circle.
+    std::vector<float> Breaks() const;
+    // The radial derivatives of the sum at r, each load's own summed; of the exact sum, the plate
+    // equations' with the summed load and thermal moment.
+    ResultPoint SlopesAt(float r, bool fromOutside) const;
+    ResultPoint ExactSlopesAt(const ResultPoint& sum, bool fromOutside) const;
+    // The load on the plate at r and the thermal moment, summed over the loads.
+    double Pressure(double r, bool fromOutside) const;
+    double ThermalMoment() const;
+    // The total load, each load from its own integral.
+    double AppliedLoad() const;
+
+    // A central pressure among the loads: the sum with its exact thin-plate solution in place of its
+    // classical lines, which a combination with it is judged on.
+    bool HasCentral() const { return centrals_ > 0; }
+    ResultPoint ExactAt(float r, bool fromOutside = false) const;
+    std::vector<float> ExactBreaks() const;  // each load's circle
+
+private:
+    std::vector<ClosedForms> forms_;
+    // Per load: a central pressure's exact solution, which stands in for its classical lines in the exact sum
+    std::vector<std::shared_ptr<const ExactCentralSolution>> exact_;
+    int centrals_ = 0;
+};
+
+// The sum's samples (with each load's own), their extremes, the true extremes of the sum and the deflection
+// check; with a central pressure among the loads the exact sum beside them.
+RadialResults SolveCombination(const std::shared_ptr<const Combination>& combination);
+
+}  // namespace orbex
