@@ -267,6 +267,11 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.design = std::make_shared<const DesignAnalysis>(AnalyseDesign(s, out.radial ? &*out.radial : nullptr,
                                                                           out.mesh ? &*out.mesh : nullptr,
                                                                           request.size ? &request.units : nullptr));
+    if (combination && out.design) {
+        const bool exact = out.radial->exact.has_value();
+        out.contributions = ContributionsOf(*combination, exact ? *out.radial->exact : ClassicalSolution(*out.radial),
+                                            exact, *out.design->sizedFrom());
+    }
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
     if (loaded.plate.largeDeflection) {
         std::vector<double> radii;

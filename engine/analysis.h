@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/combination.h"
 #include "engine/design.h"
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
@@ -106,6 +107,8 @@ struct Analysis {
     // Shared, not held: the chain is large, and a window's Calculate, which needs none of it, should not
     // pay for clearing and copying its room.
     std::shared_ptr<const DesignAnalysis> design;
+    // Several loads, with the design chain: what each load adds to the sum's governing values.
+    std::optional<Contributions> contributions;
     std::optional<IndependentCheck> check;
     // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.
     // available = false with the reason where it does not cover the plate or its loads; the linear results

@@ -1,10 +1,14 @@
 #include "engine/combination.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/annular_solver.h"
 #include "engine/design.h"
+#include "engine/number_format.h"
 #include "engine/plate_functions.h"
+#include "engine/quantities.h"
 #include "engine/solid_solver.h"
 
 namespace orbex {
@@ -51,6 +55,10 @@ ResultPoint Combination::At(float r, bool fromOutside) const {
     sum.r = r;
     for (const ClosedForms& form : forms_) sum += form.At(r, fromOutside);
     return sum;
+}
+
+ResultPoint Combination::PartExactAt(std::size_t k, float r, bool fromOutside) const {
+    return exact_[k] ? exact_[k]->At(r) : forms_[k].At(r, fromOutside);
 }
 
 ResultPoint Combination::ExactAt(float r, bool fromOutside) const {
@@ -104,6 +112,78 @@ double Combination::AppliedLoad() const {
     double total = 0;
     for (const ClosedForms& form : forms_) total += orbex::AppliedLoad(form.plate());
     return total;
+}
+
+namespace {
+
+// The side of r on which the sum takes the value found there: a value just outside a load circle is
+// reported at its radius.
+bool OutsideFor(const Combination& c, bool exact, double r, double value, double ResultPoint::*member) {
+    const float at = static_cast<float>(r);
+    if (at >= c.plate().a) return false;
+    const auto sum = [&](bool outside) { return (exact ? c.ExactAt(at, outside) : c.At(at, outside)).*member; };
+    return std::fabs(sum(true) - value) < std::fabs(sum(false) - value);
+}
+
+std::vector<LoadShare> SharesAt(const Combination& c, bool exact, float r, bool outside, double sum, double scale,
+                                const std::function<double(const ResultPoint&)>& of) {
+    std::vector<LoadShare> shares;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const ResultPoint own = exact ? c.PartExactAt(k, r, outside) : c.PartAt(k, r, outside);
+        shares.push_back({static_cast<int>(k) + 1, of(own), std::nullopt});
+        scale = std::max(scale, std::fabs(shares.back().value));
+    }
+    // No shares of a sum that is the round-off of its loads' own values, or of the quantity's scale.
+    if (sum != 0 && !IsRoundOff(sum, scale))
+        for (LoadShare& share : shares) share.share = share.value / sum;
+    return shares;
+}
+
+}  // namespace
+
+Contributions ContributionsOf(const Combination& c, const RadialSolution& judged, bool exact,
+                              const RadialStresses& stresses) {
+    Contributions out;
+    const double t = c.plate().t, bending = 6 / (t * t);
+    for (const QuantityInfo& q : kQuantities) {
+        const TrueRange& range = judged.trueExtremes.*q.extreme;
+        const Peak peak = LargestMagnitude(range);
+        Contribution& contribution = q.id == Quantity::y       ? out.y
+                                     : q.id == Quantity::theta ? out.theta
+                                     : q.id == Quantity::Mr    ? out.Mr
+                                     : q.id == Quantity::Mt    ? out.Mt
+                                                               : out.Q;
+        contribution.value = peak.value;
+        contribution.r = peak.r;
+        const bool outside = OutsideFor(c, exact, peak.r, peak.value, q.value);
+        const double ResultPoint::*member = q.value;
+        contribution.loads = SharesAt(c, exact, static_cast<float>(peak.r), outside, peak.value, ScaleOf(range),
+                                      [member](const ResultPoint& p) { return p.*member; });
+    }
+    const double srScale = bending * ScaleOf(judged.trueExtremes.Mr),
+                 stScale = bending * ScaleOf(judged.trueExtremes.Mt);
+    const auto bendingShares = [&](const StressPeak& peak, double ResultPoint::*member, double scale) {
+        Contribution contribution{peak.value, peak.r, {}};
+        const bool outside = OutsideFor(c, exact, peak.r, peak.value / bending, member);
+        contribution.loads = SharesAt(c, exact, static_cast<float>(peak.r), outside, peak.value, scale,
+                                      [member, bending](const ResultPoint& p) { return bending * (p.*member); });
+        return contribution;
+    };
+    out.sr = bendingShares(stresses.sr, &ResultPoint::Mr, srScale);
+    out.st = bendingShares(stresses.st, &ResultPoint::Mt, stScale);
+    const auto equivalentShares = [&](const StressPeak& peak) {
+        EquivalentContribution contribution{peak.value, peak.r, {}, {}};
+        const float at = static_cast<float>(peak.r);
+        const ResultPoint there = exact ? c.ExactAt(at) : c.At(at);
+        contribution.sr = SharesAt(c, exact, at, false, bending * there.Mr, srScale,
+                                   [bending](const ResultPoint& p) { return bending * p.Mr; });
+        contribution.st = SharesAt(c, exact, at, false, bending * there.Mt, stScale,
+                                   [bending](const ResultPoint& p) { return bending * p.Mt; });
+        return contribution;
+    };
+    out.svm = equivalentShares(stresses.svm);
+    out.tresca = equivalentShares(stresses.tresca);
+    return out;
 }
 
 RadialResults SolveCombination(const std::shared_ptr<const Combination>& combination) {

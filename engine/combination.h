@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/exact_central.h"
 #include "engine/plate_model.h"
 #include "engine/plate_state.h"
+#include "engine/stresses.h"
 
 namespace orbex {
 
@@ -46,7 +48,8 @@ public:
     // classical lines, which a combination with it is judged on.
     bool HasCentral() const { return centrals_ > 0; }
     ResultPoint ExactAt(float r, bool fromOutside = false) const;
-    std::vector<float> ExactBreaks() const;  // each load's circle
+    ResultPoint PartExactAt(std::size_t k, float r, bool fromOutside = false) const;  // one load's part of it
+    std::vector<float> ExactBreaks() const;                                           // each load's circle
 
 private:
     std::vector<ClosedForms> forms_;
@@ -54,6 +57,32 @@ private:
     std::vector<std::shared_ptr<const ExactCentralSolution>> exact_;
     int centrals_ = 0;
 };
+
+// What each load adds to one governing value of the sum: its own value at the place and its share of the
+// sum (value / sum: signed, beyond +-1 where loads oppose; none where the sum is round-off).
+struct LoadShare {
+    int index = 0;  // 1 = the first load
+    double value = 0;
+    std::optional<double> share;
+};
+struct Contribution {
+    double value = 0, r = 0;
+    std::vector<LoadShare> loads;
+};
+// An equivalent stress at its governing point, and each load's share of the two stresses it is made of.
+struct EquivalentContribution {
+    double value = 0, r = 0;
+    std::vector<LoadShare> sr, st;
+};
+struct Contributions {
+    Contribution y, theta, Mr, Mt, Q;  // at the extreme of largest magnitude
+    Contribution sr, st;               // at the peaks of the bending stresses on the lower face
+    EquivalentContribution svm, tresca;
+};
+// Of the solution the plate is judged on: the exact sum with a central pressure among the loads, else the
+// classical one; stresses are that solution's (engine/stresses.h) for the plate's thickness.
+Contributions ContributionsOf(const Combination& combination, const RadialSolution& judged, bool exact,
+                              const RadialStresses& stresses);
 
 // The sum's samples (with each load's own), their extremes, the true extremes of the sum and the deflection
 // check; with a central pressure among the loads the exact sum beside them.

@@ -214,6 +214,41 @@ TEST(Combination, TemperatureDifferenceWithAPressureAgreesWithTheCheck) {
     }
 }
 
+// Each governing value of the sum is its loads' own values at its place: they add up to it, and their shares
+// to one; a load that opposes the sum has a share of the other sign, and where loads oppose, shares beyond 1.
+TEST(Combination, ContributionsAddUpToTheGoverningValues) {
+    std::mt19937 random(5);
+    AnalysisRequest request;
+    request.stresses = true;
+    for (int n = 0; n < 100; ++n) {
+        const RandomPlate plate = MakePlate(random);
+        const Analysis sum = Analyse({plate.plate, plate.loads}, request);
+        ASSERT_TRUE(sum.finite && sum.contributions) << n;
+        const Contributions& c = *sum.contributions;
+        for (const Contribution* value : {&c.y, &c.theta, &c.Mr, &c.Mt, &c.Q, &c.sr, &c.st}) {
+            ASSERT_EQ(value->loads.size(), plate.loads.size());
+            double total = 0, shares = 0, size = 0;
+            for (const LoadShare& load : value->loads) {
+                total += load.value, size = std::max(size, std::fabs(load.value));
+                if (load.share) shares += *load.share;
+            }
+            EXPECT_NEAR(total, value->value, 1e-9 * size + 1e-300) << n;
+            if (value->loads.front().share) {
+                EXPECT_NEAR(shares, 1, 1e-6) << n;
+            }
+        }
+    }
+    // Opposed: a pressure and an upward line load on a simply supported plate.
+    Plate plate;
+    plate.type = SOLID, plate.inner = FREE, plate.outer = SIMPLE;
+    plate.a = 10, plate.t = 0.5f, plate.E = 3e7f, plate.nu = 0.3f;
+    const Analysis opposed = Analyse({plate, {Load{UNIFORM, 0, 10}, Load{LINELOAD, 5, -20}}}, request);
+    const Contribution& y = opposed.contributions->y;
+    ASSERT_TRUE(y.loads[0].share && y.loads[1].share);
+    EXPECT_GT(*y.loads[0].share, 1);
+    EXPECT_LT(*y.loads[1].share, 0);
+}
+
 TEST(Combination, RefusesTheOffCentrePressure) {
     Plate plate;
     plate.type = SOLID, plate.inner = FREE, plate.outer = SIMPLE;
