@@ -84,6 +84,21 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
                                                   &design.deflectionRatio, &design.material};
     const char* const designNames[] = {"allowable",        "yield",   "safety-factor", "deflection-limit",
                                        "deflection-ratio", "material"};
+    // Large deflection and the modes, in the plate file's spelling or the options'.
+    LargeAndModesOptions largeAndModes;
+    largeAndModes.asKeys = true;
+    struct LargeKey {
+        const char* file;
+        const char* option;
+        std::optional<QString> LargeAndModesOptions::*into;
+        bool word;  // text only; else text or a number
+    };
+    constexpr LargeKey largeKeys[] = {
+        {"large_deflection", "large-deflection", &LargeAndModesOptions::largeDeflection, true},
+        {"inner_inplane", "inner-inplane", &LargeAndModesOptions::innerInPlane, true},
+        {"modes", "modes", &LargeAndModesOptions::modes, false},
+        {"density", "density", &LargeAndModesOptions::density, false},
+        {"added_mass", "added-mass", &LargeAndModesOptions::addedMass, false}};
     UnitSystem lineUnits = base.units;
     if (const QJsonValue v = object.value(QStringLiteral("units")); !v.isUndefined()) {
         QString error;
@@ -93,14 +108,31 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         // The boxes and design inputs of the options beside --batch were typed in the batch's units.
         request.texts = ConvertTexts(request.texts, s.LoadType, base.units, lineUnits);
         s.design = ConvertDesign(s.design, base.units, lineUnits);
+        request.addedMass = Convert(request.addedMass, Dimension::AddedMass, base.units, lineUnits);
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
         const QJsonValue v = it.value();
         QString error;
         const auto designKey = std::find(std::begin(designNames), std::end(designNames), key);
+        const auto largeKey = std::find_if(std::begin(largeKeys), std::end(largeKeys), [&key](const LargeKey& k) {
+            return key == QLatin1String(k.file) || key == QLatin1String(k.option);
+        });
         if (key == QLatin1String("units")) {
             continue;
+        } else if (largeKey != std::end(largeKeys)) {
+            std::optional<QString>& into = largeAndModes.*largeKey->into;
+            if (into)
+                error = QStringLiteral("\"%1\" and \"%2\" are the same key: give one")
+                            .arg(QLatin1String(largeKey->file), QLatin1String(largeKey->option));
+            else if (v.isString())
+                into = v.toString();
+            else if (v.isDouble() && !largeKey->word)
+                into = QString::number(v.toDouble(), 'g', 17);
+            else
+                error = Quote(key) + QStringLiteral(" must be ") +
+                        (largeKey->word ? QStringLiteral("text") : QStringLiteral("a number")) +
+                        QStringLiteral(", not ") + KindOf(v);
         } else if (designKey != std::end(designNames)) {
             std::optional<QString>& into = *designKeys[designKey - std::begin(designNames)];
             if (v.isString())
@@ -131,8 +163,9 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         } else {
             error = QStringLiteral(
                         "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
-                        "outer, load, units, a, b, t, E, nu, ro, value and p, and of the design allowable, "
-                        "yield, safety-factor, deflection-limit, deflection-ratio and material, and an id)")
+                        "outer, load, units, a, b, t, E, nu, ro, value and p, of the design allowable, "
+                        "yield, safety-factor, deflection-limit, deflection-ratio and material, "
+                        "large_deflection, inner_inplane, modes, density and added_mass, and an id)")
                         .arg(Quote(key));
         }
         if (!error.isEmpty()) return Failed(where, error);
@@ -140,9 +173,12 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
     // The line's design figures are read in its units, as its boxes are, and converted with them.
     request.units = lineUnits;
     if (const QString problem = ApplyDesignOptions(request, design); !problem.isEmpty()) return Failed(where, problem);
+    if (const QString problem = ApplyLargeAndModesOptions(request, largeAndModes); !problem.isEmpty())
+        return Failed(where, problem);
     request.units = base.unitsGiven ? base.units : lineUnits;
     request.texts = ConvertTexts(request.texts, s.LoadType, lineUnits, request.units);
     s.design = ConvertDesign(s.design, lineUnits, request.units);
+    request.addedMass = Convert(request.addedMass, Dimension::AddedMass, lineUnits, request.units);
     return {std::move(request), QString()};
 }
 
@@ -174,6 +210,17 @@ LineRequest PlateFileLine(const Request& base, const QString& where, const QJson
     } else {
         request.selection.design = ConvertDesign(base.selection.design, base.units, request.units);
     }
+    // Large deflection, the modes and the added mass the line holds, in place of those beside --batch.
+    const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
+    std::optional<InPlaneSetting>& large = request.selection.largeDeflection;
+    if (has("large_deflection")) large = read.plate->largeDeflection;
+    // The line's inner edge (checked as it was read), which a file may hold with large deflection off.
+    const auto inner = InnerInPlaneFromWord(object.value(QLatin1String("inner_inplane")).toString().toStdString());
+    if (large && inner) large->inner = *inner;
+    if (has("modes")) request.modes = read.plate->modes;
+    request.addedMass = has("added_mass")
+                            ? Convert(read.plate->addedMass, Dimension::AddedMass, read.plate->units, request.units)
+                            : Convert(base.addedMass, Dimension::AddedMass, base.units, request.units);
     return {std::move(request), QString()};
 }
 

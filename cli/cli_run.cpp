@@ -15,12 +15,15 @@
 
 #include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
+#include "engine/large/von_karman.h"
+#include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
 #include "model/unit_switch.h"
+#include "model/vibration.h"
 #include "orbex_version.h"
 
 namespace orbex::cli {
@@ -215,6 +218,7 @@ QJsonObject DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, cons
     json["governs"] = judged ? QJsonValue(LimitName(c.governs)) : QJsonValue();
     json["pass"] = judged ? QJsonValue(c.pass) : QJsonValue();
     QJsonArray notes;
+    for (const std::string& note : d.notes) notes.append(QString::fromStdString(note));
     if (!judged) notes.append(QStringLiteral("no design check: ") + QString::fromStdString(d.figures.reason));
     for (const std::string& note : sizing.thickness.notes) notes.append(QString::fromStdString(note));
     json["notes"] = notes;
@@ -355,6 +359,135 @@ QJsonArray ExactAtJson(const Solution& solution) {
         at.append(point);
     }
     return at;
+}
+
+// The large-deflection solution: its faces are named as they lie, "top" the one a positive pressure pushes on.
+const char* FaceOfLarge(Face face) { return face == Face::Upper ? "top" : "bottom"; }
+
+const char* ComponentWord(StressComponent c) {
+    switch (c) {
+        case StressComponent::Radial: return "radial";
+        case StressComponent::Tangential: return "tangential";
+        case StressComponent::VonMises: return "von_mises";
+    }
+    return "von_mises";
+}
+
+QJsonObject LargePointJson(const LargePoint& p) {
+    return {{"r", Number(p.r)},
+            {"y", Number(p.y)},
+            {"theta", Number(p.theta)},
+            {"Mr", Number(p.Mr)},
+            {"Mt", Number(p.Mt)},
+            {"Nr", Number(p.Nr)},
+            {"Nt", Number(p.Nt)},
+            {"u", Number(p.u)},
+            {"sr_top", Number(p.srTop)},
+            {"sr_bottom", Number(p.srBottom)},
+            {"st_top", Number(p.stTop)},
+            {"st_bottom", Number(p.stBottom)},
+            {"svm_top", Number(p.svmTop)},
+            {"svm_bottom", Number(p.svmBottom)}};
+}
+
+QJsonObject LargePeakJson(const LargeStressPeak& peak) {
+    return {{"value", Number(peak.value)},
+            {"r", Number(peak.r)},
+            {"face", FaceOfLarge(peak.face)},
+            {"component", ComponentWord(peak.component)}};
+}
+
+// The large-deflection solution of a plate with samples at the first sampleCount of its points, the read-outs
+// of --at after them. Without figures where it does not cover the plate or did not converge; the linear
+// results stand then.
+QJsonObject LargeJson(const LargeDeflectionResult& large, const InPlaneSetting& setting, bool annular, bool summary,
+                      std::size_t sampleCount) {
+    QJsonObject json{{"available", large.available},
+                     {"inplane", Word(setting.outer)},
+                     {"inner_inplane", annular ? QJsonValue(Word(setting.inner)) : QJsonValue()}};
+    if (!large.available) {
+        json["reason"] = QString::fromStdString(large.reason);
+        return json;
+    }
+    json["converged"] = large.converged;
+    json["steps"] = large.steps;
+    json["iterations"] = large.iterations;
+    QJsonArray curve;
+    for (const LargeCurvePoint& c : large.curve)
+        curve.append(QJsonObject{{"load_factor", Number(c.loadFactor)}, {"y_peak", Number(c.yPeak)}});
+    json["curve"] = curve;
+    if (!large.converged) {
+        json["reason"] = QString::fromStdString(large.failure);
+        return json;
+    }
+    const std::size_t samples = std::min(sampleCount, large.points.size());
+    if (!summary) {
+        QJsonArray points, at;
+        for (std::size_t i = 0; i < large.points.size(); ++i)
+            (i < samples ? points : at).append(LargePointJson(large.points[i]));
+        json["samples"] = points;
+        json["at"] = at;
+    }
+    // As the linear extremes: the true ones with their places, and the larger magnitude of the samples.
+    const auto range = [&](const TrueRange& r, double LargePoint::*member) {
+        double scale = 0;
+        for (std::size_t i = 0; i < samples; ++i) scale = std::max(scale, std::fabs(large.points[i].*member));
+        return QJsonObject{{"max", Number(r.Max)},
+                           {"min", Number(r.Min)},
+                           {"r_max", Number(r.rMax)},
+                           {"r_min", Number(r.rMin)},
+                           {"scale", Number(scale)}};
+    };
+    const LargeExtremes& e = large.extremes;
+    json["extremes"] = QJsonObject{{"y", range(e.y, &LargePoint::y)},    {"theta", range(e.theta, &LargePoint::theta)},
+                                   {"Mr", range(e.Mr, &LargePoint::Mr)}, {"Mt", range(e.Mt, &LargePoint::Mt)},
+                                   {"Nr", range(e.Nr, &LargePoint::Nr)}, {"Nt", range(e.Nt, &LargePoint::Nt)},
+                                   {"u", range(e.u, &LargePoint::u)}};
+    json["peak_stress"] = LargePeakJson(large.peakStress);
+    json["von_mises"] = LargePeakJson(large.vonMises);
+    json["y_peak"] = Number(large.yPeak);
+    json["r_peak"] = Number(large.rPeak);
+    json["edge"] = QJsonObject{{"Nr_outer", Number(large.edge.NrOuter)}, {"Nr_inner", Number(large.edge.NrInner)}};
+    json["ratio_deflection"] = Number(large.ratioDeflection);
+    json["ratio_stress"] = Number(large.ratioStress);
+    QJsonArray notes;
+    for (const std::string& note : large.notes) notes.append(QString::fromStdString(note));
+    json["notes"] = notes;
+    return json;
+}
+
+// The modes by frequency; hz and omega null without a mass per area.
+QJsonArray ModesJson(const ModesResult& result) {
+    QJsonArray modes;
+    for (const PlateMode& m : result.modes) {
+        QJsonArray nodal;
+        for (const double r : m.nodalRadii) nodal.append(Number(r));
+        modes.append(QJsonObject{{"n", m.n},
+                                 {"s", m.s},
+                                 {"multiplicity", m.multiplicity},
+                                 {"lambda2", Number(m.lambda2)},
+                                 {"hz", result.hasFrequencies ? Number(m.hz) : QJsonValue()},
+                                 {"omega", result.hasFrequencies ? Number(m.omega) : QJsonValue()},
+                                 {"nodal_radii", nodal}});
+    }
+    return modes;
+}
+
+// What the modes were solved with: the density and the added mass as given, the mass per area they make.
+QJsonObject VibrationJson(const Solution& solution, const ModesResult& result) {
+    const double density = solution.plate.design.density;
+    QJsonObject json{{"density", density > 0 ? Number(density) : QJsonValue()},
+                     {"added_mass", Number(solution.addedMass)},
+                     {"mass_per_area", solution.massPerArea > 0 ? Number(solution.massPerArea) : QJsonValue()},
+                     {"available", result.available}};
+    if (!result.available) json["reason"] = QString::fromStdString(result.reason);
+    return json;
+}
+
+// The first letter of an engine's reason made a sentence's.
+std::string Sentence(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 // A finite number > 0 and nothing else.
@@ -498,6 +631,59 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
     return {};
 }
 
+QString ApplyLargeAndModesOptions(Request& request, const LargeAndModesOptions& options) {
+    PlateState& s = request.selection;
+    // An option, or a batch line's key in the plate file's spelling.
+    const auto name = [&options](const char* option) {
+        return options.asKeys ? QLatin1Char('"') + QString::fromLatin1(option).replace('-', '_') + QLatin1Char('"')
+                              : QStringLiteral("--") + QLatin1String(option);
+    };
+    const auto notOneOf = [&name](const char* option, const std::string& words, const QString& text) {
+        return name(option) + " must be one of " + Words(words) + ", not '" + text + "'";
+    };
+    if (const auto& text = options.largeDeflection) {
+        const std::string word = text->toStdString();
+        const auto outer = OuterInPlaneFromWord(word);
+        if (word == kLargeDeflectionOff)
+            s.largeDeflection.reset();
+        else if (outer)
+            s.largeDeflection =
+                InPlaneSetting{*outer, s.largeDeflection ? s.largeDeflection->inner : InnerInPlane::Free};
+        else
+            return notOneOf("large-deflection", LargeDeflectionWords(), *text);
+    }
+    if (const auto& text = options.innerInPlane) {
+        const auto inner = InnerInPlaneFromWord(text->toStdString());
+        if (!inner) return notOneOf("inner-inplane", InnerInPlaneWords(), *text);
+        request.innerInPlane = *inner;
+    }
+    if (request.innerInPlane && s.largeDeflection) s.largeDeflection->inner = *request.innerInPlane;
+    if (const auto& text = options.modes) {
+        bool ok = false;
+        const uint n = text->toUInt(&ok);
+        if (!ok || n < 1 || n > static_cast<uint>(kMaxModeCount))
+            return name("modes") + QStringLiteral(" needs a whole number of modes from 1 to %1, not '%2'")
+                                       .arg(kMaxModeCount)
+                                       .arg(*text);
+        request.modes = static_cast<int>(n);
+    }
+    // Both 0 or more: 0 is none, and a negative mass no plate has.
+    const auto mass = [&](const char* option, const std::optional<QString>& text, Dimension d, const char* what,
+                          double& into) -> QString {
+        if (!text) return {};
+        bool ok = false;
+        const double v = text->toDouble(&ok);
+        if (!ok || !std::isfinite(v) || v < 0)
+            return name(option) + " needs " + what + " of 0 or more in " +
+                   QString::fromUtf8(UnitLabel(d, request.units)) + ", not '" + *text + "'";
+        into = v;
+        return {};
+    };
+    if (QString e = mass("density", options.density, Dimension::Density, "a density", s.design.density); !e.isEmpty())
+        return e;
+    return mass("added-mass", options.addedMass, Dimension::AddedMass, "a mass per area", request.addedMass);
+}
+
 Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -576,6 +762,33 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                        "locale has it), as Export PDF... of the result window does; no display is "
                                        "needed. A rejected plate writes none.",
                                        "PATH");
+    const QCommandLineOption largeOpt(
+        "large-deflection",
+        "Also solve the plate by large-deflection (von Karman, axisymmetric) theory, its outer edge in its plane "
+        "immovable (u = 0: bolted or welded into something stiff) or movable (Nr = 0: free to slide); off "
+        "switches a plate file's off. Uniform pressures and line loads on plates simply supported or fixed "
+        "outside. Adds 'large' and, when it converges, the design check and t_required follow it.",
+        "inplane");
+    const QCommandLineOption innerInPlaneOpt(
+        "inner-inplane",
+        "With --large-deflection, an annular plate's inner edge in its plane: free (Nr = 0, default) or held "
+        "(u = 0, on a hub).",
+        "edge");
+    const QCommandLineOption modesOpt(
+        "modes",
+        "Add the N lowest natural frequencies of the plate without its loads (1 to 1000; 12 is the usual "
+        "list): 'modes' by frequency and 'vibration'. A mode with nodal diameters (n > 0) is listed once with "
+        "multiplicity 2, its cos and sin shapes, where a finite-element list shows it twice. Without a density "
+        "and an added mass only lambda^2.",
+        "N");
+    const QCommandLineOption densityOpt("density",
+                                        "The plate's density, lb/in^3 or kg/m^3 (over a material's): its weight "
+                                        "and the mass of its modes.",
+                                        "D");
+    const QCommandLineOption addedMassOpt("added-mass",
+                                          "A mass the plate carries per area besides its own, for --modes: "
+                                          "lb/in^2 (a weight, as the density) or kg/m^2 (default 0).",
+                                          "M");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -594,6 +807,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     for (const auto* o : {&allowableOpt, &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt, &listOpt})
         parser.addOption(*o);
     parser.addOption(reportOpt);
+    for (const auto* o : {&largeOpt, &innerInPlaneOpt, &modesOpt, &densityOpt, &addedMassOpt}) parser.addOption(*o);
     AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
@@ -607,7 +821,8 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return Immediately(Usage("unexpected argument '" + files[1] + "'"));
     for (const auto* o : {&plateOpt, &innerOpt, &outerOpt, &loadOpt, &unitsOpt, &saveOpt, &reportOpt, &allowableOpt,
-                          &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt})
+                          &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt, &largeOpt, &innerInPlaneOpt,
+                          &modesOpt, &densityOpt, &addedMassOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
     for (const QCommandLineOption& o : boxOptions)
@@ -655,6 +870,9 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         request.fileKeys = file.kept;
         s.design = ConvertDesign(file.design, file.units, request.units);
         request.material = file.material;
+        s.largeDeflection = file.largeDeflection;
+        request.modes = file.modes;
+        request.addedMass = Convert(file.addedMass, Dimension::AddedMass, file.units, request.units);
     } else {
         request.units = parser.isSet(unitsOpt) ? *units : UnitSystem::InchPound;
         request.texts = StartTexts(request.units);
@@ -702,6 +920,12 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     request.givenNu = design.nu;
     if (const QString problem = ApplyDesignOptions(request, design); !problem.isEmpty())
         return Immediately(Usage(problem));
+    const LargeAndModesOptions largeAndModes{given(largeOpt), given(innerInPlaneOpt), given(modesOpt),
+                                             given(densityOpt), given(addedMassOpt)};
+    if (const QString problem = ApplyLargeAndModesOptions(request, largeAndModes); !problem.isEmpty())
+        return Immediately(Usage(problem));
+    if (const auto fault = RequestFault(request); fault && request.batchPath.isEmpty())
+        return Immediately(Usage(*fault));
     request.csv = parser.isSet(csvOpt);
     request.savePath = parser.value(saveOpt);
     if (parser.isSet(saveOpt) && request.savePath.isEmpty()) return Immediately(Usage("--save needs a file name"));
@@ -725,15 +949,24 @@ std::optional<QString> RequestFault(const Request& request) {
         return "--check compares the radial distributions, which the eccentric pressure does not have";
     if (!request.points.empty() && s.LoadType != ECCENTRIC)
         return "--xy reads the exact solution of the eccentric pressure, which this load does not have";
+    if (request.innerInPlane && !s.largeDeflection)
+        return "--inner-inplane holds the inner edge in its plane under large deflection: it needs "
+               "--large-deflection immovable or movable";
+    if (s.PlateType == SOLID &&
+        (request.innerInPlane || (s.largeDeflection && s.largeDeflection->inner == InnerInPlane::Held)))
+        return "--inner-inplane is for annular plates: a solid plate has no inner edge";
     return std::nullopt;
 }
 
 Solved Solve(const Request& request) {
-    if (!request.savePath.isEmpty())
-        if (const auto error = SavePlateFile(
-                request.savePath,
-                DescribePlate(request.selection, request.texts, request.fileKeys, request.units, request.material)))
+    if (!request.savePath.isEmpty()) {
+        PlateFile file =
+            DescribePlate(request.selection, request.texts, request.fileKeys, request.units, request.material);
+        file.modes = request.modes;
+        file.addedMass = request.addedMass;
+        if (const auto error = SavePlateFile(request.savePath, file))
             return Solved{std::nullopt, FileFailed(kUnwritable, *error)};
+    }
     Solution out;
     out.plate = request.selection;
     out.units = request.units;
@@ -751,6 +984,16 @@ Solved Solve(const Request& request) {
     analysis.size = request.designGiven;
     analysis.check = request.check;
     analysis.units = DesignUnitsOf(out.units);
+    out.addedMass = request.addedMass;
+    analysis.modes = request.modes;
+    if (request.modes > 0) {
+        // The density times the thickness as Calculate reads it, and the added mass (both checked >= 0).
+        const double m = MassPerAreaOf(out.plate.design.density, request.addedMass,
+                                       AsStored(ReadNumber(out.texts.txtThick)), out.units)
+                             .value;
+        out.massPerArea = std::isfinite(m) ? m : 0;
+        analysis.massPerArea = out.massPerArea;
+    }
     out.calc = Calculate(out.plate, out.texts, out.log, out.units, analysis);
     const PlateState& s = out.plate;
     if (out.calc.radial) {
@@ -773,6 +1016,15 @@ Solved Solve(const Request& request) {
                                     " lies outside the plate: X^2 + Y^2 <= a^2, a = " + QString::number(s.a))};
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
+    }
+    if (const auto& large = out.calc.large; large && !(large->available && large->converged))
+        out.log.Show(MessageLevel::Warning, Sentence(large->available ? large->failure : large->reason) +
+                                                "; the results are those of the linear theory");
+    if (const auto& modes = out.calc.modes) {
+        if (!modes->available)
+            out.log.Show(MessageLevel::Warning, "Natural frequencies: " + modes->reason);
+        else if (!modes->hasFrequencies)
+            out.log.Show(MessageLevel::Warning, modes->note + " (--density, --material or --added-mass)");
     }
     return Solved{std::move(out), CliResult{}};
 }
@@ -798,6 +1050,13 @@ QJsonObject JsonObject(const Solution& solution) {
     if (solution.calc.check) json["check"] = CheckJson(*solution.calc.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
+    if (solution.calc.large && s.largeDeflection)
+        json["large"] = LargeJson(*solution.calc.large, *s.largeDeflection, s.PlateType == ANNULAR, solution.summary,
+                                  solution.calc.radial ? solution.calc.radial->samples.size() : 0);
+    if (const auto& modes = solution.calc.modes) {
+        json["modes"] = ModesJson(*modes);
+        json["vibration"] = VibrationJson(solution, *modes);
+    }
     QJsonArray messages;
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
@@ -837,7 +1096,14 @@ std::string CsvOutput(const Solution& solution) {
             for (const char* name : kStresses) header += std::string(",") + name + suffix;
             return header;
         };
-        table = "r" + columns("") + (withExact ? columns("_exact") : std::string()) + '\n';
+        // Large deflection's own columns after them, empty where it does not cover the plate or did not converge.
+        const LargeDeflectionResult* large =
+            solution.plate.largeDeflection && solution.calc.large ? solution.calc.large.get() : nullptr;
+        const bool withLarge = large && large->converged && large->points.size() >= kSampleCount;
+        constexpr const char* kLargeColumns =
+            ",y_large,theta_large,Mr_large,Mt_large,Nr,Nt,u,sr_top,sr_bottom,st_top,st_bottom";
+        table =
+            "r" + columns("") + (withExact ? columns("_exact") : std::string()) + (large ? kLargeColumns : "") + '\n';
         const auto values = [](const ResultPoint& p, const StressPoint& stress) {
             std::string row;
             for (const QuantityInfo& q : kQuantities) row += ',' + CsvNumber(p.*q.value);
@@ -848,6 +1114,14 @@ std::string CsvOutput(const Solution& solution) {
             const ResultPoint& p = solution.calc.radial->samples[i];
             table += CsvNumber(p.r) + values(p, design.radialStresses->samples[i]);
             if (withExact) table += values(exact->samples[i], design.exactCentralStresses->samples[i]);
+            if (withLarge) {
+                const LargePoint& l = large->points[i];
+                for (const double v :
+                     {l.y, l.theta, l.Mr, l.Mt, l.Nr, l.Nt, l.u, l.srTop, l.srBottom, l.stTop, l.stBottom})
+                    table += ',' + CsvNumber(v);
+            } else if (large) {
+                table += ",,,,,,,,,,,";
+            }
             table += '\n';
         }
     } else if (solution.calc.mesh) {

@@ -67,6 +67,11 @@ struct Request {
     std::string material;                  // the material's id (--material, or the plate file's)
     bool designGiven = false;           // a strength to check against: --allowable, --yield, --material or the file's
     std::vector<std::string> warnings;  // a materials file that could not be read, before the plate's messages
+    // Large deflection is selection.largeDeflection. The inner edge's in-plane condition as --inner-inplane (or a
+    // line) gives it, which needs large deflection and an annular plate; the plate file's is in selection.
+    std::optional<InnerInPlane> innerInPlane;
+    int modes = 0;         // --modes: how many natural frequencies; 0 for none
+    double addedMass = 0;  // --added-mass: lb/in^2 (a weight) or kg/m^2, in units
 };
 
 // The design options as given (empty where not), or a batch line's keys of the same names.
@@ -78,6 +83,16 @@ struct DesignOptions {
 // Puts them over request.selection.design: a material's figures (and its E and nu) first, then each
 // figure given. Empty when done; otherwise what is wrong, for a usage error.
 QString ApplyDesignOptions(Request& request, const DesignOptions& options);
+
+// The options of large deflection and the modes as given (empty where not), or a batch line's keys of the
+// same names. --density sets selection.design.density: the weight and the modes use the one density.
+struct LargeAndModesOptions {
+    std::optional<QString> largeDeflection, innerInPlane, modes, density, addedMass;
+    bool asKeys = false;  // the messages name keys ("added_mass"), not options (--added-mass)
+};
+// Puts them over the request (after the design options, so that --density wins over a material's). Empty when
+// done; otherwise what is wrong, for a usage error.
+QString ApplyLargeAndModesOptions(Request& request, const LargeAndModesOptions& options);
 
 // A request, or what to print at once instead (the help text, a usage error).
 struct Parsed {
@@ -106,6 +121,8 @@ struct Solution {
     std::vector<PlatePoint> points;  // the points of --xy
     bool designGiven = false;        // a strength to check against: the design object is printed
     std::string material;            // the material's id, or empty
+    double addedMass = 0;            // as given, for the modes (calc.modes, when asked for)
+    double massPerArea = 0;          // the modes were solved with, in the consistent units
     bool csv = false;
     bool summary = false;
     bool accepted() const { return calc.outcome != CalcOutcome::Rejected; }

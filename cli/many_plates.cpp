@@ -162,19 +162,21 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
         {"batch",
          "Solve the plates of FILE (- for standard input), one per line: a plate file's object (format and version "
          "may be left out) or the options' names as keys, {\"plate\": \"solid\", \"a\": \"10\", \"t\": 0.5, ...} "
-         "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p; box values as texts or numbers). What a "
+         "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p; box values as texts or numbers; the design, "
+         "large-deflection and modes options too, large_deflection or large-deflection alike). What a "
          "line leaves out, the options given beside --batch fill in; a line in other units than --units is converted "
          "to them. Prints one line per plate in input order: the "
          "single call's JSON object, compact, with \"line\" (1-based); a line that cannot be solved prints "
          "{\"line\": N, \"accepted\": false, \"error\": ...} and the batch goes on. A line's \"id\" (text or a "
          "number, in either form) is echoed on its record, an error record too. A line holds at most 1 MiB.",
          "FILE"});
-    parser.addOption({"sweep",
-                      "Vary box NAME (a, b, t, E, nu, ro, value or p) over N values from FROM to TO in equal steps "
-                      "(or in equal ratios: NAME=log:FROM:TO:N) and print a CSV table: the values, accepted, message "
-                      "and the summary's extremes, one row per plate. Repeat it for a grid; the first sweep varies "
-                      "slowest.",
-                      "NAME=FROM:TO:N"});
+    parser.addOption(
+        {"sweep",
+         "Vary box NAME (a, b, t, E, nu, ro, value or p) over N values from FROM to TO in equal steps "
+         "(or in equal ratios: NAME=log:FROM:TO:N) and print a CSV table: the values, accepted, message "
+         "and the summary's extremes, one row per plate (with --modes also hz_1, the lowest frequency). Repeat it "
+         "for a grid; the first sweep varies slowest.",
+         "NAME=FROM:TO:N"});
     parser.addOption(
         {"jobs",
          "Plates solved at once by --batch or --sweep (default: one per core); the output keeps the input's "

@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kMeshColumns[] = {"DeflMax", "Mp", "Mn"};
 // With a strength to check against, what the design check finds.
 constexpr const char* kDesignColumns[] = {"utilisation_stress", "utilisation_deflection", "pass", "t_required"};
+// With large deflection, its peak deflection and its largest von Mises stress over both faces; with --modes, the
+// lowest frequency.
+constexpr const char* kLargeColumns[] = {"y_peak_large", "svm_peak_large"};
 
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -107,6 +110,9 @@ std::string SweepHeader(const Request& request) {
     header += ",svm_peak";
     if (request.designGiven)
         for (const char* column : kDesignColumns) header += std::string(",") + column;
+    if (request.selection.largeDeflection)
+        for (const char* column : kLargeColumns) header += std::string(",") + column;
+    if (request.modes > 0) header += ",hz_1";
     return header + '\n';
 }
 
@@ -145,6 +151,12 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
             row += ',' + (v.isBool() ? std::string(v.toBool() ? "true" : "false") : CsvNumber(v));
         }
     }
+    // Empty where the solution does not cover the plate or did not converge, or there is no mass per area.
+    if (request.selection.largeDeflection) {
+        const QJsonObject large = json["large"].toObject();
+        row += ',' + CsvNumber(large["y_peak"]) + ',' + CsvNumber(large["von_mises"]["value"]);
+    }
+    if (request.modes > 0) row += ',' + CsvNumber(json["modes"][0]["hz"]);
     return {row + '\n', accepted};
 }
 

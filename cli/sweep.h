@@ -37,7 +37,8 @@ ParsedSweep ParseSweep(const QString& sweep);
 // The table's first line: the swept names, accepted, message, then the summary's extremes of the load type,
 // then svm_peak and, with a strength, the design check's columns. svm_peak is the largest von Mises stress of
 // the solution the design check uses: the exact thin-plate solution for the central and the eccentric
-// pressure, the classical one for every other load.
+// pressure, the classical one for every other load. With large deflection y_peak_large and svm_peak_large
+// follow, the nonlinear solution's, which a design check then uses when it converged; with --modes hz_1.
 std::string SweepHeader(const Request& request);
 // The row of the plate of request with the boxes of its sweeps set to texts, in the order of the sweeps.
 Done SweepRow(const Request& request, const std::vector<std::string>& texts);

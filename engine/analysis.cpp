@@ -7,6 +7,7 @@
 #include "engine/annular_solver.h"
 #include "engine/combination.h"
 #include "engine/combination_thickness.h"
+#include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
 #include "engine/solid_solver.h"
@@ -124,6 +125,49 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
     design.shearScale = std::max({design.shearScale, std::fabs(r.inner.Q), std::fabs(r.outer.Q)});
     design.momentScale = std::max({design.momentScale, std::fabs(r.inner.Mr), std::fabs(r.outer.Mr)});
     if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn, radial);
+    return design;
+}
+
+DesignFigures FiguresOf(const LargeDeflectionResult& large) {
+    DesignFigures figures;
+    if (!large.available || !large.converged) {
+        figures.reason = large.available ? large.failure : large.reason;
+        return figures;
+    }
+    figures.available = true;
+    figures.stress = large.vonMises.value;
+    figures.deflection = std::fabs(large.yPeak);
+    return figures;
+}
+
+DesignSizing SizeLargeDesign(const PlateState& s, const DesignFigures& figures, const LargeDeflectionInput& input,
+                             const DesignUnits& units) {
+    DesignSizing sizing;
+    if (figures.available) sizing.check = CheckDesign(s, figures);
+    const LargeThicknessNeeded needed = RequiredLargeThickness(input, AllowableStress(s.design), s.design, units);
+    sizing.thickness.available = needed.available;
+    sizing.thickness.tRequired = needed.tRequired;
+    sizing.thickness.governs = needed.governs;
+    sizing.thickness.notes = needed.notes;
+    sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
+    return sizing;
+}
+
+DesignAnalysis FollowLargeDeflection(DesignAnalysis design, const PlateState& s, const LargeDeflectionResult& large,
+                                     const LargeDeflectionInput* input, const DesignUnits* sizeIn) {
+    const DesignFigures figures = FiguresOf(large);
+    if (!figures.available || !input) {
+        design.notes.push_back(
+            "the design check and the thickness needed follow the linear theory: " +
+            (figures.reason.empty() ? std::string("large deflection was not solved") : figures.reason));
+        return design;
+    }
+    design.largeDeflection = true;
+    design.figures = figures;
+    design.notes.push_back(
+        "the design check and the thickness needed follow the large-deflection solution (the largest von Mises "
+        "stress over both faces and the largest deflection)");
+    if (sizeIn) design.sizing = SizeLargeDesign(s, figures, *input, *sizeIn);
     return design;
 }
 
@@ -249,6 +293,9 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
             large.reason = why;
         }
         out.large = std::make_shared<const LargeDeflectionResult>(std::move(large));
+        if (out.design)
+            out.design = std::make_shared<const DesignAnalysis>(FollowLargeDeflection(
+                *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));
     }
     if (request.modes > 0) out.modes = SolveModes(ModalPlateOf(s, request.massPerArea), request.modes);
 }

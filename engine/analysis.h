@@ -65,6 +65,10 @@ struct DesignAnalysis {
     // against (the moment at a simple edge is a difference of large terms, 3e-14 rather than 0).
     double momentScale = 0, shearScale = 0;
     std::optional<DesignSizing> sizing;
+    // The figures and the sizing follow the large-deflection solution (FollowLargeDeflection); notes says
+    // which solution the chain follows when large deflection was asked for.
+    bool largeDeflection = false;
+    std::vector<std::string> notes;
     // The stresses the plate is sized from: the exact ones of the central pressure, else the classical
     // ones; nullptr for the off-centre pressure.
     const RadialStresses* sizedFrom() const {
@@ -80,6 +84,19 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
 // results, when they are of several loads.
 DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units,
                         const RadialResults* radial = nullptr);
+
+// The design chain on the large-deflection solution. Its figures: the largest von Mises stress over both
+// faces and the largest |y|, when the solution converged.
+DesignFigures FiguresOf(const LargeDeflectionResult& large);
+// The check on them, the thickness the nonlinear solution needs against both limits at once
+// (RequiredLargeThickness: t_required alone, no thickness of each limit) and the weight; input is the
+// plate's large-deflection problem.
+DesignSizing SizeLargeDesign(const PlateState& s, const DesignFigures& figures, const LargeDeflectionInput& input,
+                             const DesignUnits& units);
+// The linear chain of a plate that asks for large deflection, turned to follow its solution when that
+// converged (input: its problem, nullptr when it has none), or kept with a note that says why not.
+DesignAnalysis FollowLargeDeflection(DesignAnalysis design, const PlateState& s, const LargeDeflectionResult& large,
+                                     const LargeDeflectionInput* input, const DesignUnits* sizeIn);
 
 struct Analysis {
     PlateState plate;     // the single-load plate as solved (the first load's, of several): its edge values

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "engine/modes/plate_modes.h"
 #include "io/regular_file.h"
 #include "io/whole_file.h"
 #include "model/plate_words.h"
@@ -15,8 +16,9 @@
 namespace orbex {
 namespace {
 
-constexpr const char* kKnownKeys[] = {"format", "version", "plate", "inner", "outer",
-                                      "load",   "units",   "boxes", "design"};
+constexpr const char* kKnownKeys[] = {"format",        "version", "plate",     "inner",  "outer",
+                                      "load",          "units",   "boxes",     "design", "large_deflection",
+                                      "inner_inplane", "modes",   "added_mass"};
 constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_factor",
                                        "density",  "deflection_limit", "deflection_value"};
 
@@ -164,6 +166,53 @@ public:
                number("density", design.density, true) && number("deflection_value", design.deflectionValue, true);
     }
 
+    // Large deflection, the modes and the added mass: every key may be left out. An inner edge held in its
+    // plane needs one: a solid plate has none.
+    bool LargeDeflectionAndModes(PlateCode plate, PlateFile& file) {
+        const auto word = [&](const char* key, const std::string& words) -> std::optional<QString> {
+            const QJsonValue v = object_.value(QLatin1String(key));
+            if (v.isUndefined()) return QString();
+            if (!v.isString()) {
+                Fail(Quote(QLatin1String(key)) + QStringLiteral(" must be text in quotes, not ") + KindOf(v));
+                return std::nullopt;
+            }
+            const std::string text = v.toString().toStdString();
+            if (("|" + words + "|").find("|" + text + "|") == std::string::npos) {
+                Fail(QStringLiteral("%1 must be one of %2, not %3")
+                         .arg(Quote(QLatin1String(key)), QString::fromStdString(words), Quote(v.toString())));
+                return std::nullopt;
+            }
+            return v.toString();
+        };
+        const auto large = word("large_deflection", LargeDeflectionWords());
+        const auto inner = large ? word("inner_inplane", InnerInPlaneWords()) : std::nullopt;
+        if (!inner) return false;
+        const auto held = InnerInPlaneFromWord(inner->toStdString());
+        if (held == InnerInPlane::Held && plate == SOLID)
+            return Fail(QStringLiteral("\"inner_inplane\" is \"held\", but a solid plate has no inner edge"));
+        if (const auto outer = OuterInPlaneFromWord(large->toStdString()))
+            file.largeDeflection = InPlaneSetting{*outer, held.value_or(InnerInPlane::Free)};
+
+        const QJsonValue modes = object_.value(QStringLiteral("modes"));
+        if (!modes.isUndefined()) {
+            const double n = modes.toDouble(0);
+            if (!modes.isDouble() || n != std::floor(n) || n < 1 || n > kMaxModeCount)
+                return Fail(QStringLiteral("\"modes\" must be a whole number from 1 to %1, not %2")
+                                .arg(kMaxModeCount)
+                                .arg(modes.isDouble() ? QString::number(n) : KindOf(modes)));
+            file.modes = static_cast<int>(n);
+        }
+        const QJsonValue mass = object_.value(QStringLiteral("added_mass"));
+        if (!mass.isUndefined()) {
+            const double m = mass.toDouble();
+            if (!mass.isDouble() || !std::isfinite(m) || m < 0)
+                return Fail(QStringLiteral("\"added_mass\" must be a number, 0 or more, not %1")
+                                .arg(mass.isDouble() ? QString::number(m) : KindOf(mass)));
+            file.addedMass = m;
+        }
+        return true;
+    }
+
 private:
     const QJsonObject& object_;
     const QString& source_;
@@ -208,6 +257,10 @@ PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJso
     file.units = units;
     file.boxes = boxes;
     file.kept = kept;
+    file.largeDeflection = s.largeDeflection;
+    // What kept holds was read from a file and checked there.
+    file.modes = kept.value(QStringLiteral("modes")).toInt(0);
+    file.addedMass = kept.value(QStringLiteral("added_mass")).toDouble(0);
     return file;
 }
 
@@ -232,7 +285,8 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
         return {std::nullopt, read.error()};
     }
     const auto units = read.Units();
-    if (!units || !read.Boxes(file.boxes) || !read.Design(file.design, file.material))
+    if (!units || !read.Boxes(file.boxes) || !read.Design(file.design, file.material) ||
+        !read.LargeDeflectionAndModes(*plate, file))
         return {std::nullopt, read.error()};
     file.units = *units;
     file.plate = *plate;
@@ -299,7 +353,8 @@ QByteArray PlateToJson(const PlateFile& plate) {
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
-    Member(out, one, QStringLiteral("version"), plate.units == UnitSystem::SI ? 2 : 1);
+    Member(out, one, QStringLiteral("version"),
+           (plate.units == UnitSystem::SI ? 2 : 1) + (plate.largeDeflection ? 2 : 0));
     Member(out, one, QStringLiteral("plate"), QLatin1String(Word(plate.plate)));
     Member(out, one, QStringLiteral("inner"), QLatin1String(Word(plate.inner)));
     Member(out, one, QStringLiteral("outer"), QLatin1String(Word(plate.outer)));
@@ -342,14 +397,32 @@ QByteArray PlateToJson(const PlateFile& plate) {
     for (const char* key : kDesignKeys) designKeys << QString::fromLatin1(key);
     for (const QString& key : UnknownKeys(keptDesign, designKeys)) design.append({key, keptDesign.value(key)});
 
-    out += one + (others.isEmpty() && design.isEmpty() ? "}\n" : "},\n");
+    // Then large deflection, the modes and the added mass where they are set or the file read had them (an
+    // inner edge's setting that large deflection off does not use goes back as it was read), then the keys
+    // this version does not know.
+    QList<QPair<QString, QJsonValue>> after;
+    const auto had = [&plate](const char* key) { return plate.kept.contains(QLatin1String(key)); };
+    if (plate.largeDeflection || had("large_deflection"))
+        after.append({QStringLiteral("large_deflection"), QLatin1String(LargeDeflectionWord(plate.largeDeflection))});
+    if (plate.largeDeflection) {
+        if (plate.largeDeflection->inner != InnerInPlane::Free || had("inner_inplane"))
+            after.append({QStringLiteral("inner_inplane"), QLatin1String(Word(plate.largeDeflection->inner))});
+    } else if (had("inner_inplane") && plate.plate == ANNULAR) {
+        after.append({QStringLiteral("inner_inplane"), plate.kept.value(QStringLiteral("inner_inplane"))});
+    }
+    if (plate.modes > 0) after.append({QStringLiteral("modes"), plate.modes});
+    if (plate.addedMass != 0 || had("added_mass")) after.append({QStringLiteral("added_mass"), plate.addedMass});
+    for (const QString& key : others) after.append({key, plate.kept.value(key)});
+
+    out += one + (after.isEmpty() && design.isEmpty() ? "}\n" : "},\n");
     if (!design.isEmpty()) {
         out += one + "\"design\": {\n";
         for (qsizetype i = 0; i < design.size(); ++i)
             Member(out, two, design[i].first, design[i].second, i + 1 == design.size());
-        out += one + (others.isEmpty() ? "}\n" : "},\n");
+        out += one + (after.isEmpty() ? "}\n" : "},\n");
     }
-    for (const QString& key : others) Member(out, one, key, plate.kept.value(key), key == others.back());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        Member(out, one, after[i].first, after[i].second, i + 1 == after.size());
     return out + "}\n";
 }
 

@@ -19,8 +19,10 @@ namespace orbex {
 
 inline constexpr const char* kPlateFileFormat = "orbex-plate";
 // The newest version this program reads. It writes 1 for an inch-pound plate, which any version reads as
-// it always did, and 2 for an SI plate, whose box texts a version that knows no units would misread.
-inline constexpr int kPlateFileVersion = 2;
+// it always did, and 2 for an SI plate, whose box texts a version that knows no units would misread; 3 and
+// 4 for the same with large deflection on, which a version without it would solve by the linear theory
+// alone, silently giving the wrong deflection and thickness.
+inline constexpr int kPlateFileVersion = 4;
 inline constexpr const char* kPlateFileSuffix = "orbex";
 // No plate file comes near this; anything larger is refused before it is read.
 inline constexpr qint64 kMaxPlateFileBytes = 4 * 1024 * 1024;
@@ -36,11 +38,18 @@ struct PlateFile {
     // The design check's inputs, in units, and the id of the material chosen for them (empty: none).
     DesignInputs design;
     std::string material;
+    // Large deflection with its in-plane conditions (nullopt: the linear theory alone); the number of modes
+    // asked for (0: none); the mass per area the plate carries besides its own, in units (a weight per area,
+    // lb/in^2, in inch-pound; kg/m^2 in SI).
+    std::optional<InPlaneSetting> largeDeflection;
+    int modes = 0;
+    double addedMass = 0;
     // The object as read: keys this version does not know go back out unchanged when the plate is written.
     QJsonObject kept;
 };
 
-// The selection and design inputs of s and the box texts in units, with kept's unknown keys.
+// The selection, design inputs and large deflection of s and the box texts in units, with kept's unknown
+// keys; the modes and the added mass, which s does not hold, as kept has them.
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {},
                         UnitSystem units = UnitSystem::InchPound, const std::string& material = {});
 

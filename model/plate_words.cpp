@@ -22,6 +22,11 @@ constexpr std::array kDeflectionLimits{Entry<DeflectionLimit>{DeflectionLimit::H
                                        Entry<DeflectionLimit>{DeflectionLimit::Absolute, "absolute"},
                                        Entry<DeflectionLimit>{DeflectionLimit::DiameterRatio, "diameter-ratio"}};
 
+constexpr std::array kOuterInPlane{Entry<OuterInPlane>{OuterInPlane::Immovable, "immovable"},
+                                   Entry<OuterInPlane>{OuterInPlane::Movable, "movable"}};
+constexpr std::array kInnerInPlane{Entry<InnerInPlane>{InnerInPlane::Free, "free"},
+                                   Entry<InnerInPlane>{InnerInPlane::Held, "held"}};
+
 template <class Table, class Code>
 const char* WordIn(const Table& table, Code code) {
     for (const auto& e : table)
@@ -57,6 +62,15 @@ std::optional<DeflectionLimit> DeflectionLimitFromWord(std::string_view word) {
     return CodeIn(kDeflectionLimits, word);
 }
 std::string DeflectionLimitWords() { return ListOf(kDeflectionLimits); }
+const char* Word(OuterInPlane code) { return WordIn(kOuterInPlane, code); }
+const char* Word(InnerInPlane code) { return WordIn(kInnerInPlane, code); }
+const char* LargeDeflectionWord(const std::optional<InPlaneSetting>& s) {
+    return s ? Word(s->outer) : kLargeDeflectionOff;
+}
+std::optional<OuterInPlane> OuterInPlaneFromWord(std::string_view word) { return CodeIn(kOuterInPlane, word); }
+std::optional<InnerInPlane> InnerInPlaneFromWord(std::string_view word) { return CodeIn(kInnerInPlane, word); }
+std::string LargeDeflectionWords() { return std::string(kLargeDeflectionOff) + '|' + ListOf(kOuterInPlane); }
+std::string InnerInPlaneWords() { return ListOf(kInnerInPlane); }
 std::string PlateWords() { return ListOf(kPlates); }
 std::string EdgeWords() { return ListOf(kEdges); }
 std::string LoadWords() { return ListOf(kLoadKinds); }

@@ -17,10 +17,20 @@ const char* Word(LoadCode code);   // "lineload", "uniform", ... "eccentric"; ""
 
 const char* Word(DeflectionLimit limit);  // "half-thickness", "absolute", "diameter-ratio"
 
+// Large deflection: the outer edge's in-plane condition, "immovable" or "movable", or kLargeDeflectionOff for
+// the linear theory alone; an annular plate's inner edge "free" or "held".
+inline constexpr const char* kLargeDeflectionOff = "off";
+const char* Word(OuterInPlane code);
+const char* Word(InnerInPlane code);
+// kLargeDeflectionOff when s is the linear theory alone.
+const char* LargeDeflectionWord(const std::optional<InPlaneSetting>& s);
+
 std::optional<PlateCode> PlateFromWord(std::string_view word);
 std::optional<EdgeCode> EdgeFromWord(std::string_view word);
 std::optional<LoadCode> LoadFromWord(std::string_view word);
 std::optional<DeflectionLimit> DeflectionLimitFromWord(std::string_view word);
+std::optional<OuterInPlane> OuterInPlaneFromWord(std::string_view word);  // not kLargeDeflectionOff
+std::optional<InnerInPlane> InnerInPlaneFromWord(std::string_view word);
 
 // The boxes under the names the command line's options and plate files give them, in the window's order.
 struct BoxWord {
@@ -38,5 +48,7 @@ std::string PlateWords();
 std::string EdgeWords();
 std::string LoadWords();
 std::string DeflectionLimitWords();
+std::string LargeDeflectionWords();  // "off|immovable|movable"
+std::string InnerInPlaneWords();     // "free|held"
 
 }  // namespace orbex

@@ -151,7 +151,7 @@ std::vector<BadLine> BadLines() {
         {"selection_the_window_does_not_offer", R"({"outer": "free"})", "the input window offers no such combination"},
         {"plate_file_without_a_box", "{" + file + R"(, "boxes": {"a": "10"}})", "\"boxes\" has no \"b\""},
         {"plate_file_and_flat_keys", "{" + file + ", " + kBoxes + R"(, "t": "1"})", "\"t\" beside \"boxes\""},
-        {"plate_file_of_a_newer_version", "{\"version\": 3, " + file + ", " + kBoxes + "}",
+        {"plate_file_of_a_newer_version", "{\"version\": 5, " + file + ", " + kBoxes + "}",
          "written by a newer version of Orbex"},
         {"read_out_outside_the_plate", R"({"a": "5", "b": "2", "t": "0.5", "ro": "3", "value": "10"})",
          "--at 6 lies outside the plate"},

@@ -164,7 +164,7 @@ TEST_P(PlateFileCliFault, PrintsNothingAndNamesTheFile) {
     QTemporaryDir dir;
     QFile newer(dir.filePath("newer.orbex"));
     ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
-    newer.write(QByteArray::fromStdString(Slurp(kDir + "/readme.orbex")).replace("\"version\": 1", "\"version\": 3"));
+    newer.write(QByteArray::fromStdString(Slurp(kDir + "/readme.orbex")).replace("\"version\": 1", "\"version\": 5"));
     newer.close();
     QStringList args;
     for (const char* a : GetParam().args) args << QString::fromUtf8(a).replace("FOLDER", dir.path());
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FOLDER/newer.orbex", "--t", "1"},
                   kRejected,
                   "orbex-cli: Cannot read FOLDER/newer.orbex: it was written by a newer version of Orbex (plate "
-                  "file version 3); this version reads plate files up to version 2\n"},
+                  "file version 5); this version reads plate files up to version 4\n"},
         FileFault{"folder", {"FOLDER"}, kRejected, "orbex-cli: Cannot read FOLDER: it is a folder, not a plate file\n"},
         FileFault{"save_into_a_folder",
                   {"--a", "10", "--save", "FOLDER"},

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <future>
 #include <ostream>
 #include <string>
@@ -218,6 +219,58 @@ TEST(PlateFile, DesignInputsReadBackExactly) {
     EXPECT_FALSE(PlateToJson(DescribePlate(s, InputTexts{})).contains("design"));
 }
 
+// Large deflection, the modes and the added mass go out and come back exactly, after the design inputs. With
+// large deflection on the version is 3 (inch-pound) or 4 (SI): an Orbex that reads up to version 2 refuses
+// the file rather than solve it by the linear theory alone; without it the version stays 1 or 2.
+TEST(PlateFile, LargeDeflectionAndTheModesReadBackWithTheVersionOlderReadersRefuse) {
+    PlateState s;
+    s.PlateType = ANNULAR;
+    s.InnerEdge = FREE;
+    s.OuterEdge = FIXED;
+    s.LoadType = UNIFORM;
+    s.design.density = 0.284;
+    struct Case {
+        std::optional<InPlaneSetting> large;
+        UnitSystem units;
+        int version;
+        const char* keys;  // as written after the design object
+    };
+    for (const Case& c :
+         {Case{InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Held}, UnitSystem::InchPound, 3,
+               "    \"large_deflection\": \"movable\",\n    \"inner_inplane\": \"held\",\n    \"modes\": 12,\n"
+               "    \"added_mass\": 0.125\n}\n"},
+          Case{InPlaneSetting{}, UnitSystem::SI, 4,
+               "    \"large_deflection\": \"immovable\",\n    \"modes\": 12,\n    \"added_mass\": 0.125\n}\n"},
+          Case{std::nullopt, UnitSystem::InchPound, 1, "    \"modes\": 12,\n    \"added_mass\": 0.125\n}\n"},
+          Case{std::nullopt, UnitSystem::SI, 2, "    \"modes\": 12,\n    \"added_mass\": 0.125\n}\n"}}) {
+        s.largeDeflection = c.large;
+        PlateFile file = DescribePlate(s, InputTexts{}, {}, c.units);
+        file.modes = 12;
+        file.addedMass = 0.125;
+        const QByteArray json = PlateToJson(file);
+        SCOPED_TRACE(json.toStdString());
+        EXPECT_TRUE(json.contains("\"version\": " + QByteArray::number(c.version) + ",\n"));
+        EXPECT_TRUE(json.endsWith("    },\n" + QByteArray(c.keys)));
+        const PlateRead read = PlateFromJson(json, QStringLiteral("x"), PlateJson::File);
+        ASSERT_TRUE(read.plate) << read.error.toStdString();
+        EXPECT_EQ(read.plate->largeDeflection, c.large);
+        EXPECT_EQ(read.plate->modes, 12);
+        EXPECT_EQ(read.plate->addedMass, 0.125);
+        EXPECT_EQ(PlateToJson(*read.plate), json);
+        // What the plate state does not hold comes back from the file read when the window saves it again.
+        const PlateFile again = DescribePlate(s, read.plate->boxes, read.plate->kept, c.units);
+        EXPECT_EQ(PlateToJson(again), json);
+    }
+    // An inner edge held in its plane with large deflection off goes back as it was read.
+    const QByteArray off = Example("\"p\": \"\"\n    }",
+                                   "\"p\": \"\"\n    },\n    \"large_deflection\": \"off\",\n"
+                                   "    \"inner_inplane\": \"held\"");
+    const PlateRead read = PlateFromJson(off, QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(read.plate) << read.error.toStdString();
+    EXPECT_FALSE(read.plate->largeDeflection);
+    EXPECT_EQ(PlateToJson(*read.plate), off);
+}
+
 struct Broken {
     const char* name;
     QByteArray bytes;
@@ -266,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
                "\"version\" must be a whole number, 1 or more, not 1.5"},
         Broken{"version_zero", Example("\"version\": 1", "\"version\": 0"),
                "\"version\" must be a whole number, 1 or more, not 0"},
-        Broken{"newer_version", Example("\"version\": 1", "\"version\": 3"),
-               "it was written by a newer version of Orbex (plate file version 3); this version reads plate files "
-               "up to version 2"},
+        Broken{"newer_version", Example("\"version\": 1", "\"version\": 5"),
+               "it was written by a newer version of Orbex (plate file version 5); this version reads plate files "
+               "up to version 4"},
         Broken{"no_plate", Example("\"plate\": \"annular\",", ""), "\"plate\" is missing"},
         Broken{"plate_number", Example("\"annular\"", "2"), "\"plate\" must be text in quotes, not a number"},
         Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
@@ -306,7 +359,27 @@ INSTANTIATE_TEST_SUITE_P(
                "\"design\": \"deflection_limit\" must be one of half-thickness|absolute|diameter-ratio, not \"L/500\""},
         Broken{"design_material_number",
                Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": {\"material\": 36}"),
-               "\"design\": \"material\" must be text in quotes, not a number"}),
+               "\"design\": \"material\" must be text in quotes, not a number"},
+        Broken{"large_deflection_word",
+               Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"large_deflection\": \"on\""),
+               "\"large_deflection\" must be one of off|immovable|movable, not \"on\""},
+        Broken{"large_deflection_bool", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"large_deflection\": true"),
+               "\"large_deflection\" must be text in quotes, not true or false"},
+        Broken{"inner_inplane_word", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"inner_inplane\": \"fixed\""),
+               "\"inner_inplane\" must be one of free|held, not \"fixed\""},
+        Broken{"inner_inplane_of_a_solid_plate",
+               Example("\"annular\"", "\"solid\"")
+                   .replace("\"p\": \"\"\n    }",
+                            "\"p\": \"\"\n    }, \"large_deflection\": \"movable\", \"inner_inplane\": \"held\""),
+               "\"inner_inplane\" is \"held\", but a solid plate has no inner edge"},
+        Broken{"no_modes", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"modes\": 0"),
+               "\"modes\" must be a whole number from 1 to 1000, not 0"},
+        Broken{"modes_not_whole", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"modes\": 2.5"),
+               "\"modes\" must be a whole number from 1 to 1000, not 2.5"},
+        Broken{"modes_text", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"modes\": \"12\""),
+               "\"modes\" must be a whole number from 1 to 1000, not text"},
+        Broken{"negative_added_mass", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"added_mass\": -0.5"),
+               "\"added_mass\" must be a number, 0 or more, not -0.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlateFile, WhatIsNoFileIsRefusedWithoutReadingIt) {
@@ -357,7 +430,7 @@ TEST(PlateFile, BatchLinesMayLeaveOutFormatAndVersion) {
                             PlateJson::BatchLine)
                   .error,
               "Cannot read batch.jsonl, line 3: it was written by a newer version of Orbex (plate file version 7); "
-              "this version reads plate files up to version 2");
+              "this version reads plate files up to version 4");
     EXPECT_FALSE(PlateFromJson(Example("orbex-plate", "x"), QStringLiteral("b"), PlateJson::BatchLine).plate);
     EXPECT_FALSE(PlateFromJson(Example("\"0.5\"", "0.5"), QStringLiteral("b"), PlateJson::BatchLine).plate);
 }
