@@ -4,7 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/annular_solver.h"
 #include "engine/distributions.h"
@@ -112,14 +114,16 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     if (s.nu <= 0 || s.nu >= 1) return Stop(sink, "Invalid Poisson's ratio");
     // The plate equations hold for any nu below 1, but an isotropic solid with nu above 0.5 does not exist.
     if (s.nu > 0.5f) sink.Show(MessageLevel::Warning, kPoissonAboveHalf);
-    if (s.a < s.ro) return Stop(sink, "ro cannot be > a");
+    // A temperature difference acts over the whole plate: there is no load circle to check.
+    const bool circle = s.LoadType != THERMAL;
+    if (circle && s.a < s.ro) return Stop(sink, "ro cannot be > a");
 
     const double a = s.a, b = s.b, t = s.t, ro = s.ro;
     if (s.PlateType == ANNULAR) {
         // t > (a - b)/6 and b > 0.25 a
         if ((s.InnerEdge == FIXED || s.OuterEdge == FIXED) && Exceeds({6 * t, -a, b}) && Exceeds({4 * b, -a}))
             sink.Show(MessageLevel::Warning, kFixedEdgeCaution);
-        if (s.ro < s.b) return Stop(sink, "ro cannot be less than b");
+        if (circle && s.ro < s.b) return Stop(sink, "ro cannot be less than b");
         if (s.b <= 0) return Stop(sink, "b must be >0");
         if (s.b >= s.a) return Stop(sink, "b must be < a");
         if (Exceeds({4 * t, -a, b})) return Stop(sink, kThicknessViolation);  // t > 0.25 (a - b)
@@ -128,7 +132,7 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
         s.p = AsStored(ReadNumber(texts.txtpVal));
         if (Exceeds({4 * t, -a})) return Stop(sink, kThicknessViolation);  // t > 0.25 a
         // ro = 0: the pressure covers the whole plate
-        if (s.ro < 0 || (s.ro == 0 && !IsPressureToEdge(s.LoadType))) return Stop(sink, "ro must be > 0");
+        if (circle && (s.ro < 0 || (s.ro == 0 && !IsPressureToEdge(s.LoadType)))) return Stop(sink, "ro must be > 0");
         if (s.LoadType == ECCENTRIC) {
             if (!Finite(s.p)) return Stop(sink, "p is out of range");
             if (s.p <= 0) return Stop(sink, "p must be >0");
@@ -137,6 +141,58 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     }
     return true;
 }
+
+namespace {
+
+constexpr const char* kAlphaNeeded =
+    "A temperature difference needs the coefficient of thermal expansion α (the Material menu gives it, or "
+    "type it)";
+
+// A text that does not read as one number, named as the boxes are; empty when it reads.
+std::string NumberFault(const std::string& text, const std::string& name) {
+    const char* fault = StartsWithoutNumber(text) ? "type a number"
+                        : !HoldsOneNumber(text)   ? "use a decimal point, and one number per box"
+                                                  : nullptr;
+    return fault ? "The " + name + " holds \"" + text + "\": " + fault : std::string();
+}
+
+// Reads and checks one further load of the plate s (its first load already checked), as the first is
+// checked; the message names it by its number among the loads and its kind.
+std::optional<Load> ReadFurtherLoad(const PlateState& s, const LoadTexts& texts, int number, MessageSink& sink) {
+    const std::string name =
+        "Load " + std::to_string(number) +
+        (IsLoadCode(texts.kind) ? std::string(" (") + KindOf(texts.kind).caption + ")" : std::string());
+    const auto stop = [&](const std::string& why) {
+        sink.Show(MessageLevel::Error, name + ": " + why);
+        return std::nullopt;
+    };
+    if (!IsLoadCode(texts.kind)) return stop("unknown load type");
+    if (texts.kind == ECCENTRIC) return stop("the off-centre pressure cannot be combined with other loads");
+    PlateState one = s;
+    one.LoadType = texts.kind;
+    if (std::string why; !SelectionReachable(one, &why)) return stop(why);
+    const bool circle = texts.kind != THERMAL;
+    for (const auto& [text, box] : {std::pair{&texts.value, "value"}, std::pair{&texts.ro, "ro"}}) {
+        if (!circle && text == &texts.ro) continue;
+        if (const std::string fault = NumberFault(*text, std::string(box) + " box"); !fault.empty()) return stop(fault);
+    }
+    Load load{texts.kind, circle ? AsStored(ReadNumber(texts.ro)) : 0.0f, AsStored(ReadNumber(texts.value)), 0};
+    if (!Finite(load.value)) return stop("the load is out of range");
+    if (load.value == 0) return stop("the load must be non-zero");
+    if (circle) {
+        if (!Finite(load.ro)) return stop("ro is out of range");
+        if (load.ro == s.a) load.ro = AsStored(0.9999 * s.a);
+        if (load.ro > s.a) return stop("ro cannot be > a");
+        if (s.PlateType == ANNULAR && load.ro < s.b) return stop("ro cannot be less than b");
+        if (s.PlateType == SOLID && (load.ro < 0 || (load.ro == 0 && !IsPressureToEdge(load.kind))))
+            return stop("ro must be > 0");
+    } else if (!(s.alpha > 0)) {
+        return stop(kAlphaNeeded);
+    }
+    return load;
+}
+
+}  // namespace
 
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units, AnalysisRequest request) {
     CalcResult result;
@@ -177,8 +233,30 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         rewrite(&InputTexts::txtpVal, s.p);
     }
 
+    // The coefficient of thermal expansion: typed, or the material's as the plate holds it.
+    if (!texts.txtAlpha.empty()) {
+        if (const std::string fault = NumberFault(texts.txtAlpha, "α box"); !fault.empty())
+            return Stop(sink, fault.c_str()), result;
+        s.alpha = AsStored(ReadNumber(texts.txtAlpha));
+        if (!Finite(s.alpha) || s.alpha < 0) return Stop(sink, "α must be a number >= 0"), result;
+    }
+    if (s.LoadType == THERMAL && !(s.alpha > 0)) return Stop(sink, kAlphaNeeded), result;
+    LoadedPlate loaded = Described(s);
+    if (!texts.furtherLoads.empty() && s.LoadType == ECCENTRIC)
+        return Stop(sink, "The off-centre pressure cannot be combined with other loads"), result;
+    for (std::size_t i = 0; i < texts.furtherLoads.size(); ++i) {
+        const std::optional<Load> load = ReadFurtherLoad(s, texts.furtherLoads[i], static_cast<int>(i) + 2, sink);
+        if (!load) return result;
+        loaded.loads.push_back(*load);
+    }
+
     request.design = s.design;
-    Analyse(Described(s), request, result);
+    Analyse(loaded, request, result);
+    if (!result.refused.empty()) {
+        sink.Show(MessageLevel::Error, result.refused);
+        static_cast<Analysis&>(result) = Analysis{};
+        return result;
+    }
     if (!result.finite) {
         sink.Show(MessageLevel::Error, kResultsOutOfRange);
         // The edge values of the last plate solved stay: nothing of this one is kept.

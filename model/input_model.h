@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/analysis.h"
 #include "engine/distributions.h"
@@ -14,9 +15,20 @@
 
 namespace orbex {
 
-// The texts of the input window's boxes, named after the boxes; E and nu as the window starts.
+// A load beyond the one the load panel holds, as its texts stand (typed, or read from a plate file or a
+// command line): its kind, ro, its value (the temperature difference for THERMAL, which needs no ro) and p.
+struct LoadTexts {
+    LoadCode kind{};
+    std::string ro, value, p;
+    bool operator==(const LoadTexts&) const = default;
+};
+
+// The texts of the input window's boxes, named after the boxes; E and nu as the window starts. Beside them
+// the coefficient of thermal expansion (empty: the material's, if any) and the further loads.
 struct InputTexts {
     std::string txtOD, txtID, txtThick, txtE = "30.0e+06", txtv = "0.3", txtro, txtLoad, txtpVal;
+    std::string txtAlpha{};
+    std::vector<LoadTexts> furtherLoads{};
 };
 
 // The display pattern Calculate rewrites a box with; the load box's follows the load type.
@@ -40,8 +52,10 @@ struct CalcResult : Analysis {
 // ("5,5": a decimal comma), so that no later check judges a number the user did not mean; then
 // CheckInput. On Rejected the reason has been sent to sink and the edge values of the last successful
 // calculation are kept.
-// The texts are read in the plate's units, which set the radius that stands in for r = 0. The analysis
-// (engine/analysis.h) computes what request asks for beyond the solution; s.design is what it checks.
+// The texts are read in the plate's units, which set the radius that stands in for r = 0. The further loads
+// are read after the first, each checked as the first is (a message names it: "Load 2 (Line Load): ...");
+// they act on the plate together. The analysis (engine/analysis.h) computes what request asks for beyond
+// the solution; s.design is what it checks.
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units = UnitSystem::InchPound,
                      AnalysisRequest request = {});
 

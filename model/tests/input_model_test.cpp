@@ -1,5 +1,6 @@
 #include "model/input_model.h"
 
+#include "engine/combination.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
 
@@ -396,6 +397,64 @@ TEST_F(CalculateTest, NothingOfThePlateSolvedBeforeSurvives) {
     EXPECT_EQ(s.edge, (EdgeValues{0, 0, 0, 0, EquivalentRadius(0.1f, 0.5f)}));
     for (int i = 0; i < kSampleCount; ++i) EXPECT_EQ(after.radial->samples[i].Mr, alone.radial->samples[i].Mr) << i;
 }
+
+// Further loads are read and checked as the first one is, each message naming the load by its number and
+// kind; the plate is then solved with all of them together.
+struct FurtherCase {
+    const char* name;
+    LoadTexts load;
+    const char* alpha;
+    const char* message;  // nullptr: solved
+};
+void PrintTo(const FurtherCase& c, std::ostream* os) { *os << c.name; }
+class CalculateFurther : public CalculateTest, public ::testing::WithParamInterface<FurtherCase> {};
+
+TEST_P(CalculateFurther, ChecksEachLoadByName) {
+    const FurtherCase& c = GetParam();
+    texts.furtherLoads = {c.load};
+    texts.txtAlpha = c.alpha;
+    const CalcResult result = Calculate(s, texts, log);
+    if (!c.message) {
+        ASSERT_EQ(result.outcome, CalcOutcome::OpenResults) << (log.entries.empty() ? "" : log.entries[0].text);
+        ASSERT_TRUE(result.radial->combination);
+        EXPECT_EQ(result.radial->combination->size(), 2u);
+        return;
+    }
+    EXPECT_EQ(result.outcome, CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Loads, CalculateFurther,
+    ::testing::Values(
+        FurtherCase{"pressure", {UNIFORM, "6", "2", ""}, "", nullptr},
+        FurtherCase{"temperature_difference", {THERMAL, "", "30", ""}, "6.5e-6", nullptr},
+        FurtherCase{"letters",
+                    {LINELOAD, "6", "abc", ""},
+                    "",
+                    "Load 2 (Line Load): The value box holds \"abc\": type a number"},
+        FurtherCase{"zero", {LINELOAD, "6", "0", ""}, "", "Load 2 (Line Load): the load must be non-zero"},
+        FurtherCase{"ro_beyond_a", {LINELOAD, "12", "5", ""}, "", "Load 2 (Line Load): ro cannot be > a"},
+        FurtherCase{"ro_in_the_hole",
+                    {UNIFORM, "2", "5", ""},
+                    "",
+                    "Load 2 (Uniformly Distributed Pressure): ro cannot be less than b"},
+        FurtherCase{"edges_refuse_it",
+                    {DEFORMATION, "7", "0.01", ""},
+                    "",
+                    "Load 2 (Applied Vertical Deformation): With an applied vertical deformation both edges must be "
+                    "simple or fixed"},
+        FurtherCase{"off_centre",
+                    {ECCENTRIC, "1", "5", "2"},
+                    "",
+                    "Load 2 (Eccentrically Applied Pressure): the off-centre pressure cannot be combined with other "
+                    "loads"},
+        FurtherCase{"no_alpha",
+                    {THERMAL, "", "30", ""},
+                    "",
+                    "Load 2 (Temperature Difference): A temperature difference needs the coefficient of thermal "
+                    "expansion α (the Material menu gives it, or type it)"},
+        FurtherCase{"alpha_letters", {THERMAL, "", "30", ""}, "x", "The α box holds \"x\": type a number"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {
     Select(SOLID, FREE, SIMPLE, CENTRAL);
