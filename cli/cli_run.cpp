@@ -66,6 +66,14 @@ QString Words(const std::string& list) { return QString::fromStdString(list); }
 // cut in two there or in the man page made from it.
 QString HelpWords(const std::string& list) { return Words(list).replace(QLatin1Char('|'), QStringLiteral(", ")); }
 
+// The loads --add-load takes: every kind but the off-centre pressure, which no other load joins.
+QString CombinableWords() {
+    QStringList kinds;
+    for (const LoadKind& k : kLoadKinds)
+        if (k.code != ECCENTRIC) kinds << QLatin1String(k.word);
+    return kinds.join(QStringLiteral(", "));
+}
+
 QJsonObject PlateJson(const PlateState& s, bool alpha) {
     QJsonObject plate;
     plate["type"] = Word(s.PlateType);
@@ -660,12 +668,7 @@ std::optional<LoadTexts> ParseAddLoad(const QString& text, int number, QString* 
     };
     if (words.isEmpty()) return fail(load + QStringLiteral(" is empty: give KIND ro=R value=V, or thermal dT=D"));
     const auto kind = LoadFromWord(words[0].toStdString());
-    if (!kind) {
-        QStringList kinds;
-        for (const LoadKind& k : kLoadKinds)
-            if (k.code != ECCENTRIC) kinds << QLatin1String(k.word);
-        return fail(load + QStringLiteral(": no load kind '%1'; one of %2").arg(words[0], kinds.join(", ")));
-    }
+    if (!kind) return fail(load + QStringLiteral(": no load kind '%1'; one of %2").arg(words[0], CombinableWords()));
     const QString named = load + QStringLiteral(" (") + words[0] + QStringLiteral("): ");
     if (*kind == ECCENTRIC)
         return fail(named + QStringLiteral("the off-centre pressure cannot be combined with other loads"));
@@ -934,10 +937,10 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         "add-load",
         "Add a load to the plate's first one, acting on it together with it (repeatable): \"KIND ro=R value=V\", "
         "KIND one of " +
-            HelpWords(LoadWords()) +
-            " but eccentric (the off-centre pressure cannot be combined), value in the unit of --value; a "
-            "temperature difference as \"thermal dT=D\" (F or K), which needs --alpha or a material. The results "
-            "are those of the sum; the JSON adds 'loads' and 'contributions' and says \"schema\": 3.",
+            CombinableWords() +
+            " (the eccentric pressure combines with none), value in the unit --value has for KIND; a temperature "
+            "difference as \"thermal dT=D\" (F or K), which needs --alpha or a material. The results are those of "
+            "the sum; the JSON adds 'loads' and 'contributions' and says \"schema\": 3.",
         "load");
     const QCommandLineOption addedMassOpt("added-mass",
                                           "A mass the plate carries per area besides its own, for --modes: "
