@@ -226,14 +226,14 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
     s.E = AsStored(ReadNumber(texts.txtE));
     s.t = AsStored(ReadNumber(texts.txtThick));
     s.nu = AsStored(ReadNumber(texts.txtv));
-    // A temperature difference has no load circle: the load panel's ro, unused, stays as it is.
-    const bool circle = s.LoadType != THERMAL;
-    s.ro = circle ? AsStored(ReadNumber(texts.txtro)) : 0.0f;
+    s.ro = AsStored(ReadNumber(texts.txtro));
     rewrite(&InputTexts::txtOD, s.a);
     rewrite(&InputTexts::txtE, s.E);
     rewrite(&InputTexts::txtThick, s.t);
     rewrite(&InputTexts::txtv, s.nu);
-    if (circle) rewrite(&InputTexts::txtro, s.ro);
+    rewrite(&InputTexts::txtro, s.ro);
+    // A temperature difference has no load circle: whatever the unused ro box holds is no radius.
+    if (s.LoadType == THERMAL) s.ro = 0;
 
     if (!BoxesHoldOneNumber(s, texts, sink) || !CheckInput(s, texts, sink)) return result;
 

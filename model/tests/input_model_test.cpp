@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A temperature difference as the first load is the first row of the list of loads: the load panel's ro is
-// neither read nor rewritten, and its value's messages name it as that row, never the panel's load box.
+// no radius and is not checked, and its value's messages name it as that row, never the panel's load box.
 struct FirstThermalCase {
     const char* name;
     const char* ro;
@@ -474,7 +474,6 @@ TEST_P(CalculateFirstThermal, NamesItAsTheFirstRow) {
     texts.txtLoad = c.value;
     texts.txtAlpha = "6.5e-6";
     const CalcResult result = Calculate(s, texts, log);
-    EXPECT_EQ(texts.txtro, c.ro);
     if (!c.message) {
         EXPECT_EQ(result.outcome, CalcOutcome::OpenResults) << (log.entries.empty() ? "" : log.entries[0].text);
         EXPECT_EQ(s.ro, 0);

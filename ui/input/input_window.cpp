@@ -390,7 +390,8 @@ void InputWindow::Calculate() {
     const InputTexts before = texts;
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
     const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
-    texts.txtAlpha = before.txtAlpha;  // no box shows it: a save writes it as typed
+    texts.txtAlpha = before.txtAlpha;                            // no box shows it: a save writes it as typed
+    if (plate_.LoadType == THERMAL) texts.txtro = before.txtro;  // switched off, so not rewritten either
     SetTexts(texts);
     for (std::size_t i = 0; i < kBoxWords.size(); ++i) {  // in the order of boxes_
         const std::string &was = before.*kBoxWords[i].text, &now = texts.*kBoxWords[i].text;

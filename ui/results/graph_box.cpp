@@ -92,6 +92,12 @@ CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes) {
     return c;
 }
 
+QColor LoadCurveColour(std::size_t k) {
+    static const QColor kColours[] = {{80, 175, 175}, {235, 150, 60},  {170, 120, 215},
+                                      {105, 180, 95}, {200, 135, 105}, {220, 115, 170}};
+    return kColours[k % std::size(kColours)];
+}
+
 void SetNormalFont(DrawingSurface& box) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     box.SetForeColor(Qt::black);

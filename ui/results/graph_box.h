@@ -2,7 +2,10 @@
 // The five result graphs: curve coordinates from the samples and the drawing of one graph box, on the
 // geometry of graph_geometry.h.
 
+#include <QColor>
+
 #include <array>
+#include <cstddef>
 
 #include "engine/distributions.h"
 #include "engine/quantities.h"
@@ -21,6 +24,10 @@ CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes);
 
 // Paints one graph box completely: zero line, end labels, the curve of q and the red cursor line.
 void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX);
+
+// Each load's own curve beside the sum of several (View > Loads), in a light colour of its own that the
+// load diagram draws the load in too.
+QColor LoadCurveColour(std::size_t k);
 
 // The text every picture box of the window starts from: "MS Sans Serif" 8.25, bold like the labels.
 void SetNormalFont(DrawingSurface& box);

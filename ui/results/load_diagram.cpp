@@ -1,5 +1,7 @@
 #include "ui/results/load_diagram.h"
 
+#include "engine/combination.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -169,7 +171,8 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
 
 }  // namespace
 
-void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
+void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX, const Combination* loads,
+                     bool coloured) {
     SetNormalFont(box);
     box.Clear();
     box.Line(kGraphLeft, kPlateLineY, kGraphRight, kPlateLineY);
@@ -185,7 +188,15 @@ void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     // The load goes over the cursor, which opens on it.
     DrawCursor(box, cursorX, kDiagramHeight);
     box.SetForeColor(kLoadColor);
-    DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
+    if (loads && loads->size() > 1) {
+        for (std::size_t k = 0; k < loads->size(); ++k) {
+            const PlateState& one = loads->part(k);
+            box.SetForeColor(coloured ? LoadCurveColour(k) : kLoadColor);
+            DrawLoad(box, one, XOfRadius(one, one.ro));
+        }
+    } else {
+        DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
+    }
     box.SetForeColor(Qt::black);
 }
 

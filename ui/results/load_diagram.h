@@ -7,12 +7,15 @@
 
 namespace orbex {
 
+class Combination;
 class DrawingSurface;
 
 inline constexpr double kPlateLineY = 488;
 
 // Paints the whole diagram from PlateType, LoadType, a, b, ro and the sign of the load value, with the
-// red cursor at cursorX beneath the load.
-void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX);
+// red cursor at cursorX beneath the load. With loads (of several) every one of them at its own circle, each in
+// the colour of its own curve when coloured (View > Loads).
+void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX, const Combination* loads = nullptr,
+                     bool coloured = false);
 
 }  // namespace orbex

@@ -184,7 +184,7 @@ void ResultsWindow::BuildMenu() {
                 DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact);
             }};
     };
-    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_, results_.combination.get()); };
     exports_ = std::make_shared<const ExportSources>(sources);
     AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
@@ -222,15 +222,23 @@ void ResultsWindow::BuildHeader() {
     header->setContentsMargins(8, 3, 8, 3);
     header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     UsePanelColour(*header);
-    const QString line = PlateHeader(plate_, units_);
+    const Combination* loads = results_.combination.get();
+    QString line = PlateHeader(plate_, units_, loads);
     const int room = ui_->client->minimumWidth() - 16;
     // SI lines run longer (254.0 mm against 10.0 in): a second size smaller keeps them whole.
     QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
     for (const double smaller : {7.5, 7.0})
         if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
+    // Several loads take a line of their own, after the plate's.
+    QStringList lines{line};
+    if (loads && QFontMetrics(font).horizontalAdvance(line) > room) {
+        const qsizetype cut = line.indexOf(QStringLiteral("; "), line.indexOf(QStringLiteral("; ")) + 2);
+        lines = QStringList{line.left(cut + 1), line.mid(cut + 2)};
+    }
+    for (QString& l : lines) l = QFontMetrics(font).elidedText(l, Qt::ElideRight, room);
     header->setFont(font);
-    header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
-    header->setToolTip(PlateLine(plate_, units_));
+    header->setText(lines.join(QLatin1Char('\n')));
+    header->setToolTip(PlateLine(plate_, units_, loads));
     static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
 }
 
@@ -248,7 +256,9 @@ void ResultsWindow::WireControls() {
             s.Rect(0, 0, (box->width() - 1) * kTwipsPerPixel, (box->height() - 1) * kTwipsPerPixel);
         });
     };
-    bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
+    bordered(ui_->picPlate, [this](DrawingSurface& s) {
+        DrawLoadDiagram(s, plate_, cursorX_, results_.combination.get(), loadsShown_);
+    });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
         bordered(graphs[k],
@@ -337,7 +347,7 @@ void ResultsWindow::Load() {
     ShowExtremes();
     curves_ = ComputeCurves(shown().samples, shown().extremes);
     ShowShearGraph(true);
-    MoveCursor(XOfRadius(plate_, plate_.ro));
+    MoveCursor(XOfRadius(plate_, std::max(plate_.ro, plate_.b)));  // a temperature difference has no ro
     check_ = CheckIndependently(plate_, results_);
     desktop_.SetBusy(false);
     CheckDeflection();

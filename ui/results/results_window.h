@@ -97,6 +97,7 @@ private:
     const RadialSolution classical_;
     RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
     bool classic_ = false, exactShown_ = false;
+    bool loadsShown_ = false;           // View > Loads: each load's own curve beside the sum
     QAction* classicAction_ = nullptr;  // View > Classic short formats
     QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
     IndependentCheck check_;
