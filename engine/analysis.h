@@ -19,6 +19,7 @@
 #include "engine/modes/plate_modes.h"
 #include "engine/plate_model.h"
 #include "engine/plate_state.h"
+#include "engine/restrained.h"
 #include "engine/stresses.h"
 
 namespace orbex {
@@ -117,6 +118,8 @@ struct Analysis {
     // above stay in every case.
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
+    // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)
+    std::optional<Supports> supports;
 };
 
 // The large-deflection problem of a plate and its loads, values wanted at radii: the uniform pressures and
