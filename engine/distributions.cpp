@@ -101,8 +101,8 @@ ResultPoint CentralLineSlopes(const PlateState& s, double d, const ResultPoint& 
 // (1 - gamma) simple + gamma fixed, value by value.
 ResultPoint Weighted(const ResultPoint& simple, const ResultPoint& fixed, double gamma) {
     ResultPoint p = simple;
-    for (double ResultPoint::*value : {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr, &ResultPoint::Mt,
-                                       &ResultPoint::Q})
+    for (double ResultPoint::*value :
+         {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr, &ResultPoint::Mt, &ResultPoint::Q})
         p.*value = (1 - gamma) * (simple.*value) + gamma * (fixed.*value);
     return p;
 }

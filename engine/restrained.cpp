@@ -109,8 +109,8 @@ EdgeValues SolveEdgeConditions(const PlateState& s, double compliance, double lo
         const double shear = compliance == 0 ? 0 : compliance * b * std::log(a / b);  // of Qb b / r
         Eigen::Matrix4d T;
         T << 1, a * c1, a * a * c2 / d, a * a * a * c3 / d - shear,  //
-            0, c4, a * c5 / d, a * a * c6 / d,                         //
-            0, d * c7 / a, c8, a * c9,                                 //
+            0, c4, a * c5 / d, a * a * c6 / d,                       //
+            0, d * c7 / a, c8, a * c9,                               //
             0, 0, 0, b / a;
         P = InnerBasis(s.InnerEdge, WeightOf(s, s.kInner), k0);
         A = T * P;

@@ -68,7 +68,8 @@ std::vector<Layout> EveryLayout() {
                         all.push_back({ANNULAR, inner, outer, springInner, springOuter, load});
                 }
         }
-    for (const LoadCode load : AllowedLoads(SOLID, FREE, SIMPLE)) all.push_back({SOLID, FREE, SIMPLE, false, true, load});
+    for (const LoadCode load : AllowedLoads(SOLID, FREE, SIMPLE))
+        all.push_back({SOLID, FREE, SIMPLE, false, true, load});
     return all;
 }
 
@@ -165,10 +166,11 @@ double LargestDifference(const RandomPlate& random, const RadialSolution& refere
     };
     for (int i = 0; i < kSampleCount; ++i)
         for (int q = 0; q < 5; ++q)
-            compare(q, reference.samples[i].*kQuantities[q].value, test.samples[i].*kQuantities[q].value, reference.samples[i].r,
-                    "sample");
+            compare(q, reference.samples[i].*kQuantities[q].value, test.samples[i].*kQuantities[q].value,
+                    reference.samples[i].r, "sample");
     for (int q = 0; q < 5; ++q) {
-        const TrueRange &want = reference.trueExtremes.*kQuantities[q].extreme, &got = test.trueExtremes.*kQuantities[q].extreme;
+        const TrueRange &want = reference.trueExtremes.*kQuantities[q].extreme,
+                        &got = test.trueExtremes.*kQuantities[q].extreme;
         compare(q, want.Max, got.Max, want.rMax, "largest");
         compare(q, want.Min, got.Min, want.rMin, "smallest");
     }
@@ -212,8 +214,8 @@ TEST(RotationalSpring, TendsToTheSimpleAndTheFixedEdge) {
         const Analysis classical = Analyse({Classical(random.plate, innerFixed, outerFixed), random.loads}, {});
         ASSERT_TRUE(sprung.finite && classical.finite) << Name(layout) << ": " << Describe(random);
         std::string where;
-        const double difference = LargestDifference(random, ClassicalSolution(*classical.radial),
-                                                    ClassicalSolution(*sprung.radial), &where);
+        const double difference =
+            LargestDifference(random, ClassicalSolution(*classical.radial), ClassicalSolution(*sprung.radial), &where);
         EXPECT_LE(difference, 1e-9) << Name(layout) << ": " << Describe(random) << "\n" << where;
         worst = std::max(worst, difference);
         ASSERT_EQ(sprung.radial->exact.has_value(), classical.radial->exact.has_value());
