@@ -296,6 +296,8 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                                             exact, *out.design->sizedFrom());
     }
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
+    if (request.shearDeformation)
+        out.shearDeformation = SolveShearDeformation(loaded, out.radial ? &*out.radial : nullptr);
     if (loaded.plate.largeDeflection) {
         std::vector<double> radii;
         if (out.radial)
