@@ -218,8 +218,10 @@ TEST(RotationalSpring, TendsToTheSimpleAndTheFixedEdge) {
         // Both at the samples and where the classical plate has its extremes.
         const Plate edges = Classical(random.plate, innerFixed, outerFixed);
         AnalysisRequest request;
+        const Analysis first = Analyse({edges, random.loads}, {});
+        ASSERT_TRUE(first.finite) << Name(layout) << ": " << Describe(random);
         for (const QuantityInfo& q : kQuantities) {
-            const TrueRange& range = Analyse({edges, random.loads}, {}).radial->trueExtremes.*q.extreme;
+            const TrueRange& range = first.radial->trueExtremes.*q.extreme;
             request.radii.push_back(static_cast<float>(range.rMax));
             request.radii.push_back(static_cast<float>(range.rMin));
         }
