@@ -144,8 +144,12 @@ std::string CsvOutput(const Solution& solution);   // empty when the plate was r
 // from the materials table with the user's file at materialsFile.
 std::optional<QString> WriteReport(const Solution& solution, const QString& path, const QString& plateFile,
                                    const QString& materialsFile);
-// Whether this orbex-cli was built with the report (it needs the windows' drawing code).
+// Whether this orbex-cli can write the report (it needs the windows' drawing code, linked into
+// orbex-cli-report, which orbex-cli hands a --report run to).
 bool ReportAvailable();
+// A run that another program does whole: orbex-cli hands a --report run to orbex-cli-report and returns its
+// exit status, its output passed through; nothing for every other run, and in every other build.
+std::optional<int> HandOver(const Parsed& parsed);
 // The application the run needs: for --report one that draws, on the offscreen platform (no display is
 // needed); otherwise Qt Core's.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv);

@@ -184,6 +184,31 @@ Contributions ContributionsOf(const Combination& c, const RadialSolution& judged
     return out;
 }
 
+RadialReader::RadialReader(const PlateState& s, const RadialResults& results)
+    : s_(s), combination_(results.combination) {
+    if (!combination_ && results.exact) exact_.emplace(s_);
+}
+
+ResultPoint RadialReader::At(float r, bool exact, bool fromOutside) const {
+    if (combination_) return exact ? combination_->ExactAt(r, fromOutside) : combination_->At(r, fromOutside);
+    if (exact && exact_) return exact_->At(r);
+    return fromOutside ? EvaluateFromOutside(s_, r) : EvaluateAtRadius(s_, r);
+}
+
+RadialStresses ClassicalStressesOf(const PlateState& s, const RadialResults& results) {
+    if (const std::shared_ptr<const Combination> c = results.combination)
+        return SolveStressesOf(s, ClassicalSolution(results), c->Breaks(),
+                               [c](float r, bool fromOutside) { return c->At(r, fromOutside); });
+    return SolveRadialStresses(s, results);
+}
+
+RadialStresses ExactStressesOf(const PlateState& s, const RadialResults& results) {
+    if (const std::shared_ptr<const Combination> c = results.combination)
+        return SolveStressesOf(s, *results.exact, c->ExactBreaks(),
+                               [c](float r, bool fromOutside) { return c->ExactAt(r, fromOutside); });
+    return SolveExactCentralStresses(s, *results.exact);
+}
+
 RadialResults SolveCombination(const std::shared_ptr<const Combination>& combination) {
     const Combination& c = *combination;
     const PlateState& s = c.plate();
