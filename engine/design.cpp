@@ -235,9 +235,9 @@ Boundary ScaledBoundary(const std::function<double(float)>& utilisation, double 
 
 // Whether the stresses of s grow as t^-2 and its deflections as t^-3 exactly, so that the thickness needed
 // has a closed form: a force load at no small circle (whose equivalent radius r'o depends on t) on the
-// classical plate.
+// classical plate, with no spring (whose share of the stiffness changes with t).
 bool ScalesAsAForceLoad(const PlateState& s) {
-    if (s.largeDeflection) return false;
+    if (s.largeDeflection || Restrained(s)) return false;
     switch (s.LoadType) {
         case LINELOAD:
         case UNIFORM:
