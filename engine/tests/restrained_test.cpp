@@ -421,5 +421,28 @@ TEST(RotationalSpring, RefusesWhatItCannotSolve) {
     EXPECT_NE(large.design->sizing->thickness.notes.front().find("rotational spring"), std::string::npos);
 }
 
+// The thickness needed is searched with the plate solved again at each thickness tried: a spring's share of
+// the stiffness grows as the plate thins, so no power of t carries the figures from one thickness to
+// another. At the thickness found the plate passes, one float thinner it does not.
+TEST(RotationalSpring, SizesThePlateWithTheSpringAtEachThickness) {
+    Plate p;
+    p.type = ANNULAR, p.inner = FREE, p.outer = SIMPLE;
+    p.a = 10, p.b = 3, p.t = 0.5f, p.E = 3e7f, p.nu = 0.3f;
+    p.kOuter = 2e5;  // about k0 at t = 0.25
+    AnalysisRequest request;
+    request.size = true;
+    request.design.strength = 36000;
+    for (const Load& load : {Load{UNIFORM, 3, 10, 0}, Load{LINELOAD, 6, 100, 0}}) {
+        const Analysis a = Analyse({p, {load}}, request);
+        ASSERT_TRUE(a.design && a.design->sizing && a.design->sizing->thickness.tRequired);
+        const float t = static_cast<float>(*a.design->sizing->thickness.tRequired);
+        Plate at = p, thinner = p;
+        at.t = t;
+        thinner.t = std::nextafter(t, 0.0f);
+        EXPECT_TRUE(Analyse({at, {load}}, request).design->sizing->check.pass) << t;
+        EXPECT_FALSE(Analyse({thinner, {load}}, request).design->sizing->check.pass) << t;
+    }
+}
+
 }  // namespace
 }  // namespace orbex
