@@ -27,9 +27,9 @@ public:
     Value& operator[](std::string_view key);
     void insert(std::string_view key, Value value);
     const Value* find(std::string_view key) const;  // nullptr when absent
-    bool empty() const { return members_.empty(); }
+    bool empty() const;
     // Each key as written, escaped.
-    const std::vector<std::pair<std::string, Value>>& members() const { return members_; }
+    const std::vector<std::pair<std::string, Value>>& members() const;
 
 private:
     friend Value FromQt(const QJsonValue& v);
@@ -41,9 +41,9 @@ public:
     Array() = default;
     Array(std::initializer_list<Value> items);
     void append(Value value);
-    bool empty() const { return items_.empty(); }
-    std::size_t size() const { return items_.size(); }
-    const std::vector<Value>& items() const { return items_; }
+    bool empty() const;
+    std::size_t size() const;
+    const std::vector<Value>& items() const;
 
 private:
     std::vector<Value> items_;
@@ -80,6 +80,13 @@ private:
     };
     std::variant<std::monostate, bool, std::int64_t, double, Text, Array, Object> v_;
 };
+
+// After Value is whole: the containers' members need it.
+inline bool Object::empty() const { return members_.empty(); }
+inline const std::vector<std::pair<std::string, Value>>& Object::members() const { return members_; }
+inline bool Array::empty() const { return items_.empty(); }
+inline std::size_t Array::size() const { return items_.size(); }
+inline const std::vector<Value>& Array::items() const { return items_; }
 
 // A value Qt read (a batch line's "id"), as it would be written back.
 Value FromQt(const QJsonValue& v);
