@@ -7,6 +7,7 @@
 #include "engine/annular_solver.h"
 #include "engine/combination.h"
 #include "engine/combination_thickness.h"
+#include "engine/foundation.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
@@ -16,7 +17,7 @@ namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
     return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,    s.b, s.t, s.E,
-            s.nu,        s.centreRadius, s.largeDeflection, s.alpha};
+            s.nu,        s.centreRadius, s.largeDeflection, s.alpha, s.foundation};
 }
 
 Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
@@ -36,6 +37,7 @@ PlateState StateOf(const Plate& plate, const Load& load) {
     s.centreRadius = plate.centreRadius;
     s.largeDeflection = plate.largeDeflection;
     s.alpha = plate.alpha;
+    s.foundation = plate.foundation;
     s.LoadType = load.kind;
     s.ro = load.ro;
     s.p = load.p;
@@ -78,7 +80,11 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
     DesignSizing sizing;
     if (figures.available) sizing.check = CheckDesign(s, figures);
     // Several loads are sized together, each scaled with its own power of the thickness.
-    if (radial && radial->combination)
+    if (s.foundation)
+        sizing.thickness.notes.push_back(
+            "the thickness needed is not searched for on an elastic foundation, whose share of the load changes "
+            "with the thickness");
+    else if (radial && radial->combination)
         sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
     else
         sizing.thickness = RequiredThickness(s, units);
@@ -89,7 +95,16 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
 DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
                              const DesignUnits* sizeIn) {
     DesignAnalysis design;
-    if (radial && radial->combination) {
+    if (radial && radial->foundation) {
+        // On a foundation: its solution's stresses, and reactions whose balance counts the foundation's share.
+        const std::shared_ptr<const FoundedPlate> f = radial->foundation;
+        const RadialEvaluator evaluate = [f](float r, bool fromOutside) { return f->At(r, fromOutside); };
+        design.radialStresses = SolveStressesOf(s, ClassicalSolution(*radial), f->SearchRadii(), evaluate);
+        design.figures = FiguresOf(*radial, *design.sizedFrom());
+        design.reactions = ReactionsOf(s, evaluate, f->AppliedLoad());
+        design.reactions.foundation = {true, f->Foundation().total};
+        design.reactions.balance -= design.reactions.foundation.total;
+    } else if (radial && radial->combination) {
         // Several loads: the stresses and reactions of their sum (with a central pressure's exact solution
         // in its place, which the sum is sized from).
         const std::shared_ptr<const Combination> c = radial->combination;
@@ -225,7 +240,17 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     s = StateOf(loaded.plate, loaded.loads.front());
     s.design = request.design;
     std::shared_ptr<const Combination> combination;
-    if (loaded.loads.size() > 1) {
+    std::shared_ptr<const FoundedPlate> founded;
+    if (loaded.plate.foundation) {
+        out.refused = FoundationProblem(loaded);
+        if (!out.refused.empty()) return;
+        founded = std::make_shared<const FoundedPlate>(loaded.plate, loaded.loads);
+        if (!founded->finite()) return;
+        s.edge = founded->part(0).edge;
+        out.radial.emplace(SolveFounded(founded));
+        if (!Finite(*out.radial)) return;
+        out.foundation = founded->Foundation();
+    } else if (loaded.loads.size() > 1) {
         for (const Load& load : loaded.loads)
             if (load.kind == ECCENTRIC) {
                 out.refused = "the off-centre pressure cannot be combined with other loads";
@@ -243,7 +268,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         else
             SolveSolid(s);
     }
-    if (combination) {
+    if (combination || founded) {
         // solved above
     } else if (!Finite(s.edge)) {
         return;
@@ -259,6 +284,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     if (out.radial)
         for (const float r : request.radii)
             out.at.push_back(!OnThePlate(s, r) ? NotOnThePlate(r)
+                             : founded         ? founded->At(r)
                              : combination     ? combination->At(r)
                                                : EvaluateAtRadius(s, r));
     if (out.mesh && out.mesh->exact.available && !request.points.empty()) {
@@ -287,7 +313,9 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         std::string why;
         const std::optional<LargeDeflectionInput> in = LargeDeflectionOf(loaded.plate, loaded.loads, radii, &why);
         LargeDeflectionResult large;
-        if (in) {
+        if (founded) {
+            large.reason = "large deflection is not solved on an elastic foundation";
+        } else if (in) {
             large = SolveLargeDeflection(*in);
         } else {
             large.reason = why;
@@ -298,6 +326,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                 *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));
     }
     if (request.modes > 0) out.modes = SolveModes(ModalPlateOf(s, request.massPerArea), request.modes);
+    if (out.modes && founded) out.modes = ModesOnFoundation(std::move(*out.modes), s, request.massPerArea);
 }
 
 }  // namespace orbex

@@ -14,6 +14,7 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "engine/foundation.h"
 #include "engine/independent_check.h"
 #include "engine/large/von_karman.h"
 #include "engine/modes/plate_modes.h"
@@ -117,6 +118,8 @@ struct Analysis {
     // above stay in every case.
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
+    // On an elastic foundation: its modulus, what it carries and where the plate lifts off it.
+    std::optional<FoundationResult> foundation;
 };
 
 // The large-deflection problem of a plate and its loads, values wanted at radii: the uniform pressures and

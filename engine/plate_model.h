@@ -20,6 +20,8 @@ struct Plate {
     // Large deflection asked for, with the edges' in-plane conditions; nullopt: the linear theory alone
     std::optional<InPlaneSetting> largeDeflection;
     float alpha = 0;  // the coefficient of thermal expansion, per degree; 0: not known
+    // An elastic foundation's modulus k_f (pressure per length), as read; nullopt: none (engine/foundation.h)
+    std::optional<float> foundation;
     bool operator==(const Plate&) const = default;
 };
 

@@ -95,6 +95,9 @@ struct PlateState {
     DesignInputs design;
     // Large deflection: nullopt for the linear theory alone (the classical solvers read nothing of it)
     std::optional<InPlaneSetting> largeDeflection;
+    // An elastic (Winkler) foundation under the whole plate: its modulus k_f, a pressure per length of
+    // deflection, pushing up by k_f (-y); nullopt: none (engine/foundation.h solves a plate that has one)
+    std::optional<float> foundation;
 
     // All start at 0, which is no code: nothing is selected yet.
     PlateCode PlateType{};
