@@ -16,7 +16,7 @@
 namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
-    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,    s.b, s.t, s.E,
+    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,     s.b,         s.t, s.E,
             s.nu,        s.centreRadius, s.largeDeflection, s.alpha, s.foundation};
 }
 

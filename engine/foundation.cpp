@@ -74,10 +74,10 @@ struct PieceSpec {
 // One load in the scaled equations.
 struct ScaledLoad {
     LoadCode kind;
-    double ro = 0;            // physical
-    double q = 0;             // pressure value, physical
+    double ro = 0;                 // physical
+    double q = 0;                  // pressure value, physical
     std::array<double, 4> jump{};  // what it adds to (Y, Theta, M, S) as r passes ro
-    double m = 0;             // scaled thermal moment
+    double m = 0;                  // scaled thermal moment
 };
 
 // The pressure of one load at r, on a stretch beyond its circle (beyond) or within it.
@@ -314,7 +314,8 @@ void FoundedPlate::Impl::Refine() {
                 for (int f = 0; f < kFields; ++f) {
                     const Eigen::VectorXd field = values[c][p].col(f);
                     const std::vector<double> a = segments[p].Coefficients(field.data());
-                    tail = std::max(tail, std::max({std::fabs(a[n]), std::fabs(a[n - 1]), std::fabs(a[n - 2])}) / size[c]);
+                    tail =
+                        std::max(tail, std::max({std::fabs(a[n]), std::fabs(a[n - 1]), std::fabs(a[n - 2])}) / size[c]);
                 }
             }
             if (tail <= kTailLimit) {
@@ -547,7 +548,8 @@ FoundationResult FoundedPlate::Foundation() const {
             peak = std::max(peak, y);
             if (y <= 0 || i + 1 == x.size()) {
                 const double to = y <= 0 ? root(x[i - 1], x[i]) : x[i];
-                if (peak > tie) found.push_back({from * m.L, to * m.L});
+                // The edges as the plate has them, not as x L gives them back.
+                if (peak > tie) found.push_back({from == m.xin ? m.rin : from * m.L, to == m.xa ? m.a : to * m.L});
                 up = false;
             }
         }

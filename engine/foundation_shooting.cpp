@@ -300,11 +300,13 @@ ShootingSolution SolveFoundedByShooting(std::span<const PlateState> loads, std::
     };
 
     ShootingSolution solution;
-    // Nothing cancels here: each quantity's rounding is of the size of the largest scaled value.
+    // Each quantity's rounding is of the size of the largest scaled value, but the shear's: Q is what the
+    // moments leave over, (Mr - Mt) / r of them, and next to a small hole that is their size over b.
     double size = mSize;
     for (std::size_t i = 0; i < stations.size(); ++i)
         for (int c = 0; c < 4; ++c) size = std::max({size, std::fabs(inside[i][c]), std::fabs(beyond[i][c])});
-    solution.termSizes = {0, size * L, size, size * d / L, size * d / L, size * d / (L * L)};
+    const double moment = size * d / L, shear = solid ? moment / L : moment / std::min<double>(L, s.b);
+    solution.termSizes = {0, size * L, size, moment, moment, shear};
     for (const double r : radii) {
         if (r < start) {
             State u, there;
