@@ -158,6 +158,14 @@ struct FoundedPlate::Impl {
     void Refine();
     int PieceOf(double x, bool fromOutside) const;
     std::array<double, kFields> ScaledOn(int column, int piece, double x) const;
+    // At the inner edge, inside a load on it: the pieces start beyond it.
+    std::array<double, kFields> InnerEdge(int column) const {
+        std::array<double, kFields> u = ScaledOn(column, 0, xin);
+        for (std::size_t k = 0; k < loads.size() && !solid; ++k)
+            if (Carries(column, k) && loads[k].kind != THERMAL && loads[k].ro == rin)
+                for (int f = 0; f < kFields; ++f) u[f] -= loads[k].jump[f];
+        return u;
+    }
     ResultPoint Physical(int column, float r, bool fromOutside) const;
     double MT(int column) const {
         double sum = 0;
@@ -360,7 +368,8 @@ std::array<double, kFields> FoundedPlate::Impl::ScaledOn(int column, int piece, 
 
 ResultPoint FoundedPlate::Impl::Physical(int column, float at, bool fromOutside) const {
     const double r = at, x = r / L;
-    const std::array<double, kFields> u = ScaledOn(column, PieceOf(x, fromOutside), x);
+    const std::array<double, kFields> u =
+        x == xin && !fromOutside ? InnerEdge(column) : ScaledOn(column, PieceOf(x, fromOutside), x);
     ResultPoint p;
     p.r = r;
     p.y = u[kY] * L;
@@ -426,7 +435,7 @@ FoundedPlate::FoundedPlate(const Plate& plate, std::span<const Load> loads) : im
     if (!m.finite) return;
     // Each load's edge values from its own solution: the inner edge's, a solid plate's centre.
     for (std::size_t k = 0; k < m.parts.size(); ++k) {
-        const std::array<double, kFields> e = m.ScaledOn(m.ColumnOf(k), 0, m.xin);
+        const std::array<double, kFields> e = m.InnerEdge(m.ColumnOf(k));
         const double y = e[kY] * L, Mr = e[kM] * d / L;
         m.parts[k].edge = m.solid ? EdgeValues{y, 0, Mr, 0, 0} : EdgeValues{y, e[kTheta], Mr, e[kS] * d / (L * L), 0};
     }
@@ -452,8 +461,12 @@ ResultPoint FoundedPlate::SlopesAt(const ResultPoint& p, bool fromOutside) const
 }
 
 std::vector<float> FoundedPlate::Breaks() const {
+    const Impl& m = *impl_;
     std::vector<float> out;
-    for (const double r : impl_->breaks) out.push_back(static_cast<float>(r));
+    for (const PlateState& part : m.parts)
+        if (part.LoadType != THERMAL && part.ro >= m.rin && part.ro < m.a) out.push_back(part.ro);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

@@ -71,7 +71,7 @@ public:
     // The radial derivatives of the sum's values p from the plate equations, the foundation's reaction taken
     // from p.y.
     ResultPoint SlopesAt(const ResultPoint& p, bool fromOutside) const;
-    // The load circles on the plate: where the values may jump or their slopes kink.
+    // The load circles on the plate, the inner edge's included: where the values may jump or their slopes kink.
     std::vector<float> Breaks() const;
     // Those and enough radii between that a search for peaks from node to node misses none: the boundary
     // layers of a stiff foundation wave with a length of about 9 l, far shorter than the samples' spacing.

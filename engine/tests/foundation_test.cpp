@@ -157,6 +157,7 @@ TEST(Foundation, SoftFoundationGivesBackThePlateAlone) {
         PlateCode type;
         EdgeCode inner, outer;
         LoadCode load;
+        bool onInnerEdge = false;  // at ro = b: the inner edge's condition holds inside the load
     };
     std::vector<Case> cases;
     for (const test::AnnularCombination& c : test::AllAnnularCombinations())
@@ -166,15 +167,19 @@ TEST(Foundation, SoftFoundationGivesBackThePlateAlone) {
             if (kind.solid && kind.code != ECCENTRIC) cases.push_back({SOLID, FREE, outer, kind.code});
     cases.push_back({ANNULAR, FIXED, SIMPLE, THERMAL});
     cases.push_back({SOLID, FREE, SIMPLE, THERMAL});
+    for (const LoadCode load : {LINELOAD, LINEMOMENT, SLOPE, LINEAR})
+        cases.push_back({ANNULAR, SIMPLE, FIXED, load, true});
+    cases.push_back({ANNULAR, FREE, SIMPLE, LINELOAD, true});
     double largest = 0;
     for (const Case& c : cases) {
         Plate p = MakePlate(c.type, c.inner, c.outer);
-        const Load load{c.load, c.load == CENTRAL ? 1.5f : 6.5f, test::TypicalLoad(c.load)};
+        const float ro = c.onInnerEdge ? p.b : c.load == CENTRAL ? 1.5f : 6.5f;
+        const Load load{c.load, ro, test::TypicalLoad(c.load)};
         const Analysis alone = Analyse({p, {load}}, {});
         p.foundation = ModulusFor(p, 1e-14);
         const Analysis founded = Analyse({p, {load}}, {});
         const std::string name = std::string(c.type == SOLID ? "solid " : "annular ") + CaseLetter(c.inner, c.outer) +
-                                 " " + KindOf(c.load).word;
+                                 " " + KindOf(c.load).word + (c.onInnerEdge ? " at b" : "");
         ASSERT_TRUE(alone.finite && founded.finite) << name;
         const SampleSet& own = alone.radial->exact ? alone.radial->exact->samples : alone.radial->samples;
         const std::vector<ResultPoint> want(own.begin(), own.end());
@@ -183,30 +188,30 @@ TEST(Foundation, SoftFoundationGivesBackThePlateAlone) {
         EXPECT_LT(d.value, 1e-8) << name << ": " << d.quantity << " at r = " << d.r;
         largest = std::max(largest, d.value);
     }
-    RecordProperty("largestDifference", std::to_string(largest));
+    std::printf("%zu plates: largest difference %.2g of scale from the plate alone\n", cases.size(), largest);
 }
 
 // A point load P on a plate many foundation lengths l wide acts as on an endless one: the deflection
 // under it is P / (8 sqrt(k_f D)), and the plate rises first between the first two zeros of the Kelvin
-// function kei, r = 3.91467 l and 8.34423 l, and again from its third, 12.78256 l (it waves on, dying away as
-// exp(-r / l sqrt 2)).
-// A central pressure on a circle of 0.005 l stands in for the point load; it moves both by O((ro / l)^2).
+// function kei, r = 3.914668 l and 8.344225 l, and again from its third, 12.782557 l (it waves on, dying away
+// as exp(-r / l sqrt 2)).
+// A central pressure on a circle of l / 800 stands in for the point load; it moves both by O((ro / l)^2 ln).
 TEST(Foundation, PointLoadOnAWidePlateWavesWithKelvinFunctions) {
     for (const EdgeCode outer : {FREE, SIMPLE, FIXED}) {
         Plate p = MakePlate(SOLID, FREE, outer);
         const double l = 0.25;
         p.foundation = static_cast<float>(RigidityOf(p) / std::pow(l, 4));
         const double k = *p.foundation, d = RigidityOf(p);
-        const float ro = static_cast<float>(0.005 * l), q = 1e6f;
+        const float ro = static_cast<float>(l / 800), q = 1e7f;
         const Analysis out = Analyse({p, {{CENTRAL, ro, q}}}, {});
         ASSERT_TRUE(out.finite);
         const double P = kPi * q * static_cast<double>(ro) * ro;
         const FoundedPlate& f = *out.radial->foundation;
-        EXPECT_NEAR(f.At(p.centreRadius).y, -P / (8 * std::sqrt(k * d)), 1e-3 * P / (8 * std::sqrt(k * d)));
+        EXPECT_NEAR(f.At(p.centreRadius).y, -P / (8 * std::sqrt(k * d)), 1e-5 * P / (8 * std::sqrt(k * d)));
         ASSERT_GE(out.foundation->liftOff.size(), 2u);
-        EXPECT_NEAR(out.foundation->liftOff[0].rFrom / l, 3.91467, 1e-4);
-        EXPECT_NEAR(out.foundation->liftOff[0].rTo / l, 8.34423, 1e-4);
-        EXPECT_NEAR(out.foundation->liftOff[1].rFrom / l, 12.78256, 1e-4);
+        EXPECT_NEAR(out.foundation->liftOff[0].rFrom / l, 3.914668, 1e-5);
+        EXPECT_NEAR(out.foundation->liftOff[0].rTo / l, 8.344225, 1e-5);
+        EXPECT_NEAR(out.foundation->liftOff[1].rFrom / l, 12.782557, 1e-5);
     }
 }
 
@@ -291,8 +296,8 @@ std::vector<float> ComparedRadii(const FoundedPlate& f, const RadialResults& res
 
 // The collocation and the multiple shooting agree to 1e-8 of scale on random plates, at every sample, both
 // sides of every load circle and a dense grid through the boundary layers; the analysis's own check finds
-// no fault; the load balance closes to 1e-9 of the largest total; and each load's own solution (one right-
-// hand side of the same factorisation) sums to the solution of all of them.
+// no fault; no value lies beyond the true extremes; the load balance closes to 1e-9 of the largest total;
+// and each load's own solution (one right-hand side of the same factorisation) sums to the solution of all.
 void CheckRandomPlates(int count, double kappaMax, unsigned seed) {
     std::mt19937 random(seed);
     double largest = 0, largestBalance = 0;
@@ -322,12 +327,24 @@ void CheckRandomPlates(int count, double kappaMax, unsigned seed) {
         largest = std::max(largest, d.value);
         EXPECT_FALSE(CheckWarningDue(*out.check)) << name << ": " << out.check->quantity << " at " << out.check->r;
 
+        // No value on a grid finer than the boundary layers lies beyond the true extremes.
+        const double a = plate.plate.a, b = plate.plate.b;
+        for (const QuantityInfo& q : kQuantities) {
+            const TrueRange& range = out.radial->trueExtremes.*q.extreme;
+            const double tie = 1e-9 * std::max(ScaleOf(range), 1e-5 * natural.Of(q.id));
+            for (int i = 0; i <= 2000; ++i) {
+                const float r = std::max(static_cast<float>(b + (a - b) * i / 2000), plate.plate.centreRadius);
+                const double v = f.At(std::min(r, plate.plate.a)).*q.value;
+                EXPECT_LE(v, range.Max + tie) << name << ": " << q.key << " at r = " << r;
+                EXPECT_GE(v, range.Min - tie) << name << ": " << q.key << " at r = " << r;
+            }
+        }
+
         // The balance against the largest total, and the foundation's reaction to the largest deflection over
         // the plate, and the shear of the solution's size round the edge (a plate the foundation leaves flat).
         const Reactions& reactions = out.design->reactions;
         double ymax = 0;
         for (const ResultPoint& p : got) ymax = std::max(ymax, std::fabs(p.y));
-        const double a = plate.plate.a, b = plate.plate.b;
         const double totals = std::max(
             {std::fabs(reactions.applied), std::fabs(reactions.inner.total), std::fabs(reactions.outer.total),
              *plate.plate.foundation * ymax * kPi * (a * a - b * b), 2 * kPi * a * natural.M / LengthOf(plate.plate)});
