@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <array>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/large/von_karman.h"
+#include "engine/load_kinds.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
@@ -64,7 +66,15 @@ QString Words(const std::string& list) { return QString::fromStdString(list); }
 // cut in two there or in the man page made from it.
 QString HelpWords(const std::string& list) { return Words(list).replace(QLatin1Char('|'), QStringLiteral(", ")); }
 
-QJsonObject PlateJson(const PlateState& s) {
+// The loads --add-load takes: every kind but the off-centre pressure, which no other load joins.
+QString CombinableWords() {
+    QStringList kinds;
+    for (const LoadKind& k : kLoadKinds)
+        if (k.code != ECCENTRIC) kinds << QLatin1String(k.word);
+    return kinds.join(QStringLiteral(", "));
+}
+
+QJsonObject PlateJson(const PlateState& s, bool alpha) {
     QJsonObject plate;
     plate["type"] = Word(s.PlateType);
     plate["inner"] = Word(s.InnerEdge);
@@ -79,6 +89,7 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["ro"] = StoredNumber(s.ro);
     plate[LoadValueName(s.LoadType)] = StoredNumber(LoadValue(s));
     if (s.LoadType == ECCENTRIC) plate["p"] = StoredNumber(s.p);  // read for every solid plate, used by this load only
+    if (alpha) plate["alpha"] = StoredNumber(s.alpha);
     plate["D"] = Number(D(s));
     return plate;
 }
@@ -96,10 +107,14 @@ constexpr std::array kBoxes{
     Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
     Box{"ro", "load radius, in or mm (box txtro)", &InputTexts::txtro},
     Box{"value",
-        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N.mm/mm), thetao (rad) or yo (in or mm) "
-        "of the load type (box txtLoad)",
+        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N.mm/mm), thetao (rad), yo (in or mm) "
+        "or dT (F or K, the lower face less the upper one) of the load type (box txtLoad)",
         &InputTexts::txtLoad},
     Box{"p", "eccentricity of the eccentric pressure, in or mm (box txtpVal)", &InputTexts::txtpVal},
+    Box{"alpha",
+        "coefficient of thermal expansion, 1/F or 1/K, for a temperature difference (the box beside E and nu; "
+        "default: the material's, see --material)",
+        &InputTexts::txtAlpha},
 };
 
 // How the usage messages name the length unit.
@@ -118,7 +133,88 @@ QJsonObject TextsJson(const InputTexts& t) {
     texts["txtro"] = QString::fromStdString(t.txtro);
     texts["txtLoad"] = QString::fromStdString(t.txtLoad);
     texts["txtpVal"] = QString::fromStdString(t.txtpVal);
+    if (!t.txtAlpha.empty()) texts["txtAlpha"] = QString::fromStdString(t.txtAlpha);
     return texts;
+}
+
+// A load of several as read: its kind's word, ro (but for a temperature difference, which has none) and its
+// value ("dT" for a temperature difference).
+QJsonObject LoadJson(LoadCode kind, float ro, float value) {
+    QJsonObject load{{"load", QLatin1String(Word(kind))}};
+    if (kind != THERMAL) load["ro"] = StoredNumber(ro);
+    load[kind == THERMAL ? "dT" : "value"] = StoredNumber(value);
+    return load;
+}
+
+// Every load of a plate with several, the first included: as solved (a ro on the outer edge is read just
+// inside it, as the window reads it), or for a rejected plate as its texts read.
+QJsonArray LoadsJson(const Solution& solution) {
+    QJsonArray loads;
+    const std::shared_ptr<const Combination>& c =
+        solution.accepted() && solution.calc.radial ? solution.calc.radial->combination : nullptr;
+    if (c) {
+        for (std::size_t k = 0; k < c->size(); ++k) {
+            const PlateState& part = c->part(k);
+            loads.append(LoadJson(part.LoadType, part.ro, LoadValue(part)));
+        }
+        return loads;
+    }
+    const PlateState& s = solution.plate;
+    loads.append(LoadJson(s.LoadType, s.ro, LoadValue(s)));
+    for (const LoadTexts& load : solution.texts.furtherLoads)
+        loads.append(LoadJson(load.kind, AsStored(ReadNumber(load.ro)), AsStored(ReadNumber(load.value))));
+    return loads;
+}
+
+// Each load's value and share at one governing value of the sum; a null share where the sum is round-off.
+QJsonArray SharesJson(const std::vector<LoadShare>& shares) {
+    QJsonArray list;
+    for (const LoadShare& share : shares)
+        list.append(QJsonObject{{"index", share.index},
+                                {"value", Number(share.value)},
+                                {"share", share.share ? Number(*share.share) : QJsonValue()}});
+    return list;
+}
+
+// The edge values of several loads: each load's own, summed, as each one's single record gives them (a
+// central pressure's centre values from its centre sample); rpo the first small circle's.
+QJsonObject SummedEdgeJson(const RadialResults& results) {
+    const Combination& c = *results.combination;
+    EdgeValues sum;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const PlateState& part = c.part(k);
+        const bool central = part.PlateType == SOLID && part.LoadType == CENTRAL;
+        const ResultPoint& centre = results.loadSamples[k].front();
+        sum.yb += central ? centre.y : part.edge.yb;
+        sum.thetab += part.edge.thetab;
+        sum.Mrb += central ? centre.Mr : part.edge.Mrb;
+        sum.Qb += part.edge.Qb;
+        if (sum.rpo == 0) sum.rpo = part.edge.rpo;
+    }
+    return {{"yb", Number(sum.yb)},
+            {"thetab", Number(sum.thetab)},
+            {"Mrb", Number(sum.Mrb)},
+            {"Qb", Number(sum.Qb)},
+            {"rpo", Number(sum.rpo)}};
+}
+
+QJsonObject ContributionsJson(const Contributions& c) {
+    const auto one = [](const Contribution& v) {
+        return QJsonObject{{"value", Number(v.value)}, {"r", Number(v.r)}, {"loads", SharesJson(v.loads)}};
+    };
+    const auto equivalent = [](const EquivalentContribution& v) {
+        return QJsonObject{
+            {"value", Number(v.value)}, {"r", Number(v.r)}, {"sr", SharesJson(v.sr)}, {"st", SharesJson(v.st)}};
+    };
+    return {{"y", one(c.y)},
+            {"theta", one(c.theta)},
+            {"Mr", one(c.Mr)},
+            {"Mt", one(c.Mt)},
+            {"Q", one(c.Q)},
+            {"sr", one(c.sr)},
+            {"st", one(c.st)},
+            {"svm", equivalent(c.svm)},
+            {"stresca", equivalent(c.tresca)}};
 }
 
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
@@ -199,7 +295,7 @@ QJsonObject ReactionsJson(const Reactions& r, const PlateState& s) {
 QJsonValue Optional(const std::optional<double>& v) { return v ? Number(*v) : QJsonValue(); }
 
 QJsonObject DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, const std::string& material,
-                       const PlateState& s) {
+                       const PlateState& s, bool severalLoads) {
     const DesignCheck& c = sizing.check;
     QJsonObject json{
         {"strength", Number(s.design.strength)},
@@ -212,6 +308,12 @@ QJsonObject DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, cons
         {"t_required", Optional(sizing.thickness.tRequired)},
         {"t_governs", sizing.thickness.tRequired ? QJsonValue(LimitName(sizing.thickness.governs)) : QJsonValue()},
         {"weight", s.design.density > 0 ? Number(sizing.weight) : QJsonValue()}};
+    // Several loads pass within a stretch of thicknesses, or none: its upper end, null when every thicker plate
+    // passes too.
+    if (severalLoads) {
+        json["t_required_max"] = Optional(sizing.thickness.tRequiredMax);
+        json["pass_possible"] = sizing.thickness.passPossible;
+    }
     const bool judged = d.figures.available;
     json["utilisation_stress"] = judged ? Number(c.utilisationStress) : QJsonValue();
     json["utilisation_deflection"] = judged ? Number(c.utilisationDeflection) : QJsonValue();
@@ -514,24 +616,28 @@ CliResult ListMaterials(const MaterialTable& table, bool csv, UnitSystem units) 
     result.exitCode = kSolved;
     if (!table.userFileError.isEmpty()) result.err = "warning: " + table.userFileError.toStdString() + '\n';
     if (csv) {
-        result.out = "id,name,E,nu,strength,density\n";
+        // alpha last, empty where the material gives none.
+        result.out = "id,name,E,nu,strength,density,alpha\n";
         for (const Material& m : table.materials)
             result.out += CsvText(m.id) + ',' + CsvText(m.name) + ',' + CsvNumber(in(m.E, Dimension::Pressure)) + ',' +
                           CsvNumber(m.nu) + ',' + CsvNumber(in(m.strength, Dimension::Pressure)) + ',' +
-                          CsvNumber(in(m.density, Dimension::Density)) + '\n';
+                          CsvNumber(in(m.density, Dimension::Density)) + ',' +
+                          (m.alpha > 0 ? CsvNumber(in(m.alpha, Dimension::PerTemperature)) : std::string()) + '\n';
         return result;
     }
     QJsonArray materials;
     for (const Material& m : table.materials)
-        materials.append(QJsonObject{{"id", QString::fromStdString(m.id)},
-                                     {"name", QString::fromStdString(m.name)},
-                                     {"group", QString::fromStdString(m.group)},
-                                     {"E", in(m.E, Dimension::Pressure)},
-                                     {"nu", m.nu},
-                                     {"strength", in(m.strength, Dimension::Pressure)},
-                                     {"strength_kind", QString::fromStdString(StrengthName(m))},
-                                     {"density", in(m.density, Dimension::Density)},
-                                     {"source", QString::fromStdString(m.source)}});
+        materials.append(
+            QJsonObject{{"id", QString::fromStdString(m.id)},
+                        {"name", QString::fromStdString(m.name)},
+                        {"group", QString::fromStdString(m.group)},
+                        {"E", in(m.E, Dimension::Pressure)},
+                        {"nu", m.nu},
+                        {"strength", in(m.strength, Dimension::Pressure)},
+                        {"strength_kind", QString::fromStdString(StrengthName(m))},
+                        {"density", in(m.density, Dimension::Density)},
+                        {"alpha", m.alpha > 0 ? QJsonValue(in(m.alpha, Dimension::PerTemperature)) : QJsonValue()},
+                        {"source", QString::fromStdString(m.source)}});
     QJsonArray messages;
     if (!table.userFileError.isEmpty())
         messages.append(QJsonObject{{"level", "warning"}, {"text", table.userFileError}});
@@ -552,6 +658,46 @@ std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
 }
 
 }  // namespace
+
+std::optional<LoadTexts> ParseAddLoad(const QString& text, int number, QString* error) {
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QString load = QStringLiteral("load %1").arg(number);
+    const auto fail = [error](const QString& why) {
+        *error = why;
+        return std::nullopt;
+    };
+    if (words.isEmpty()) return fail(load + QStringLiteral(" is empty: give KIND ro=R value=V, or thermal dT=D"));
+    const auto kind = LoadFromWord(words[0].toStdString());
+    if (!kind) return fail(load + QStringLiteral(": no load kind '%1'; one of %2").arg(words[0], CombinableWords()));
+    const QString named = load + QStringLiteral(" (") + words[0] + QStringLiteral("): ");
+    if (*kind == ECCENTRIC)
+        return fail(named + QStringLiteral("the off-centre pressure cannot be combined with other loads"));
+    const bool thermal = *kind == THERMAL;
+    // The keys a load takes: a temperature difference acts over the whole plate and has no ro.
+    const QString takes = thermal ? QStringLiteral("a temperature difference takes dT= and no ro")
+                                  : QStringLiteral("this load takes ro= and value=");
+    LoadTexts texts{*kind, {}, {}, {}};
+    bool ro = false, value = false;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const qsizetype equals = words[i].indexOf(QLatin1Char('='));
+        if (equals <= 0) return fail(named + QStringLiteral("'%1' is not KEY=VALUE; %2").arg(words[i], takes));
+        const QString key = words[i].left(equals), text = words[i].mid(equals + 1);
+        if (text.isEmpty()) return fail(named + QStringLiteral("%1= has no value").arg(key));
+        if (key == QLatin1String("p"))
+            return fail(named + QStringLiteral("p= places the off-centre pressure, which cannot be combined with "
+                                               "other loads"));
+        const bool isRo = key == QLatin1String("ro") && !thermal;
+        const bool isValue = key == QLatin1String(thermal ? "dT" : "value");
+        if (!isRo && !isValue) return fail(named + QStringLiteral("no key %1=; %2").arg(key, takes));
+        bool& given = isRo ? ro : value;
+        if (given) return fail(named + QStringLiteral("%1= given twice").arg(key));
+        given = true;
+        (isRo ? texts.ro : texts.value) = text.toStdString();
+    }
+    if (!value) return fail(named + (thermal ? QStringLiteral("dT= is missing") : QStringLiteral("value= is missing")));
+    if (!ro && !thermal) return fail(named + QStringLiteral("ro= is missing"));
+    return texts;
+}
 
 QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
     PlateState& s = request.selection;
@@ -578,6 +724,8 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
         if (!options.nu && !request.givenNu) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
         s.design.strength = in(m->strength, Dimension::Pressure);
         s.design.density = in(m->density, Dimension::Density);
+        // Held by the plate, not written into the box: the alpha box, when typed, wins in Calculate.
+        s.alpha = AsStored(in(m->alpha, Dimension::PerTemperature));
         request.material = m->id;
     }
     if (options.allowable && options.yield)
@@ -785,6 +933,15 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                         "The plate's density, lb/in^3 or kg/m^3 (over a material's): its weight "
                                         "and the mass of its modes.",
                                         "D");
+    const QCommandLineOption addLoadOpt(
+        "add-load",
+        "Add a load to the plate's first one, acting on it together with it (repeatable): \"KIND ro=R value=V\", "
+        "KIND one of " +
+            CombinableWords() +
+            " (the eccentric pressure combines with none), value in the unit --value has for KIND; a temperature "
+            "difference as \"thermal dT=D\" (F or K), which needs --alpha or a material. The results are those of "
+            "the sum; the JSON adds 'loads' and 'contributions' and says \"schema\": 3.",
+        "load");
     const QCommandLineOption addedMassOpt("added-mass",
                                           "A mass the plate carries per area besides its own, for --modes: "
                                           "lb/in^2 (a weight, as the density) or kg/m^2 (default 0).",
@@ -807,6 +964,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     for (const auto* o : {&allowableOpt, &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt, &listOpt})
         parser.addOption(*o);
     parser.addOption(reportOpt);
+    parser.addOption(addLoadOpt);
     for (const auto* o : {&largeOpt, &innerInPlaneOpt, &modesOpt, &densityOpt, &addedMassOpt}) parser.addOption(*o);
     AddManyPlateOptions(parser);
 
@@ -900,6 +1058,14 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
+    // After a plate file's own further loads, in the order given.
+    for (const QString& text : parser.values(addLoadOpt)) {
+        QString error;
+        const auto load = ParseAddLoad(text, static_cast<int>(request.texts.furtherLoads.size()) + 2, &error);
+        if (!load) return Immediately(Usage("--add-load: " + error));
+        request.texts.furtherLoads.push_back(*load);
+    }
+    if (const auto fault = SweepFault(request)) return Immediately(Usage(*fault));
 
     DesignOptions design;
     const auto given = [&parser](const QCommandLineOption& o) {
@@ -1031,9 +1197,11 @@ Solved Solve(const Request& request) {
 
 QJsonObject JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
+    const bool several = !solution.texts.furtherLoads.empty();
     QJsonObject json;
-    // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
-    json["schema"] = 2;
+    // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'; 3: several loads,
+    // whose sum every result is
+    json["schema"] = several ? 3 : 2;
     json["units"] = QLatin1String(Word(solution.units));
     const std::shared_ptr<const DesignAnalysis>& design = solution.calc.design;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.calc.at, solution.summary, s.t, json);
@@ -1046,7 +1214,9 @@ QJsonObject JsonObject(const Solution& solution) {
     if (design && design->eccentricStresses) json["stress"] = StressJson(*design->eccentricStresses);
     if (design) json["reactions"] = ReactionsJson(design->reactions, s);
     if (design && design->sizing && solution.designGiven)
-        json["design"] = DesignJson(*design, *design->sizing, solution.material, s);
+        json["design"] = DesignJson(*design, *design->sizing, solution.material, s, several);
+    if (several) json["loads"] = LoadsJson(solution);
+    if (several && solution.calc.contributions) json["contributions"] = ContributionsJson(*solution.calc.contributions);
     if (solution.calc.check) json["check"] = CheckJson(*solution.calc.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
@@ -1062,18 +1232,24 @@ QJsonObject JsonObject(const Solution& solution) {
         messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
     json["accepted"] = solution.accepted();
     json["messages"] = messages;
-    json["plate"] = PlateJson(s);
+    // alpha where a temperature difference uses it or it was typed: a plate without either prints as it did.
+    bool thermal = s.LoadType == THERMAL;
+    for (const LoadTexts& load : solution.texts.furtherLoads) thermal = thermal || load.kind == THERMAL;
+    json["plate"] = PlateJson(s, thermal || !solution.texts.txtAlpha.empty());
     json["texts"] = TextsJson(solution.texts);
-    // The central pressure's lines solve no centre values (they hold them inside the circle), so a solid
-    // plate's centre block would read 0: give the centre sample's, as every other solid load does.
-    const ResultPoint* centralCentre =
-        s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
-    if (solution.accepted())
+    if (solution.accepted() && solution.calc.radial && solution.calc.radial->combination) {
+        json["edge"] = SummedEdgeJson(*solution.calc.radial);
+    } else if (solution.accepted()) {
+        // The central pressure's lines solve no centre values (they hold them inside the circle), so a solid
+        // plate's centre block would read 0: give the centre sample's, as every other solid load does.
+        const ResultPoint* centralCentre =
+            s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
         json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.edge.yb)},
                                    {"thetab", Number(s.edge.thetab)},
                                    {"Mrb", Number(centralCentre ? centralCentre->Mr : s.edge.Mrb)},
                                    {"Qb", Number(s.edge.Qb)},
                                    {"rpo", Number(s.edge.rpo)}};
+    }
     return json;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <charconv>
@@ -79,7 +80,21 @@ ParsedSweep ParseSweep(const QString& sweep) {
             axis.name = box.word;
             axis.box = box.text;
         }
-    if (!axis.box) return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, not '%1'").arg(name));
+    if (name == QLatin1String("alpha")) {
+        axis.name = "alpha";
+        axis.box = &InputTexts::txtAlpha;
+    }
+    // A further load's box: loadN.value, loadN.ro or loadN.dT, N from 2.
+    static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT)$"));
+    if (const QRegularExpressionMatch m = further.match(name); m.hasMatch() && m.captured(1).toInt() >= 2) {
+        axis.name = name.toStdString();
+        axis.load = m.captured(1).toInt();
+        axis.loadBox = m.captured(2) == QLatin1String("ro") ? &LoadTexts::ro : &LoadTexts::value;
+    }
+    if (!axis.box && !axis.load)
+        return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, alpha or a further load's "
+                                   "load2.value, load2.ro, load2.dT (load 3 and on likewise), not '%1'")
+                        .arg(name));
     bool ok = false;
     axis.from = parts[0].toDouble(&ok);
     if (!ok || !std::isfinite(axis.from)) return fail(QStringLiteral("FROM must be a number, not '%1'").arg(parts[0]));
@@ -96,6 +111,33 @@ ParsedSweep ParseSweep(const QString& sweep) {
     if (axis.log && !(axis.from > 0 && axis.to > 0))
         return fail(QStringLiteral("log: spacing needs FROM and TO above 0"));
     return ParsedSweep{std::move(axis), QString()};
+}
+
+std::optional<QString> SweepFault(const Request& request) {
+    const std::vector<LoadTexts>& further = request.texts.furtherLoads;
+    for (const SweepAxis& axis : request.sweeps) {
+        if (!axis.load) continue;
+        const QString name = QString::fromStdString(axis.name);
+        if (static_cast<std::size_t>(axis.load - 2) >= further.size())
+            return QStringLiteral("--sweep %1: the plate has %2 load%3 (--add-load adds one)")
+                .arg(name)
+                .arg(further.size() + 1)
+                .arg(further.empty() ? "" : "s");
+        const LoadTexts& load = further[axis.load - 2];
+        const bool thermal = load.kind == THERMAL, dT = name.endsWith(QLatin1String(".dT"));
+        if (thermal && !dT)
+            return QStringLiteral("--sweep %1: load %2 is a temperature difference (thermal): sweep load%2.dT")
+                .arg(name)
+                .arg(axis.load);
+        if (dT && !thermal)
+            return QStringLiteral(
+                       "--sweep %1: load %2 (%3) is no temperature difference: sweep load%2.value or "
+                       "load%2.ro")
+                .arg(name)
+                .arg(axis.load)
+                .arg(QLatin1String(Word(load.kind)));
+    }
+    return std::nullopt;
 }
 
 std::string SweepHeader(const Request& request) {
@@ -120,7 +162,7 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
     Request plate = request;
     std::string row;
     for (std::size_t k = 0; k < request.sweeps.size(); ++k) {
-        plate.texts.*request.sweeps[k].box = texts[k];
+        request.sweeps[k].In(plate.texts) = texts[k];
         row += CsvField(texts[k]) + ',';
     }
     plate.summary = true;

@@ -87,7 +87,7 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
     else if (radial && radial->combination)
         sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
     else
-        sizing.thickness = RequiredThickness(s, units);
+        sizing.thickness = RequiredThickness(s, units, figures.available ? &figures : nullptr);
     sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
     return sizing;
 }
@@ -95,33 +95,24 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
 DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
                              const DesignUnits* sizeIn) {
     DesignAnalysis design;
-    if (radial && radial->foundation) {
-        // On a foundation: its solution's stresses, and reactions whose balance counts the foundation's share.
-        const std::shared_ptr<const FoundedPlate> f = radial->foundation;
-        const RadialEvaluator evaluate = [f](float r, bool fromOutside) { return f->At(r, fromOutside); };
-        design.radialStresses = SolveStressesOf(s, ClassicalSolution(*radial), f->SearchRadii(), evaluate);
-        design.figures = FiguresOf(*radial, *design.sizedFrom());
-        design.reactions = ReactionsOf(s, evaluate, f->AppliedLoad());
-        design.reactions.foundation = {true, f->Foundation().total};
-        design.reactions.balance -= design.reactions.foundation.total;
-    } else if (radial && radial->combination) {
-        // Several loads: the stresses and reactions of their sum (with a central pressure's exact solution
+    if (radial) {
+        // Of several loads, the stresses and reactions of their sum (with a central pressure's exact solution
         // in its place, which the sum is sized from).
-        const std::shared_ptr<const Combination> c = radial->combination;
-        design.radialStresses = SolveStressesOf(s, ClassicalSolution(*radial), c->Breaks(),
-                                                [c](float r, bool fromOutside) { return c->At(r, fromOutside); });
-        if (radial->exact)
-            design.exactCentralStresses =
-                SolveStressesOf(s, *radial->exact, c->ExactBreaks(),
-                                [c](float r, bool fromOutside) { return c->ExactAt(r, fromOutside); });
+        design.radialStresses = ClassicalStressesOf(s, *radial);
+        if (radial->exact) design.exactCentralStresses = ExactStressesOf(s, *radial);
         design.figures = FiguresOf(*radial, *design.sizedFrom());
-        design.reactions = ReactionsOf(
-            s, [c](float r, bool fromOutside) { return c->At(r, fromOutside); }, c->AppliedLoad());
-    } else if (radial) {
-        design.radialStresses = SolveRadialStresses(s, *radial);
-        if (radial->exact) design.exactCentralStresses = SolveExactCentralStresses(s, *radial->exact);
-        design.figures = FiguresOf(*radial, *design.sizedFrom());
-        design.reactions = SolveReactions(s);
+        if (const std::shared_ptr<const FoundedPlate> f = radial->foundation) {
+            // On a foundation the balance counts what the foundation carries.
+            design.reactions = ReactionsOf(
+                s, [f](float r, bool fromOutside) { return f->At(r, fromOutside); }, f->AppliedLoad());
+            design.reactions.foundation = {true, f->Foundation().total};
+            design.reactions.balance -= design.reactions.foundation.total;
+        } else if (const std::shared_ptr<const Combination> c = radial->combination) {
+            design.reactions = ReactionsOf(
+                s, [c](float r, bool fromOutside) { return c->At(r, fromOutside); }, c->AppliedLoad());
+        } else {
+            design.reactions = SolveReactions(s);
+        }
     } else if (mesh) {
         design.eccentricStresses = SolveEccentricStresses(s);
         design.figures = FiguresOf(*mesh, *design.eccentricStresses);

@@ -6,6 +6,7 @@
 
 #include "engine/annular_solver.h"
 #include "engine/design.h"
+#include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
@@ -184,6 +185,35 @@ Contributions ContributionsOf(const Combination& c, const RadialSolution& judged
     out.svm = equivalentShares(stresses.svm);
     out.tresca = equivalentShares(stresses.tresca);
     return out;
+}
+
+RadialReader::RadialReader(const PlateState& s, const RadialResults& results)
+    : s_(s), combination_(results.combination), foundation_(results.foundation) {
+    if (!combination_ && results.exact) exact_.emplace(s_);
+}
+
+ResultPoint RadialReader::At(float r, bool exact, bool fromOutside) const {
+    if (foundation_) return foundation_->At(r, fromOutside);  // solved as the loads act: exact already
+    if (combination_) return exact ? combination_->ExactAt(r, fromOutside) : combination_->At(r, fromOutside);
+    if (exact && exact_) return exact_->At(r);
+    return fromOutside ? EvaluateFromOutside(s_, r) : EvaluateAtRadius(s_, r);
+}
+
+RadialStresses ClassicalStressesOf(const PlateState& s, const RadialResults& results) {
+    if (const std::shared_ptr<const FoundedPlate> f = results.foundation)
+        return SolveStressesOf(s, ClassicalSolution(results), f->SearchRadii(),
+                               [f](float r, bool fromOutside) { return f->At(r, fromOutside); });
+    if (const std::shared_ptr<const Combination> c = results.combination)
+        return SolveStressesOf(s, ClassicalSolution(results), c->Breaks(),
+                               [c](float r, bool fromOutside) { return c->At(r, fromOutside); });
+    return SolveRadialStresses(s, results);
+}
+
+RadialStresses ExactStressesOf(const PlateState& s, const RadialResults& results) {
+    if (const std::shared_ptr<const Combination> c = results.combination)
+        return SolveStressesOf(s, *results.exact, c->ExactBreaks(),
+                               [c](float r, bool fromOutside) { return c->ExactAt(r, fromOutside); });
+    return SolveExactCentralStresses(s, *results.exact);
 }
 
 RadialResults SolveCombination(const std::shared_ptr<const Combination>& combination) {

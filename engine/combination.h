@@ -84,6 +84,27 @@ struct Contributions {
 Contributions ContributionsOf(const Combination& combination, const RadialSolution& judged, bool exact,
                               const RadialStresses& stresses);
 
+// Reads the solutions radial results hold at any radius: their classical lines (of several loads, the sum)
+// and the exact solution beside them (the central pressure's, or the exact sum), built once; on an elastic
+// foundation its solution, whichever is asked for.
+class RadialReader {
+public:
+    RadialReader(const PlateState& s, const RadialResults& results);
+    bool HasExact() const { return exact_.has_value() || (combination_ && combination_->HasCentral()); }
+    // The classical lines at r, or with exact the exact solution; the limit from larger radii when fromOutside.
+    ResultPoint At(float r, bool exact = false, bool fromOutside = false) const;
+
+private:
+    PlateState s_;
+    std::shared_ptr<const Combination> combination_;
+    std::shared_ptr<const FoundedPlate> foundation_;
+    std::optional<ExactCentralSolution> exact_;
+};
+// The stresses of the classical lines the results hold (of several loads, their sum; on a foundation, its
+// solution), and of the exact solution beside them (results.exact: the central pressure's, or the exact sum).
+RadialStresses ClassicalStressesOf(const PlateState& s, const RadialResults& results);
+RadialStresses ExactStressesOf(const PlateState& s, const RadialResults& results);
+
 // The sum's samples (with each load's own), their extremes, the true extremes of the sum and the deflection
 // check; with a central pressure among the loads the exact sum beside them.
 RadialResults SolveCombination(const std::shared_ptr<const Combination>& combination);

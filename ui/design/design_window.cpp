@@ -401,7 +401,8 @@ void DesignWindow::ReadInputs() {
 
 void DesignWindow::Recompute() {
     checked_ = inputProblem_.isEmpty() && design_.figures.available;
-    sizing_ = checked_ ? SizeDesign(plate_, design_.figures, DesignUnitsOf(units_)) : DesignSizing{};
+    sizing_ = checked_ ? SizeDesign(plate_, design_.figures, DesignUnitsOf(units_), radial_ ? &*radial_ : nullptr)
+                       : DesignSizing{};
     curves_.allowable = inputProblem_.isEmpty() ? AllowableStress(plate_.design) : 0;
     ShowCheck();
     ShowThickness();

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/combination.h"
 #include "engine/exact_central.h"
 #include "engine/load_kinds.h"
 #include "engine/number_format.h"
@@ -348,16 +349,16 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
     at << NumberText(cursor.r);
     // The classical read-outs, then the exact ones under their columns.
     const auto readouts = [&](const ResultPoint& p, const TrueExtremes& e) {
-        const std::array<TrueRange, 5> extremes{e.y, e.theta, e.Mr, e.Mt, e.Q};
-        for (int k = 0; k < 5; ++k) {
-            at << NumberText(p.*kQuantities[k].value);
-            largest << NumberText(extremes[k].Max);
-            smallest << NumberText(extremes[k].Min);
+        for (const QuantityInfo& q : kQuantities) {
+            at << NumberText(p.*q.value);
+            largest << NumberText((e.*q.extreme).Max);
+            smallest << NumberText((e.*q.extreme).Min);
         }
     };
     readouts(cursor, results.trueExtremes);
+    const RadialReader reader(s, results);
     const std::optional<ResultPoint> exactCursor =
-        results.exact ? std::optional(ExactCentralSolution(s).At(AsStored(cursor.r))) : std::nullopt;
+        results.exact ? std::optional(reader.At(AsStored(cursor.r), true)) : std::nullopt;
     if (results.exact) readouts(*exactCursor, results.exact->trueExtremes);
     // The stresses under their columns: the bending and shear stresses are the moments and the shear
     // scaled, so their extremes are those of Mr, Mt and Q; von Mises has its searched peak and no smallest.
@@ -370,9 +371,8 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
         smallest << NumberText(bending * e.Mr.Min) << NumberText(bending * e.Mt.Min) << QString()
                  << NumberText(shear * e.Q.Min);
     };
-    stresses(cursor, results.trueExtremes, SolveRadialStresses(s, results));
-    if (results.exact)
-        stresses(*exactCursor, results.exact->trueExtremes, SolveExactCentralStresses(s, *results.exact));
+    stresses(cursor, results.trueExtremes, ClassicalStressesOf(s, results));
+    if (results.exact) stresses(*exactCursor, results.exact->trueExtremes, ExactStressesOf(s, results));
     rows << at << largest << smallest << QStringList{} << Rows(table);
     return TabText(rows);
 }
@@ -512,9 +512,9 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         };
         ReportSection section{QStringLiteral("Read-out"), {table(readouts)}};
         if (results.exact) {
-            ExactCentralSolution exact(s);
+            const RadialReader exact(s, results);
             std::vector<ResultPoint> points;
-            for (const ResultPoint& p : readouts) points.push_back(exact.At(AsStored(p.r)));
+            for (const ResultPoint& p : readouts) points.push_back(exact.At(AsStored(p.r), true));
             ReportBlock caption;
             caption.text = QStringLiteral("The exact thin-plate solution at the same radii:");
             section.blocks << caption << table(points);

@@ -34,6 +34,7 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
       plate_(plate),
       results_(results),
       classical_(ClassicalSolution(results)),
+      reader_(plate, results),
       quantity_(quantity),
       units_(units),
       desktop_(desktop) {
@@ -43,7 +44,6 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setFont(DefaultUiFont());
-    if (results_.exact) exactLines_.emplace(plate_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -146,11 +146,7 @@ double GraphWindow::Within(double r) const {
     return plate_.b == 0 ? std::max(r, static_cast<double>(plate_.centreRadius)) : r;
 }
 
-ResultPoint GraphWindow::ValueAt(double r) const {
-    if (exact_) return exactLines_->At(AsStored(r));
-    PlateState copy = plate_;
-    return EvaluateAtRadius(copy, AsStored(r));
-}
+ResultPoint GraphWindow::ValueAt(double r) const { return reader_.At(AsStored(r), exact_); }
 
 QString GraphWindow::ReadoutAt(double r) const {
     const ResultPoint p = ValueAt(Within(r));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/distributions.h"
+#include "engine/combination.h"
 #include "engine/exact_central.h"
 #include "engine/plate_state.h"
 #include "ui/shell/desktop.h"
@@ -69,7 +70,7 @@ private:
     const PlateState& plate_;
     const RadialResults& results_;
     const RadialSolution classical_;
-    mutable std::optional<ExactCentralSolution> exactLines_;  // evaluating sets the radius of its plates
+    RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
     bool classic_ = false, exact_ = false;
     QAction* classicAction_ = nullptr;
     QAction* exactAction_ = nullptr;

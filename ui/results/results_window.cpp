@@ -36,11 +36,11 @@ namespace {
 QString Shown(double v, const char* pattern) { return QString::fromStdString(FormatNumber(v, pattern)); }
 QString FourDigits(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
 
-struct Described {
+struct Description {
     const char* name;  // for the tooltips
     Dimension unit;
 };
-Described DescriptionOf(Quantity q) {
+Description DescriptionOf(Quantity q) {
     switch (q) {
         case Quantity::y: return {"deflection", Dimension::Length};
         case Quantity::theta: return {"slope", Dimension::Angle};
@@ -103,7 +103,8 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
       desktop_(desktop),
       ui_(std::make_unique<Ui::ResultsWindow>()),
       results_(results),
-      classical_{results.samples, results.extremes, results.trueExtremes} {
+      classical_{results.samples, results.extremes, results.trueExtremes},
+      reader_(plate, results_) {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
@@ -117,7 +118,6 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
         at->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     }
     ui_->lblExact->setWordWrap(true);
-    if (results_.exact) exactLines_.emplace(plate_);
     auto* barStyle = new ShortThumbStyle;
     barStyle->setParent(this);  // outlives the bar, which the window's panels own
     ui_->sclr->setStyle(barStyle);
@@ -171,12 +171,10 @@ void ResultsWindow::BuildMenu() {
         source.messages = RadialMessages(plate_, results_, check_, units_);
         source.check = check_;
         AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
-        return RadialReport(plate_, results_, source, {EvaluateAtRadius(plate_, cursorR_)});
+        return RadialReport(plate_, results_, source, {reader_.At(cursorR_)});
     };
     sources.table = [this] { return Rows(SampleTable(plate_, results_, units_)); };
-    sources.clipboard = [this] {
-        return RadialClipboard(plate_, results_, EvaluateAtRadius(plate_, cursorR_), units_);
-    };
+    sources.clipboard = [this] { return RadialClipboard(plate_, results_, reader_.At(cursorR_), units_); };
     sources.picture = [this] {
         constexpr int kWidth = 760, kHeight = 210;
         // The graphs as shown: the exact solution's under View > Exact solution.
@@ -416,7 +414,7 @@ void ResultsWindow::ShowExtremes() {
         const double scale = ScaleOf(range);
         row.value->setText(ValueText(v, row.q));
         row.at->setText(QStringLiteral("at r = ") + RadiusText(r, true));
-        const Described d = DescriptionOf(row.q);
+        const Description d = DescriptionOf(row.q);
         const QString tip =
             QStringLiteral("%1 %2 over the plate: %3 %4 at r = %5 %6")
                 .arg(row.largest ? QStringLiteral("Largest") : QStringLiteral("Smallest"), QString::fromLatin1(d.name),
@@ -495,9 +493,7 @@ int ResultsWindow::BarValue(float r) const {
     return percent < 1 ? 1 : static_cast<int>(std::lround(percent));
 }
 
-ResultPoint ResultsWindow::ReadOutAt(float r) const {
-    return exactShown_ ? exactLines_->At(r) : EvaluateAtRadius(plate_, r);
-}
+ResultPoint ResultsWindow::ReadOutAt(float r) const { return reader_.At(r, exactShown_); }
 
 void ResultsWindow::ShowReadOut() {
     const ResultPoint p = ReadOutAt(cursorR_);
@@ -511,7 +507,7 @@ void ResultsWindow::ShowReadOut() {
     for (auto [label, q] : {std::pair{ui_->lblyVal, Quantity::y}, std::pair{ui_->lblThetaVal, Quantity::theta},
                             std::pair{ui_->lblMrVal, Quantity::Mr}, std::pair{ui_->lblMtVal, Quantity::Mt},
                             std::pair{ui_->lblQVal, Quantity::Q}}) {
-        const Described d = DescriptionOf(q);
+        const Description d = DescriptionOf(q);
         label->setAccessibleName(
             QStringLiteral("%1%2: %3 %4").arg(QString::fromLatin1(d.name), at, label->text(), Unit(d.unit)));
     }

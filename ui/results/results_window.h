@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/distributions.h"
+#include "engine/combination.h"
 #include "engine/exact_central.h"
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
@@ -94,7 +95,7 @@ private:
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
     const RadialSolution classical_;
-    std::optional<ExactCentralSolution> exactLines_;
+    RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
     bool classic_ = false, exactShown_ = false;
     QAction* classicAction_ = nullptr;  // View > Classic short formats
     QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
