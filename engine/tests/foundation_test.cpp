@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "engine/analysis.h"
+#include "engine/combination.h"
 #include "engine/independent_check.h"
 #include "engine/load_kinds.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
+#include "engine/stresses.h"
 #include "engine/tests/test_support.h"
 
 #ifndef ORBEX_FOUNDATION_PLATES
@@ -327,8 +329,17 @@ void CheckRandomPlates(int count, double kappaMax, unsigned seed) {
         largest = std::max(largest, d.value);
         EXPECT_FALSE(CheckWarningDue(*out.check)) << name << ": " << out.check->quantity << " at " << out.check->r;
 
-        // No value on a grid finer than the boundary layers lies beyond the true extremes.
+        // No value on a grid finer than the boundary layers lies beyond the true extremes, nor any von Mises
+        // stress beyond the design chain's; the windows read the same solution.
         const double a = plate.plate.a, b = plate.plate.b;
+        const RadialReader reader(out.plate, *out.radial);
+        const double svm = out.design->radialStresses->svm.value;
+        for (int i = 0; i <= 2000; ++i) {
+            const float r = std::max(static_cast<float>(b + (a - b) * i / 2000), plate.plate.centreRadius);
+            const ResultPoint p = f.At(std::min(r, plate.plate.a));
+            EXPECT_LE(StressesAt(p, plate.plate.t).svm, svm * (1 + 1e-9)) << name << " at r = " << r;
+            EXPECT_EQ(reader.At(std::min(r, plate.plate.a)).Mr, p.Mr);
+        }
         for (const QuantityInfo& q : kQuantities) {
             const TrueRange& range = out.radial->trueExtremes.*q.extreme;
             const double tie = 1e-9 * std::max(ScaleOf(range), 1e-5 * natural.Of(q.id));
