@@ -290,6 +290,8 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.design = std::make_shared<const DesignAnalysis>(AnalyseDesign(s, out.radial ? &*out.radial : nullptr,
                                                                           out.mesh ? &*out.mesh : nullptr,
                                                                           request.size ? &request.units : nullptr));
+    if (founded && founded->size() > 1 && out.design)
+        out.contributions = ContributionsOf(*founded, ClassicalSolution(*out.radial), *out.design->sizedFrom());
     if (combination && out.design) {
         const bool exact = out.radial->exact.has_value();
         out.contributions = ContributionsOf(*combination, exact ? *out.radial->exact : ClassicalSolution(*out.radial),

@@ -110,7 +110,8 @@ struct Analysis {
     // Shared, not held: the chain is large, and a window's Calculate, which needs none of it, should not
     // pay for clearing and copying its room.
     std::shared_ptr<const DesignAnalysis> design;
-    // Several loads, with the design chain: what each load adds to the sum's governing values.
+    // Several loads, with the design chain: what each load adds to the sum's governing values (on a foundation,
+    // each load's own solution on it).
     std::optional<Contributions> contributions;
     std::optional<IndependentCheck> check;
     // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.

@@ -83,6 +83,9 @@ struct Contributions {
 // classical one; stresses are that solution's (engine/stresses.h) for the plate's thickness.
 Contributions ContributionsOf(const Combination& combination, const RadialSolution& judged, bool exact,
                               const RadialStresses& stresses);
+// The same on an elastic foundation: each load's own solution on it (engine/foundation.h).
+Contributions ContributionsOf(const FoundedPlate& founded, const RadialSolution& judged,
+                              const RadialStresses& stresses);
 
 // Reads the solutions radial results hold at any radius: their classical lines (of several loads, the sum)
 // and the exact solution beside them (the central pressure's, or the exact sum), built once; on an elastic

@@ -374,6 +374,15 @@ void CheckRandomPlates(int count, double kappaMax, unsigned seed) {
             }
             const Difference parts = Compare(sum, got, natural);
             EXPECT_LT(parts.value, 1e-9) << name << ": " << parts.quantity << " at r = " << parts.r;
+            // What each load adds to a governing value adds up to it.
+            ASSERT_TRUE(out.contributions) << name;
+            const auto adds = [&](const Contribution& c, const char* what, double scale) {
+                double total = 0;
+                for (const LoadShare& share : c.loads) total += share.value;
+                EXPECT_NEAR(total, c.value, 1e-9 * scale) << name << ": " << what;
+            };
+            adds(out.contributions->y, "y", std::max(ScaleOf(out.radial->trueExtremes.y), 1e-5 * natural.y));
+            adds(out.contributions->Mr, "Mr", std::max(ScaleOf(out.radial->trueExtremes.Mr), 1e-5 * natural.M));
         }
     }
     std::printf("largest difference %.2g of scale, largest balance %.2g of the totals\n", largest, largestBalance);
