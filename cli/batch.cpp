@@ -306,14 +306,12 @@ LineRequest RequestOfLine(const Request& base, const QString& where, std::string
     return read;
 }
 
-std::string Compact(const QJsonObject& json) {
-    return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + '\n';
-}
+std::string Line(const json::Object& record) { return json::Compact(record) + '\n'; }
 
 Done ErrorRecord(std::uint64_t line, const QString& error, const QJsonValue& id = QJsonValue::Undefined) {
-    QJsonObject record{{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}};
-    if (!id.isUndefined()) record["id"] = id;
-    return {Compact(record), false};
+    json::Object record{{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}};
+    if (!id.isUndefined()) record["id"] = json::FromQt(id);
+    return {Line(record), false};
 }
 
 QString Where(const QString& source, std::uint64_t line) { return QStringLiteral("%1, line %2").arg(source).arg(line); }
@@ -385,10 +383,10 @@ Done BatchRecord(const Request& base, const QString& where, std::uint64_t line, 
     if (!solved.solution)
         return ErrorRecord(line, where + QStringLiteral(": ") + QString::fromStdString(solved.immediate.reason),
                            read.id);
-    QJsonObject json = JsonObject(*solved.solution);
+    json::Object json = JsonObject(*solved.solution);
     json["line"] = static_cast<qint64>(line);
-    if (!read.id.isUndefined()) json["id"] = read.id;
-    return {Compact(json), solved.solution->accepted()};
+    if (!read.id.isUndefined()) json["id"] = json::FromQt(read.id);
+    return {Line(json), solved.solution->accepted()};
 }
 
 int RunBatch(const Request& request, const ManyOutput& output) {

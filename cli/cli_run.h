@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/json.h"
 #include "cli/sweep.h"
 #include "engine/design.h"
 #include "engine/distributions.h"
@@ -142,7 +143,7 @@ struct Solved {
 };
 Solved Solve(const Request& request);
 
-QJsonObject JsonObject(const Solution& solution);
+json::Object JsonObject(const Solution& solution);
 std::string JsonOutput(const Solution& solution);  // the object, indented
 std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
 

@@ -39,7 +39,9 @@ bool AppendEscapedAscii(std::string& out, unsigned char c) {
     return false;
 }
 
-std::string EscapeUtf16(const QString& text) {
+// UTF-16 as UTF-8, a lone surrogate in the three bytes its code unit would take, so that it can be
+// written back as Qt writes it: \udXXX.
+std::string Utf8Of(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
@@ -47,7 +49,7 @@ std::string EscapeUtf16(const QString& text) {
     for (qsizetype i = 0; i < n; ++i) {
         const char32_t c = u[i];
         if (c < 0x80) {
-            if (!AppendEscapedAscii(out, static_cast<unsigned char>(c))) out += static_cast<char>(c);
+            out += static_cast<char>(c);
         } else if (c < 0x800) {
             out += static_cast<char>(0xc0 | (c >> 6));
             out += static_cast<char>(0x80 | (c & 0x3f));
@@ -58,8 +60,6 @@ std::string EscapeUtf16(const QString& text) {
             out += static_cast<char>(0x80 | ((full >> 12) & 0x3f));
             out += static_cast<char>(0x80 | ((full >> 6) & 0x3f));
             out += static_cast<char>(0x80 | (full & 0x3f));
-        } else if (c >= 0xd800 && c < 0xe000) {
-            AppendUnicodeEscape(out, c);  // a lone surrogate, as Qt writes one
         } else {
             out += static_cast<char>(0xe0 | (c >> 12));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
@@ -69,10 +69,64 @@ std::string EscapeUtf16(const QString& text) {
     return out;
 }
 
-void AppendQuoted(std::string& out, std::string_view escaped) {
+// Whether text is well-formed UTF-8 (no surrogates, no overlong forms).
+bool IsUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    const auto follows = [&](int k) {
+        for (int j = 1; j <= k; ++j)
+            if (p + j >= end || (p[j] & 0xc0) != 0x80) return false;
+        return true;
+    };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && follows(1)) {
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && follows(2)) {
+            const unsigned second = p[1];
+            if ((c == 0xe0 && second < 0xa0) || (c == 0xed && second >= 0xa0)) return false;
+            p += 3;
+        } else if (c >= 0xf0 && c < 0xf5 && follows(3)) {
+            const unsigned second = p[1];
+            if ((c == 0xf0 && second < 0x90) || (c == 0xf4 && second >= 0x90)) return false;
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text between the quotes as QJsonDocument writes it.
+void AppendEscaped(std::string& out, std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = p + utf8.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (!AppendEscapedAscii(out, c)) out += static_cast<char>(c);
+            ++p;
+        } else if (c == 0xed && p + 2 < end && p[1] >= 0xa0) {
+            AppendUnicodeEscape(out, ((c & 0x0fu) << 12) | ((p[1] & 0x3fu) << 6) | (p[2] & 0x3fu));
+            p += 3;
+        } else {
+            out += static_cast<char>(c);
+            ++p;
+        }
+    }
+}
+
+void AppendQuoted(std::string& out, std::string_view utf8) {
     out += '"';
-    out += escaped;
+    AppendEscaped(out, utf8);
     out += '"';
+}
+
+const Value& Null() {
+    static const Value null;
+    return null;
 }
 
 void NewLine(std::string& out, int indent) {
@@ -120,30 +174,51 @@ Value& Object::operator[](std::string_view key) {
 
 void Object::insert(std::string_view key, Value value) { (*this)[key] = std::move(value); }
 
-const Value* Object::find(std::string_view key) const {
+bool Object::contains(std::string_view key) const {
     const auto at = std::lower_bound(members_.begin(), members_.end(), key,
                                      [](const auto& member, std::string_view k) { return member.first < k; });
-    return at != members_.end() && at->first == key ? &at->second : nullptr;
+    return at != members_.end() && at->first == key;
+}
+
+const Value& Object::operator[](std::string_view key) const {
+    const auto at = std::lower_bound(members_.begin(), members_.end(), key,
+                                     [](const auto& member, std::string_view k) { return member.first < k; });
+    return at != members_.end() && at->first == key ? at->second : Null();
 }
 
 Array::Array(std::initializer_list<Value> items) : items_(items) {}
 
 void Array::append(Value value) { items_.push_back(std::move(value)); }
 
-Value::Value(std::string_view text) {
-    // Text of the program's own is ASCII or good UTF-8; anything else goes the way Qt would take it.
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        v_ = Text{EscapeUtf16(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))};
-        return;
-    }
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text)
-        if (!AppendEscapedAscii(escaped, static_cast<unsigned char>(c))) escaped += c;
-    v_ = Text{std::move(escaped)};
+const Value& Array::operator[](std::size_t i) const { return i < items_.size() ? items_[i] : Null(); }
+
+// Text of the program's own is good UTF-8; anything else is taken as Qt takes it.
+Value::Value(std::string_view text)
+    : v_(Text{IsUtf8(text) ? std::string(text)
+                           : Utf8Of(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))}) {}
+
+Value::Value(const QString& text) : v_(Text{Utf8Of(text)}) {}
+
+double Value::toDouble() const {
+    if (const double* d = std::get_if<double>(&v_)) return *d;
+    if (const std::int64_t* i = std::get_if<std::int64_t>(&v_)) return static_cast<double>(*i);
+    return 0;
 }
 
-Value::Value(const QString& text) : v_(Text{EscapeUtf16(text)}) {}
+const std::string* Value::text() const {
+    const Text* t = std::get_if<Text>(&v_);
+    return t ? &t->utf8 : nullptr;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    const Object* o = object();
+    return o ? (*o)[key] : Null();
+}
+
+const Value& Value::operator[](std::size_t i) const {
+    const Array* a = array();
+    return a ? (*a)[i] : Null();
+}
 
 void AppendNumber(std::string& out, double d) {
     if (!std::isfinite(d)) {
@@ -208,7 +283,7 @@ void Value::AppendTo(std::string& out, int indent) const {
             out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, i).ptr);
         }
         void operator()(double d) const { AppendNumber(out, d); }
-        void operator()(const Text& t) const { AppendQuoted(out, t.escaped); }
+        void operator()(const Text& t) const { AppendQuoted(out, t.utf8); }
         void operator()(const Array& a) const {
             AppendContainer(out, indent, '[', ']', a.items(),
                             [this](const Value& v, int level) { v.AppendTo(out, level); });
@@ -243,7 +318,7 @@ Value FromQt(const QJsonValue& v) {
             Object o;
             o.members_.reserve(static_cast<std::size_t>(object.size()));
             for (auto it = object.begin(); it != object.end(); ++it)
-                o.members_.emplace_back(EscapeUtf16(it.key()), FromQt(it.value()));
+                o.members_.emplace_back(Utf8Of(it.key()), FromQt(it.value()));
             return o;
         }
         case QJsonValue::Null:

@@ -1,7 +1,5 @@
 #include "cli/sweep.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -37,8 +35,8 @@ std::string CsvField(const std::string& text) {
 
 // Empty for a value the plate does not have (a rejected plate, Mn of a simply supported edge) or that is
 // not finite.
-std::string CsvNumber(const QJsonValue& v) {
-    if (!v.isDouble()) return {};
+std::string CsvNumber(const json::Value& v) {
+    if (!v.isNumber()) return {};
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, v.toDouble()).ptr;
     return std::string(buffer, end);
@@ -47,9 +45,9 @@ std::string CsvNumber(const QJsonValue& v) {
 // The stresses of the solution the design check sizes the plate from, so that svm_peak and
 // utilisation_stress of a row agree: the exact thin-plate solution for the central pressure, whose
 // classical lines only stand in for it (and for the eccentric pressure, whose "stress" is already exact).
-QJsonValue SizedStress(const QJsonObject& json) {
-    const QJsonValue exact = json["exact"]["stress"];
-    return exact.isObject() ? exact : json["stress"];
+const json::Value& SizedStress(const json::Object& json) {
+    const json::Value& exact = json["exact"]["stress"];
+    return exact.object() ? exact : json["stress"];
 }
 
 }  // namespace
@@ -167,35 +165,36 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
     }
     plate.summary = true;
     const Solved solved = Solve(plate);
-    const QJsonObject json = solved.solution ? JsonObject(*solved.solution) : QJsonObject();
+    const json::Object json = solved.solution ? JsonObject(*solved.solution) : json::Object();
     std::string message = solved.immediate.reason;
-    for (const QJsonValue& m : json["messages"].toArray()) {
-        if (!message.empty()) message += "; ";
-        message += m["level"].toString().toStdString() + ": " + m["text"].toString().toStdString();
-    }
+    if (const json::Array* messages = json["messages"].array())
+        for (const json::Value& m : messages->items()) {
+            if (!message.empty()) message += "; ";
+            message += *m["level"].text() + ": " + *m["text"].text();
+        }
     const bool accepted = solved.solution && solved.solution->accepted();
     row += std::string(accepted ? "true" : "false") + ',' + CsvField(message);
     if (request.selection.LoadType == ECCENTRIC) {
-        const QJsonObject mesh = json["mesh"].toObject();
-        for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[QLatin1String(column)]);
+        const json::Value& mesh = json["mesh"];
+        for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[column]);
     } else {
-        const QJsonObject extremes = json["extremes"].toObject();
+        const json::Value& extremes = json["extremes"];
         for (const QuantityInfo& q : kQuantities) {
-            const QJsonObject range = extremes[QLatin1String(q.key)].toObject();
+            const json::Value& range = extremes[q.key];
             row += ',' + CsvNumber(range["max"]) + ',' + CsvNumber(range["min"]);
         }
     }
     row += ',' + CsvNumber(SizedStress(json)["svm"]["peak"]);
     if (request.designGiven) {
-        const QJsonObject design = json["design"].toObject();
+        const json::Value& design = json["design"];
         for (const char* column : kDesignColumns) {
-            const QJsonValue v = design[QLatin1String(column)];
+            const json::Value& v = design[column];
             row += ',' + (v.isBool() ? std::string(v.toBool() ? "true" : "false") : CsvNumber(v));
         }
     }
     // Empty where the solution does not cover the plate or did not converge, or there is no mass per area.
     if (request.selection.largeDeflection) {
-        const QJsonObject large = json["large"].toObject();
+        const json::Value& large = json["large"];
         row += ',' + CsvNumber(large["y_peak"]) + ',' + CsvNumber(large["von_mises"]["value"]);
     }
     if (request.modes > 0) row += ',' + CsvNumber(json["modes"][0]["hz"]);
