@@ -7,16 +7,18 @@
 #include "engine/annular_solver.h"
 #include "engine/combination.h"
 #include "engine/combination_thickness.h"
+#include "engine/foundation.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
+#include "engine/restrained.h"
 #include "engine/solid_solver.h"
 
 namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
-    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,    s.b, s.t, s.E,
-            s.nu,        s.centreRadius, s.largeDeflection, s.alpha};
+    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,     s.b,      s.t,      s.E,
+            s.nu,        s.centreRadius, s.largeDeflection, s.alpha, s.kInner, s.kOuter, s.foundation};
 }
 
 Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
@@ -36,6 +38,9 @@ PlateState StateOf(const Plate& plate, const Load& load) {
     s.centreRadius = plate.centreRadius;
     s.largeDeflection = plate.largeDeflection;
     s.alpha = plate.alpha;
+    s.kInner = plate.kInner;
+    s.kOuter = plate.kOuter;
+    s.foundation = plate.foundation;
     s.LoadType = load.kind;
     s.ro = load.ro;
     s.p = load.p;
@@ -45,6 +50,10 @@ PlateState StateOf(const Plate& plate, const Load& load) {
 
 std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const std::vector<Load>& loads,
                                                       std::vector<double> radii, std::string* why) {
+    if (Restrained(plate)) {
+        if (why) *why = "large deflection is not solved with a rotational spring at an edge";
+        return std::nullopt;
+    }
     LargeDeflectionInput in;
     in.a = plate.a;
     in.b = plate.type == SOLID ? 0 : plate.b;
@@ -77,8 +86,18 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
                         const RadialResults* radial) {
     DesignSizing sizing;
     if (figures.available) sizing.check = CheckDesign(s, figures);
-    // Several loads are sized together, each scaled with its own power of the thickness.
-    if (radial && radial->combination)
+    // Several loads are sized together, each scaled with its own power of the thickness: a spring's share
+    // of the stiffness changes with the thickness, and breaks those powers; a foundation's share of the load
+    // changes with it too.
+    if (s.foundation)
+        sizing.thickness.notes.push_back(
+            "the thickness needed is not searched for on an elastic foundation, whose share of the load changes "
+            "with the thickness");
+    else if (radial && radial->combination && Restrained(s))
+        sizing.thickness.notes.push_back(
+            "the thickness needed under several loads is not found on a plate with a rotational spring: the "
+            "spring's share of the stiffness changes with the thickness");
+    else if (radial && radial->combination)
         sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
     else
         sizing.thickness = RequiredThickness(s, units, figures.available ? &figures : nullptr);
@@ -95,11 +114,18 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
         design.radialStresses = ClassicalStressesOf(s, *radial);
         if (radial->exact) design.exactCentralStresses = ExactStressesOf(s, *radial);
         design.figures = FiguresOf(*radial, *design.sizedFrom());
-        if (const std::shared_ptr<const Combination> c = radial->combination)
+        if (const std::shared_ptr<const FoundedPlate> f = radial->foundation) {
+            // On a foundation the balance counts what the foundation carries.
+            design.reactions = ReactionsOf(
+                s, [f](float r, bool fromOutside) { return f->At(r, fromOutside); }, f->AppliedLoad());
+            design.reactions.foundation = {true, f->Foundation().total};
+            design.reactions.balance -= design.reactions.foundation.total;
+        } else if (const std::shared_ptr<const Combination> c = radial->combination) {
             design.reactions = ReactionsOf(
                 s, [c](float r, bool fromOutside) { return c->At(r, fromOutside); }, c->AppliedLoad());
-        else
+        } else {
             design.reactions = SolveReactions(s);
+        }
     } else if (mesh) {
         design.eccentricStresses = SolveEccentricStresses(s);
         design.figures = FiguresOf(*mesh, *design.eccentricStresses);
@@ -217,8 +243,27 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     PlateState& s = out.plate;
     s = StateOf(loaded.plate, loaded.loads.front());
     s.design = request.design;
+    if (Restrained(loaded.plate)) {
+        out.refused = SpringProblem(loaded.plate);
+        for (const Load& load : loaded.loads)
+            if (load.kind == ECCENTRIC && out.refused.empty())
+                out.refused = "the off-centre pressure is not solved on an edge with a rotational spring";
+        if (out.refused.empty() && loaded.plate.foundation)
+            out.refused = "a rotational spring is not solved on an elastic foundation";
+        if (!out.refused.empty()) return;
+    }
     std::shared_ptr<const Combination> combination;
-    if (loaded.loads.size() > 1) {
+    std::shared_ptr<const FoundedPlate> founded;
+    if (loaded.plate.foundation) {
+        out.refused = FoundationProblem(loaded);
+        if (!out.refused.empty()) return;
+        founded = std::make_shared<const FoundedPlate>(loaded.plate, loaded.loads);
+        if (!founded->finite()) return;
+        s.edge = founded->part(0).edge;
+        out.radial.emplace(SolveFounded(founded));
+        if (!Finite(*out.radial)) return;
+        out.foundation = founded->Foundation();
+    } else if (loaded.loads.size() > 1) {
         for (const Load& load : loaded.loads)
             if (load.kind == ECCENTRIC) {
                 out.refused = "the off-centre pressure cannot be combined with other loads";
@@ -231,12 +276,9 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.radial.emplace(SolveCombination(combination));
         if (!Finite(*out.radial) || (out.radial->exact && !Finite(out.radial->exact->samples))) return;
     } else {
-        if (s.PlateType == ANNULAR)
-            SolveAnnular(s);
-        else
-            SolveSolid(s);
+        SolvePlate(s);
     }
-    if (combination) {
+    if (combination || founded) {
         // solved above
     } else if (!Finite(s.edge)) {
         return;
@@ -248,10 +290,12 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         if (!Finite(*out.radial)) return;
     }
     out.finite = true;
+    if (Restrained(loaded.plate)) out.supports = FixityOf(loaded.plate, loaded.loads);
 
     if (out.radial)
         for (const float r : request.radii)
             out.at.push_back(!OnThePlate(s, r) ? NotOnThePlate(r)
+                             : founded         ? founded->At(r)
                              : combination     ? combination->At(r)
                                                : EvaluateAtRadius(s, r));
     if (out.mesh && out.mesh->exact.available && !request.points.empty()) {
@@ -266,12 +310,16 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.design = std::make_shared<const DesignAnalysis>(AnalyseDesign(s, out.radial ? &*out.radial : nullptr,
                                                                           out.mesh ? &*out.mesh : nullptr,
                                                                           request.size ? &request.units : nullptr));
+    if (founded && founded->size() > 1 && out.design)
+        out.contributions = ContributionsOf(*founded, ClassicalSolution(*out.radial), *out.design->sizedFrom());
     if (combination && out.design) {
         const bool exact = out.radial->exact.has_value();
         out.contributions = ContributionsOf(*combination, exact ? *out.radial->exact : ClassicalSolution(*out.radial),
                                             exact, *out.design->sizedFrom());
     }
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
+    if (request.shearDeformation)
+        out.shearDeformation = SolveShearDeformation(loaded, out.radial ? &*out.radial : nullptr);
     if (loaded.plate.largeDeflection) {
         std::vector<double> radii;
         if (out.radial)
@@ -280,7 +328,9 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         std::string why;
         const std::optional<LargeDeflectionInput> in = LargeDeflectionOf(loaded.plate, loaded.loads, radii, &why);
         LargeDeflectionResult large;
-        if (in) {
+        if (founded) {
+            large.reason = "large deflection is not solved on an elastic foundation";
+        } else if (in) {
             large = SolveLargeDeflection(*in);
         } else {
             large.reason = why;
@@ -291,6 +341,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                 *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));
     }
     if (request.modes > 0) out.modes = SolveModes(ModalPlateOf(s, request.massPerArea), request.modes);
+    if (out.modes && founded) out.modes = ModesOnFoundation(std::move(*out.modes), s, request.massPerArea);
 }
 
 }  // namespace orbex

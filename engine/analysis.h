@@ -14,11 +14,14 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "engine/foundation.h"
 #include "engine/independent_check.h"
 #include "engine/large/von_karman.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/plate_model.h"
 #include "engine/plate_state.h"
+#include "engine/restrained.h"
+#include "engine/shear_deformation.h"
 #include "engine/stresses.h"
 
 namespace orbex {
@@ -44,6 +47,8 @@ struct AnalysisRequest {
     // consistent units (model/vibration.h; 0: unknown, and the modes have their lambda^2 only)
     int modes = 0;
     double massPerArea = 0;
+    // The deflection with transverse shear beside the classical one (engine/shear_deformation.h)
+    bool shearDeformation = false;
 };
 
 // The check, the thickness the plate needs and its weight, against the plate's design inputs.
@@ -109,7 +114,8 @@ struct Analysis {
     // Shared, not held: the chain is large, and a window's Calculate, which needs none of it, should not
     // pay for clearing and copying its room.
     std::shared_ptr<const DesignAnalysis> design;
-    // Several loads, with the design chain: what each load adds to the sum's governing values.
+    // Several loads, with the design chain: what each load adds to the sum's governing values (on a foundation,
+    // each load's own solution on it).
     std::optional<Contributions> contributions;
     std::optional<IndependentCheck> check;
     // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.
@@ -117,6 +123,11 @@ struct Analysis {
     // above stay in every case.
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
+    // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)
+    std::optional<Supports> supports;
+    std::optional<ShearDeformation> shearDeformation;  // when request.shearDeformation
+    // On an elastic foundation: its modulus, what it carries and where the plate lifts off it.
+    std::optional<FoundationResult> foundation;
 };
 
 // The large-deflection problem of a plate and its loads, values wanted at radii: the uniform pressures and

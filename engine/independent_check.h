@@ -17,7 +17,8 @@ namespace orbex {
 //   y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r,
 // with Mt = D (1 - nu^2) theta / r + nu Mr and p the pressure; a load at ro is a jump of y, theta, Mr or
 // Q there. Shooting: one run for the load and one for each inner-edge value the inner condition leaves
-// free (the regular centre of a solid plate), combined so that the outer condition holds.
+// free (the regular centre of a solid plate), combined so that the outer condition holds. A rotational
+// spring on a simple edge (engine/restrained.h) ties theta to Mr there in place of Mr = 0.
 struct ShootingSolution {
     std::vector<ResultPoint> points;  // at the radii asked, in their order; at ro the value inside the load
     ResultPoint beyondLoad;           // at ro from outside the load circle, when b <= ro < a
@@ -34,6 +35,11 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
 // Several loads on one plate (each a solved state of the same plate), in one integration: their pressures
 // summed on their stretches, each one's jump at its circle, their thermal moments summed.
 ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<const double> radii);
+// A plate on an elastic foundation (the loads' plate has one; SolveByShooting hands it on): dQ/dr gains
+// -k_f y, the foundation pushing up where the plate sags. Shot in stretches of at most twice the
+// foundation's length (D / k_f)^(1/4), joined by one linear solve; the regular centre from the series of
+// the plate on the foundation. termSizes: the largest value of the scaled solution in each quantity's units.
+ShootingSolution SolveFoundedByShooting(std::span<const PlateState> loads, std::span<const double> radii);
 
 // The eccentric pressure has no radial distributions to check.
 constexpr bool IndependentlyChecked(LoadCode load) { return load != ECCENTRIC; }
