@@ -58,6 +58,7 @@ QString LoadPhrase(const PlateState& s, UnitSystem units, const char* phrase) {
     const QString text = QString::fromUtf8(phrase);
     if (s.LoadType == ECCENTRIC)
         return text.arg(LoadValueText(s, units), ro, Boxed(s, &InputTexts::txtpVal, s.p) + Length(units));
+    if (s.LoadType == THERMAL) return text.arg(LoadValueText(s, units));  // at no circle
     return text.arg(LoadValueText(s, units), ro);
 }
 
