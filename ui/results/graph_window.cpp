@@ -52,6 +52,13 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
     BuildMenu(*bar);
     layout->setMenuBar(bar);
 
+    // Several loads: the plate and every one of them over the graph.
+    if (results_.combination && results_.combination->size() > 1) {
+        auto* loads = new QLabel(PlateLine(plate_, units_, results_.combination.get()), this);
+        loads->setObjectName(QStringLiteral("lblPlate"));
+        loads->setWordWrap(true);
+        layout->addWidget(loads);
+    }
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("picGraph"));
     picture_->setMinimumSize(360, 220);

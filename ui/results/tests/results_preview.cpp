@@ -4,6 +4,7 @@
 //                   [inner=simple|fixed|guided|free] [outer=...] [icon=FILE.png: save the window icon, 128 px]
 //                   [graph=0..4: open that quantity's large graph too, 0 = y ... 4 = Q]
 //                   [graphs=FILE.png|FILE.svg: save the graphs as Save Graph... does, and exit]
+//                   [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable] [alpha=A]
 // si reads the texts in SI units (the defaults become the same plate in them) and shows the window in SI.
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include "model/input_model.h"
+#include "model/plate_words.h"
 #include "model/unit_switch.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/qt_desktop.h"
@@ -88,6 +90,13 @@ int main(int argc, char* argv[]) {
             graph = arg.section('=', 1).toInt();
         else if (key == "graphs")
             graphsFile = arg.section('=', 1);
+        else if (key == "add" && orbex::LoadFromWord(arg.section('=', 1).section(':', 0, 0).toStdString()))
+            texts.furtherLoads.push_back({*orbex::LoadFromWord(arg.section('=', 1).section(':', 0, 0).toStdString()),
+                                          arg.section(':', 1, 1).toStdString(),
+                                          arg.section(':', 2, 2).toStdString(),
+                                          {}});
+        else if (key == "alpha")
+            texts.txtAlpha = v;
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;
