@@ -93,8 +93,8 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     BuildForm();
     BuildMenu(source);
     // Several loads are sized together: the window names them all.
-    if (radial_ && radial_->combination && radial_->combination->size() > 1) {
-        loadsLine_ = new QLabel(PlateLine(plate_, units_, radial_->combination.get()), this);
+    if (const std::vector<PlateState> loads = radial_ ? LoadsOf(*radial_) : std::vector<PlateState>{}; !loads.empty()) {
+        loadsLine_ = new QLabel(PlateLine(plate_, units_, loads), this);
         loadsLine_->setObjectName(QStringLiteral("lblPlate"));
         loadsLine_->setWordWrap(true);
         loadsLine_->setContentsMargins(8, 3, 8, 3);

@@ -63,22 +63,20 @@ QString LoadPhrase(const PlateState& s, UnitSystem units, const char* phrase) {
 }
 
 // The loads in the words of their kinds' phrases, joined as their sum; the first load's alone for one.
-QString LoadsPhrase(const PlateState& s, UnitSystem units, const Combination* loads, bool compact) {
+QString LoadsPhrase(const PlateState& s, UnitSystem units, std::span<const PlateState> loads, bool compact) {
     const auto phrase = [&](const PlateState& one) {
         const LoadKind& kind = KindOf(one.LoadType);
         return LoadPhrase(one, units, compact ? kind.shortPhrase : kind.phrase);
     };
-    if (!loads || loads->size() < 2) return phrase(s);
+    if (loads.size() < 2) return phrase(s);
     QStringList parts;
-    for (std::size_t k = 0; k < loads->size(); ++k) parts << phrase(loads->part(k));
+    for (const PlateState& one : loads) parts << phrase(one);
     return parts.join(QStringLiteral(" + "));
 }
 
-bool HasThermal(const PlateState& s, const Combination* loads) {
-    if (s.LoadType == THERMAL) return true;
-    for (std::size_t k = 0; loads && k < loads->size(); ++k)
-        if (loads->part(k).LoadType == THERMAL) return true;
-    return false;
+bool HasThermal(const PlateState& s, std::span<const PlateState> loads) {
+    return s.LoadType == THERMAL ||
+           std::any_of(loads.begin(), loads.end(), [](const PlateState& one) { return one.LoadType == THERMAL; });
 }
 
 QString LevelWord(MessageLevel level) {
@@ -106,8 +104,8 @@ QString Footer(const PlateState& s, const ReportSource& source) {
     return parts.join(QStringLiteral("  ·  "));
 }
 
-ReportTable InputTable(const PlateState& s, UnitSystem units, const Combination* loads) {
-    const bool several = loads && loads->size() > 1;
+ReportTable InputTable(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
+    const bool several = loads.size() > 1;
     ReportTable t;
     t.columns = {0.17, 0.38, 0.45};
     t.rows << QStringList{QStringLiteral("Input"), QStringLiteral("Value"), QString()};
@@ -125,8 +123,8 @@ ReportTable InputTable(const PlateState& s, UnitSystem units, const Combination*
     row(QStringLiteral("E"), Boxed(s, &InputTexts::txtE, s.E) + QLatin1Char(' ') + Unit(Dimension::Pressure, units),
         QStringLiteral("Young's modulus"));
     row(U("ν"), Boxed(s, &InputTexts::txtv, s.nu), QStringLiteral("Poisson's ratio"));
-    for (std::size_t k = 0; several && k < loads->size(); ++k) {
-        const PlateState& one = loads->part(k);
+    for (std::size_t k = 0; several && k < loads.size(); ++k) {
+        const PlateState& one = loads[k];
         row(QStringLiteral("load %1").arg(k + 1), U(KindOf(one.LoadType).caption),
             LoadPhrase(one, units, KindOf(one.LoadType).shortPhrase));
     }
@@ -166,7 +164,7 @@ ReportFigure SketchFigure(const PlateState& s) {
     return f;
 }
 
-ReportSection PlateSection(const PlateState& s, UnitSystem units, const Combination* loads = nullptr) {
+ReportSection PlateSection(const PlateState& s, UnitSystem units, std::span<const PlateState> loads = {}) {
     ReportBlock block;
     block.table = InputTable(s, units, loads);
     block.tableShare = 0.5;
@@ -293,11 +291,14 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
 
 // What each load adds to the sum's governing values: its own value at the place and its share of the sum.
 ReportSection ContributionsSection(const PlateState& s, const RadialResults& results, UnitSystem units) {
-    const Combination& loads = *results.combination;
+    const std::vector<PlateState> loads = LoadsOf(results);
     const bool exact = results.exact.has_value();
     const DesignAnalysis design = AnalyseDesign(s, &results, nullptr, nullptr);
+    // On a foundation the plate's solution is its own, the loads acting together on it.
     const Contributions c =
-        ContributionsOf(loads, exact ? *results.exact : ClassicalSolution(results), exact, *design.sizedFrom());
+        results.foundation ? ContributionsOf(*results.foundation, ClassicalSolution(results), *design.sizedFrom())
+                           : ContributionsOf(*results.combination, exact ? *results.exact : ClassicalSolution(results),
+                                             exact, *design.sizedFrom());
     ReportTable t;
     t.rows << QStringList{QStringLiteral("governing value"), QStringLiteral("of the sum"),
                           QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units))};
@@ -362,7 +363,7 @@ std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& res
     return extremes;
 }
 
-QString PlateLine(const PlateState& s, UnitSystem units, const Combination* loads) {
+QString PlateLine(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
     const QString edges =
         s.PlateType == SOLID
             ? QStringLiteral("edge %1").arg(EdgeName(s.OuterEdge))
@@ -377,7 +378,7 @@ QString PlateLine(const PlateState& s, UnitSystem units, const Combination* load
              QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadsPhrase(s, units, loads, false));
 }
 
-QString PlateHeader(const PlateState& s, UnitSystem units, const Combination* loads) {
+QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
     const QString edges = s.PlateType == SOLID
                               ? QStringLiteral("edge %1").arg(EdgeName(s.OuterEdge))
                               : QStringLiteral("inner %1, outer %2").arg(EdgeName(s.InnerEdge), EdgeName(s.OuterEdge));
@@ -390,13 +391,20 @@ QString PlateHeader(const PlateState& s, UnitSystem units, const Combination* lo
              QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadsPhrase(s, units, loads, true));
 }
 
-QStringList LoadLines(const Combination& loads, UnitSystem units) {
-    QStringList lines;
-    for (std::size_t k = 0; k < loads.size(); ++k) {
-        const PlateState& one = loads.part(k);
-        lines << QStringLiteral("load %1: ").arg(k + 1) + LoadPhrase(one, units, KindOf(one.LoadType).phrase);
-    }
-    return lines;
+QString LoadWords(const PlateState& one, UnitSystem units, bool compact) {
+    const LoadKind& kind = KindOf(one.LoadType);
+    return LoadPhrase(one, units, compact ? kind.shortPhrase : kind.phrase);
+}
+
+std::vector<PlateState> LoadsOf(const RadialResults& results) {
+    std::vector<PlateState> loads;
+    const auto take = [&loads](const auto& solved) {
+        if (solved.size() > 1)
+            for (std::size_t k = 0; k < solved.size(); ++k) loads.push_back(solved.part(k));
+    };
+    if (results.combination) take(*results.combination);
+    if (results.foundation) take(*results.foundation);
+    return loads;
 }
 
 PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
@@ -446,7 +454,7 @@ std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResul
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor,
                         UnitSystem units) {
     const ResultTable table = SampleTable(s, results, units);
-    TextRows rows{{PlateLine(s, units, results.combination.get())}, QStringList{QString()} + table.header};
+    TextRows rows{{PlateLine(s, units, LoadsOf(results))}, QStringList{QString()} + table.header};
     QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
         smallest{QStringLiteral("smallest"), QString()};
     at << NumberText(cursor.r);
@@ -526,8 +534,8 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
                     const std::vector<ResultPoint>& readouts) {
     const UnitSystem units = source.units;
     Report report = StartReport(s, source);
-    const Combination* loads = results.combination.get();
-    if (loads) {
+    const std::vector<PlateState> loads = LoadsOf(results);
+    if (!loads.empty()) {
         report.subtitle = PlateLine(s, units, loads);
         report.pdfTitle = QStringLiteral("Orbex report: ") + report.subtitle;
     }
@@ -548,7 +556,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         // The central pressure's lines solve no centre values: they hold them inside the circle, where the
         // first sample reads them; so does the sum of several loads, whose first sample lies on the inner edge.
         const ResultPoint& inner = results.samples.front();
-        const bool central = s.LoadType == CENTRAL, summed = loads != nullptr;
+        const bool central = s.LoadType == CENTRAL, summed = !loads.empty();
         const double yb = central || summed ? inner.y : s.edge.yb;
         const double Mrb = central || summed ? inner.Mr : s.edge.Mrb;
         const double thetab = summed ? inner.theta : s.edge.thetab, Qb = summed ? inner.Q : s.edge.Qb;
@@ -602,7 +610,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     }
 
     if (results.exact) report.sections << ExactCentralSection(s, results, units);
-    if (loads) report.sections << ContributionsSection(s, results, units);
+    if (!loads.empty()) report.sections << ContributionsSection(s, results, units);
 
     if (!readouts.empty()) {
         const auto table = [&units, &results](const std::vector<ResultPoint>& points) {

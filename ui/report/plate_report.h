@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/combination.h"
@@ -39,13 +40,16 @@ std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& res
 
 // The plate in one line: type, case, edges, a, b, t and the load, e.g. "Annular plate, case a (inner edge
 // free, outer edge simple): a = 10.0 in, b = 5.0 in, t = 0.5 in; line load w = 10.0 lb/in at ro = 7.5 in";
-// with loads (the results' combination, of several loads) every one of them, joined by " + ".
-QString PlateLine(const PlateState& s, UnitSystem units, const Combination* loads = nullptr);
+// with loads (of several, LoadsOf) every one of them, joined by " + ".
+QString PlateLine(const PlateState& s, UnitSystem units, std::span<const PlateState> loads = {});
 // The same, compact enough for the results window's header line: "Annular, case a, inner free, outer
 // simple; a = 10.0, b = 5.0, t = 0.5 in; w = 10.0 lb/in at ro = 7.5 in".
-QString PlateHeader(const PlateState& s, UnitSystem units, const Combination* loads = nullptr);
-// Each load of several in a line of its own: "load 2: uniform pressure q = 2.0 psi from ro = 6.0 in".
-QStringList LoadLines(const Combination& loads, UnitSystem units);
+QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const PlateState> loads = {});
+// One load in the words of its kind: "line load w = 10.0 lb/in at ro = 7.5 in"; compact "w = 10.0 lb/in at
+// ro = 7.5 in".
+QString LoadWords(const PlateState& one, UnitSystem units, bool compact = false);
+// Each load's single-load plate, of several (a combination, or on a foundation); empty for one load.
+std::vector<PlateState> LoadsOf(const RadialResults& results);
 
 // The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
 // the read-out cursor at radius cursorR. Of the classical lines, or of another solution of the plate (the

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "engine/distributions.h"
 #include "engine/quantities.h"
@@ -24,6 +25,16 @@ CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes);
 
 // Paints one graph box completely: zero line, end labels, the curve of q and the red cursor line.
 void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX);
+
+// The same, with each load's own curve of several (View > Loads) faint under the sum, on its scale, in the
+// load's colour.
+void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
+                  const std::vector<CurvePoints>& loads);
+// Each load's own samples of several, at the sum's radii: of the classical lines, or with exact of the exact
+// sum (a central pressure's exact solution in place of its lines).
+std::vector<SampleSet> LoadSamplesOf(const RadialResults& results, bool exact);
+// The graphs' scales widened to hold each load's own samples beside the sum's.
+Extremes ScalesHolding(const Extremes& shown, const std::vector<SampleSet>& loads);
 
 // Each load's own curve beside the sum of several (View > Loads), in a light colour of its own that the
 // load diagram draws the load in too.

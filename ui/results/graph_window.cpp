@@ -35,6 +35,7 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
       results_(results),
       classical_(ClassicalSolution(results)),
       reader_(plate, results),
+      loadPlates_(LoadsOf(results)),
       quantity_(quantity),
       units_(units),
       desktop_(desktop) {
@@ -53,8 +54,8 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
     layout->setMenuBar(bar);
 
     // Several loads: the plate and every one of them over the graph.
-    if (results_.combination && results_.combination->size() > 1) {
-        auto* loads = new QLabel(PlateLine(plate_, units_, results_.combination.get()), this);
+    if (!loadPlates_.empty()) {
+        auto* loads = new QLabel(PlateLine(plate_, units_, loadPlates_), this);
         loads->setObjectName(QStringLiteral("lblPlate"));
         loads->setWordWrap(true);
         layout->addWidget(loads);
@@ -111,6 +112,16 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
         });
     }
 
+    if (!loadPlates_.empty()) {
+        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
+        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
+        loadsAction_->setCheckable(true);
+        connect(loadsAction_, &QAction::triggered, this, [this](bool on) {
+            loadsAction_->setChecked(loads_);
+            emit LoadsRequested(on);
+        });
+    }
+
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { desktop_.Help(HelpCommand::Contents); });
 
@@ -144,6 +155,12 @@ void GraphWindow::ShowExactSolution(bool exact) {
     exact_ = exact && results_.exact;
     if (exactAction_) exactAction_->setChecked(exact_);
     setWindowTitle(Title(quantity_, exact_));
+    ShowReadout();
+}
+
+void GraphWindow::ShowLoads(bool on) {
+    loads_ = on && !loadPlates_.empty();
+    if (loadsAction_) loadsAction_->setChecked(loads_);
     ShowReadout();
 }
 
@@ -188,6 +205,16 @@ PlotPlan GraphWindow::Plan() const {
     for (PlotPoint& point : plan.points)
         point.label =
             (point.below ? QStringLiteral("min ") : QStringLiteral("max ")) + ReadoutValue(point.y, q, classic_, scale);
+    if (loads_) {
+        const std::vector<SampleSet> loads = LoadSamplesOf(results_, exact_);
+        plan.curveName = QStringLiteral("sum of the loads");
+        for (std::size_t k = 0; k < loads.size(); ++k) {
+            PlotCurve curve{{}, LoadCurveColour(k), LineStyle::Solid, {}};
+            for (const ResultPoint& p : loads[k]) curve.points.emplace_back(p.r, Value(p, q));
+            curve.name = QStringLiteral("load %1: %2").arg(k + 1).arg(LoadWords(loadPlates_[k], units_, true));
+            plan.others.push_back(std::move(curve));
+        }
+    }
     return plan;
 }
 

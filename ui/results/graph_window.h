@@ -44,6 +44,9 @@ public:
     // exact solution in place of the classical lines (curve, extremes and read-outs).
     void ShowFormats(bool classic);
     void ShowExactSolution(bool exact);
+    // View > Loads of several: each load's own curve beside the sum, named in a legend.
+    void ShowLoads(bool on);
+    bool loadsShown() const { return loads_; }
     bool classicFormats() const { return classic_; }
     bool exactShown() const { return exact_; }
 
@@ -53,6 +56,7 @@ signals:
     // The View menu here: the results window decides, and tells every graph window.
     void FormatsRequested(bool classic);
     void ExactSolutionRequested(bool exact);
+    void LoadsRequested(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +78,9 @@ private:
     bool classic_ = false, exact_ = false;
     QAction* classicAction_ = nullptr;
     QAction* exactAction_ = nullptr;
+    QAction* loadsAction_ = nullptr;
+    bool loads_ = false;
+    const std::vector<PlateState> loadPlates_;  // each load's own, of several
     const int quantity_;
     const UnitSystem units_;
     Desktop& desktop_;

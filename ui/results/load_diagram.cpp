@@ -1,7 +1,5 @@
 #include "ui/results/load_diagram.h"
 
-#include "engine/combination.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -171,7 +169,7 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
 
 }  // namespace
 
-void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX, const Combination* loads,
+void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX, std::span<const PlateState> loads,
                      bool coloured) {
     SetNormalFont(box);
     box.Clear();
@@ -188,9 +186,9 @@ void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX, c
     // The load goes over the cursor, which opens on it.
     DrawCursor(box, cursorX, kDiagramHeight);
     box.SetForeColor(kLoadColor);
-    if (loads && loads->size() > 1) {
-        for (std::size_t k = 0; k < loads->size(); ++k) {
-            const PlateState& one = loads->part(k);
+    if (loads.size() > 1) {
+        for (std::size_t k = 0; k < loads.size(); ++k) {
+            const PlateState& one = loads[k];
             box.SetForeColor(coloured ? LoadCurveColour(k) : kLoadColor);
             DrawLoad(box, one, XOfRadius(one, one.ro));
         }

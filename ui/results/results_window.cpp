@@ -104,7 +104,8 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
       ui_(std::make_unique<Ui::ResultsWindow>()),
       results_(results),
       classical_{results.samples, results.extremes, results.trueExtremes},
-      reader_(plate, results_) {
+      reader_(plate, results_),
+      loads_(LoadsOf(results_)) {
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
@@ -152,6 +153,15 @@ void ResultsWindow::BuildMenu() {
         exactAction_->setCheckable(true);
         connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
     }
+    if (!loads_.empty()) {
+        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
+        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
+        loadsAction_->setCheckable(true);
+        loadsAction_->setStatusTip(
+            QStringLiteral("Each load's own curve beside the sum, in the colour the load diagram "
+                           "draws the load in"));
+        connect(loadsAction_, &QAction::toggled, this, &ResultsWindow::ShowLoads);
+    }
     QMenu* design = bar->addMenu(QStringLiteral("&Design"));
     design->setObjectName(QStringLiteral("Designmenu"));
     QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
@@ -184,7 +194,7 @@ void ResultsWindow::BuildMenu() {
                 DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact);
             }};
     };
-    sources.pictureTitle = [this] { return PlateLine(plate_, units_, results_.combination.get()); };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_, loads_); };
     exports_ = std::make_shared<const ExportSources>(sources);
     AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
@@ -222,8 +232,7 @@ void ResultsWindow::BuildHeader() {
     header->setContentsMargins(8, 3, 8, 3);
     header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     UsePanelColour(*header);
-    const Combination* loads = results_.combination.get();
-    QString line = PlateHeader(plate_, units_, loads);
+    QString line = PlateHeader(plate_, units_, loads_);
     const int room = ui_->client->minimumWidth() - 16;
     // SI lines run longer (254.0 mm against 10.0 in): a second size smaller keeps them whole.
     QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
@@ -231,14 +240,14 @@ void ResultsWindow::BuildHeader() {
         if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
     // Several loads take a line of their own, after the plate's.
     QStringList lines{line};
-    if (loads && QFontMetrics(font).horizontalAdvance(line) > room) {
+    if (!loads_.empty() && QFontMetrics(font).horizontalAdvance(line) > room) {
         const qsizetype cut = line.indexOf(QStringLiteral("; "), line.indexOf(QStringLiteral("; ")) + 2);
         lines = QStringList{line.left(cut + 1), line.mid(cut + 2)};
     }
     for (QString& l : lines) l = QFontMetrics(font).elidedText(l, Qt::ElideRight, room);
     header->setFont(font);
     header->setText(lines.join(QLatin1Char('\n')));
-    header->setToolTip(PlateLine(plate_, units_, loads));
+    header->setToolTip(PlateLine(plate_, units_, loads_));
     static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
 }
 
@@ -256,13 +265,15 @@ void ResultsWindow::WireControls() {
             s.Rect(0, 0, (box->width() - 1) * kTwipsPerPixel, (box->height() - 1) * kTwipsPerPixel);
         });
     };
-    bordered(ui_->picPlate, [this](DrawingSurface& s) {
-        DrawLoadDiagram(s, plate_, cursorX_, results_.combination.get(), loadsShown_);
-    });
+    bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_, loads_, loadsShown_); });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
-        bordered(graphs[k],
-                 [this, q = static_cast<Quantity>(k)](DrawingSurface& s) { DrawGraphBox(s, q, curves_, cursorX_); });
+        bordered(graphs[k], [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
+            if (loadsShown_)
+                DrawGraphBox(s, q, curves_, cursorX_, loadCurves_);
+            else
+                DrawGraphBox(s, q, curves_, cursorX_);
+        });
     for (PictureBox* box : Boxes()) {
         connect(box, &PictureBox::MouseDown, this,
                 [this](MouseButtons button, ShiftKeys, double x, double) { BoxMouse(button, x); });
@@ -311,10 +322,12 @@ GraphWindow* ResultsWindow::OpenGraph(int quantity) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowFormats(classic_);
         window->ShowExactSolution(exactShown_);
+        window->ShowLoads(loadsShown_);
         window->SetCursorRadius(cursorR_);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
         connect(window, &GraphWindow::FormatsRequested, classicAction_, &QAction::setChecked);
         if (exactAction_) connect(window, &GraphWindow::ExactSolutionRequested, exactAction_, &QAction::setChecked);
+        if (loadsAction_) connect(window, &GraphWindow::LoadsRequested, loadsAction_, &QAction::setChecked);
     }
     window->show();
     window->raise();
@@ -372,9 +385,26 @@ void ResultsWindow::ShowExactSolution(bool exact) {
     ShowExactLine();
 }
 
+void ResultsWindow::ShowLoads(bool on) {
+    loadsShown_ = on && !loads_.empty();
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowLoads(loadsShown_);
+    ShowSolution();
+}
+
+void ResultsWindow::ComputeLoadCurves() {
+    loadCurves_.clear();
+    if (!loadsShown_) return;
+    const std::vector<SampleSet> loads = LoadSamplesOf(results_, exactShown_);
+    const Extremes scales = ScalesHolding(shown().extremes, loads);
+    curves_ = ComputeCurves(shown().samples, scales);
+    for (const SampleSet& load : loads) loadCurves_.push_back(ComputeCurves(load, scales));
+}
+
 void ResultsWindow::ShowSolution() {
     ShowExtremes();
     curves_ = ComputeCurves(shown().samples, shown().extremes);
+    ComputeLoadCurves();
     for (PictureBox* box : Boxes()) box->update();
     ShowReadOut();
 }

@@ -46,6 +46,9 @@ public:
     float cursorRadius() const { return cursorR_; }
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
+    // View > Loads, with several: each load's own curve faint beside the sum, on scales that hold them all.
+    bool loadsShown() const { return loadsShown_; }
+    const std::vector<CurvePoints>& loadCurves() const { return loadCurves_; }
     const IndependentCheck& check() const { return check_; }
     // The solution the graphs, the extremes and the read-out show: the classical lines, or the exact ones.
     const RadialSolution& shown() const { return exactShown_ ? *results_.exact : classical_; }
@@ -71,6 +74,8 @@ private:
     void Load();
     void ShowFormats(bool classic);      // View > Classic short formats
     void ShowExactSolution(bool exact);  // View > Exact solution
+    void ShowLoads(bool on);             // View > Loads
+    void ComputeLoadCurves();            // the loads' curves, and the sum's again on their common scales
     void ShowSolution();                 // extremes, curves and read-out of the solution shown
     void ShowExtremes();
     void ShowExactLine();
@@ -95,11 +100,14 @@ private:
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
     const RadialSolution classical_;
-    RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
+    RadialReader reader_;                  // the lines shown, of one load or the sum of several, and the exact ones
+    const std::vector<PlateState> loads_;  // each load's own plate, of several
     bool classic_ = false, exactShown_ = false;
     bool loadsShown_ = false;           // View > Loads: each load's own curve beside the sum
     QAction* classicAction_ = nullptr;  // View > Classic short formats
     QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
+    QAction* loadsAction_ = nullptr;    // View > Loads, of several
+    std::vector<CurvePoints> loadCurves_;
     IndependentCheck check_;
     std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     CurvePoints curves_;

@@ -79,7 +79,7 @@ void LoadsReportTest::namesEveryLoad() {
                             "0.5 in; line load w = 10.0 lb/in at ro = 7.5 in + uniform pressure q = 2.0 psi from ro = "
                             "6.0 in + line moment Mo = -20.0 in-lb/in at ro = 8.0 in"));
     QCOMPARE(
-        PlateHeader(c.s, UnitSystem::InchPound, c.result.radial->combination.get()),
+        PlateHeader(c.s, UnitSystem::InchPound, LoadsOf(*c.result.radial)),
         QStringLiteral("Annular, case a, inner free, outer simple; a = 10.0, b = 5.0, t = 0.5 in; w = 10.0 lb/in "
                        "at ro = 7.5 in + q = 2.0 psi uniform from ro = 6.0 in + Mo = -20.0 in-lb/in at ro = 8.0 in"));
     const ReportTable& inputs = *Section(report, QStringLiteral("Plate"))->blocks[0].table;
