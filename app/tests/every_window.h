@@ -3,7 +3,8 @@
 // the input window; the results window, with a large graph, on the example plate, on the central
 // pressure with its exact line, and on results the independent check disagrees with; the display window
 // with a point read out and its scale panel open; the design window on a plate that fails its check and
-// on one that passes; the help and About.
+// on one that passes; the help and About; several loads on one plate, the results window with View > Loads
+// and a large graph, its design window, and the dialog of the loads with a temperature difference.
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,9 @@
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"
+#include "model/input_model.h"
 #include "ui/input/input_window.h"
+#include "ui/input/load_combination_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
@@ -74,6 +77,27 @@ public:
         help_->Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
         about_ = std::make_unique<AboutBox>();
         Show(*about_);
+
+        loaded_.PlateType = ANNULAR, loaded_.InnerEdge = FREE, loaded_.OuterEdge = SIMPLE, loaded_.LoadType = LINELOAD;
+        InputTexts texts;
+        texts.txtOD = "10", texts.txtID = "5", texts.txtThick = "0.5", texts.txtro = "7.5", texts.txtLoad = "10";
+        texts.furtherLoads = {{UNIFORM, "6", "2", ""}, {THERMAL, "", "20", ""}};
+        texts.txtAlpha = "6.5e-6";
+        MessageLog log;
+        const CalcResult solved = Calculate(loaded_, texts, log);
+        if (!solved.radial) qFatal("the plate of several loads was rejected");
+        loadedResults_ = *solved.radial;
+        loadedWindow_ = std::make_unique<ResultsWindow>(loaded_, loadedResults_, desktop_);
+        loadedWindow_->findChild<QAction*>(QStringLiteral("ViewLoads"))->trigger();
+        Show(*loadedWindow_);
+        Show(*loadedWindow_->OpenGraph(1));
+        loadedDesign_ =
+            std::make_unique<DesignWindow>(loaded_, DesignSource{&loadedResults_, nullptr}, desktop_, QString());
+        Show(*loadedDesign_);
+        loadsDialog_ = std::make_unique<LoadCombinationDialog>(
+            LoadList{{{LINELOAD, "7.5", "10", ""}, texts.furtherLoads[0], texts.furtherLoads[1]}, "6.5e-6"}, loaded_,
+            UnitSystem::InchPound, 0, QString());
+        Show(*loadsDialog_);
     }
 
     // Top-level windows first, each after the window it was opened from.
@@ -81,7 +105,8 @@ public:
         QList<QWidget*> all{input_.get(),          exampleResults_.get(),     exampleResults_->graphWindow(2),
                             centralResults_.get(), disagreeingResults_.get(), display_.get(),
                             failingDesign_.get(),  passingDesign_.get(),      help_->window(),
-                            about_.get()};
+                            about_.get(),          loadedWindow_.get(),       loadedWindow_->graphWindow(1),
+                            loadedDesign_.get(),   loadsDialog_.get()};
         all.removeAll(nullptr);
         return all;
     }
@@ -102,6 +127,11 @@ private:
     std::unique_ptr<DesignWindow> failingDesign_, passingDesign_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<AboutBox> about_;
+    PlateState loaded_;
+    RadialResults loadedResults_;
+    std::unique_ptr<ResultsWindow> loadedWindow_;
+    std::unique_ptr<DesignWindow> loadedDesign_;
+    std::unique_ptr<LoadCombinationDialog> loadsDialog_;
 };
 
 }  // namespace orbex::testing

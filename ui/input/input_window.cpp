@@ -576,9 +576,11 @@ void InputWindow::ShowLoadPanel() {
     lblThermalFirst_->setVisible(thermal);
     const std::size_t n = furtherLoads_.size();
     lblFurtherLoads_->setVisible(n > 0);
+    // Wrapped, if at all, before the menu's name, never inside it.
     lblFurtherLoads_->setText(n == 0   ? QString()
-                              : n == 1 ? QStringLiteral("+ 1 further load (Loads menu)")
-                                       : QStringLiteral("+ %1 further loads (Loads menu)").arg(n));
+                              : n == 1 ? QStringLiteral("+ 1 further load (Loads\u00a0menu)")
+                                       : QStringLiteral("+ %1 further loads (Loads\u00a0menu)").arg(n));
+    lblFurtherLoads_->setAccessibleName(lblFurtherLoads_->text().replace(QChar(0xa0), QLatin1Char(' ')));
 }
 
 void InputWindow::MarkModified() {

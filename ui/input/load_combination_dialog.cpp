@@ -103,6 +103,7 @@ LoadCombinationDialog::LoadCombinationDialog(const LoadList& list, const PlateSt
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->setAccessibleName(QStringLiteral("OK, Cancel and Help"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("cmdHelp"));
@@ -203,6 +204,8 @@ void LoadCombinationDialog::ShowRow(int row) {
     take(table_->item(row, PColumn), !panel && load.kind == ECCENTRIC);
     table_->item(row, UnitColumn)->setText(unit);
     table_->cellWidget(row, KindColumn)->setAccessibleName(number + QStringLiteral(", load type"));
+    table_->item(row, KindColumn)
+        ->setData(Qt::AccessibleTextRole, number + QStringLiteral(", ") + QString::fromUtf8(kind.caption));
     table_->item(row, RoColumn)->setData(Qt::AccessibleTextRole, number + QStringLiteral(", ro, ") + length);
     table_->item(row, ValueColumn)
         ->setData(Qt::AccessibleTextRole,

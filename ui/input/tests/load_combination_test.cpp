@@ -188,10 +188,10 @@ void LoadCombinationTest::thePanelSaysHowManyFurtherLoads() {
     QVERIFY(!w.window.modified());
     w.window.SetLoads(w.WithPanel({{UNIFORM, "6", "2", ""}, {LINEMOMENT, "8", "-20", ""}}));
     QVERIFY(line->isVisibleTo(&w.window));
-    QCOMPARE(line->text(), QStringLiteral("+ 2 further loads (Loads menu)"));
+    QCOMPARE(line->text(), QStringLiteral("+ 2 further loads (Loads\u00a0menu)"));
     QVERIFY(w.window.modified());
     w.window.SetLoads(w.WithPanel({{UNIFORM, "6", "2", ""}}));
-    QCOMPARE(line->text(), QStringLiteral("+ 1 further load (Loads menu)"));
+    QCOMPARE(line->text(), QStringLiteral("+ 1 further load (Loads\u00a0menu)"));
     w.window.SetLoads(w.WithPanel({}));
     QVERIFY(!line->isVisibleTo(&w.window));
     // The load panel stays the first load, as it was.
@@ -266,7 +266,7 @@ void LoadCombinationTest::aTemperatureDifferenceFirstSwitchesThePanelOff() {
     for (const char* off : {"txtro", "txtLoad"}) QVERIFY2(!w.Get<QLineEdit>(off)->isEnabled(), off);
     QVERIFY(w.Get<QLabel>("lblThermalFirst")->isVisibleTo(&w.window));
     QCOMPARE(w.Get<QLabel>("lblLoad")->text(), QStringLiteral("ΔT ="));
-    QCOMPARE(w.Get<QLabel>("lblFurtherLoads")->text(), QStringLiteral("+ 1 further load (Loads menu)"));
+    QCOMPARE(w.Get<QLabel>("lblFurtherLoads")->text(), QStringLiteral("+ 1 further load (Loads\u00a0menu)"));
     for (int i = static_cast<int>(Option::LineLoad); i < kOptionCount; ++i)
         QVERIFY(!w.window.optionButton(static_cast<Option>(i))->isChecked());
     QCOMPARE(w.plate.LoadType, THERMAL);

@@ -68,6 +68,7 @@ class LoadsViewTest : public QObject {
 private slots:
     void onlySeveralLoadsHaveTheView();
     void eachLoadsCurveBesideTheSum();
+    void opposingLoadsWidenTheScale();
     void exactSumOfACentralPressure();
     void largeGraphsFollowTheResultsWindow();
     void loadDiagramDrawsEveryLoadInItsColour();
@@ -97,9 +98,6 @@ void LoadsViewTest::eachLoadsCurveBesideTheSum() {
     view->setChecked(true);
     QVERIFY(w.loadsShown());
     CheckCurvesAddUp(w, 3);
-    // The line moment's own Mr runs beyond the sum: the scale widened for it.
-    QVERIFY(std::abs(w.curves().Y[static_cast<int>(Quantity::Mr)][50] - kZeroLineY) <
-            std::abs(alone.Y[static_cast<int>(Quantity::Mr)][50] - kZeroLineY));
     view->setChecked(false);
     QVERIFY(w.loadCurves().empty());
     for (int i = 0; i < kSampleCount; ++i) QCOMPARE(w.curves().Y[static_cast<int>(Quantity::Mr)][i], alone.Y[2][i]);
@@ -107,6 +105,21 @@ void LoadsViewTest::eachLoadsCurveBesideTheSum() {
 
 // With the exact solution shown, each load's curve is its part of the exact sum: the central pressure's exact
 // solution in place of its lines.
+// Two line loads that nearly cancel: each one's own deflection runs far beyond the sum's, whose curve shrinks to
+// make room for them on the one scale.
+void LoadsViewTest::opposingLoadsWidenTheScale() {
+    RecordingDesktop desktop;
+    Solved c = Calc(ANNULAR, {LINELOAD, "7.5", "10", ""}, {{LINELOAD, "7", "-9", ""}});
+    ResultsWindow w(c.s, *c.result.radial, desktop);
+    const int y = static_cast<int>(Quantity::y);
+    const double before = w.curves().Y[y][0] - kZeroLineY;
+    w.findChild<QAction*>(QStringLiteral("ViewLoads"))->setChecked(true);
+    CheckCurvesAddUp(w, 2);
+    const double after = w.curves().Y[y][0] - kZeroLineY, own = w.loadCurves()[0].Y[y][0] - kZeroLineY;
+    QVERIFY2(std::abs(after) < 0.5 * std::abs(before) && std::abs(own) > std::abs(after),
+             qPrintable(QStringLiteral("sum %1 -> %2, the first load %3").arg(before).arg(after).arg(own)));
+}
+
 void LoadsViewTest::exactSumOfACentralPressure() {
     RecordingDesktop desktop;
     Solved c = Calc(SOLID, {CENTRAL, "0.5", "100", ""}, {{UNIFORM, "0", "2", ""}});
