@@ -158,15 +158,19 @@ void LoadsViewTest::loadDiagramDrawsEveryLoadInItsColour() {
         RecordingSurface box(QSizeF(241, 65));
         DrawLoadDiagram(box, c.s, 1800, loads, coloured);
         std::set<QRgb> seen;
-        bool lineLoad = false, pressure = false, moment = false;
+        bool lineLoad = false, pressure = false, moment = false, labelsNavy = true;
         for (const DrawOp& op : box.ops) {
-            if (op.color != QColor(Qt::black) && op.color != QColor(255, 0, 0)) seen.insert(op.color.rgb());
+            const bool stroke = op.kind == DrawOp::Line || op.kind == DrawOp::Arc;
+            if (stroke && op.color != QColor(Qt::black) && op.color != QColor(255, 0, 0)) seen.insert(op.color.rgb());
+            // The loads' names keep the navy that reads on the white box.
+            if (op.kind == DrawOp::Text && op.text != QStringLiteral("b") && op.text != QStringLiteral("a"))
+                labelsNavy &= op.color == QColor(0, 0, 128);
             // Each at its own circle: X_ro of 7.5, 6 and 8 on b = 5, a = 10.
             lineLoad |= op.ToString() == QStringLiteral("line 1800 0 1800 488");
             pressure |= op.ToString() == QStringLiteral("line 930 200 930 488");
             moment |= op.kind == DrawOp::Arc && op.v[0] == 2090;
         }
-        return std::tuple(seen.size(), lineLoad && pressure && moment);
+        return std::tuple(seen.size(), lineLoad && pressure && moment && labelsNavy);
     };
     QCOMPARE(colours(false), std::tuple(std::size_t{1}, true));  // the load's navy
     QCOMPARE(colours(true), std::tuple(std::size_t{3}, true));
