@@ -107,6 +107,9 @@ void InputWindow::BuildControls() {
     lblThermalFirst_->setGeometry(ui_->lblLoad->x(), ui_->lblp->y(), ui_->pnlLoadData->width() - 2 * ui_->lblLoad->x(),
                                   ui_->lblp->height());
     lblThermalFirst_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    lblThermalFirst_->setToolTip(
+        QStringLiteral("A temperature difference is load 1: Loads > Load Combination... edits it. "
+                       "ΔT is the lower face's temperature less the upper face's."));
 
     UsePanelColour(*this);
 

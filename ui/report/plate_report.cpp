@@ -332,8 +332,8 @@ ReportSection ContributionsSection(const PlateState& s, const RadialResults& res
         row(QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units)), one.value, one.r, one.loads);
     }
     const QString stress = Unit(Dimension::Pressure, units);
-    row(U("radial stress σr, lower face (%1)").arg(stress), c.sr.value, c.sr.r, c.sr.loads);
-    row(U("tangential stress σt, lower face (%1)").arg(stress), c.st.value, c.st.r, c.st.loads);
+    row(U("Radial stress σr, lower face (%1)").arg(stress), c.sr.value, c.sr.r, c.sr.loads);
+    row(U("Tangential stress σt, lower face (%1)").arg(stress), c.st.value, c.st.r, c.st.loads);
     for (const auto& [name, e] :
          {std::pair{U("von Mises σvm"), &c.svm}, std::pair{QStringLiteral("Tresca"), &c.tresca}}) {
         const QString head = U("%1 = %2 %3: its ").arg(name, ReportNumber(e->value), stress);
