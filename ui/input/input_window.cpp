@@ -314,6 +314,7 @@ void InputWindow::ChooseUnits(UnitSystem units) {
     const InputTexts before = Texts();
     InputTexts texts = before;
     plate_.design = ConvertDesign(plate_.design, this->units(), units);
+    materialAlpha_ = AsStored(Convert(materialAlpha_, Dimension::PerTemperature, this->units(), units));
     unitSwitch_.Switch(texts, plate_.LoadType, units);
     selection_.SetUnits(units);
     SetTexts(texts);
@@ -392,6 +393,7 @@ void InputWindow::Calculate() {
     InputTexts texts = Texts();
     const InputTexts before = texts;
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
+    plate_.alpha = materialAlpha_;  // what an empty alpha box stands for
     const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
     texts.txtAlpha = before.txtAlpha;                            // no box shows it: a save writes it as typed
     if (plate_.LoadType == THERMAL) texts.txtro = before.txtro;  // switched off, so not rewritten either
@@ -509,6 +511,7 @@ void InputWindow::ChooseMaterial(const Material& material) {
     ui_->txtv->setText(QString::fromStdString(FormatStored(AsStored(material.nu), "0.0#")));
     plate_.design.strength = Convert(material.strength, Dimension::Pressure, UnitSystem::InchPound, u);
     plate_.design.density = Convert(material.density, Dimension::Density, UnitSystem::InchPound, u);
+    materialAlpha_ = AsStored(Convert(material.alpha, Dimension::PerTemperature, UnitSystem::InchPound, u));
     materialId_ = material.id;
     ShowMaterialCheck();
     MarkModified();
@@ -525,7 +528,7 @@ void InputWindow::UseThickness(float t) {
 }
 
 void InputWindow::OpenLoadCombination() {
-    LoadCombinationDialog dialog(Loads(), plate_, units(), plate_.alpha, MaterialName(), this);
+    LoadCombinationDialog dialog(Loads(), plate_, units(), materialAlpha_, MaterialName(), this);
     connect(&dialog, &LoadCombinationDialog::HelpRequested, this, [this] { desktop_.Help(HelpCommand::Contents); });
     if (dialog.exec() == QDialog::Accepted) SetLoads(dialog.list());
 }
@@ -640,6 +643,7 @@ void InputWindow::NewPlate() {
     ShowSelection();
     SetTexts(StartTexts(units()));
     plate_.design = {};
+    materialAlpha_ = 0;
     materialId_.clear();
     ShowMaterialCheck();
     filePath_.clear();
@@ -675,6 +679,9 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     ShowSelection();
     SetTexts(file.boxes);
     plate_.design = file.design;
+    const Material* material = FindMaterial(materials_, file.material);
+    materialAlpha_ =
+        material ? AsStored(Convert(material->alpha, Dimension::PerTemperature, UnitSystem::InchPound, file.units)) : 0;
     materialId_ = file.material;
     ShowMaterialCheck();
     kept_ = file.kept;
@@ -696,6 +703,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
+    plate_.alpha = materialAlpha_;  // a temperature difference without a typed alpha is saved with the material's
     if (const auto error = SavePlateFile(path, DescribePlate(plate_, TypedTexts(), kept_, units(), materialId_))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;

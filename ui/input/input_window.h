@@ -167,6 +167,7 @@ private:
     void LeaveTemperatureFirst();  // a load option chosen: the temperature difference becomes load 2
     std::vector<LoadTexts> furtherLoads_;
     std::string alphaText_;
+    float materialAlpha_ = 0;  // the chosen material's, in the boxes' units: what an empty alpha box stands for
     QLabel *lblFurtherLoads_ = nullptr, *lblThermalFirst_ = nullptr;
 };
 

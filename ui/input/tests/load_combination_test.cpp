@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +22,19 @@
 using namespace orbex;
 
 Q_DECLARE_METATYPE(orbex::LoadList)
+
+namespace orbex {
+// How QCOMPARE shows a list of loads: "lineload 7.5 10 | uniform 6 2; alpha 6.5e-6".
+char* toString(const LoadList& list) {
+    QStringList rows;
+    for (const LoadTexts& l : list.loads)
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(Word(l.kind), QString::fromStdString(l.ro), QString::fromStdString(l.value),
+                         QString::fromStdString(l.p));
+    return QTest::toString(rows.join(" | ") + "; alpha " + QString::fromStdString(list.alpha));
+}
+char* toString(const LoadTexts& l) { return toString(LoadList{{l}, {}}); }
+}  // namespace orbex
 Q_DECLARE_METATYPE(orbex::EdgeCode)
 
 namespace {
@@ -40,6 +54,19 @@ QString Kinds(const LoadList& list) {
     QStringList words;
     for (const LoadTexts& l : list.loads) words << QString::fromLatin1(Word(l.kind));
     return words.join(QLatin1Char(' '));
+}
+
+// Every text of the boxes, alpha and the loads, for a comparison that shows what differs.
+QStringList Listed(const InputTexts& t) {
+    QStringList out;
+    for (const BoxWord& box : kBoxWords)
+        out << QString::fromLatin1(box.word) + "=" + QString::fromStdString(t.*box.text);
+    out << "alpha=" + QString::fromStdString(t.txtAlpha);
+    for (const LoadTexts& l : t.furtherLoads)
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(Word(l.kind), QString::fromStdString(l.ro), QString::fromStdString(l.value),
+                        QString::fromStdString(l.p));
+    return out;
 }
 
 PlateState Selected(PlateCode type, EdgeCode inner, EdgeCode outer) {
@@ -91,6 +118,9 @@ private slots:
     void theMenuOpensTheDialog_data();
     void theMenuOpensTheDialog();
     void aNewPlateHasNoFurtherLoads();
+    void aPlateFileKeepsTheLoads_data();
+    void aPlateFileKeepsTheLoads();
+    void theUnitsConvertTheLoadsAndAlpha();
 };
 
 void LoadCombinationTest::rowCommands_data() {
@@ -334,6 +364,90 @@ void LoadCombinationTest::aNewPlateHasNoFurtherLoads() {
     QCOMPARE(w.window.Loads(), (LoadList{{{LINELOAD, "", "", ""}}, ""}));
     QVERIFY(!w.Get<QLabel>("lblFurtherLoads")->isVisibleTo(&w.window));
     QVERIFY(w.Get<QLineEdit>("txtLoad")->isEnabled());
+}
+
+void LoadCombinationTest::aPlateFileKeepsTheLoads_data() {
+    QTest::addColumn<LoadList>("loads");  // load 1 empty: the panel's line load of TypePlate
+    QTest::addColumn<LoadList>("edited");
+    const LoadTexts panel{};
+    QTest::newRow("further loads, alpha typed")
+        << LoadList{{panel, {UNIFORM, "6", "2", ""}, {THERMAL, "", "20", ""}, {LINEMOMENT, "8", "-20 in-lb", ""}},
+                    "6.5e-6"}
+        << LoadList{{panel, {THERMAL, "", "25", ""}, {LINEMOMENT, "8", "-20 in-lb", ""}}, "7e-6"};
+    QTest::newRow("a temperature difference as load 1")
+        << LoadList{{{THERMAL, "", "30", ""}, {LINELOAD, "7.5", "10", ""}}, "6.5e-6"}
+        << LoadList{{{THERMAL, "", "30", ""}, {LINELOAD, "7.5", "10", ""}, {UNIFORM, "5", "1", ""}}, "6.5e-6"};
+}
+
+// Saved, opened in another window, edited, saved and opened again: each time the same loads and the same
+// results.
+void LoadCombinationTest::aPlateFileKeepsTheLoads() {
+    QFETCH(LoadList, loads);
+    QFETCH(LoadList, edited);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loads.orbex"));
+    Window first;
+    first.TypePlate();
+    if (loads.loads.front().kind != THERMAL) loads.loads.front() = first.window.Loads().loads.front();
+    if (edited.loads.front().kind != THERMAL) edited.loads.front() = first.window.Loads().loads.front();
+    first.window.SetLoads(loads);
+    first.Calculate();
+    QVERIFY2(first.desktop.messages.isEmpty(), qPrintable(first.desktop.Texts().value(0)));
+    const RadialResults before = first.desktop.radial;
+    first.desktop.savePaths << path;
+    first.Get<QAction>("FileSaveAs")->trigger();
+    QVERIFY(!first.window.modified());
+
+    Window second;
+    QVERIFY(second.window.OpenFile(path));
+    QCOMPARE(second.window.Loads(), loads);  // as typed, not as Calculate showed them
+    QCOMPARE(second.plate.LoadType, loads.loads.front().kind);
+    QCOMPARE(second.Get<QLineEdit>("txtLoad")->isEnabled(), loads.loads.front().kind != THERMAL);
+    second.Calculate();
+    QCOMPARE(second.desktop.radial.combination->size(), loads.loads.size());
+    for (int i = 0; i < kSampleCount; ++i) QCOMPARE(second.desktop.radial.samples[i].y, before.samples[i].y);
+
+    second.window.SetLoads(edited);
+    QVERIFY(second.window.modified());
+    QVERIFY(second.window.OpenFile(path) == false);  // the changes are not given up unasked
+    second.desktop.saveChoices << SaveChoice::Save;
+    Window third;
+    QVERIFY(second.window.OpenFile(path));  // saved over the file, then opened again
+    QCOMPARE(second.window.Loads(), edited);
+    QVERIFY(third.window.OpenFile(path));
+    QCOMPARE(third.window.Loads(), edited);
+    QCOMPARE(Listed(third.window.Texts()), Listed(second.window.Texts()));
+}
+
+// The Units menu converts every row and alpha as it converts the boxes, and gives back what was typed; a
+// material's alpha follows too, so the plate stays the plate: its results are the same in either system.
+void LoadCombinationTest::theUnitsConvertTheLoadsAndAlpha() {
+    Window w;
+    w.TypePlate();
+    w.window.SetLoads(w.WithPanel({{UNIFORM, "6", "2", ""}, {THERMAL, "", "18", ""}}, "1e-5"));
+    const LoadList typed = w.window.Loads();
+    w.window.ChooseUnits(UnitSystem::SI);
+    const LoadList si = w.window.Loads();
+    QCOMPARE(si.loads[1], (LoadTexts{UNIFORM, "152.4", "0.013789515", ""}));
+    QCOMPARE(si.loads[2].value, std::string("10.0"));                            // 18 degrees F is 10 K
+    QCOMPARE(QString::fromStdString(si.alpha), QStringLiteral("1.7999999e-5"));  // of the float 1e-5 is stored as
+    w.window.ChooseUnits(UnitSystem::InchPound);
+    QCOMPARE(w.window.Loads(), typed);
+
+    // With the material's alpha, in SI the same deflection in millimetres.
+    w.window.ChooseMaterial(*FindMaterial(w.window.materials(), "steel-a36"));
+    LoadList material = w.window.Loads();
+    material.alpha.clear();
+    w.window.SetLoads(material);
+    w.Calculate();
+    QVERIFY2(w.desktop.messages.isEmpty(), qPrintable(w.desktop.Texts().value(0)));
+    const double inches = w.desktop.radial.trueExtremes.y.Min;
+    w.window.ChooseUnits(UnitSystem::SI);
+    w.Calculate();
+    QVERIFY2(w.desktop.messages.isEmpty(), qPrintable(w.desktop.Texts().value(0)));
+    const double millimetres = w.desktop.radial.trueExtremes.y.Min;
+    QVERIFY2(std::abs(millimetres - 25.4 * inches) <= 1e-5 * std::abs(millimetres),
+             qPrintable(QStringLiteral("%1 mm against %2 in").arg(millimetres).arg(inches)));
 }
 
 QTEST_MAIN(LoadCombinationTest)
