@@ -13,6 +13,7 @@
 namespace orbex {
 
 class Combination;
+struct LargeDeflectionResult;
 
 struct ResultPoint {
     // length, length, rad, moment per length (Mr, Mt), force per length (Q)
@@ -135,6 +136,9 @@ struct RadialResults {
     // samples. Empty for a plate with one load.
     std::shared_ptr<const Combination> combination;
     std::vector<SampleSet> loadSamples;
+    // The large-deflection solution of the same plate, when it asks for one (engine/large/von_karman.h, the
+    // analysis's own): a result window shows it beside these linear results.
+    std::shared_ptr<const LargeDeflectionResult> large;
 };
 RadialResults SolveDistributions(const PlateState& s);
 // The classical lines of the results as a solution of their own, beside RadialResults::exact.
