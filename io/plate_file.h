@@ -48,8 +48,8 @@ struct PlateFile {
     QJsonObject kept;
 };
 
-// The selection, design inputs and large deflection of s and the box texts in units, with kept's unknown
-// keys; the modes and the added mass, which s does not hold, as kept has them.
+// The selection, design inputs, large deflection, modes and added mass of s and the box texts in units,
+// with kept's unknown keys.
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {},
                         UnitSystem units = UnitSystem::InchPound, const std::string& material = {});
 
