@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/shell/drawing_surface.h"
+#include "ui/shell/plot.h"
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
@@ -104,7 +105,15 @@ void DrawCursor(DrawingSurface& box, double cursorX, double height) {
     box.SetForeColor(Qt::black);
 }
 
-void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX) {
+Extremes CommonScales(const Extremes& shown, const Extremes& other) {
+    Extremes out = shown;
+    for (Range Extremes::*range : {&Extremes::y, &Extremes::theta, &Extremes::Mr, &Extremes::Mt, &Extremes::Q})
+        (out.*range).GraphScale = std::max((shown.*range).GraphScale, (other.*range).GraphScale);
+    return out;
+}
+
+void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
+                  const CurvePoints* beside) {
     SetNormalFont(box);
     box.Clear();
     box.Line(kGraphLeft, kZeroLineY, kGraphRight, kZeroLineY);
@@ -112,6 +121,11 @@ void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, do
     PrintEndLabel(box, q, End::Inner);
     PrintEndLabel(box, q, End::Outer);
 
+    if (beside) {
+        const auto& faint = beside->Y[static_cast<int>(q)];
+        box.SetForeColor(kPlotFaintColor);
+        for (int i = 1; i < kSampleCount; ++i) box.Line(beside->X[i - 1], faint[i - 1], beside->X[i], faint[i]);
+    }
     const auto& y = curves.Y[static_cast<int>(q)];
     box.SetForeColor(kCurveColor);
     for (int i = 1; i < kSampleCount; ++i) box.Line(curves.X[i - 1], y[i - 1], curves.X[i], y[i]);
