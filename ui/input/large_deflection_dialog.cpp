@@ -72,6 +72,7 @@ LargeDeflectionDialog::LargeDeflectionDialog(const std::optional<InPlaneSetting>
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->setAccessibleName(QStringLiteral("OK, Cancel and Help"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("cmdHelp"));
