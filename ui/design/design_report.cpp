@@ -100,6 +100,7 @@ StressCurves LargeCurvesOf(const PlateState& s, const RadialResults& radial, con
         curves.st.push_back(upper ? q.stTop : q.stBottom);
         curves.svm.push_back(upper ? q.svmTop : q.svmBottom);
     }
+    curves.face = upper ? QStringLiteral("upper face, membrane and bending") : QStringLiteral("lower face, membrane and bending");
     return curves;
 }
 

@@ -326,8 +326,8 @@ void DesignWindow::ShowStresses() {
 void DesignWindow::ShowLargeStresses(const std::array<std::array<QLabel*, 4>, 7>& cells) {
     const std::vector<LargeStressRow> rows = LargeStressRows(*large_->large, plate_.t);
     ui_->lblStressHead->setText(
-        QStringLiteral("Largest stresses over the plate, large-deflection solution: membrane and bending on each "
-                       "face (the upper face is the one a positive load pushes on)"));
+        QStringLiteral("Largest stresses, large-deflection solution: membrane and bending on each face (the upper "
+                       "face is the loaded one)"));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool shown = i < rows.size();
         for (QLabel* cell : cells[i]) cell->setVisible(shown);

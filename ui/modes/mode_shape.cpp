@@ -1,5 +1,6 @@
 #include "ui/modes/mode_shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -92,7 +93,16 @@ ViewRect FitShape(const ShapeMesh& mesh, const Rotation& rotation, const ViewRec
     const std::vector<ModelPoint> model = ShapeExtent(mesh);
     std::vector<ModelPoint> turned(model.size());
     ProjectPoints(model, rotation, turned);
-    return FitPoints(turned, current, mesh.a / 10);
+    ViewRect fit = FitPoints(turned, current, mesh.a / 10);
+    // In the middle of the picture, whichever way it has room to spare.
+    double xmin = turned.front().x, xmax = xmin, ymin = turned.front().y, ymax = ymin;
+    for (const ModelPoint& p : turned) {
+        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    }
+    fit.left = (xmin + xmax - fit.width) / 2;
+    fit.top = (ymin + ymax - fit.height) / 2;
+    return fit;
 }
 
 void DrawShape(DrawingSurface& box, const ShapeMesh& mesh, const ShapeView& view) {

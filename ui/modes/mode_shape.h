@@ -15,8 +15,8 @@ namespace orbex {
 
 // Circles from b (or the centre) to a, both edges among them, and spokes round the whole plate: fine
 // enough for the modes of a usual list (a dozen, up to n ~ 8 and s ~ 3) to read smoothly.
-inline constexpr int kShapeRings = 24;    // kShapeRings + 1 circles
-inline constexpr int kShapeSpokes = 96;   // every 3.75 degrees
+inline constexpr int kShapeRings = 16;  // kShapeRings + 1 circles
+inline constexpr int kShapeSpokes = 64;  // every 5.625 degrees
 // The drawn height of |R cos(n phi)| = 1, as a share of the outer radius: a shape, not a deflection to scale.
 inline constexpr double kShapeHeight = 0.3;
 
@@ -48,7 +48,7 @@ struct ShapeView {
 };
 ShapeView ProjectShape(const ShapeMesh& mesh, double swing, const Rotation& rotation);
 // The view rectangle of the current one's shape that holds the shape at both extremes turned by rotation,
-// with a margin of a twentieth of the plate's diameter.
+// with a margin of a twentieth of the plate's diameter, the shape in its middle.
 ViewRect FitShape(const ShapeMesh& mesh, const Rotation& rotation, const ViewRect& current);
 
 // The colours: the mesh where the plate is above its rest (navy) and below it (brown), the nodal lines red,

@@ -68,7 +68,9 @@ TextRows ModesRows(const PlateModes& modes, UnitSystem units) {
     return rows;
 }
 
-Rotation ShapeOpeningRotation() { return {-1.05f, 0.0f, PI + 0.35f}; }
+Rotation ShapeOpeningRotation() {
+    return {RotationFromScroll(kShapeOpeningX), RotationFromScroll(kShapeOpeningY), RotZFromScroll(kShapeOpeningZ)};
+}
 
 void DrawLowestShapes(DrawingSurface& box, const QRectF& area, const PlateModes& modes, const Rotation& rotation,
                       int count) {
@@ -158,7 +160,7 @@ ReportSection ModesSection(const PlateState& s, const PlateModes& modes, UnitSys
 
     ReportBlock shapes;
     ReportFigure f;
-    f.aspect = 0.36;
+    f.aspect = 0.21;
     f.draw = [modes](DrawingSurface& box, const QRectF& area) {
         box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
         DrawLowestShapes(box, area, modes, ShapeOpeningRotation());

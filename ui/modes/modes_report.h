@@ -44,7 +44,9 @@ TextRows ModesRows(const PlateModes& modes, UnitSystem units);
 // its third at rotation, with its caption under it.
 void DrawLowestShapes(DrawingSurface& box, const QRectF& area, const PlateModes& modes, const Rotation& rotation,
                       int count = 3);
-// The view a shape opens with: tilted towards the reader and turned a little, so that its rise and fall read.
+// The view a shape opens with, in the rotation bars' degrees: tilted towards the reader, so that its rise and
+// fall read; the rotation they make.
+inline constexpr int kShapeOpeningX = -70, kShapeOpeningY = 0, kShapeOpeningZ = 0;
 Rotation ShapeOpeningRotation();
 
 // The "Natural frequencies" section: what the modes assume, the mass per area, the table with the lowest

@@ -31,8 +31,6 @@ namespace {
 
 const QString kPlace = QStringLiteral("modes");
 const QColor kNavy(0, 0, 128), kFailed(176, 0, 0);
-// The opening view, in the rotation bars' degrees: tilted towards the reader, turned a little.
-constexpr int kOpeningX = -60, kOpeningZ = 20;
 // One swing of the animation, and the timer's step.
 constexpr double kPeriodMs = 1600;
 constexpr int kTickMs = 40;
@@ -107,12 +105,13 @@ void ModesWindow::BuildForm() {
         bar->setPageStep(10);
         bar->setMinimumWidth(200);
     }
-    ui_->sclXAxis->setValue(kOpeningX);
-    ui_->sclZAxis->setValue(kOpeningZ);
+    ui_->sclXAxis->setValue(kShapeOpeningX);
+    ui_->sclYAxis->setValue(kShapeOpeningY);
+    ui_->sclZAxis->setValue(kShapeOpeningZ);
     ui_->sclXAxis->setAccessibleName(QStringLiteral("Turn the shape about X, degrees"));
     ui_->sclYAxis->setAccessibleName(QStringLiteral("Turn the shape about Y, degrees"));
     ui_->sclZAxis->setAccessibleName(QStringLiteral("Turn the shape about the vertical axis, degrees"));
-    rotation_ = {RotationFromScroll(kOpeningX), 0, RotZFromScroll(kOpeningZ)};
+    rotation_ = ShapeOpeningRotation();
 
     ui_->picShape->SetDraw([this](DrawingSurface& box) { PaintShape(box); });
     ui_->picShape->setAccessibleName(QStringLiteral("Shape of the chosen mode in 3-D"));

@@ -144,6 +144,7 @@ PlotPlan LoadDeflectionPlot(const PlateState& s, const RadialResults& results, c
         linear.points.emplace_back(p.load, std::fabs(p.yLinear));
     }
     plan.curveName = QStringLiteral("large deflection");
+    plan.legendLeft = true;
     plan.others.push_back(linear);
     // Half the thickness, where the linear theory stops holding.
     plan.others.push_back({{{plan.xMin, s.t / 2.0}, {plan.xMax, s.t / 2.0}},

@@ -20,11 +20,10 @@ struct CurvePoints {
 CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes);
 
 // Paints one graph box completely: zero line, end labels, the curve of q and the red cursor line; beside,
-// when given, another solution's curve on the same scale, faint under it.
+// when given, another solution's curve on the same scale, faint under it and cut at the box's edges.
 void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
                   const CurvePoints* beside = nullptr);
-// The extremes of shown with each graph's scale widened to hold other: two solutions on one scale.
-Extremes CommonScales(const Extremes& shown, const Extremes& other);
+
 
 // The text every picture box of the window starts from: "MS Sans Serif" 8.25, bold like the labels.
 void SetNormalFont(DrawingSurface& box);

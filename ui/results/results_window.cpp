@@ -447,17 +447,14 @@ void ResultsWindow::ShowLargeDeflection(bool on) {
     ShowLargeLine();
 }
 
-// The nonlinear curves share their scales with the linear ones drawn faintly beside them, so that the two
-// compare at a glance.
+// The linear curves go faintly beside the nonlinear ones on the nonlinear solution's scales, which the
+// graphs are read by; where the linear theory deflects ten times as far, its curve runs off the box.
 void ResultsWindow::ComputeShownCurves() {
-    if (!largeShown_) {
-        curves_ = ComputeCurves(shown().samples, shown().extremes);
+    curves_ = ComputeCurves(shown().samples, shown().extremes);
+    if (largeShown_)
+        linearCurves_ = ComputeCurves(classical_.samples, shown().extremes);
+    else
         linearCurves_.reset();
-        return;
-    }
-    const Extremes scales = CommonScales(shown().extremes, classical_.extremes);
-    curves_ = ComputeCurves(shown().samples, scales);
-    linearCurves_ = ComputeCurves(classical_.samples, scales);
 }
 
 void ResultsWindow::ShowSolution() {

@@ -199,7 +199,8 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
         entries.insert(entries.end(), plan.others.begin(), plan.others.end());
         double widest = 0;
         for (const PlotCurve& e : entries) widest = std::max(widest, box.TextWidth(e.name));
-        const double sample = 1.6 * h, x = p.right() - 0.4 * h - widest - sample - 0.4 * h;
+        const double sample = 1.6 * h;
+        const double x = plan.legendLeft ? p.left() + 0.4 * h : p.right() - 0.4 * h - widest - sample - 0.4 * h;
         double y = p.top() + 0.2 * h;
         for (const PlotCurve& e : entries) {
             box.SetForeColor(e.colour);

@@ -112,25 +112,36 @@ void LargeDeflectionTest::theViewItemMirrorsThePlateAndSwitchesTheWindowAlone() 
     QVERIFY(!off.window.OpenCurve());
 }
 
-// Both curves on one scale: the nonlinear in navy over the linear in the faint colour, each point where the
-// samples of its own solution put it.
+// Both on the nonlinear solution's scale, which the graph is read by: the nonlinear in navy over the linear
+// in the faint colour, each point where the samples of its own solution put it, the linear cut at the box's
+// edges where it runs beyond them (ten times the deflection); on a plate the membrane stiffens a little it
+// fits, and is drawn whole.
 void LargeDeflectionTest::theGraphsShowTheNonlinearSolutionWithTheLinearFaint() {
     Opened o(kImmovable);
-    RecordingSurface box(QSizeF(241, 49));
-    o.window.findChild<PictureBox*>(QStringLiteral("picY"))->DrawOn(box);
-    QList<DrawOp> navy, faint;
-    for (const DrawOp& op : box.OfKind(DrawOp::Line)) {
-        if (op.color == QColor(0, 0, 128)) navy << op;
-        if (op.color == kPlotFaintColor) faint << op;
-    }
+    const auto lines = [](const Opened& o, const char* graph) {
+        RecordingSurface box(QSizeF(241, 49));
+        o.window.findChild<PictureBox*>(QString::fromLatin1(graph))->DrawOn(box);
+        QList<DrawOp> navy, faint;
+        for (const DrawOp& op : box.OfKind(DrawOp::Line)) {
+            if (op.color == QColor(0, 0, 128)) navy << op;
+            if (op.color == kPlotFaintColor) faint << op;
+        }
+        return std::pair{navy, faint};
+    };
+    const auto [navy, faint] = lines(o, "picY");
     QCOMPARE(navy.size(), kSampleCount - 1);
-    QCOMPARE(faint.size(), kSampleCount - 1);
-    const double scale = std::max(o.calc.radial->extremes.y.GraphScale, o.window.shown().extremes.y.GraphScale);
-    QCOMPARE(scale, o.calc.radial->extremes.y.GraphScale);  // the linear theory deflects further
-    const double yLinear = o.calc.radial->samples[0].y, yLarge = o.window.shown().samples[0].y;
-    QCOMPARE(faint.first().v[1], GraphY(yLinear, scale));
-    QCOMPARE(navy.first().v[1], GraphY(yLarge, scale));
-    QVERIFY(std::fabs(yLarge) < 0.2 * std::fabs(yLinear));
+    const double scale = o.window.shown().extremes.y.GraphScale;
+    QCOMPARE(navy.first().v[1], GraphY(o.window.shown().samples[0].y, scale));
+    QVERIFY(std::fabs(o.window.shown().samples[0].y) < 0.2 * std::fabs(o.calc.radial->samples[0].y));
+    QVERIFY(!faint.isEmpty() && faint.size() < kSampleCount - 1);
+    for (const DrawOp& op : faint)
+        for (int k : {1, 3}) QVERIFY(op.v[k] >= 0 && op.v[k] <= kGraphHeight);
+    Opened mild(kImmovable, "0.05");
+    const QList<DrawOp> slope = lines(mild, "picTheta").second;
+    QCOMPARE(slope.size(), kSampleCount - 1);
+    for (int i = 0; i < slope.size(); ++i)
+        QCOMPARE(slope[i].v[1],
+                 GraphY(mild.calc.radial->samples[i].theta, mild.window.shown().extremes.theta.GraphScale));
 
     o.Action("LargeDeflection")->trigger();
     RecordingSurface linear(QSizeF(241, 49));
