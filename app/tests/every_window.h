@@ -90,7 +90,8 @@ public:
         Show(*largeWindow_);
         Show(*largeWindow_->OpenGraph(0));
         Show(*largeWindow_->OpenCurve());
-        largeDesign_ = std::make_unique<DesignWindow>(large_, DesignSource{&largeResults_, nullptr}, desktop_, QString());
+        largeDesign_ =
+            std::make_unique<DesignWindow>(large_, DesignSource{&largeResults_, nullptr}, desktop_, QString());
         Show(*largeDesign_);
 
         modesPlate_ = Solved({.outer = FIXED, .load = UNIFORM, .b = 2, .ro = 2});
@@ -108,12 +109,22 @@ public:
 
     // Top-level windows first, each after the window it was opened from.
     QList<QWidget*> windows() const {
-        QList<QWidget*> all{input_.get(),          exampleResults_.get(),     exampleResults_->graphWindow(2),
-                            centralResults_.get(), disagreeingResults_.get(), display_.get(),
-                            failingDesign_.get(),  passingDesign_.get(),      largeWindow_.get(),
-                            largeWindow_->graphWindow(0), largeWindow_->findChild<CurveWindow*>(),
-                            largeDesign_.get(),    modes_.get(),              dialog_.get(),
-                            help_->window(),       about_.get()};
+        QList<QWidget*> all{input_.get(),
+                            exampleResults_.get(),
+                            exampleResults_->graphWindow(2),
+                            centralResults_.get(),
+                            disagreeingResults_.get(),
+                            display_.get(),
+                            failingDesign_.get(),
+                            passingDesign_.get(),
+                            largeWindow_.get(),
+                            largeWindow_->graphWindow(0),
+                            largeWindow_->findChild<CurveWindow*>(),
+                            largeDesign_.get(),
+                            modes_.get(),
+                            dialog_.get(),
+                            help_->window(),
+                            about_.get()};
         all.removeAll(nullptr);
         return all;
     }

@@ -468,10 +468,21 @@ LargePoint PointAt(const Field& field, double beta, double a, double r) {
     const double rho = std::clamp(r / a, beta, 1.0);
     std::vector<double> weights;
     const auto v = field.At(field.SegmentOf(rho), rho, weights);
-    return {r,           v[kY],         v[kTheta],  v[kMr],
-            v[kMt],      v[kNr],        v[kNt],     v[kU],
-            v[kSrTop],   v[kSrBottom],  v[kStTop],  v[kStBottom],
-            Mises(v[kSrTop], v[kStTop]), Mises(v[kSrBottom], v[kStBottom]), v[kQ]};
+    return {r,
+            v[kY],
+            v[kTheta],
+            v[kMr],
+            v[kMt],
+            v[kNr],
+            v[kNt],
+            v[kU],
+            v[kSrTop],
+            v[kSrBottom],
+            v[kStTop],
+            v[kStBottom],
+            Mises(v[kSrTop], v[kStTop]),
+            Mises(v[kSrBottom], v[kStBottom]),
+            v[kQ]};
 }
 
 // The peak deflection alone, for the load-deflection curve.

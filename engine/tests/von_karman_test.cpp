@@ -185,17 +185,19 @@ TEST(LargeDeflection, FindsTheExtremesBetweenTheNodes) {
             double LargePoint::*value;
             TrueRange LargeExtremes::*range;
         };
-        const Column columns[] = {
-            {"y", &LargePoint::y, &LargeExtremes::y},    {"theta", &LargePoint::theta, &LargeExtremes::theta},
-            {"Mr", &LargePoint::Mr, &LargeExtremes::Mr}, {"Mt", &LargePoint::Mt, &LargeExtremes::Mt},
-            {"Nr", &LargePoint::Nr, &LargeExtremes::Nr}, {"Nt", &LargePoint::Nt, &LargeExtremes::Nt},
-            {"u", &LargePoint::u, &LargeExtremes::u},
-            {"sr top", &LargePoint::srTop, &LargeExtremes::srTop},
-            {"sr bottom", &LargePoint::srBottom, &LargeExtremes::srBottom},
-            {"st top", &LargePoint::stTop, &LargeExtremes::stTop},
-            {"st bottom", &LargePoint::stBottom, &LargeExtremes::stBottom},
-            {"svm top", &LargePoint::svmTop, &LargeExtremes::svmTop},
-            {"svm bottom", &LargePoint::svmBottom, &LargeExtremes::svmBottom}};
+        const Column columns[] = {{"y", &LargePoint::y, &LargeExtremes::y},
+                                  {"theta", &LargePoint::theta, &LargeExtremes::theta},
+                                  {"Mr", &LargePoint::Mr, &LargeExtremes::Mr},
+                                  {"Mt", &LargePoint::Mt, &LargeExtremes::Mt},
+                                  {"Nr", &LargePoint::Nr, &LargeExtremes::Nr},
+                                  {"Nt", &LargePoint::Nt, &LargeExtremes::Nt},
+                                  {"u", &LargePoint::u, &LargeExtremes::u},
+                                  {"sr top", &LargePoint::srTop, &LargeExtremes::srTop},
+                                  {"sr bottom", &LargePoint::srBottom, &LargeExtremes::srBottom},
+                                  {"st top", &LargePoint::stTop, &LargeExtremes::stTop},
+                                  {"st bottom", &LargePoint::stBottom, &LargeExtremes::stBottom},
+                                  {"svm top", &LargePoint::svmTop, &LargeExtremes::svmTop},
+                                  {"svm bottom", &LargePoint::svmBottom, &LargeExtremes::svmBottom}};
         // Every quantity reported is continuous across the load circles, so each extreme is its value there.
         LargeDeflectionInput at = in;
         at.radii.clear();

@@ -47,7 +47,8 @@ std::optional<LargeDesign> LargeDesignOf(const PlateState& s, const RadialResult
     if (!large) return std::nullopt;
     std::vector<Load> loads;
     if (radial->combination)
-        for (std::size_t k = 0; k < radial->combination->size(); ++k) loads.push_back(LoadOf(radial->combination->part(k)));
+        for (std::size_t k = 0; k < radial->combination->size(); ++k)
+            loads.push_back(LoadOf(radial->combination->part(k)));
     else
         loads.push_back(LoadOf(s));
     std::optional<LargeDeflectionInput> input = LargeDeflectionOf(PlateOf(s), loads, {}, nullptr);
@@ -100,7 +101,8 @@ StressCurves LargeCurvesOf(const PlateState& s, const RadialResults& radial, con
         curves.st.push_back(upper ? q.stTop : q.stBottom);
         curves.svm.push_back(upper ? q.svmTop : q.svmBottom);
     }
-    curves.face = upper ? QStringLiteral("upper face, membrane and bending") : QStringLiteral("lower face, membrane and bending");
+    curves.face =
+        upper ? QStringLiteral("upper face, membrane and bending") : QStringLiteral("lower face, membrane and bending");
     return curves;
 }
 
@@ -351,8 +353,7 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         t.columns = {0.3, 0.2, 0.22, 0.28};
         t.rows << QStringList{QStringLiteral("stress"),
                               QStringLiteral("value (%1)").arg(report.Unit(Dimension::Pressure)),
-                              QStringLiteral("at r (%1)").arg(report.Unit(Dimension::Length)),
-                              QStringLiteral("face")};
+                              QStringLiteral("at r (%1)").arg(report.Unit(Dimension::Length)), QStringLiteral("face")};
         for (const LargeStressRow& row : LargeStressRows(*large->large, s.t))
             t.rows << QStringList{row.symbol + QLatin1Char(' ') + row.name, Figure(row.peak.value),
                                   AtTheCentre(s, row.peak.r) ? QStringLiteral("0 (centre)") : Figure(row.peak.r),
@@ -360,9 +361,10 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         ReportBlock b;
         b.table = t;
         section.blocks << b;
-        paragraph(QStringLiteral("The largest stresses over the plate, of the large-deflection solution: membrane "
-                                 "and bending together on each face (the upper face is the one a positive load "
-                                 "pushes on). The graph shows the face of the largest von Mises stress."));
+        paragraph(
+            QStringLiteral("The largest stresses over the plate, of the large-deflection solution: membrane "
+                           "and bending together on each face (the upper face is the one a positive load "
+                           "pushes on). The graph shows the face of the largest von Mises stress."));
         curves = LargeCurvesOf(s, *results.radial, *large->large);
         graph = true;
     } else if (results.radial) {

@@ -382,8 +382,9 @@ void DesignWindow::ShowReactions() {
     if (inPlane_) {
         const QString text = InPlaneReactionText(plate_, *large_->large, units_);
         inPlane_->setText(text.isEmpty() ? QStringLiteral("in its plane: no edge is held (both free to move)") : text);
-        inPlane_->setToolTip(QStringLiteral("What the large-deflection solution's edges carry in the plate's plane, "
-                                            "tension positive"));
+        inPlane_->setToolTip(
+            QStringLiteral("What the large-deflection solution's edges carry in the plate's plane, "
+                           "tension positive"));
         inPlane_->setAccessibleName(inPlane_->text());
     }
     if (eccentric)

@@ -88,7 +88,7 @@ private:
     std::optional<MeshResults> mesh_;
     std::optional<LargeDesign> large_;  // the plate's large-deflection solution, which the design then follows
     QLabel* inPlane_ = nullptr;         // what an edge held in its plane carries
-    DesignAnalysis design_;  // the design chain, but for its sizing, which follows the inputs shown
+    DesignAnalysis design_;             // the design chain, but for its sizing, which follows the inputs shown
     DesignSizing sizing_;
     StressCurves curves_;
     std::optional<double> cursor_;

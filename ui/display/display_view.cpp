@@ -5,9 +5,7 @@
 
 namespace orbex {
 
-void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view) {
-    ProjectPoints(model, rot, view);
-}
+void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view) { ProjectPoints(model, rot, view); }
 
 void ProjectPoints(std::span<const ModelPoint> model, const Rotation& rot, std::span<ModelPoint> view) {
     const double cx = std::cos(rot.RotX), sx = std::sin(rot.RotX);

@@ -115,7 +115,7 @@ private:
     Surface surface_ = Surface::Classical;
     bool classic_ = false;
     bool modesOpened_ = false;  // Design > Natural Frequencies... was chosen: the report lists the modes
-    double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0
+    double momentScale_ = 0;    // the largest classical moment of either sign: its rounding noise is 0
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;

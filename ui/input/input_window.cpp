@@ -142,8 +142,9 @@ void InputWindow::WireOptions() {
     ui_->PlateType->addSeparator();
     QAction* large = ui_->PlateType->addAction(QStringLiteral("&Large Deflection..."));
     large->setObjectName(QStringLiteral("LargeDeflection"));
-    large->setStatusTip(QStringLiteral("Solve the plate by large-deflection theory too, for deflections beyond "
-                                       "half the thickness"));
+    large->setStatusTip(
+        QStringLiteral("Solve the plate by large-deflection theory too, for deflections beyond "
+                       "half the thickness"));
     connect(large, &QAction::triggered, this, &InputWindow::OpenLargeDeflection);
 
     auto* unitSystems = new QActionGroup(this);

@@ -38,10 +38,10 @@ LargeDeflectionDialog::LargeDeflectionDialog(const std::optional<InPlaneSetting>
     setFont(DefaultUiFont());
     auto* layout = new QVBoxLayout(this);
 
-    auto* intro = new QLabel(QStringLiteral(
-        "Once a plate deflects by more than about half its thickness it stretches as it bends, and the "
-        "stretching carries part of the load: the linear theory then overstates the deflection. Large "
-        "deflection solves the plate with the stretching, beside the linear answer."));
+    auto* intro = new QLabel(
+        QStringLiteral("Once a plate deflects by more than about half its thickness it stretches as it bends, and the "
+                       "stretching carries part of the load: the linear theory then overstates the deflection. Large "
+                       "deflection solves the plate with the stretching, beside the linear answer."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 

@@ -15,7 +15,7 @@ namespace orbex {
 
 // Circles from b (or the centre) to a, both edges among them, and spokes round the whole plate: fine
 // enough for the modes of a usual list (a dozen, up to n ~ 8 and s ~ 3) to read smoothly.
-inline constexpr int kShapeRings = 16;  // kShapeRings + 1 circles
+inline constexpr int kShapeRings = 16;   // kShapeRings + 1 circles
 inline constexpr int kShapeSpokes = 64;  // every 5.625 degrees
 // The drawn height of |R cos(n phi)| = 1, as a share of the outer radius: a shape, not a deflection to scale.
 inline constexpr double kShapeHeight = 0.3;

@@ -109,9 +109,10 @@ ReportSection ModesSection(const PlateState& s, const PlateModes& modes, UnitSys
         paragraph(QStringLiteral("Not available: ") + QString::fromStdString(r.reason) + QLatin1Char('.'));
         return section;
     }
-    paragraph(QStringLiteral("The free vibration of the plate without its loads, by the exact solution of the "
-                             "Kirchhoff plate: no rotary inertia or shear deformation, no fluid around it, the "
-                             "supports infinitely stiff."));
+    paragraph(
+        QStringLiteral("The free vibration of the plate without its loads, by the exact solution of the "
+                       "Kirchhoff plate: no rotary inertia or shear deformation, no fluid around it, the "
+                       "supports infinitely stiff."));
     const QString density = s.design.density > 0
                                 ? Four(s.design.density) + QLatin1Char(' ') + Unit(Dimension::Density, units)
                                 : QStringLiteral("none");
@@ -167,8 +168,9 @@ ReportSection ModesSection(const PlateState& s, const PlateModes& modes, UnitSys
     };
     shapes.figure = f;
     section.blocks << shapes;
-    paragraph(QStringLiteral("The lowest shapes, drawn at a height of their own (not to scale): navy above the rest "
-                             "position, brown below it, the nodal lines red."));
+    paragraph(
+        QStringLiteral("The lowest shapes, drawn at a height of their own (not to scale): navy above the rest "
+                       "position, brown below it, the nodal lines red."));
     section.keepTogether = true;
     return section;
 }

@@ -138,9 +138,7 @@ void ModesWindow::BuildMenu() {
         return ModesReport(plate_, modes_, source);
     };
     sources.table = [this] { return ModesRows(modes_, units_); };
-    sources.clipboard = [this] {
-        return TabText(TextRows{{PlateLine(plate_, units_)}} + ModesRows(modes_, units_));
-    };
+    sources.clipboard = [this] { return TabText(TextRows{{PlateLine(plate_, units_)}} + ModesRows(modes_, units_)); };
     sources.picture = [this] {
         const QSize size = ui_->picShape->size() * 2;
         return Picture{size, [mesh = shape_, view = view_, rect = ui_->picShape->view(),
@@ -234,7 +232,7 @@ void ModesWindow::ReadInputs() {
     read(ui_->txtAddedMass, "added mass", plate_.vibration.addedMass);
     inputProblem_ = problem;
     ui_->lblDensitySource->setText(
-        densityTyped_        ? QStringLiteral("typed here; the plate keeps it for its weight too")
+        densityTyped_         ? QStringLiteral("typed here; the plate keeps it for its weight too")
         : material_.isEmpty() ? QStringLiteral("the plate's (no material chosen): type it, e.g. 0.284 lb/in\u00b3 "
                                                "for steel")
                               : QStringLiteral("of the material chosen, %1").arg(material_));
@@ -266,8 +264,10 @@ void ModesWindow::Recompute() {
                       .arg(HzText(m, true))
                       .arg(m.n)
                       .arg(m.s)
-                : QStringLiteral("The lowest mode: n = %1, s = %2, \u03bb\u00b2 = %3").arg(m.n).arg(m.s).arg(
-                      Four(m.lambda2)));
+                : QStringLiteral("The lowest mode: n = %1, s = %2, \u03bb\u00b2 = %3")
+                      .arg(m.n)
+                      .arg(m.s)
+                      .arg(Four(m.lambda2)));
     } else {
         ui_->lblLowest->clear();
     }
@@ -334,9 +334,9 @@ void ModesWindow::Project() {
 void ModesWindow::Fit() {
     if (shape_.radii.empty()) return;
     zoom_.DropCorner();
-    ui_->picShape->SetView(FitShape(shape_, rotation_,
-                                    {0, 0, static_cast<double>(ui_->picShape->width()),
-                                     static_cast<double>(ui_->picShape->height())}));
+    ui_->picShape->SetView(
+        FitShape(shape_, rotation_,
+                 {0, 0, static_cast<double>(ui_->picShape->width()), static_cast<double>(ui_->picShape->height())}));
     ui_->picShape->update();
 }
 

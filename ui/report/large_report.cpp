@@ -88,8 +88,8 @@ QString ComponentWords(StressComponent component) {
 
 QString LargePeakText(const PlateState& s, const LargeStressPeak& peak, UnitSystem units) {
     return QStringLiteral("%1 %2, %3, %4, %5")
-        .arg(Wide(peak.value), Unit(Dimension::Pressure, units), ComponentWords(peak.component),
-             FaceWords(peak.face), PlaceText(s, peak.r, units));
+        .arg(Wide(peak.value), Unit(Dimension::Pressure, units), ComponentWords(peak.component), FaceWords(peak.face),
+             PlaceText(s, peak.r, units));
 }
 
 QString LargeDeflectionLine(const PlateState& s, const RadialResults& results, UnitSystem units, bool shown) {
@@ -147,10 +147,8 @@ PlotPlan LoadDeflectionPlot(const PlateState& s, const RadialResults& results, c
     plan.legendLeft = true;
     plan.others.push_back(linear);
     // Half the thickness, where the linear theory stops holding.
-    plan.others.push_back({{{plan.xMin, s.t / 2.0}, {plan.xMax, s.t / 2.0}},
-                           kLimitLine,
-                           LineStyle::Dot,
-                           QStringLiteral("t/2")});
+    plan.others.push_back(
+        {{{plan.xMin, s.t / 2.0}, {plan.xMax, s.t / 2.0}}, kLimitLine, LineStyle::Dot, QStringLiteral("t/2")});
     const LoadDeflectionPoint& at = points.back();
     plan.points.push_back({at.load, std::fabs(at.yPeak),
                            QStringLiteral("operating point %1 %2").arg(Four(std::fabs(at.yPeak)), length), true});
@@ -215,11 +213,11 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
         t.columns = {0.28, 0.3, 0.3, 0.12};
         t.rows << QStringList{QString(), QStringLiteral("large deflection"), QStringLiteral("linear theory"),
                               QStringLiteral("ratio")};
-        t.rows << QStringList{QStringLiteral("largest deflection (%1)").arg(length),
-                              QStringLiteral("%1 %2").arg(Four(large->yPeak), PlaceText(s, large->rPeak, units)),
-                              QStringLiteral("%1 %2").arg(Four(large->linearYPeak),
-                                                          PlaceText(s, large->linearRPeak, units)),
-                              Four(large->ratioDeflection)};
+        t.rows << QStringList{
+            QStringLiteral("largest deflection (%1)").arg(length),
+            QStringLiteral("%1 %2").arg(Four(large->yPeak), PlaceText(s, large->rPeak, units)),
+            QStringLiteral("%1 %2").arg(Four(large->linearYPeak), PlaceText(s, large->linearRPeak, units)),
+            Four(large->ratioDeflection)};
         const auto peak = [&](const LargeStressPeak& p) {
             return QStringLiteral("%1 %2, %3, %4")
                 .arg(Wide(p.value), ComponentWords(p.component), FaceWords(p.face), PlaceText(s, p.r, units));
@@ -244,8 +242,8 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
         const struct {
             const char* name;
             const TrueRange& range;
-        } rows[] = {{"σr upper face", e.srTop}, {"σr lower face", e.srBottom}, {"σt upper face", e.stTop},
-                    {"σt lower face", e.stBottom}, {"σvm upper face", e.svmTop}, {"σvm lower face", e.svmBottom}};
+        } rows[] = {{"σr upper face", e.srTop},    {"σr lower face", e.srBottom}, {"σt upper face", e.stTop},
+                    {"σt lower face", e.stBottom}, {"σvm upper face", e.svmTop},  {"σvm lower face", e.svmBottom}};
         for (const auto& row : rows)
             t.rows << QStringList{U(row.name), Wide(row.range.Max), PlaceCell(s, row.range.rMax), Wide(row.range.Min),
                                   PlaceCell(s, row.range.rMin)};
@@ -255,8 +253,9 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
         ReportTable t;
         t.columns = {0.3, 0.16, 0.12, 0.16, 0.12, 0.14};
         const QString atR = QStringLiteral("at r (%1)").arg(length);
-        t.rows << QStringList{QStringLiteral("quantity"), QStringLiteral("largest"), atR, QStringLiteral("smallest"),
-                              atR, QStringLiteral("unit")};
+        t.rows << QStringList{
+            QStringLiteral("quantity"), QStringLiteral("largest"), atR, QStringLiteral("smallest"), atR,
+            QStringLiteral("unit")};
         const LargeExtremes& e = large->extremes;
         const struct {
             const char* name;
@@ -272,8 +271,12 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
                     {"radial displacement u", e.u, Dimension::Length}};
         for (const auto& row : rows) {
             const double scale = ScaleOf(row.range);
-            t.rows << QStringList{U(row.name),          Four(row.range.Max, scale), PlaceCell(s, row.range.rMax),
-                                  Four(row.range.Min, scale), PlaceCell(s, row.range.rMin), Unit(row.unit, units)};
+            t.rows << QStringList{U(row.name),
+                                  Four(row.range.Max, scale),
+                                  PlaceCell(s, row.range.rMax),
+                                  Four(row.range.Min, scale),
+                                  PlaceCell(s, row.range.rMin),
+                                  Unit(row.unit, units)};
         }
         table(t);
     }
@@ -281,14 +284,14 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
         const QString force = Unit(Dimension::LineLoad, units);
         QStringList edges;
         if (s.largeDeflection->outer == OuterInPlane::Immovable)
-            edges << QStringLiteral("the outer edge, held in its plane, takes Nr = %1 %2").arg(Four(large->edge.NrOuter),
-                                                                                             force);
+            edges << QStringLiteral("the outer edge, held in its plane, takes Nr = %1 %2")
+                         .arg(Four(large->edge.NrOuter), force);
         if (s.PlateType == ANNULAR && s.largeDeflection->inner == InnerInPlane::Held)
-            edges << QStringLiteral("the inner edge, on its hub, takes Nr = %1 %2").arg(Four(large->edge.NrInner),
-                                                                                      force);
+            edges
+                << QStringLiteral("the inner edge, on its hub, takes Nr = %1 %2").arg(Four(large->edge.NrInner), force);
         if (!edges.isEmpty())
-            paragraph(QStringLiteral("In-plane edge reactions (tension positive): ") + edges.join(QStringLiteral("; ")) +
-                      QLatin1Char('.'));
+            paragraph(QStringLiteral("In-plane edge reactions (tension positive): ") +
+                      edges.join(QStringLiteral("; ")) + QLatin1Char('.'));
     }
     {
         ReportBlock b;
@@ -301,8 +304,9 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
         };
         b.figure = f;
         section.blocks << b;
-        paragraph(QStringLiteral("The load-deflection curve: the largest deflection at each load step, beside the "
-                                 "linear theory's straight line; the operating point is the full load."));
+        paragraph(
+            QStringLiteral("The load-deflection curve: the largest deflection at each load step, beside the "
+                           "linear theory's straight line; the operating point is the full load."));
     }
     if (!readouts.empty()) {
         ReportTable t;
@@ -327,8 +331,9 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
         paragraph(QStringLiteral("The large-deflection solution at the read-out radii:"));
         table(t);
     }
-    paragraph(QStringLiteral("Von Kármán theory: moderate rotations (slopes up to about 0.1 rad), small strain, a "
-                             "Kirchhoff plate without shear deformation, axisymmetric deformation only."));
+    paragraph(
+        QStringLiteral("Von Kármán theory: moderate rotations (slopes up to about 0.1 rad), small strain, a "
+                       "Kirchhoff plate without shear deformation, axisymmetric deformation only."));
     for (const std::string& note : large->notes) paragraph(QStringLiteral("Note: ") + U(note.c_str()) + '.', true);
     return section;
 }

@@ -194,7 +194,6 @@ std::vector<MessageLog::Entry> CalculationCautions(const PlateState& s) {
     return cautions;
 }
 
-
 // Where an extreme lies on the radius: a solid plate's first sample stands for its centre, as in the
 // results window.
 QString Place(const PlateState& s, double r) {
@@ -426,8 +425,8 @@ void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolu
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
-        PlotPlan plan =
-            linear ? LargeQuantityPlot(s, results, *linear, k, units, cursorR) : QuantityPlot(s, results, k, units, cursorR);
+        PlotPlan plan = linear ? LargeQuantityPlot(s, results, *linear, k, units, cursorR)
+                               : QuantityPlot(s, results, k, units, cursorR);
         if (exact) plan.yTitle += QString::fromLatin1(kExactTitle);
         DrawPlot(box, area, plan);
     }

@@ -68,16 +68,15 @@ CurveWindow::CurveWindow(const PlateState& plate, const RadialResults& results, 
     const std::vector<LoadDeflectionPoint> points = LoadDeflectionPoints(plate_, results_, large_);
     const LoadDeflectionPoint& at = points.back();
     const QString length = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
-    operating_ = QStringLiteral("At the full load: |y| = %1 %3 by large deflection, %2 %3 by the linear theory "
-                                "(nonlinear / linear %4)")
-                     .arg(Four(std::fabs(at.yPeak)), Four(std::fabs(at.yLinear)), length,
-                          Four(large_.ratioDeflection));
+    operating_ = QStringLiteral(
+                     "At the full load: |y| = %1 %3 by large deflection, %2 %3 by the linear theory "
+                     "(nonlinear / linear %4)")
+                     .arg(Four(std::fabs(at.yPeak)), Four(std::fabs(at.yLinear)), length, Four(large_.ratioDeflection));
     readout_->setText(operating_);
     readout_->setAccessibleName(operating_);
-    connect(picture_, &PictureBox::MouseMove, this,
-            [this](MouseButtons buttons, ShiftKeys, double x, double y) {
-                if (buttons == MouseButtons::None) Hover(x, y);
-            });
+    connect(picture_, &PictureBox::MouseMove, this, [this](MouseButtons buttons, ShiftKeys, double x, double y) {
+        if (buttons == MouseButtons::None) Hover(x, y);
+    });
     resize(720, 460);
 }
 
@@ -103,13 +102,14 @@ void CurveWindow::BuildMenu(QMenuBar& bar) {
     };
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(copy, &QAction::triggered, this, [this] {
-        desktop_.SetClipboardText(TabText(TextRows{{PlateLine(plate_, units_)}} +
-                                          LoadDeflectionRows(plate_, results_, large_, units_)));
+        desktop_.SetClipboardText(
+            TabText(TextRows{{PlateLine(plate_, units_)}} + LoadDeflectionRows(plate_, results_, large_, units_)));
     });
     connect(csv, &QAction::triggered, this, [this, failed] {
         const QString path = desktop_.AskExportPath(
             ExportKind::Csv, SuggestedPath(desktop_.Document(), QStringLiteral("csv"), QStringLiteral("-curve")));
-        if (!path.isEmpty()) failed(WriteWholeFile(path, CsvText(LoadDeflectionRows(plate_, results_, large_, units_))));
+        if (!path.isEmpty())
+            failed(WriteWholeFile(path, CsvText(LoadDeflectionRows(plate_, results_, large_, units_))));
     });
     connect(save, &QAction::triggered, this, [this, failed] {
         const QString path = desktop_.AskExportPath(

@@ -24,7 +24,6 @@ CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes);
 void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
                   const CurvePoints* beside = nullptr);
 
-
 // The text every picture box of the window starts from: "MS Sans Serif" 8.25, bold like the labels.
 void SetNormalFont(DrawingSurface& box);
 // The red read-out cursor through a box of the given height.

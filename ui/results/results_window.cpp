@@ -311,10 +311,9 @@ void ResultsWindow::WireControls() {
     bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
-        bordered(graphs[k],
-                 [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
-                     DrawGraphBox(s, q, curves_, cursorX_, linearCurves_ ? &*linearCurves_ : nullptr);
-                 });
+        bordered(graphs[k], [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
+            DrawGraphBox(s, q, curves_, cursorX_, linearCurves_ ? &*linearCurves_ : nullptr);
+        });
     for (PictureBox* box : Boxes()) {
         connect(box, &PictureBox::MouseDown, this,
                 [this](MouseButtons button, ShiftKeys, double x, double) { BoxMouse(button, x); });

@@ -50,9 +50,7 @@ public:
     const IndependentCheck& check() const { return check_; }
     // The solution the graphs, the extremes and the read-out show: the classical lines, the exact ones, or the
     // large-deflection solution (View > Large Deflection, on by default where the plate has one).
-    const RadialSolution& shown() const {
-        return exactShown_ ? *results_.exact : largeShown_ ? *large_ : classical_;
-    }
+    const RadialSolution& shown() const { return exactShown_ ? *results_.exact : largeShown_ ? *large_ : classical_; }
     bool largeShown() const { return largeShown_; }
     // The linear curves drawn faintly beside the nonlinear ones, on their scale; empty when not shown.
     const std::optional<CurvePoints>& linearCurves() const { return linearCurves_; }
@@ -83,7 +81,7 @@ private:
     void ShowLargeDeflection(bool on);   // View > Large Deflection
     void ShowLargeLine();                // what the graphs show of large deflection, or where to ask for it
     void ComputeShownCurves();
-    void ShowSolution();                 // extremes, curves and read-out of the solution shown
+    void ShowSolution();  // extremes, curves and read-out of the solution shown
     void ShowExtremes();
     void ShowExactLine();
     void ShowShearGraph(bool visible);
@@ -109,10 +107,10 @@ private:
     const RadialSolution classical_;
     RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
     bool classic_ = false, exactShown_ = false;
-    QAction* classicAction_ = nullptr;  // View > Classic short formats
-    QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
-    QAction* largeAction_ = nullptr;    // View > Large Deflection
-    QLabel* largeLine_ = nullptr;       // under the plate's header
+    QAction* classicAction_ = nullptr;                    // View > Classic short formats
+    QAction* exactAction_ = nullptr;                      // View > Exact solution, for the central pressure
+    QAction* largeAction_ = nullptr;                      // View > Large Deflection
+    QLabel* largeLine_ = nullptr;                         // under the plate's header
     const LargeDeflectionResult* largeResult_ = nullptr;  // results_.large, when it converged
     std::optional<RadialSolution> large_;                 // its samples and extremes
     bool largeShown_ = false;

@@ -58,7 +58,7 @@ struct PlotPlan {
     // main curve as curveName.
     std::vector<PlotCurve> others;
     QString curveName;
-    bool legendLeft = false;  // the legend at the top left, for curves that rise to the right
+    bool legendLeft = false;        // the legend at the top left, for curves that rise to the right
     std::vector<PlotMark> marks;    // dotted vertical lines across the plot, labelled at the top
     std::vector<PlotPoint> points;  // discs with a label
     std::optional<double> cursorX;  // the red read-out cursor

@@ -596,8 +596,9 @@ void InputFilesTest::largeDeflectionAndTheModesTravelWithThePlate() {
     const QString path = dir_.filePath(QStringLiteral("large.orbex"));
     Put(path, QByteArray(kPlateFile)
                   .replace("\"version\": 1,", "\"version\": 3,")
-                  .replace("\"p\": \"\"}", "\"p\": \"\"}, \"large_deflection\": \"movable\", \"inner_inplane\": "
-                                          "\"held\", \"modes\": 8, \"added_mass\": 0.02"));
+                  .replace("\"p\": \"\"}",
+                           "\"p\": \"\"}, \"large_deflection\": \"movable\", \"inner_inplane\": "
+                           "\"held\", \"modes\": 8, \"added_mass\": 0.02"));
     Fixture f;
     QVERIFY(f.window.OpenFile(path));
     QCOMPARE(f.plate.largeDeflection, (InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Held}));
@@ -624,8 +625,8 @@ void InputFilesTest::largeDeflectionAndTheModesTravelWithThePlate() {
 
     // The mass follows the units as the density does; the plate is the same plate.
     again.Action("SI")->trigger();
-    QCOMPARE(again.plate.vibration.addedMass, Convert(0.02, Dimension::AddedMass, UnitSystem::InchPound,
-                                                      UnitSystem::SI));
+    QCOMPARE(again.plate.vibration.addedMass,
+             Convert(0.02, Dimension::AddedMass, UnitSystem::InchPound, UnitSystem::SI));
     QVERIFY(!again.window.modified());
     // A solid plate has no inner edge to hold: its file is one Orbex reads.
     again.Action("Solid")->trigger();

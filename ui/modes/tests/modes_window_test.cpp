@@ -106,7 +106,8 @@ void ModesWindowTest::theTableIsTheEnginesModes() {
     const double t = o.plate.t, D = o.plate.E * t * t * t / (12 * (1 - o.plate.nu * o.plate.nu));
     const double hz = 10.2158 / (2 * kPi * o.plate.a * o.plate.a) * std::sqrt(D / (0.284 * t / 386.0886));
     QVERIFY(std::fabs(engine.modes[0].hz / hz - 1) < 1e-4);
-    QVERIFY(o.Get<QLabel>("lblLowest")->text().contains(QString::fromStdString(FormatSignificantWide(engine.modes[0].hz))));
+    QVERIFY(
+        o.Get<QLabel>("lblLowest")->text().contains(QString::fromStdString(FormatSignificantWide(engine.modes[0].hz))));
     QVERIFY(o.Get<QLabel>("lblDensitySource")->text().contains(QStringLiteral("Test steel")));
 }
 
@@ -271,7 +272,8 @@ void ModesWindowTest::theMainReportListsTheModesWhenAsked() {
     RecordingDesktop desktop;
     const auto report = [&](const QString& name) {
         ResultsWindow window(plate, SolveDistributions(plate), desktop);
-        if (name == QLatin1String("opened")) window.findChild<QAction*>(QStringLiteral("NaturalFrequencies"))->trigger();
+        if (name == QLatin1String("opened"))
+            window.findChild<QAction*>(QStringLiteral("NaturalFrequencies"))->trigger();
         const QString path = dir_.filePath(name + QStringLiteral(".pdf"));
         desktop.exportPaths = {path};
         window.findChild<QAction*>(QStringLiteral("FileExportPdf"))->trigger();

@@ -91,7 +91,8 @@ void LargeDeflectionTest::theViewItemMirrorsThePlateAndSwitchesTheWindowAlone() 
     const LargeDeflectionResult& large = *o.calc.radial->large;
     QVERIFY(o.window.largeShown());
     // The read-out at the cursor is the nonlinear solution's, solved there on its own.
-    LargeDeflectionInput at = *LargeDeflectionOf(PlateOf(o.plate), {LoadOf(o.plate)}, {o.window.cursorRadius()}, nullptr);
+    LargeDeflectionInput at =
+        *LargeDeflectionOf(PlateOf(o.plate), {LoadOf(o.plate)}, {o.window.cursorRadius()}, nullptr);
     const LargeDeflectionResult there = SolveLargeDeflection(at);
     QVERIFY(there.converged);
     QCOMPARE(o.window.findChild<QLabel*>(QStringLiteral("lblyVal"))->text(),
@@ -236,7 +237,9 @@ void LargeDeflectionTest::theDesignWindowFollowsTheNonlinearSolution() {
     QVERIFY(design.followsLargeDeflection());
     QCOMPARE(design.figures().stress, large.vonMises.value);
     QCOMPARE(design.figures().deflection, std::fabs(large.yPeak));
-    QVERIFY(design.findChild<QLabel*>(QStringLiteral("lblStressHead"))->text().contains(QStringLiteral("large-deflection")));
+    QVERIFY(design.findChild<QLabel*>(QStringLiteral("lblStressHead"))
+                ->text()
+                .contains(QStringLiteral("large-deflection")));
     QVERIFY(design.findChild<QLabel*>(QStringLiteral("lblNotes"))->text().contains(QStringLiteral("large-deflection")));
     const QString inPlane = design.findChild<QLabel*>(QStringLiteral("lblInPlane"))->text();
     QVERIFY2(inPlane.contains(QString::fromStdString(FormatSignificant(large.edge.NrOuter))), qPrintable(inPlane));

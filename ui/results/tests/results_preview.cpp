@@ -126,20 +126,20 @@ int main(int argc, char* argv[]) {
         window.findChild<QAction*>(QStringLiteral("FileExportPdf"))->trigger();
         return 0;
     }
-    desktop.SetDesignOpener([](orbex::PlateState& s, const orbex::DesignSource& source, orbex::Desktop& d,
-                               QWidget* parent) {
-        auto* window = new orbex::DesignWindow(s, source, d, QString(), parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        return orbex::QtDesktop::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
-    });
-    desktop.SetModesOpener([](orbex::PlateState& s, const orbex::ModesSource& source, orbex::Desktop& d,
-                              QWidget* parent) -> QWidget* {
-        auto* window = new orbex::ModesWindow(s, source, d, QString(), parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        return window;
-    });
+    desktop.SetDesignOpener(
+        [](orbex::PlateState& s, const orbex::DesignSource& source, orbex::Desktop& d, QWidget* parent) {
+            auto* window = new orbex::DesignWindow(s, source, d, QString(), parent);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            return orbex::QtDesktop::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
+        });
+    desktop.SetModesOpener(
+        [](orbex::PlateState& s, const orbex::ModesSource& source, orbex::Desktop& d, QWidget* parent) -> QWidget* {
+            auto* window = new orbex::ModesWindow(s, source, d, QString(), parent);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            return window;
+        });
     if (!graphsFile.isEmpty()) {
         orbex::RecordingDesktop answers;
         answers.exportPaths = {graphsFile};
@@ -155,7 +155,8 @@ int main(int argc, char* argv[]) {
     if (actions.contains(open))
         QTimer::singleShot(200, &window, [&window, open] {
             const char* names[] = {"LoadDeflectionCurve", "StressesAndDesign", "NaturalFrequencies"};
-            window.findChild<QAction*>(QString::fromLatin1(names[QStringList{"curve", "design", "modes"}.indexOf(open)]))
+            window
+                .findChild<QAction*>(QString::fromLatin1(names[QStringList{"curve", "design", "modes"}.indexOf(open)]))
                 ->trigger();
         });
     window.exec();
