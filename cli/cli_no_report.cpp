@@ -5,6 +5,8 @@ namespace orbex::cli {
 
 bool ReportAvailable() { return false; }
 
+std::optional<int> HandOver(const Parsed&) { return std::nullopt; }
+
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }

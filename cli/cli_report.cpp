@@ -23,6 +23,8 @@ namespace orbex::cli {
 
 bool ReportAvailable() { return true; }
 
+std::optional<int> HandOver(const Parsed&) { return std::nullopt; }
+
 namespace {
 
 // Qt's drawing wants a runtime folder of the user's own (XDG_RUNTIME_DIR, mode 0700) and warns on stderr,

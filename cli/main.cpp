@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/cli_run.h"
 #include "cli/many_plates.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Orbex"));
     const orbex::cli::Streams streams{outClosed ? nullptr : stdout, errClosed ? nullptr : stderr};
     const orbex::cli::Parsed parsed = orbex::cli::ParseArguments(QCoreApplication::arguments());
+    if (const std::optional<int> status = orbex::cli::HandOver(parsed)) return *status;
     if (parsed.request && orbex::cli::IsManyPlates(*parsed.request)) {
         // The /dev/null in its place would pass for an empty batch.
         if (inClosed && parsed.request->batchPath == QLatin1String("-"))

@@ -81,7 +81,7 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
     if (radial && radial->combination)
         sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
     else
-        sizing.thickness = RequiredThickness(s, units);
+        sizing.thickness = RequiredThickness(s, units, figures.available ? &figures : nullptr);
     sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
     return sizing;
 }

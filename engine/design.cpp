@@ -210,6 +210,51 @@ Boundary FindBoundary(const std::function<double(float)>& utilisation, float sta
     return {Boundary::Kind::Found, pass};
 }
 
+// The same boundary for a utilisation that is a power of the thickness, u(t) = u0 (t0 / t)^power: the
+// smallest float the law passes, found from the law, then confirmed by solving the plate on either side of
+// it (and, should rounding put the solved boundary a float away, walked there). Where the power law holds
+// exactly this is the float the search above ends on, in two solutions instead of some forty.
+Boundary ScaledBoundary(const std::function<double(float)>& utilisation, double u0, float start, float a,
+                        double power) {
+    const float smallest = 1e-9f * a, largest = 1e6f * a;
+    if (!std::isfinite(u0) || !(u0 > 0)) return {};
+    const double exact = start * std::pow(u0, 1 / power);
+    // Beyond the range the search spans, it finds every thickness passing or none.
+    if (exact < smallest) return {Boundary::Kind::AllPass, 0};
+    if (exact > largest) return {Boundary::Kind::NonePass, 0};
+    const auto law = [&](float t) { return u0 * std::pow(start / static_cast<double>(t), power) <= 1; };
+    float t = AsStored(exact);
+    while (!law(t)) t = std::nextafter(t, largest);
+    while (law(std::nextafter(t, 0.0f))) t = std::nextafter(t, 0.0f);
+    const auto passes = [&utilisation](float at) {
+        const double u = utilisation(at);
+        return std::isfinite(u) && u <= 1;
+    };
+    for (int step = 0; step < 64 && !passes(t); ++step) t = std::nextafter(t, largest);
+    for (int step = 0; step < 64 && passes(std::nextafter(t, 0.0f)); ++step) t = std::nextafter(t, 0.0f);
+    return {Boundary::Kind::Found, t};
+}
+
+// Whether the stresses of s grow as t^-2 and its deflections as t^-3 exactly, so that the thickness needed
+// has a closed form: a force load at no small circle (whose equivalent radius r'o depends on t) on the
+// classical plate.
+bool ScalesAsAForceLoad(const PlateState& s) {
+    if (s.largeDeflection) return false;
+    switch (s.LoadType) {
+        case LINELOAD:
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case LINEMOMENT: return true;
+        case SLOPE:
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC:
+        case THERMAL: break;
+    }
+    return false;
+}
+
 // "an applied change in slope": the caption in running text.
 std::string LoadPhrase(LoadCode load) {
     std::string phrase = std::string("an ") + KindOf(load).caption;
@@ -243,11 +288,11 @@ void NoteLargeDeflection(double t, double largestDeflection, const std::string& 
 
 }  // namespace
 
-ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units) {
+ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units, const DesignFigures* known) {
     ThicknessNeeded out;
     if (!DesignInputProblem(s.design, units).empty()) return out;
     const std::string& in = units.length;
-    const DesignFigures here = SolveDesignFigures(s);
+    const DesignFigures here = known ? *known : SolveDesignFigures(s);
     if (!here.available) {
         out.notes.push_back("no thickness can be found: " + here.reason);
         return out;
@@ -265,7 +310,10 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units)
         return trial.solved ? trial.deflection : std::numeric_limits<double>::infinity();
     };
 
-    const Boundary byStress = FindBoundary(stress, s.t, a, geometric);
+    const bool scaled = ScalesAsAForceLoad(s);
+    const DesignCheck check = CheckDesign(s, here);
+    const Boundary byStress =
+        scaled ? ScaledBoundary(stress, check.utilisationStress, s.t, a, 2) : FindBoundary(stress, s.t, a, geometric);
     switch (byStress.kind) {
         case Boundary::Kind::Found: out.tStress = byStress.t; break;
         case Boundary::Kind::AllPass: out.notes.push_back("every thickness meets the stress limit"); break;
@@ -281,7 +329,10 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units)
         out.notes.push_back(std::string(meets ? "every" : "no") + " thickness meets the deflection limit: under " +
                             LoadPhrase(s.LoadType) + " the deflection does not depend on the thickness");
     } else {
-        byDeflection = FindBoundary(deflection, s.t, a, false);
+        // The deflection over the limit t / 2 grows as t^-4, over a fixed limit as t^-3.
+        const double power = s.design.deflectionLimit == DeflectionLimit::HalfThickness ? 4 : 3;
+        byDeflection = scaled ? ScaledBoundary(deflection, check.utilisationDeflection, s.t, a, power)
+                              : FindBoundary(deflection, s.t, a, false);
         switch (byDeflection.kind) {
             case Boundary::Kind::Found: out.tDeflection = byDeflection.t; break;
             case Boundary::Kind::AllPass: out.notes.push_back("every thickness meets the deflection limit"); break;

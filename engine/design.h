@@ -76,7 +76,10 @@ struct ThicknessNeeded {
     std::optional<double> tRequiredMax;
     bool passPossible = true;
 };
-ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units = {});
+// known: the plate's own figures, when they are at hand (the design chain has them), so that they are not
+// solved again.
+ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units = {},
+                                  const DesignFigures* known = nullptr);
 
 // density pi (a^2 - b^2) t: lb from lb/in^3 and inches (the model scales other units); 0 when the density
 // is not known.

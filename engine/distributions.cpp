@@ -419,8 +419,16 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
         first = below > 0 ? below : breaks.front();
     }
 
-    // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside.
-    const auto sampleAt = [&samples](float r) -> const ResultPoint* {
+    // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside; the
+    // samples run outward, so the first at r is found by halving.
+    const bool ordered = std::is_sorted(samples.begin(), samples.end(),
+                                        [](const ResultPoint& x, const ResultPoint& y) { return x.r < y.r; });
+    const auto sampleAt = [&samples, ordered](float r) -> const ResultPoint* {
+        if (ordered) {
+            const auto at = std::lower_bound(samples.begin(), samples.end(), r,
+                                             [](const ResultPoint& p, float radius) { return p.r < radius; });
+            return at != samples.end() && at->r == r ? &*at : nullptr;
+        }
         for (const ResultPoint& p : samples)
             if (p.r == r) return &p;
         return nullptr;

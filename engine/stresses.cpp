@@ -73,9 +73,11 @@ struct RadialLines {
     RadialEvaluator evaluate;
 };
 
-RadialLines ClassicalLines(PlateState& s, const RadialResults& results) {
-    RadialLines lines{results.samples, results.trueExtremes, {}, [&s](float r, bool fromOutside) {
-                          return fromOutside ? EvaluateFromOutside(s, r) : EvaluateAtRadius(s, r);
+// The closed forms are set up once for every radius the searches try.
+RadialLines ClassicalLines(const PlateState& s, const RadialResults& results) {
+    auto forms = std::make_shared<const ClosedForms>(s);
+    RadialLines lines{results.samples, results.trueExtremes, {}, [forms](float r, bool fromOutside) {
+                          return forms->At(r, fromOutside);
                       }};
     for (const float r : {s.ro, MomentCircle(s)}) lines.breaks.push_back(r);
     return lines;
@@ -111,15 +113,22 @@ StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equi
         };
         std::vector<Node> nodes;
         nodes.push_back({lo, StressesAt(lines.evaluate(lo, k > 0), t).*equivalent});
-        std::vector<double> radii;
+        // A sample is the solution's value at its radius already: only the other radii are evaluated.
+        std::vector<std::pair<double, const ResultPoint*>> radii;
         for (const ResultPoint& p : lines.samples)
-            if (p.r > lo && p.r < hi) radii.push_back(p.r);
+            if (p.r > lo && p.r < hi) radii.emplace_back(p.r, &p);
         for (const double r : extremeRadii)
-            if (r > lo && r < hi) radii.push_back(r);
-        std::sort(radii.begin(), radii.end());
-        radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
-        for (const double r : radii) nodes.push_back(inside(r));
-        if (hi > lo) nodes.push_back({hi, StressesAt(lines.evaluate(hi, false), t).*equivalent});
+            if (r > lo && r < hi) radii.emplace_back(r, nullptr);
+        std::sort(radii.begin(), radii.end(), [](const auto& x, const auto& y) {
+            return x.first < y.first || (x.first == y.first && x.second && !y.second);
+        });
+        radii.erase(
+            std::unique(radii.begin(), radii.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+            radii.end());
+        for (const auto& [r, sample] : radii)
+            nodes.push_back(sample ? Node{static_cast<float>(r), StressesAt(*sample, t).*equivalent} : inside(r));
+        const ResultPoint& last = lines.samples.back();
+        if (hi > lo) nodes.push_back({hi, StressesAt(last.r == hi ? last : lines.evaluate(hi, false), t).*equivalent});
 
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             offer(nodes[i].r, nodes[i].value);
@@ -181,8 +190,7 @@ RadialLines ExactCentralLines(const RadialSolution& exact, std::shared_ptr<Exact
 }  // namespace
 
 RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& results) {
-    PlateState plate = s;
-    return StressesOf(s, ClassicalLines(plate, results));
+    return StressesOf(s, ClassicalLines(s, results));
 }
 
 RadialStresses SolveStressesOf(const PlateState& s, const RadialSolution& solution, std::span<const float> breaks,
@@ -203,8 +211,7 @@ StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results)
     if (results.exact)
         return LargestEquivalent(s, ExactCentralLines(*results.exact, std::make_shared<ExactCentralSolution>(s)),
                                  &StressPoint::svm);
-    PlateState plate = s;
-    return LargestEquivalent(s, ClassicalLines(plate, results), &StressPoint::svm);
+    return LargestEquivalent(s, ClassicalLines(s, results), &StressPoint::svm);
 }
 
 namespace {
