@@ -231,11 +231,12 @@ void ModesWindow::ReadInputs() {
     read(ui_->txtDensity, "density", plate_.design.density);
     read(ui_->txtAddedMass, "added mass", plate_.vibration.addedMass);
     inputProblem_ = problem;
-    ui_->lblDensitySource->setText(
-        densityTyped_         ? QStringLiteral("typed here; the plate keeps it for its weight too")
-        : material_.isEmpty() ? QStringLiteral("the plate's (no material chosen): type it, e.g. 0.284 lb/in\u00b3 "
-                                               "for steel")
-                              : QStringLiteral("of the material chosen, %1").arg(material_));
+    ui_->lblDensitySource->setText(densityTyped_ ? QStringLiteral("typed here; the plate keeps it for its weight too")
+                                   : material_.isEmpty()
+                                       ? QStringLiteral("the plate's (no material chosen): type it, e.g. %1 for steel")
+                                             .arg(units_ == UnitSystem::SI ? QStringLiteral("7850 kg/m\u00b3")
+                                                                           : QStringLiteral("0.284 lb/in\u00b3"))
+                                       : QStringLiteral("of the material chosen, %1").arg(material_));
 }
 
 void ModesWindow::Recompute() {
