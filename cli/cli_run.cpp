@@ -216,12 +216,14 @@ json::Object ContributionsJson(const Contributions& c) {
 
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
 json::Object PointJson(const ResultPoint& p, const StressPoint& stress) {
-    json::Object json{{"r", Number(p.r)},
-                      {"sr", Number(stress.sr)},
-                      {"st", Number(stress.st)},
-                      {"svm", Number(stress.svm)},
-                      {"tau", Number(stress.tau)}};
-    for (const QuantityInfo& q : kQuantities) json[q.key] = Number(p.*q.value);
+    json::Object json;
+    json.reserve(5 + kQuantities.size());
+    for (const QuantityInfo& q : kQuantities) json.insert(q.key, Number(p.*q.value));
+    json.insert("r", Number(p.r));
+    json.insert("sr", Number(stress.sr));
+    json.insert("st", Number(stress.st));
+    json.insert("svm", Number(stress.svm));
+    json.insert("tau", Number(stress.tau));
     return json;
 }
 
@@ -320,7 +322,7 @@ json::Object DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, con
     for (const std::string& note : d.notes) notes.append(json::Value(note));
     if (!judged) notes.append("no design check: " + d.figures.reason);
     for (const std::string& note : sizing.thickness.notes) notes.append(json::Value(note));
-    json["notes"] = notes;
+    json["notes"] = std::move(notes);
     return json;
 }
 
@@ -372,12 +374,13 @@ void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtreme
                   json::Object& json) {
     if (!summary) {
         json::Array points;
+        points.reserve(samples.size());
         for (const ResultPoint& p : samples) points.append(PointJson(p, StressesAt(p, thickness)));
-        json["samples"] = points;
+        json["samples"] = std::move(points);
     }
     json::Object extremes;
     for (const QuantityInfo& q : kQuantities) extremes[q.key] = RangeJson(t.*q.extreme, e.*q.range);
-    json["extremes"] = extremes;
+    json["extremes"] = std::move(extremes);
 }
 
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, float thickness,
@@ -386,13 +389,13 @@ void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at
     if (!summary) {
         json::Array atArray;
         for (const ResultPoint& p : at) atArray.append(PointJson(p, StressesAt(p, thickness)));
-        json["at"] = atArray;
+        json["at"] = std::move(atArray);
     }
     // The central pressure's exact thin-plate solution beside its classical lines.
     if (const auto& exact = results.exact) {
         json::Object block;
         SolutionJson(exact->samples, exact->extremes, exact->trueExtremes, summary, thickness, block);
-        json["exact"] = block;
+        json["exact"] = std::move(block);
     }
 }
 
@@ -414,7 +417,7 @@ json::Object ExactJson(const ExactMeshResults& exact, bool summary) {
         for (const ExactMeshPoint& m : exact.points)
             points.append(json::Object{
                 {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
-        json["points"] = points;
+        json["points"] = std::move(points);
     }
     json["load_point"] = json::Object{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
     json["largest_deflection"] =
@@ -434,7 +437,7 @@ json::Object MeshJson(const MeshResults& results, bool summary) {
     if (!summary) {
         json::Array points;
         for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
-        json["points"] = points;
+        json["points"] = std::move(points);
     }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
@@ -514,7 +517,7 @@ json::Object LargeJson(const LargeDeflectionResult& large, const InPlaneSetting&
     json::Array curve;
     for (const LargeCurvePoint& c : large.curve)
         curve.append(json::Object{{"load_factor", Number(c.loadFactor)}, {"y_peak", Number(c.yPeak)}});
-    json["curve"] = curve;
+    json["curve"] = std::move(curve);
     if (!large.converged) {
         json["reason"] = json::Value(large.failure);
         return json;
@@ -524,8 +527,8 @@ json::Object LargeJson(const LargeDeflectionResult& large, const InPlaneSetting&
         json::Array points, at;
         for (std::size_t i = 0; i < large.points.size(); ++i)
             (i < samples ? points : at).append(LargePointJson(large.points[i]));
-        json["samples"] = points;
-        json["at"] = at;
+        json["samples"] = std::move(points);
+        json["at"] = std::move(at);
     }
     // As the linear extremes: the true ones with their places, and the larger magnitude of the samples.
     const auto range = [&](const TrueRange& r, double LargePoint::*member) {
@@ -551,7 +554,7 @@ json::Object LargeJson(const LargeDeflectionResult& large, const InPlaneSetting&
     json["ratio_stress"] = Number(large.ratioStress);
     json::Array notes;
     for (const std::string& note : large.notes) notes.append(json::Value(note));
-    json["notes"] = notes;
+    json["notes"] = std::move(notes);
     return json;
 }
 
@@ -638,7 +641,8 @@ CliResult ListMaterials(const MaterialTable& table, bool csv, UnitSystem units) 
     json::Array messages;
     if (!table.userFileError.isEmpty())
         messages.append(json::Object{{"level", "warning"}, {"text", table.userFileError}});
-    const json::Object json{{"schema", 2}, {"units", Word(units)}, {"materials", materials}, {"messages", messages}};
+    const json::Object json{
+        {"schema", 2}, {"units", Word(units)}, {"materials", std::move(materials)}, {"messages", std::move(messages)}};
     result.out = json::Indented(json);
     return result;
 }
@@ -1225,7 +1229,7 @@ json::Object JsonObject(const Solution& solution) {
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(json::Object{{"level", LevelName(e.level)}, {"text", json::Value(e.text)}});
     json["accepted"] = solution.accepted();
-    json["messages"] = messages;
+    json["messages"] = std::move(messages);
     // alpha where a temperature difference uses it or it was typed: a plate without either prints as it did.
     bool thermal = s.LoadType == THERMAL;
     for (const LoadTexts& load : solution.texts.furtherLoads) thermal = thermal || load.kind == THERMAL;

@@ -5,6 +5,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <charconv>
 #include <cmath>
 
@@ -103,19 +105,25 @@ bool IsUtf8(std::string_view text) {
 void AppendEscaped(std::string& out, std::string_view utf8) {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = p + utf8.size();
+    const auto* run = p;  // bytes written as they are, appended together
+    const auto flush = [&] { out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)); };
     while (p < end) {
         const unsigned char c = *p;
-        if (c < 0x80) {
-            if (!AppendEscapedAscii(out, c)) out += static_cast<char>(c);
+        if (c >= 0x20 && c != '"' && c != '\\' && !(c == 0xed && p + 2 < end && p[1] >= 0xa0)) {
             ++p;
-        } else if (c == 0xed && p + 2 < end && p[1] >= 0xa0) {
+            continue;
+        }
+        flush();
+        if (c < 0x80) {
+            AppendEscapedAscii(out, c);
+            ++p;
+        } else {
             AppendUnicodeEscape(out, ((c & 0x0fu) << 12) | ((p[1] & 0x3fu) << 6) | (p[2] & 0x3fu));
             p += 3;
-        } else {
-            out += static_cast<char>(c);
-            ++p;
         }
+        run = p;
     }
+    flush();
 }
 
 void AppendQuoted(std::string& out, std::string_view utf8) {
@@ -160,35 +168,38 @@ void AppendContainer(std::string& out, int indent, char open, char close, const 
 
 }  // namespace
 
+void Object::reserve(std::size_t n) { members_.reserve(n); }
+
 Object::Object(std::initializer_list<std::pair<std::string_view, Value>> members) {
     members_.reserve(members.size());
     for (const auto& [key, value] : members) insert(key, value);
 }
 
+// Members are kept as they come and put in order of key when written: a record is built once, and most
+// of its objects are small.
 Value& Object::operator[](std::string_view key) {
-    const auto at = std::lower_bound(members_.begin(), members_.end(), key,
-                                     [](const auto& member, std::string_view k) { return member.first < k; });
-    if (at != members_.end() && at->first == key) return at->second;
-    return members_.emplace(at, std::string(key), Value())->second;
+    for (auto& member : members_)
+        if (member.first == key) return member.second;
+    return members_.emplace_back(std::string(key), Value()).second;
 }
 
 void Object::insert(std::string_view key, Value value) { (*this)[key] = std::move(value); }
 
 bool Object::contains(std::string_view key) const {
-    const auto at = std::lower_bound(members_.begin(), members_.end(), key,
-                                     [](const auto& member, std::string_view k) { return member.first < k; });
-    return at != members_.end() && at->first == key;
+    return std::any_of(members_.begin(), members_.end(), [key](const auto& member) { return member.first == key; });
 }
 
 const Value& Object::operator[](std::string_view key) const {
-    const auto at = std::lower_bound(members_.begin(), members_.end(), key,
-                                     [](const auto& member, std::string_view k) { return member.first < k; });
-    return at != members_.end() && at->first == key ? at->second : Null();
+    for (const auto& member : members_)
+        if (member.first == key) return member.second;
+    return Null();
 }
 
 Array::Array(std::initializer_list<Value> items) : items_(items) {}
 
 void Array::append(Value value) { items_.push_back(std::move(value)); }
+
+void Array::reserve(std::size_t n) { items_.reserve(n); }
 
 const Value& Array::operator[](std::size_t i) const { return i < items_.size() ? items_[i] : Null(); }
 
@@ -234,41 +245,42 @@ void AppendNumber(std::string& out, double d) {
     }
     // The rest: the shortest digits that read back to d, laid out in fixed or exponent form, whichever is
     // shorter (fixed on a tie), the fixed form padded with zeros rather than the double's further digits.
+    // to_chars gives [-]D[.DDD]e±XX[X].
     const char* const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
     const char* p = buffer;
-    if (*p == '-') out += *p++;
-    const char* const e = std::find(p, end, 'e');
-    std::string_view mantissa(p, static_cast<std::size_t>(e - p));
-    char digits[20];
-    std::size_t n = 0;
-    for (const char c : mantissa)
-        if (c != '.') digits[n++] = c;
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    const int decpt = exponent + 1, count = static_cast<int>(n);
-    const int exponentDigits = std::abs(exponent) >= 100 ? 3 : 2;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    const char* e = end - 1;
+    while (*e != 'e') --e;
+    int magnitude = 0;
+    for (const char* c = e + 2; c < end; ++c) magnitude = magnitude * 10 + (*c - '0');
+    const int exponent = e[1] == '-' ? -magnitude : magnitude;
+    // the digits: the first, then those after the point
+    const char first = p[0];
+    const char* const rest = p[1] == '.' ? p + 2 : p + 1;
+    const int count = 1 + static_cast<int>(e - rest), decpt = exponent + 1;
     const int fixedLength = decpt <= 0 ? 2 - decpt + count : decpt < count ? count + 1 : decpt;
-    const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
+    const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    char text[32];  // chosen only when no longer than the exponent form: 24 characters at most
+    char* o = text;
+    if (negative) *o++ = '-';
+    const auto digit = [&](int i) { return i == 0 ? first : rest[i - 1]; };
     if (fixedLength <= exponentLength) {
         if (decpt <= 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-decpt), '0');
-            out.append(digits, n);
-        } else if (decpt < count) {
-            out.append(digits, static_cast<std::size_t>(decpt));
-            out += '.';
-            out.append(digits + decpt, n - static_cast<std::size_t>(decpt));
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = 0; i < -decpt; ++i) *o++ = '0';
+            for (int i = 0; i < count; ++i) *o++ = digit(i);
         } else {
-            out.append(digits, n);
-            out.append(static_cast<std::size_t>(decpt - count), '0');
+            for (int i = 0; i < std::max(count, decpt); ++i) {
+                if (i == decpt) *o++ = '.';
+                *o++ = i < count ? digit(i) : '0';
+            }
         }
+        out.append(text, static_cast<std::size_t>(o - text));
     } else {
-        out.append(mantissa);
-        out += e[1] == '-' ? "e-" : "e+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) out += '0';
-        char power[4];
-        out.append(power, std::to_chars(power, power + sizeof power, magnitude).ptr);
+        // Qt's form is to_chars' own: at least two digits of exponent.
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
     }
 }
 
@@ -289,10 +301,22 @@ void Value::AppendTo(std::string& out, int indent) const {
                             [this](const Value& v, int level) { v.AppendTo(out, level); });
         }
         void operator()(const Object& o) const {
-            AppendContainer(out, indent, '{', '}', o.members(), [this](const auto& member, int level) {
-                AppendQuoted(out, member.first);
+            using Member = std::pair<std::string, Value>;
+            // In the order of the keys as QJsonObject keeps them; what Qt read is in that order already.
+            constexpr std::size_t kSmall = 16;
+            std::array<const Member*, kSmall> small;
+            std::vector<const Member*> large;
+            const std::size_t n = o.members().size();
+            if (n > kSmall) large.resize(n);
+            const std::span<const Member*> members(n > kSmall ? large.data() : small.data(), n);
+            for (std::size_t i = 0; i < n; ++i) members[i] = &o.members()[i];
+            const auto byKey = [](const Member* x, const Member* y) { return x->first < y->first; };
+            if (!o.inQtOrder_ && !std::is_sorted(members.begin(), members.end(), byKey))
+                std::sort(members.begin(), members.end(), byKey);
+            AppendContainer(out, indent, '{', '}', members, [this](const Member* member, int level) {
+                AppendQuoted(out, member->first);
                 out += level < 0 ? ":" : ": ";
-                member.second.AppendTo(out, level);
+                member->second.AppendTo(out, level);
             });
         }
     };
@@ -316,6 +340,7 @@ Value FromQt(const QJsonValue& v) {
             const QJsonObject object = v.toObject();
             // Any text for keys, in Qt's order already.
             Object o;
+            o.inQtOrder_ = true;
             o.members_.reserve(static_cast<std::size_t>(object.size()));
             for (auto it = object.begin(); it != object.end(); ++it)
                 o.members_.emplace_back(Utf8Of(it.key()), FromQt(it.value()));

@@ -18,7 +18,7 @@ namespace orbex::cli::json {
 
 class Value;
 
-// Members kept in the order QJsonObject keeps them (by key); a key given twice keeps the later value.
+// Written in the order QJsonObject keeps members (by key); a key given twice keeps the later value.
 class Object {
 public:
     Object() = default;
@@ -26,14 +26,17 @@ public:
     Value& operator[](std::string_view key);
     const Value& operator[](std::string_view key) const;  // null when absent
     void insert(std::string_view key, Value value);
+    void reserve(std::size_t n);
     bool contains(std::string_view key) const;
     bool empty() const;
-    // Keys in UTF-8 (lone surrogates of text Qt read in the 3-byte form UTF-16's own code units take).
+    // As given; keys in UTF-8 (lone surrogates of text Qt read in the 3-byte form their code units take).
     const std::vector<std::pair<std::string, Value>>& members() const;
 
 private:
     friend Value FromQt(const QJsonValue& v);
-    std::vector<std::pair<std::string, Value>> members_;
+    friend class Value;
+    std::vector<std::pair<std::string, Value>> members_;  // as given; written in order of key
+    bool inQtOrder_ = false;                              // read by Qt, in its order of keys already
 };
 
 class Array {
@@ -41,6 +44,7 @@ public:
     Array() = default;
     Array(std::initializer_list<Value> items);
     void append(Value value);
+    void reserve(std::size_t n);
     const Value& operator[](std::size_t i) const;  // null beyond the end
     bool empty() const;
     std::size_t size() const;
