@@ -109,10 +109,11 @@ ReportSection ModesSection(const PlateState& s, const PlateModes& modes, UnitSys
         paragraph(QStringLiteral("Not available: ") + QString::fromStdString(r.reason) + QLatin1Char('.'));
         return section;
     }
-    paragraph(
-        QStringLiteral("The free vibration of the plate without its loads, by the exact solution of the "
-                       "Kirchhoff plate: no rotary inertia or shear deformation, no fluid around it, the "
-                       "supports infinitely stiff."));
+    paragraph(QStringLiteral("The free vibration of the plate without its loads, by the exact solution of the "
+                             "Kirchhoff plate: no rotary inertia or shear deformation, no fluid around it, %1.")
+                  .arg(s.kInner || s.kOuter ? QStringLiteral("the supports as modelled, with the rotational springs "
+                                                             "of the plate's edges")
+                                            : QStringLiteral("the supports infinitely stiff")));
     const QString density = s.design.density > 0
                                 ? Four(s.design.density) + QLatin1Char(' ') + Unit(Dimension::Density, units)
                                 : QStringLiteral("none");
