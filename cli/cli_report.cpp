@@ -88,10 +88,10 @@ std::optional<QString> WriteReport(const Solution& solution, const QString& path
         const Material* m = FindMaterial(materials, solution.material);
         material = QString::fromStdString(m ? m->name : solution.material);
     }
-    if (solution.calc.radial && s.largeDeflection) {
+    if (solution.calc.radial) {
         std::vector<double> radii;
         for (const ResultPoint& p : solution.calc.at) radii.push_back(p.r);
-        source.sections << LargeDeflectionSection(s, *solution.calc.radial, solution.units, radii);
+        AddLargeDeflectionReport(source, s, *solution.calc.radial, radii);
     }
     AddStressReport(source, s,
                     DesignSource{solution.calc.radial ? &*solution.calc.radial : nullptr,

@@ -338,4 +338,20 @@ ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& r
     return section;
 }
 
+void AddLargeDeflectionReport(ReportSource& source, const PlateState& s, const RadialResults& results,
+                              const std::vector<double>& readouts) {
+    if (!s.largeDeflection) return;
+    source.sections << LargeDeflectionSection(s, results, source.units, readouts);
+    const LargeDeflectionResult* large = ConvergedLarge(results);
+    if (!large) return;
+    ReportFigure f;
+    f.draw = [plan = LargeQuantityPlot(s, LargeSolution(results, *large), ClassicalSolution(results), 0, source.units)](
+                 DrawingSurface& box, const QRectF& area) {
+        box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
+        box.SetForeColor(Qt::black);
+        DrawPlot(box, area, plan);
+    };
+    source.graphs << f;
+}
+
 }  // namespace orbex

@@ -13,6 +13,7 @@
 #include "engine/plate_state.h"
 #include "io/result_table.h"
 #include "model/units.h"
+#include "ui/report/plate_report.h"
 #include "ui/report/report.h"
 #include "ui/shell/plot.h"
 
@@ -62,5 +63,9 @@ TextRows LoadDeflectionRows(const PlateState& s, const RadialResults& results, c
 // curve, the read-outs at the radii given and the notes; for a plate that asks for none, nothing.
 ReportSection LargeDeflectionSection(const PlateState& s, const RadialResults& results, UnitSystem units,
                                      const std::vector<double>& readouts = {});
+// The section, and on the graphs page the deflection of the nonlinear solution with the linear one faint
+// beside it; nothing for a plate that asks for no large deflection.
+void AddLargeDeflectionReport(ReportSource& source, const PlateState& s, const RadialResults& results,
+                              const std::vector<double>& readouts = {});
 
 }  // namespace orbex

@@ -205,7 +205,7 @@ void ResultsWindow::BuildMenu() {
         source.modified = document.modified;
         source.messages = RadialMessages(plate_, results_, check_, units_);
         source.check = check_;
-        if (plate_.largeDeflection) source.sections << LargeDeflectionSection(plate_, results_, units_, {cursorR_});
+        AddLargeDeflectionReport(source, plate_, results_, {cursorR_});
         AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
         AddModesReport(source, plate_, modesOpened_);
         return RadialReport(plate_, results_, source, {reader_.At(cursorR_)});
