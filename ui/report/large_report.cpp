@@ -144,7 +144,6 @@ PlotPlan LoadDeflectionPlot(const PlateState& s, const RadialResults& results, c
         linear.points.emplace_back(p.load, std::fabs(p.yLinear));
     }
     plan.curveName = QStringLiteral("large deflection");
-    plan.legendLeft = true;
     plan.others.push_back(linear);
     // Half the thickness, where the linear theory stops holding.
     plan.others.push_back(

@@ -194,14 +194,36 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
     }
 
     if (!plan.others.empty()) {
-        // A sample of each line, then its name in the ink of the text, right-aligned inside the axes.
+        // A sample of each line, then its name in the ink of the text, inside the axes.
         std::vector<PlotCurve> entries{{{}, kPlotCurveColor, LineStyle::Solid, plan.curveName}};
         entries.insert(entries.end(), plan.others.begin(), plan.others.end());
         double widest = 0;
         for (const PlotCurve& e : entries) widest = std::max(widest, box.TextWidth(e.name));
-        const double sample = 1.6 * h;
-        const double x = plan.legendLeft ? p.left() + 0.4 * h : p.right() - 0.4 * h - widest - sample - 0.4 * h;
-        double y = p.top() + 0.2 * h;
+        const double sample = 1.6 * h, width = sample + 0.4 * h + widest;
+        const double height = 1.1 * h * static_cast<double>(entries.size());
+        // Of the four corners the one with the fewest points of the curves under it, a marked point and its
+        // label counting as many; of equals the top right, then the top left.
+        const auto crowd = [&](const QRectF& area) {
+            int n = 0;
+            const auto count = [&](const std::vector<QPointF>& points) {
+                for (const QPointF& q : points) n += area.contains(g.X(q.x()), g.Y(q.y())) ? 1 : 0;
+            };
+            count(plan.curve);
+            for (const PlotCurve& c : plan.others) count(c.points);
+            for (const PlotPoint& q : plan.points)
+                n += area.adjusted(-1.5 * h, -1.5 * h, 1.5 * h, 1.5 * h).contains(g.X(q.x), g.Y(q.y)) ? 100 : 0;
+            return n;
+        };
+        const double inset = 0.3 * h;
+        const QRectF corners[] = {{p.right() - inset - width, p.top() + inset, width, height},
+                                  {p.left() + inset, p.top() + inset, width, height},
+                                  {p.right() - inset - width, p.bottom() - inset - height, width, height},
+                                  {p.left() + inset, p.bottom() - inset - height, width, height}};
+        const QRectF* best = &corners[0];
+        for (const QRectF& c : corners)
+            if (crowd(c) < crowd(*best)) best = &c;
+        const double x = best->left();
+        double y = best->top();
         for (const PlotCurve& e : entries) {
             box.SetForeColor(e.colour);
             box.SetLineStyle(e.style);

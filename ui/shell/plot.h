@@ -54,11 +54,10 @@ struct PlotPlan {
     QString yTitle;  // "y (in)"
     double xMin = 0, xMax = 1;
     std::vector<QPointF> curve;
-    // Drawn under the main curve; with any of them a legend at the top right of the axes names each, the
-    // main curve as curveName.
+    // Drawn under the main curve; with any of them a legend names each, the main curve as curveName, in the
+    // corner of the axes the curves and the points leave freest.
     std::vector<PlotCurve> others;
     QString curveName;
-    bool legendLeft = false;        // the legend at the top left, for curves that rise to the right
     std::vector<PlotMark> marks;    // dotted vertical lines across the plot, labelled at the top
     std::vector<PlotPoint> points;  // discs with a label
     std::optional<double> cursorX;  // the red read-out cursor
