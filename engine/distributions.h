@@ -14,6 +14,7 @@ namespace orbex {
 
 class Combination;
 struct LargeDeflectionResult;
+class FoundedPlate;
 
 struct ResultPoint {
     // length, length, rad, moment per length (Mr, Mt), force per length (Q)
@@ -136,6 +137,9 @@ struct RadialResults {
     // samples. Empty for a plate with one load.
     std::shared_ptr<const Combination> combination;
     std::vector<SampleSet> loadSamples;
+    // A plate on an elastic foundation (engine/foundation.h): the solution these results are of, in place of
+    // the closed forms; loadSamples then hold each load's own on the foundation.
+    std::shared_ptr<const FoundedPlate> foundation;
     // The large-deflection solution of the same plate, when it asks for one (engine/large/von_karman.h, the
     // analysis's own): a result window shows it beside these linear results.
     std::shared_ptr<const LargeDeflectionResult> large;
