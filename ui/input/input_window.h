@@ -80,6 +80,9 @@ public:
     void OpenLoadCombination();
     LoadList Loads() const;
     void SetLoads(const LoadList& list);
+    // Plate Type > Large Deflection...: the dialog, and what it chose (nullopt: off), a change to the plate.
+    void OpenLargeDeflection();
+    void SetLargeDeflection(const std::optional<InPlaneSetting>& setting);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
