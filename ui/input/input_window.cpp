@@ -100,7 +100,9 @@ void InputWindow::BuildControls() {
     connect(combination, &QAction::triggered, this, &InputWindow::OpenLoadCombination);
     lblFurtherLoads_ = new QLabel(ui_->pnlCalc);
     lblFurtherLoads_->setObjectName(QStringLiteral("lblFurtherLoads"));
-    lblFurtherLoads_->setGeometry(364, 4, 128, 41);
+    // Beside Close, under the load panel.
+    const int besideClose = ui_->cmdCancel->geometry().right() + 12;
+    lblFurtherLoads_->setGeometry(besideClose, 4, ui_->pnlCalc->width() - besideClose - 5, ui_->pnlCalc->height() - 8);
     lblFurtherLoads_->setWordWrap(true);
     lblFurtherLoads_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     lblThermalFirst_ = new QLabel(QStringLiteral("Load 1, in the Loads menu"), ui_->pnlLoadData);

@@ -28,7 +28,7 @@ QString Label(Dimension d, UnitSystem units) { return QString::fromUtf8(UnitLabe
 
 const QString kSignOfDT = QStringLiteral(
     "ΔT: the lower face's temperature less the upper face's (the upper face is the one a positive pressure "
-    "presses on); a positive ΔT makes the plate sag");
+    "presses on); a positive ΔT bends a plate free to curve downwards, as a positive pressure does");
 
 // Keeps the table's chosen row on the row whose box or list the user is in.
 class RowFocus final : public QObject {
