@@ -391,8 +391,10 @@ bool CheckWarningDue(const IndependentCheck& check) {
 
 std::string CheckLine(const IndependentCheck& check) {
     if (!check.done) return "not checked: this load has no radial distributions";
-    return std::string(check.exactLines ? "checked, exact solution: " : "checked: ") + "largest difference " +
-           OneDigit(check.maxDifference) + " of scale";
+    const std::string line = std::string(check.exactLines ? "checked, exact solution: " : "checked: ") +
+                             "largest difference " + OneDigit(check.maxDifference) + " of scale";
+    if (!check.offCentreApart) return line;
+    return line + " (the axisymmetric loads; the off-centre pressure is checked by its exact solution's own tests)";
 }
 
 std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit) {

@@ -44,6 +44,9 @@ struct IndependentCheck {
     const char* quantity = "";  // where it is largest: "y", "theta", "Mr", "Mt" or "Q"
     double r = 0;               // and at which radius
     bool exactLines = false;    // the central pressure: its exact solution was checked, not its classical lines
+    // The axisymmetric loads beside an off-centre pressure were checked; that one is left to its exact
+    // solution's own tests (the plate equation, the edge conditions, the limits).
+    bool offCentreApart = false;
 };
 // Compares every sample, every true extreme and every read-out given with the numerical solution; for
 // the central pressure the samples and extremes of its exact solution (results.exact) and no read-out,
@@ -59,7 +62,8 @@ inline constexpr double kCheckWarningLimit = 1e-5;
 bool CheckWarningDue(const IndependentCheck& check);
 
 // The results window's line: "checked: largest difference 2e-9 of scale" ("checked, exact solution: ..."
-// for the central pressure), or why nothing was checked.
+// for the central pressure, and what was left to its own tests beside an off-centre pressure), or why
+// nothing was checked.
 std::string CheckLine(const IndependentCheck& check);
 // The warning, naming the quantity and the radius, with the label of the plate's length unit.
 std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit);
