@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -44,6 +45,9 @@ struct LineRequest {
     QString error;                         // "Cannot read WHERE: ..."
     QJsonValue id{QJsonValue::Undefined};  // the line's "id", echoed on its record
 };
+
+// A number of a flat line's box, as the box would hold it.
+std::string StoredBoxText(double v) { return BoxText(v); }
 
 LineRequest Failed(const QString& where, const QString& what) {
     return {std::nullopt, QStringLiteral("Cannot read %1: %2").arg(where, what)};
@@ -108,6 +112,7 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         // The boxes and design inputs of the options beside --batch were typed in the batch's units.
         request.texts = ConvertTexts(request.texts, s.LoadType, base.units, lineUnits);
         s.design = ConvertDesign(s.design, base.units, lineUnits);
+        s.alpha = AsStored(Convert(s.alpha, Dimension::PerTemperature, base.units, lineUnits));
         request.addedMass = Convert(request.addedMass, Dimension::AddedMass, base.units, lineUnits);
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -120,6 +125,42 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         });
         if (key == QLatin1String("units")) {
             continue;
+        } else if (key == QLatin1String("loads") || key == QLatin1String("add-load")) {
+            // The line's further loads, in place of those beside --batch: a plate file's list, or the option's
+            // texts.
+            if (object.contains(QLatin1String("loads")) && object.contains(QLatin1String("add-load"))) {
+                error = QStringLiteral("\"loads\" and \"add-load\" both give the further loads: give one");
+            } else if (key == QLatin1String("loads")) {
+                request.texts.furtherLoads.clear();
+                if (const auto fault = LoadsFromJson(v, request.texts.furtherLoads, &StoredBoxText)) error = *fault;
+            } else {
+                request.texts.furtherLoads.clear();
+                const QJsonArray texts = v.isArray() ? v.toArray() : QJsonArray{v};
+                for (qsizetype i = 0; i < texts.size() && error.isEmpty(); ++i) {
+                    if (!texts[i].isString()) {
+                        error = QStringLiteral(
+                                    "\"add-load\" must be text, or a list of texts, as --add-load takes "
+                                    "it, not ") +
+                                KindOf(texts[i]);
+                        break;
+                    }
+                    QString why;
+                    const auto load = ParseAddLoad(texts[i].toString(), static_cast<int>(i) + 2, &why);
+                    if (load)
+                        request.texts.furtherLoads.push_back(*load);
+                    else
+                        error = QStringLiteral("\"add-load\": ") + why;
+                }
+            }
+        } else if (key == QLatin1String("alpha")) {
+            if (v.isString() && v.toString().size() > kMaxBoxTextLength)
+                error = QStringLiteral("box \"alpha\" holds more than %1 characters").arg(kMaxBoxTextLength);
+            else if (v.isString())
+                request.texts.txtAlpha = v.toString().toStdString();
+            else if (v.isDouble())
+                request.texts.txtAlpha = BoxText(v.toDouble());
+            else
+                error = QStringLiteral("box \"alpha\" must be text or a number, not ") + KindOf(v);
         } else if (largeKey != std::end(largeKeys)) {
             std::optional<QString>& into = largeAndModes.*largeKey->into;
             if (into)
@@ -163,8 +204,8 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         } else {
             error = QStringLiteral(
                         "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
-                        "outer, load, units, a, b, t, E, nu, ro, value and p, of the design allowable, "
-                        "yield, safety-factor, deflection-limit, deflection-ratio and material, "
+                        "outer, load, units, a, b, t, E, nu, ro, value, p and alpha, loads or add-load, of the "
+                        "design allowable, yield, safety-factor, deflection-limit, deflection-ratio and material, "
                         "large_deflection, inner_inplane, modes, density and added_mass, and an id)")
                         .arg(Quote(key));
         }
@@ -178,16 +219,19 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
     request.units = base.unitsGiven ? base.units : lineUnits;
     request.texts = ConvertTexts(request.texts, s.LoadType, lineUnits, request.units);
     s.design = ConvertDesign(s.design, lineUnits, request.units);
+    s.alpha = AsStored(Convert(s.alpha, Dimension::PerTemperature, lineUnits, request.units));
     request.addedMass = Convert(request.addedMass, Dimension::AddedMass, lineUnits, request.units);
     return {std::move(request), QString()};
 }
 
 LineRequest PlateFileLine(const Request& base, const QString& where, const QJsonObject& object) {
-    for (const BoxWord& box : kBoxWords)
-        if (object.contains(QLatin1String(box.word)))
+    QStringList flatKeys{QStringLiteral("alpha"), QStringLiteral("add-load")};
+    for (const BoxWord& box : kBoxWords) flatKeys << QLatin1String(box.word);
+    for (const QString& key : flatKeys)
+        if (object.contains(key))
             return Failed(where, QStringLiteral("%1 beside \"boxes\": a line holds a plate file's object or the "
                                                 "options' names as keys, not both")
-                                     .arg(Quote(QLatin1String(box.word))));
+                                     .arg(Quote(key)));
     const PlateRead read = PlateFromObject(object, where, PlateJson::BatchLine);
     if (!read.plate) return {std::nullopt, read.error};
     Request request = base;
@@ -201,6 +245,9 @@ LineRequest PlateFileLine(const Request& base, const QString& where, const QJson
     // The line's design inputs, when it has them, in place of those beside --batch.
     if (object.contains(QLatin1String("design"))) {
         request.selection.design = ConvertDesign(read.plate->design, read.plate->units, request.units);
+        // The material beside --batch goes with its figures; the line's own names one only (its alpha, when a
+        // temperature difference needs it, is its "alpha" box).
+        request.selection.alpha = 0;
         request.material = read.plate->material;
         request.designGiven = request.selection.design.strength > 0;
         if (request.designGiven)
@@ -209,6 +256,8 @@ LineRequest PlateFileLine(const Request& base, const QString& where, const QJson
                 return Failed(where, QString::fromStdString(problem));
     } else {
         request.selection.design = ConvertDesign(base.selection.design, base.units, request.units);
+        request.selection.alpha =
+            AsStored(Convert(base.selection.alpha, Dimension::PerTemperature, base.units, request.units));
     }
     // Large deflection, the modes and the added mass the line holds, in place of those beside --batch.
     const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
@@ -257,14 +306,12 @@ LineRequest RequestOfLine(const Request& base, const QString& where, std::string
     return read;
 }
 
-std::string Compact(const QJsonObject& json) {
-    return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + '\n';
-}
+std::string Line(const json::Object& record) { return json::Compact(record) + '\n'; }
 
 Done ErrorRecord(std::uint64_t line, const QString& error, const QJsonValue& id = QJsonValue::Undefined) {
-    QJsonObject record{{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}};
-    if (!id.isUndefined()) record["id"] = id;
-    return {Compact(record), false};
+    json::Object record{{"line", static_cast<qint64>(line)}, {"accepted", false}, {"error", error}};
+    if (!id.isUndefined()) record["id"] = json::FromQt(id);
+    return {Line(record), false};
 }
 
 QString Where(const QString& source, std::uint64_t line) { return QStringLiteral("%1, line %2").arg(source).arg(line); }
@@ -336,10 +383,10 @@ Done BatchRecord(const Request& base, const QString& where, std::uint64_t line, 
     if (!solved.solution)
         return ErrorRecord(line, where + QStringLiteral(": ") + QString::fromStdString(solved.immediate.reason),
                            read.id);
-    QJsonObject json = JsonObject(*solved.solution);
+    json::Object json = JsonObject(*solved.solution);
     json["line"] = static_cast<qint64>(line);
-    if (!read.id.isUndefined()) json["id"] = read.id;
-    return {Compact(json), solved.solution->accepted()};
+    if (!read.id.isUndefined()) json["id"] = json::FromQt(read.id);
+    return {Line(json), solved.solution->accepted()};
 }
 
 int RunBatch(const Request& request, const ManyOutput& output) {

@@ -1,9 +1,7 @@
 #include "cli/cli_run.h"
 
 #include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QRegularExpression>
 
 #include <array>
 #include <cerrno>
@@ -16,6 +14,7 @@
 #include "cli/many_plates.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/large/von_karman.h"
+#include "engine/load_kinds.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
@@ -31,12 +30,12 @@ namespace orbex::cli {
 namespace {
 
 // JSON has no infinity; a value that was read as one (only in a rejected plate) prints as null.
-QJsonValue Number(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
+json::Value Number(double v) { return std::isfinite(v) ? json::Value(v) : json::Value(); }
 
 // An input the plate stores in single precision, as the shortest decimal that reads back to that float
 // (0.6, not 0.6000000238418579): the number typed, wherever the float can tell.
-QJsonValue StoredNumber(float v) {
-    if (!std::isfinite(v)) return QJsonValue();
+json::Value StoredNumber(float v) {
+    if (!std::isfinite(v)) return json::Value();
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
     double shortest = 0;
@@ -64,8 +63,16 @@ QString Words(const std::string& list) { return QString::fromStdString(list); }
 // cut in two there or in the man page made from it.
 QString HelpWords(const std::string& list) { return Words(list).replace(QLatin1Char('|'), QStringLiteral(", ")); }
 
-QJsonObject PlateJson(const PlateState& s) {
-    QJsonObject plate;
+// The loads --add-load takes: every kind but the off-centre pressure, which no other load joins.
+QString CombinableWords() {
+    QStringList kinds;
+    for (const LoadKind& k : kLoadKinds)
+        if (k.code != ECCENTRIC) kinds << QLatin1String(k.word);
+    return kinds.join(QStringLiteral(", "));
+}
+
+json::Object PlateJson(const PlateState& s, bool alpha) {
+    json::Object plate;
     plate["type"] = Word(s.PlateType);
     plate["inner"] = Word(s.InnerEdge);
     plate["outer"] = Word(s.OuterEdge);
@@ -79,6 +86,7 @@ QJsonObject PlateJson(const PlateState& s) {
     plate["ro"] = StoredNumber(s.ro);
     plate[LoadValueName(s.LoadType)] = StoredNumber(LoadValue(s));
     if (s.LoadType == ECCENTRIC) plate["p"] = StoredNumber(s.p);  // read for every solid plate, used by this load only
+    if (alpha) plate["alpha"] = StoredNumber(s.alpha);
     plate["D"] = Number(D(s));
     return plate;
 }
@@ -96,10 +104,14 @@ constexpr std::array kBoxes{
     Box{"nu", "Poisson's ratio (box txtv; default 0.3)", &InputTexts::txtv},
     Box{"ro", "load radius, in or mm (box txtro)", &InputTexts::txtro},
     Box{"value",
-        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N.mm/mm), thetao (rad) or yo (in or mm) "
-        "of the load type (box txtLoad)",
+        "load value w (lb/in or N/mm), q (psi or MPa), Mo (in-lb/in or N.mm/mm), thetao (rad), yo (in or mm) "
+        "or dT (F or K, the lower face less the upper one) of the load type (box txtLoad)",
         &InputTexts::txtLoad},
     Box{"p", "eccentricity of the eccentric pressure, in or mm (box txtpVal)", &InputTexts::txtpVal},
+    Box{"alpha",
+        "coefficient of thermal expansion, 1/F or 1/K, for a temperature difference (the box beside E and nu; "
+        "default: the material's, see --material)",
+        &InputTexts::txtAlpha},
 };
 
 // How the usage messages name the length unit.
@@ -108,27 +120,110 @@ QString LengthInWords(UnitSystem units) {
 }
 
 // The boxes under the names the input window gives them.
-QJsonObject TextsJson(const InputTexts& t) {
-    QJsonObject texts;
-    texts["txtOD"] = QString::fromStdString(t.txtOD);
-    texts["txtID"] = QString::fromStdString(t.txtID);
-    texts["txtThick"] = QString::fromStdString(t.txtThick);
-    texts["txtE"] = QString::fromStdString(t.txtE);
-    texts["txtv"] = QString::fromStdString(t.txtv);
-    texts["txtro"] = QString::fromStdString(t.txtro);
-    texts["txtLoad"] = QString::fromStdString(t.txtLoad);
-    texts["txtpVal"] = QString::fromStdString(t.txtpVal);
+json::Object TextsJson(const InputTexts& t) {
+    json::Object texts;
+    texts["txtOD"] = json::Value(t.txtOD);
+    texts["txtID"] = json::Value(t.txtID);
+    texts["txtThick"] = json::Value(t.txtThick);
+    texts["txtE"] = json::Value(t.txtE);
+    texts["txtv"] = json::Value(t.txtv);
+    texts["txtro"] = json::Value(t.txtro);
+    texts["txtLoad"] = json::Value(t.txtLoad);
+    texts["txtpVal"] = json::Value(t.txtpVal);
+    if (!t.txtAlpha.empty()) texts["txtAlpha"] = json::Value(t.txtAlpha);
     return texts;
 }
 
+// A load of several as read: its kind's word, ro (but for a temperature difference, which has none) and its
+// value ("dT" for a temperature difference).
+json::Object LoadJson(LoadCode kind, float ro, float value) {
+    json::Object load{{"load", Word(kind)}};
+    if (kind != THERMAL) load["ro"] = StoredNumber(ro);
+    load[kind == THERMAL ? "dT" : "value"] = StoredNumber(value);
+    return load;
+}
+
+// Every load of a plate with several, the first included: as solved (a ro on the outer edge is read just
+// inside it, as the window reads it), or for a rejected plate as its texts read.
+json::Array LoadsJson(const Solution& solution) {
+    json::Array loads;
+    const std::shared_ptr<const Combination>& c =
+        solution.accepted() && solution.calc.radial ? solution.calc.radial->combination : nullptr;
+    if (c) {
+        for (std::size_t k = 0; k < c->size(); ++k) {
+            const PlateState& part = c->part(k);
+            loads.append(LoadJson(part.LoadType, part.ro, LoadValue(part)));
+        }
+        return loads;
+    }
+    const PlateState& s = solution.plate;
+    loads.append(LoadJson(s.LoadType, s.ro, LoadValue(s)));
+    for (const LoadTexts& load : solution.texts.furtherLoads)
+        loads.append(LoadJson(load.kind, AsStored(ReadNumber(load.ro)), AsStored(ReadNumber(load.value))));
+    return loads;
+}
+
+// Each load's value and share at one governing value of the sum; a null share where the sum is round-off.
+json::Array SharesJson(const std::vector<LoadShare>& shares) {
+    json::Array list;
+    for (const LoadShare& share : shares)
+        list.append(json::Object{{"index", share.index},
+                                 {"value", Number(share.value)},
+                                 {"share", share.share ? Number(*share.share) : json::Value()}});
+    return list;
+}
+
+// The edge values of several loads: each load's own, summed, as each one's single record gives them (a
+// central pressure's centre values from its centre sample); rpo the first small circle's.
+json::Object SummedEdgeJson(const RadialResults& results) {
+    const Combination& c = *results.combination;
+    EdgeValues sum;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const PlateState& part = c.part(k);
+        const bool central = part.PlateType == SOLID && part.LoadType == CENTRAL;
+        const ResultPoint& centre = results.loadSamples[k].front();
+        sum.yb += central ? centre.y : part.edge.yb;
+        sum.thetab += part.edge.thetab;
+        sum.Mrb += central ? centre.Mr : part.edge.Mrb;
+        sum.Qb += part.edge.Qb;
+        if (sum.rpo == 0) sum.rpo = part.edge.rpo;
+    }
+    return {{"yb", Number(sum.yb)},
+            {"thetab", Number(sum.thetab)},
+            {"Mrb", Number(sum.Mrb)},
+            {"Qb", Number(sum.Qb)},
+            {"rpo", Number(sum.rpo)}};
+}
+
+json::Object ContributionsJson(const Contributions& c) {
+    const auto one = [](const Contribution& v) {
+        return json::Object{{"value", Number(v.value)}, {"r", Number(v.r)}, {"loads", SharesJson(v.loads)}};
+    };
+    const auto equivalent = [](const EquivalentContribution& v) {
+        return json::Object{
+            {"value", Number(v.value)}, {"r", Number(v.r)}, {"sr", SharesJson(v.sr)}, {"st", SharesJson(v.st)}};
+    };
+    return {{"y", one(c.y)},
+            {"theta", one(c.theta)},
+            {"Mr", one(c.Mr)},
+            {"Mt", one(c.Mt)},
+            {"Q", one(c.Q)},
+            {"sr", one(c.sr)},
+            {"st", one(c.st)},
+            {"svm", equivalent(c.svm)},
+            {"stresca", equivalent(c.tresca)}};
+}
+
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
-QJsonObject PointJson(const ResultPoint& p, const StressPoint& stress) {
-    QJsonObject json{{"r", Number(p.r)},
-                     {"sr", Number(stress.sr)},
-                     {"st", Number(stress.st)},
-                     {"svm", Number(stress.svm)},
-                     {"tau", Number(stress.tau)}};
-    for (const QuantityInfo& q : kQuantities) json[QLatin1String(q.key)] = Number(p.*q.value);
+json::Object PointJson(const ResultPoint& p, const StressPoint& stress) {
+    json::Object json;
+    json.reserve(5 + kQuantities.size());
+    for (const QuantityInfo& q : kQuantities) json.insert(q.key, Number(p.*q.value));
+    json.insert("r", Number(p.r));
+    json.insert("sr", Number(stress.sr));
+    json.insert("st", Number(stress.st));
+    json.insert("svm", Number(stress.svm));
+    json.insert("tau", Number(stress.tau));
     return json;
 }
 
@@ -143,18 +238,18 @@ const char* FaceWord(Face face) {
 }
 
 // The largest value of a stress and where it is; for a bending stress also the face it stretches.
-QJsonObject RadialPeakJson(const StressPeak& peak, bool bending) {
-    QJsonObject json{{"peak", Number(peak.value)}, {"r", Number(peak.r)}};
+json::Object RadialPeakJson(const StressPeak& peak, bool bending) {
+    json::Object json{{"peak", Number(peak.value)}, {"r", Number(peak.r)}};
     if (bending) json["tension_face"] = FaceWord(peak.face);
     return json;
 }
-QJsonObject PlatePeakJson(const StressPeak& peak, bool bending) {
-    QJsonObject json{{"peak", Number(peak.value)}, {"X", Number(peak.X)}, {"Y", Number(peak.Y)}};
+json::Object PlatePeakJson(const StressPeak& peak, bool bending) {
+    json::Object json{{"peak", Number(peak.value)}, {"X", Number(peak.X)}, {"Y", Number(peak.Y)}};
     if (bending) json["tension_face"] = FaceWord(peak.face);
     return json;
 }
 
-QJsonObject StressJson(const RadialStresses& s) {
+json::Object StressJson(const RadialStresses& s) {
     return {{"sr", RadialPeakJson(s.sr, true)},
             {"st", RadialPeakJson(s.st, true)},
             {"svm", RadialPeakJson(s.svm, false)},
@@ -163,8 +258,8 @@ QJsonObject StressJson(const RadialStresses& s) {
 }
 
 // From the exact solution; without figures when it does not apply.
-QJsonObject StressJson(const EccentricStresses& s) {
-    if (!s.available) return {{"available", false}, {"reason", QString::fromStdString(s.reason)}};
+json::Object StressJson(const EccentricStresses& s) {
+    if (!s.available) return {{"available", false}, {"reason", json::Value(s.reason)}};
     return {{"available", true},
             {"sr", PlatePeakJson(s.sr, true)},
             {"st", PlatePeakJson(s.st, true)},
@@ -176,8 +271,8 @@ QJsonObject StressJson(const EccentricStresses& s) {
 }
 
 // A free edge carries nothing: its zeros are no reaction, and "support" says so.
-QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric, EdgeCode support) {
-    QJsonObject json{{"r", Number(e.r)}, {"Q", Number(e.Q)}, {"Mr", Number(e.Mr)}, {"total", Number(e.total)}};
+json::Object EdgeJson(const EdgeReaction& e, bool eccentric, EdgeCode support) {
+    json::Object json{{"r", Number(e.r)}, {"Q", Number(e.Q)}, {"Mr", Number(e.Mr)}, {"total", Number(e.total)}};
     if (support == FREE) json["support"] = Word(support);
     if (eccentric) {
         json["X"] = Number(e.X);
@@ -186,47 +281,53 @@ QJsonObject EdgeJson(const EdgeReaction& e, bool eccentric, EdgeCode support) {
     return json;
 }
 
-QJsonObject ReactionsJson(const Reactions& r, const PlateState& s) {
-    if (!r.available) return {{"available", false}, {"reason", QString::fromStdString(r.reason)}};
+json::Object ReactionsJson(const Reactions& r, const PlateState& s) {
+    if (!r.available) return {{"available", false}, {"reason", json::Value(r.reason)}};
     const bool eccentric = s.LoadType == ECCENTRIC;
-    QJsonObject json{{"outer", EdgeJson(r.outer, eccentric, s.OuterEdge)},
-                     {"applied", Number(r.applied)},
-                     {"balance", Number(r.balance)}};
+    json::Object json{{"outer", EdgeJson(r.outer, eccentric, s.OuterEdge)},
+                      {"applied", Number(r.applied)},
+                      {"balance", Number(r.balance)}};
     if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric, s.InnerEdge);
     return json;
 }
 
-QJsonValue Optional(const std::optional<double>& v) { return v ? Number(*v) : QJsonValue(); }
+json::Value Optional(const std::optional<double>& v) { return v ? Number(*v) : json::Value(); }
 
-QJsonObject DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, const std::string& material,
-                       const PlateState& s) {
+json::Object DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, const std::string& material,
+                        const PlateState& s, bool severalLoads) {
     const DesignCheck& c = sizing.check;
-    QJsonObject json{
+    json::Object json{
         {"strength", Number(s.design.strength)},
         {"safety_factor", Number(s.design.safetyFactor)},
         {"allowable", Number(AllowableStress(s.design))},
         {"deflection_limit", Number(DeflectionLimitOf(s))},
-        {"material", material.empty() ? QJsonValue() : QString::fromStdString(material)},
+        {"material", material.empty() ? json::Value() : json::Value(material)},
         {"t_stress", Optional(sizing.thickness.tStress)},
         {"t_deflection", Optional(sizing.thickness.tDeflection)},
         {"t_required", Optional(sizing.thickness.tRequired)},
-        {"t_governs", sizing.thickness.tRequired ? QJsonValue(LimitName(sizing.thickness.governs)) : QJsonValue()},
-        {"weight", s.design.density > 0 ? Number(sizing.weight) : QJsonValue()}};
+        {"t_governs", sizing.thickness.tRequired ? json::Value(LimitName(sizing.thickness.governs)) : json::Value()},
+        {"weight", s.design.density > 0 ? Number(sizing.weight) : json::Value()}};
+    // Several loads pass within a stretch of thicknesses, or none: its upper end, null when every thicker plate
+    // passes too.
+    if (severalLoads) {
+        json["t_required_max"] = Optional(sizing.thickness.tRequiredMax);
+        json["pass_possible"] = sizing.thickness.passPossible;
+    }
     const bool judged = d.figures.available;
-    json["utilisation_stress"] = judged ? Number(c.utilisationStress) : QJsonValue();
-    json["utilisation_deflection"] = judged ? Number(c.utilisationDeflection) : QJsonValue();
-    json["governs"] = judged ? QJsonValue(LimitName(c.governs)) : QJsonValue();
-    json["pass"] = judged ? QJsonValue(c.pass) : QJsonValue();
-    QJsonArray notes;
-    for (const std::string& note : d.notes) notes.append(QString::fromStdString(note));
-    if (!judged) notes.append(QStringLiteral("no design check: ") + QString::fromStdString(d.figures.reason));
-    for (const std::string& note : sizing.thickness.notes) notes.append(QString::fromStdString(note));
-    json["notes"] = notes;
+    json["utilisation_stress"] = judged ? Number(c.utilisationStress) : json::Value();
+    json["utilisation_deflection"] = judged ? Number(c.utilisationDeflection) : json::Value();
+    json["governs"] = judged ? json::Value(LimitName(c.governs)) : json::Value();
+    json["pass"] = judged ? json::Value(c.pass) : json::Value();
+    json::Array notes;
+    for (const std::string& note : d.notes) notes.append(json::Value(note));
+    if (!judged) notes.append("no design check: " + d.figures.reason);
+    for (const std::string& note : sizing.thickness.notes) notes.append(json::Value(note));
+    json["notes"] = std::move(notes);
     return json;
 }
 
 // The true extremes and where they occur, with the samples' scale that the graphs use.
-QJsonObject RangeJson(const TrueRange& r, const Range& samples) {
+json::Object RangeJson(const TrueRange& r, const Range& samples) {
     return {{"max", Number(r.Max)},
             {"min", Number(r.Min)},
             {"r_max", Number(r.rMax)},
@@ -234,16 +335,16 @@ QJsonObject RangeJson(const TrueRange& r, const Range& samples) {
             {"scale", Number(samples.GraphScale)}};
 }
 
-QJsonObject CheckJson(const IndependentCheck& check) {
-    if (!check.done) return {{"skipped", QString::fromStdString(CheckLine(check))}};
-    QJsonObject json{{"max_difference", Number(check.maxDifference)},
-                     {"quantity", QString::fromLatin1(check.quantity)},
-                     {"r", Number(check.r)}};
+json::Object CheckJson(const IndependentCheck& check) {
+    if (!check.done) return {{"skipped", json::Value(CheckLine(check))}};
+    json::Object json{{"max_difference", Number(check.maxDifference)},
+                      {"quantity", QString::fromLatin1(check.quantity)},
+                      {"r", Number(check.r)}};
     if (check.exactLines) json["solution"] = QStringLiteral("exact");
     return json;
 }
 
-QJsonObject MeshPointJson(const MeshPoint& m) {
+json::Object MeshPointJson(const MeshPoint& m) {
     return {{"Xn", Number(m.Xn)},     {"Yn", Number(m.Yn)}, {"R", Number(m.R)},  {"Phi", Number(m.Phi)},
             {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}};
 }
@@ -270,82 +371,83 @@ CliResult FileFailed(int exitCode, const QString& message) {
 // "samples" (unless summary), each with its stresses for the thickness t, and "extremes" of one solution of
 // the plate.
 void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtremes& t, bool summary, float thickness,
-                  QJsonObject& json) {
+                  json::Object& json) {
     if (!summary) {
-        QJsonArray points;
+        json::Array points;
+        points.reserve(samples.size());
         for (const ResultPoint& p : samples) points.append(PointJson(p, StressesAt(p, thickness)));
-        json["samples"] = points;
+        json["samples"] = std::move(points);
     }
-    QJsonObject extremes;
-    for (const QuantityInfo& q : kQuantities) extremes[QLatin1String(q.key)] = RangeJson(t.*q.extreme, e.*q.range);
-    json["extremes"] = extremes;
+    json::Object extremes;
+    for (const QuantityInfo& q : kQuantities) extremes[q.key] = RangeJson(t.*q.extreme, e.*q.range);
+    json["extremes"] = std::move(extremes);
 }
 
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, float thickness,
-                QJsonObject& json) {
+                json::Object& json) {
     SolutionJson(results.samples, results.extremes, results.trueExtremes, summary, thickness, json);
     if (!summary) {
-        QJsonArray atArray;
+        json::Array atArray;
         for (const ResultPoint& p : at) atArray.append(PointJson(p, StressesAt(p, thickness)));
-        json["at"] = atArray;
+        json["at"] = std::move(atArray);
     }
     // The central pressure's exact thin-plate solution beside its classical lines.
     if (const auto& exact = results.exact) {
-        QJsonObject block;
+        json::Object block;
         SolutionJson(exact->samples, exact->extremes, exact->trueExtremes, summary, thickness, block);
-        json["exact"] = block;
+        json["exact"] = std::move(block);
     }
 }
 
-QJsonObject MomentAtJson(const ExactMomentAt& m) {
+json::Object MomentAtJson(const ExactMomentAt& m) {
     return {{"M", Number(m.M)}, {"X", Number(m.X)}, {"Y", Number(m.Y)}};
 }
 
 // The exact thin-plate values beside the classical mesh; without figures when the solution does not apply.
-QJsonObject ExactJson(const ExactMeshResults& exact, bool summary) {
-    QJsonObject json{{"available", exact.available}};
+json::Object ExactJson(const ExactMeshResults& exact, bool summary) {
+    json::Object json{{"available", exact.available}};
     if (!exact.available) {
-        json["reason"] = QString::fromStdString(exact.reason);
+        json["reason"] = json::Value(exact.reason);
         return json;
     }
     const ExactField& load = exact.loadPoint;
     const ExactDeflectionAt& largest = exact.largestDeflection;
     if (!summary) {
-        QJsonArray points;
+        json::Array points;
         for (const ExactMeshPoint& m : exact.points)
-            points.append(QJsonObject{
+            points.append(json::Object{
                 {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}, {"Mrt", Number(m.Mrt)}});
-        json["points"] = points;
+        json["points"] = std::move(points);
     }
-    json["load_point"] = QJsonObject{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
+    json["load_point"] = json::Object{{"Defl", Number(load.Defl)}, {"Mr", Number(load.Mr)}, {"Mt", Number(load.Mt)}};
     json["largest_deflection"] =
-        QJsonObject{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
+        json::Object{{"Defl", Number(largest.Defl)}, {"X", Number(largest.X)}, {"Y", Number(largest.Y)}};
     json["largest_moment"] = MomentAtJson(exact.largestMoment);
     json["smallest_moment"] = MomentAtJson(exact.smallestMoment);
-    json["edge_point"] = QJsonObject{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
+    json["edge_point"] = json::Object{{"Mr", Number(exact.edgePoint.Mr)}, {"Mt", Number(exact.edgePoint.Mt)}};
     return json;
 }
 
-QJsonObject MeshJson(const MeshResults& results, bool summary) {
+json::Object MeshJson(const MeshResults& results, bool summary) {
     const EccentricMesh& mesh = results.mesh;
-    QJsonObject json{{"DeflMax", Number(mesh.DeflMax)},
-                     {"yp", Number(mesh.Mesh[0].Defl)},
-                     {"Mp", Number(mesh.Mp)},
-                     {"exact", ExactJson(results.exact, summary)}};
+    json::Object json{{"DeflMax", Number(mesh.DeflMax)},
+                      {"yp", Number(mesh.Mesh[0].Defl)},
+                      {"Mp", Number(mesh.Mp)},
+                      {"exact", ExactJson(results.exact, summary)}};
     if (!summary) {
-        QJsonArray points;
+        json::Array points;
         for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
-        json["points"] = points;
+        json["points"] = std::move(points);
     }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     return json;
 }
 
 // The --xy points, with the exact field when the solution applies (mesh.exact says why not otherwise).
-QJsonArray ExactAtJson(const Solution& solution) {
-    QJsonArray at;
+json::Array ExactAtJson(const Solution& solution) {
+    json::Array at;
     for (std::size_t i = 0; i < solution.points.size(); ++i) {
-        QJsonObject point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
+        json::Object point{{"X", Number(solution.points[i].X)}, {"Y", Number(solution.points[i].Y)}};
         if (i < solution.calc.exactAt.size()) {
             const ExactField& f = solution.calc.exactAt[i];
             const double t = solution.plate.t, bending = 6 / (t * t);
@@ -354,7 +456,7 @@ QJsonArray ExactAtJson(const Solution& solution) {
                   std::pair{"M1", f.M1}, std::pair{"M2", f.M2}, std::pair{"sr", bending * f.Mr},
                   std::pair{"st", bending * f.Mt}, std::pair{"trt", bending * f.Mrt},
                   std::pair{"svm", bending * VonMises(f.M1, f.M2)}})
-                point[QLatin1String(key)] = Number(value);
+                point[key] = Number(value);
         }
         at.append(point);
     }
@@ -373,7 +475,7 @@ const char* ComponentWord(StressComponent c) {
     return "von_mises";
 }
 
-QJsonObject LargePointJson(const LargePoint& p) {
+json::Object LargePointJson(const LargePoint& p) {
     return {{"r", Number(p.r)},
             {"y", Number(p.y)},
             {"theta", Number(p.theta)},
@@ -390,7 +492,7 @@ QJsonObject LargePointJson(const LargePoint& p) {
             {"svm_bottom", Number(p.svmBottom)}};
 }
 
-QJsonObject LargePeakJson(const LargeStressPeak& peak) {
+json::Object LargePeakJson(const LargeStressPeak& peak) {
     return {{"value", Number(peak.value)},
             {"r", Number(peak.r)},
             {"face", FaceOfLarge(peak.face)},
@@ -400,87 +502,87 @@ QJsonObject LargePeakJson(const LargeStressPeak& peak) {
 // The large-deflection solution of a plate with samples at the first sampleCount of its points, the read-outs
 // of --at after them. Without figures where it does not cover the plate or did not converge; the linear
 // results stand then.
-QJsonObject LargeJson(const LargeDeflectionResult& large, const InPlaneSetting& setting, bool annular, bool summary,
-                      std::size_t sampleCount) {
-    QJsonObject json{{"available", large.available},
-                     {"inplane", Word(setting.outer)},
-                     {"inner_inplane", annular ? QJsonValue(Word(setting.inner)) : QJsonValue()}};
+json::Object LargeJson(const LargeDeflectionResult& large, const InPlaneSetting& setting, bool annular, bool summary,
+                       std::size_t sampleCount) {
+    json::Object json{{"available", large.available},
+                      {"inplane", Word(setting.outer)},
+                      {"inner_inplane", annular ? json::Value(Word(setting.inner)) : json::Value()}};
     if (!large.available) {
-        json["reason"] = QString::fromStdString(large.reason);
+        json["reason"] = json::Value(large.reason);
         return json;
     }
     json["converged"] = large.converged;
     json["steps"] = large.steps;
     json["iterations"] = large.iterations;
-    QJsonArray curve;
+    json::Array curve;
     for (const LargeCurvePoint& c : large.curve)
-        curve.append(QJsonObject{{"load_factor", Number(c.loadFactor)}, {"y_peak", Number(c.yPeak)}});
-    json["curve"] = curve;
+        curve.append(json::Object{{"load_factor", Number(c.loadFactor)}, {"y_peak", Number(c.yPeak)}});
+    json["curve"] = std::move(curve);
     if (!large.converged) {
-        json["reason"] = QString::fromStdString(large.failure);
+        json["reason"] = json::Value(large.failure);
         return json;
     }
     const std::size_t samples = std::min(sampleCount, large.points.size());
     if (!summary) {
-        QJsonArray points, at;
+        json::Array points, at;
         for (std::size_t i = 0; i < large.points.size(); ++i)
             (i < samples ? points : at).append(LargePointJson(large.points[i]));
-        json["samples"] = points;
-        json["at"] = at;
+        json["samples"] = std::move(points);
+        json["at"] = std::move(at);
     }
     // As the linear extremes: the true ones with their places, and the larger magnitude of the samples.
     const auto range = [&](const TrueRange& r, double LargePoint::*member) {
         double scale = 0;
         for (std::size_t i = 0; i < samples; ++i) scale = std::max(scale, std::fabs(large.points[i].*member));
-        return QJsonObject{{"max", Number(r.Max)},
-                           {"min", Number(r.Min)},
-                           {"r_max", Number(r.rMax)},
-                           {"r_min", Number(r.rMin)},
-                           {"scale", Number(scale)}};
+        return json::Object{{"max", Number(r.Max)},
+                            {"min", Number(r.Min)},
+                            {"r_max", Number(r.rMax)},
+                            {"r_min", Number(r.rMin)},
+                            {"scale", Number(scale)}};
     };
     const LargeExtremes& e = large.extremes;
-    json["extremes"] = QJsonObject{{"y", range(e.y, &LargePoint::y)},    {"theta", range(e.theta, &LargePoint::theta)},
-                                   {"Mr", range(e.Mr, &LargePoint::Mr)}, {"Mt", range(e.Mt, &LargePoint::Mt)},
-                                   {"Nr", range(e.Nr, &LargePoint::Nr)}, {"Nt", range(e.Nt, &LargePoint::Nt)},
-                                   {"u", range(e.u, &LargePoint::u)}};
+    json["extremes"] = json::Object{{"y", range(e.y, &LargePoint::y)},    {"theta", range(e.theta, &LargePoint::theta)},
+                                    {"Mr", range(e.Mr, &LargePoint::Mr)}, {"Mt", range(e.Mt, &LargePoint::Mt)},
+                                    {"Nr", range(e.Nr, &LargePoint::Nr)}, {"Nt", range(e.Nt, &LargePoint::Nt)},
+                                    {"u", range(e.u, &LargePoint::u)}};
     json["peak_stress"] = LargePeakJson(large.peakStress);
     json["von_mises"] = LargePeakJson(large.vonMises);
     json["y_peak"] = Number(large.yPeak);
     json["r_peak"] = Number(large.rPeak);
-    json["edge"] = QJsonObject{{"Nr_outer", Number(large.edge.NrOuter)}, {"Nr_inner", Number(large.edge.NrInner)}};
+    json["edge"] = json::Object{{"Nr_outer", Number(large.edge.NrOuter)}, {"Nr_inner", Number(large.edge.NrInner)}};
     json["ratio_deflection"] = Number(large.ratioDeflection);
     json["ratio_stress"] = Number(large.ratioStress);
-    QJsonArray notes;
-    for (const std::string& note : large.notes) notes.append(QString::fromStdString(note));
-    json["notes"] = notes;
+    json::Array notes;
+    for (const std::string& note : large.notes) notes.append(json::Value(note));
+    json["notes"] = std::move(notes);
     return json;
 }
 
 // The modes by frequency; hz and omega null without a mass per area.
-QJsonArray ModesJson(const ModesResult& result) {
-    QJsonArray modes;
+json::Array ModesJson(const ModesResult& result) {
+    json::Array modes;
     for (const PlateMode& m : result.modes) {
-        QJsonArray nodal;
+        json::Array nodal;
         for (const double r : m.nodalRadii) nodal.append(Number(r));
-        modes.append(QJsonObject{{"n", m.n},
-                                 {"s", m.s},
-                                 {"multiplicity", m.multiplicity},
-                                 {"lambda2", Number(m.lambda2)},
-                                 {"hz", result.hasFrequencies ? Number(m.hz) : QJsonValue()},
-                                 {"omega", result.hasFrequencies ? Number(m.omega) : QJsonValue()},
-                                 {"nodal_radii", nodal}});
+        modes.append(json::Object{{"n", m.n},
+                                  {"s", m.s},
+                                  {"multiplicity", m.multiplicity},
+                                  {"lambda2", Number(m.lambda2)},
+                                  {"hz", result.hasFrequencies ? Number(m.hz) : json::Value()},
+                                  {"omega", result.hasFrequencies ? Number(m.omega) : json::Value()},
+                                  {"nodal_radii", nodal}});
     }
     return modes;
 }
 
 // What the modes were solved with: the density and the added mass as given, the mass per area they make.
-QJsonObject VibrationJson(const Solution& solution, const ModesResult& result) {
+json::Object VibrationJson(const Solution& solution, const ModesResult& result) {
     const double density = solution.plate.design.density;
-    QJsonObject json{{"density", density > 0 ? Number(density) : QJsonValue()},
-                     {"added_mass", Number(solution.addedMass)},
-                     {"mass_per_area", solution.massPerArea > 0 ? Number(solution.massPerArea) : QJsonValue()},
-                     {"available", result.available}};
-    if (!result.available) json["reason"] = QString::fromStdString(result.reason);
+    json::Object json{{"density", density > 0 ? Number(density) : json::Value()},
+                      {"added_mass", Number(solution.addedMass)},
+                      {"mass_per_area", solution.massPerArea > 0 ? Number(solution.massPerArea) : json::Value()},
+                      {"available", result.available}};
+    if (!result.available) json["reason"] = json::Value(result.reason);
     return json;
 }
 
@@ -514,30 +616,34 @@ CliResult ListMaterials(const MaterialTable& table, bool csv, UnitSystem units) 
     result.exitCode = kSolved;
     if (!table.userFileError.isEmpty()) result.err = "warning: " + table.userFileError.toStdString() + '\n';
     if (csv) {
-        result.out = "id,name,E,nu,strength,density\n";
+        // alpha last, empty where the material gives none.
+        result.out = "id,name,E,nu,strength,density,alpha\n";
         for (const Material& m : table.materials)
             result.out += CsvText(m.id) + ',' + CsvText(m.name) + ',' + CsvNumber(in(m.E, Dimension::Pressure)) + ',' +
                           CsvNumber(m.nu) + ',' + CsvNumber(in(m.strength, Dimension::Pressure)) + ',' +
-                          CsvNumber(in(m.density, Dimension::Density)) + '\n';
+                          CsvNumber(in(m.density, Dimension::Density)) + ',' +
+                          (m.alpha > 0 ? CsvNumber(in(m.alpha, Dimension::PerTemperature)) : std::string()) + '\n';
         return result;
     }
-    QJsonArray materials;
+    json::Array materials;
     for (const Material& m : table.materials)
-        materials.append(QJsonObject{{"id", QString::fromStdString(m.id)},
-                                     {"name", QString::fromStdString(m.name)},
-                                     {"group", QString::fromStdString(m.group)},
-                                     {"E", in(m.E, Dimension::Pressure)},
-                                     {"nu", m.nu},
-                                     {"strength", in(m.strength, Dimension::Pressure)},
-                                     {"strength_kind", QString::fromStdString(StrengthName(m))},
-                                     {"density", in(m.density, Dimension::Density)},
-                                     {"source", QString::fromStdString(m.source)}});
-    QJsonArray messages;
+        materials.append(
+            json::Object{{"id", json::Value(m.id)},
+                         {"name", json::Value(m.name)},
+                         {"group", json::Value(m.group)},
+                         {"E", in(m.E, Dimension::Pressure)},
+                         {"nu", m.nu},
+                         {"strength", in(m.strength, Dimension::Pressure)},
+                         {"strength_kind", json::Value(StrengthName(m))},
+                         {"density", in(m.density, Dimension::Density)},
+                         {"alpha", m.alpha > 0 ? json::Value(in(m.alpha, Dimension::PerTemperature)) : json::Value()},
+                         {"source", json::Value(m.source)}});
+    json::Array messages;
     if (!table.userFileError.isEmpty())
-        messages.append(QJsonObject{{"level", "warning"}, {"text", table.userFileError}});
-    const QJsonObject json{
-        {"schema", 2}, {"units", QLatin1String(Word(units))}, {"materials", materials}, {"messages", messages}};
-    result.out = QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+        messages.append(json::Object{{"level", "warning"}, {"text", table.userFileError}});
+    const json::Object json{
+        {"schema", 2}, {"units", Word(units)}, {"materials", std::move(materials)}, {"messages", std::move(messages)}};
+    result.out = json::Indented(json);
     return result;
 }
 
@@ -552,6 +658,46 @@ std::optional<PlatePoint> ReadPlatePoint(const QString& text) {
 }
 
 }  // namespace
+
+std::optional<LoadTexts> ParseAddLoad(const QString& text, int number, QString* error) {
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QString load = QStringLiteral("load %1").arg(number);
+    const auto fail = [error](const QString& why) {
+        *error = why;
+        return std::nullopt;
+    };
+    if (words.isEmpty()) return fail(load + QStringLiteral(" is empty: give KIND ro=R value=V, or thermal dT=D"));
+    const auto kind = LoadFromWord(words[0].toStdString());
+    if (!kind) return fail(load + QStringLiteral(": no load kind '%1'; one of %2").arg(words[0], CombinableWords()));
+    const QString named = load + QStringLiteral(" (") + words[0] + QStringLiteral("): ");
+    if (*kind == ECCENTRIC)
+        return fail(named + QStringLiteral("the off-centre pressure cannot be combined with other loads"));
+    const bool thermal = *kind == THERMAL;
+    // The keys a load takes: a temperature difference acts over the whole plate and has no ro.
+    const QString takes = thermal ? QStringLiteral("a temperature difference takes dT= and no ro")
+                                  : QStringLiteral("this load takes ro= and value=");
+    LoadTexts texts{*kind, {}, {}, {}};
+    bool ro = false, value = false;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const qsizetype equals = words[i].indexOf(QLatin1Char('='));
+        if (equals <= 0) return fail(named + QStringLiteral("'%1' is not KEY=VALUE; %2").arg(words[i], takes));
+        const QString key = words[i].left(equals), text = words[i].mid(equals + 1);
+        if (text.isEmpty()) return fail(named + QStringLiteral("%1= has no value").arg(key));
+        if (key == QLatin1String("p"))
+            return fail(named + QStringLiteral("p= places the off-centre pressure, which cannot be combined with "
+                                               "other loads"));
+        const bool isRo = key == QLatin1String("ro") && !thermal;
+        const bool isValue = key == QLatin1String(thermal ? "dT" : "value");
+        if (!isRo && !isValue) return fail(named + QStringLiteral("no key %1=; %2").arg(key, takes));
+        bool& given = isRo ? ro : value;
+        if (given) return fail(named + QStringLiteral("%1= given twice").arg(key));
+        given = true;
+        (isRo ? texts.ro : texts.value) = text.toStdString();
+    }
+    if (!value) return fail(named + (thermal ? QStringLiteral("dT= is missing") : QStringLiteral("value= is missing")));
+    if (!ro && !thermal) return fail(named + QStringLiteral("ro= is missing"));
+    return texts;
+}
 
 QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
     PlateState& s = request.selection;
@@ -578,6 +724,8 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
         if (!options.nu && !request.givenNu) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
         s.design.strength = in(m->strength, Dimension::Pressure);
         s.design.density = in(m->density, Dimension::Density);
+        // Held by the plate, not written into the box: the alpha box, when typed, wins in Calculate.
+        s.alpha = AsStored(in(m->alpha, Dimension::PerTemperature));
         request.material = m->id;
     }
     if (options.allowable && options.yield)
@@ -785,6 +933,15 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                         "The plate's density, lb/in^3 or kg/m^3 (over a material's): its weight "
                                         "and the mass of its modes.",
                                         "D");
+    const QCommandLineOption addLoadOpt(
+        "add-load",
+        "Add a load to the plate's first one, acting on it together with it (repeatable): \"KIND ro=R value=V\", "
+        "KIND one of " +
+            CombinableWords() +
+            " (the eccentric pressure combines with none), value in the unit --value has for KIND; a temperature "
+            "difference as \"thermal dT=D\" (F or K), which needs --alpha or a material. The results are those of "
+            "the sum; the JSON adds 'loads' and 'contributions' and says \"schema\": 3.",
+        "load");
     const QCommandLineOption addedMassOpt("added-mass",
                                           "A mass the plate carries per area besides its own, for --modes: "
                                           "lb/in^2 (a weight, as the density) or kg/m^2 (default 0).",
@@ -807,6 +964,7 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     for (const auto* o : {&allowableOpt, &yieldOpt, &factorOpt, &deflectionOpt, &ratioOpt, &materialOpt, &listOpt})
         parser.addOption(*o);
     parser.addOption(reportOpt);
+    parser.addOption(addLoadOpt);
     for (const auto* o : {&largeOpt, &innerInPlaneOpt, &modesOpt, &densityOpt, &addedMassOpt}) parser.addOption(*o);
     AddManyPlateOptions(parser);
 
@@ -900,6 +1058,14 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
+    // After a plate file's own further loads, in the order given.
+    for (const QString& text : parser.values(addLoadOpt)) {
+        QString error;
+        const auto load = ParseAddLoad(text, static_cast<int>(request.texts.furtherLoads.size()) + 2, &error);
+        if (!load) return Immediately(Usage("--add-load: " + error));
+        request.texts.furtherLoads.push_back(*load);
+    }
+    if (const auto fault = SweepFault(request)) return Immediately(Usage(*fault));
 
     DesignOptions design;
     const auto given = [&parser](const QCommandLineOption& o) {
@@ -1029,24 +1195,26 @@ Solved Solve(const Request& request) {
     return Solved{std::move(out), CliResult{}};
 }
 
-QJsonObject JsonObject(const Solution& solution) {
+json::Object JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
-    QJsonObject json;
-    // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'
-    json["schema"] = 2;
-    json["units"] = QLatin1String(Word(solution.units));
+    const bool several = !solution.texts.furtherLoads.empty();
+    json::Object json;
+    // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'; 3: several loads,
+    // whose sum every result is
+    json["schema"] = several ? 3 : 2;
+    json["units"] = Word(solution.units);
     const std::shared_ptr<const DesignAnalysis>& design = solution.calc.design;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.calc.at, solution.summary, s.t, json);
     if (design && design->radialStresses) json["stress"] = StressJson(*design->radialStresses);
-    if (design && design->exactCentralStresses && json.contains("exact")) {
-        QJsonObject exact = json["exact"].toObject();
-        exact["stress"] = StressJson(*design->exactCentralStresses);
-        json["exact"] = exact;
-    }
+    if (design && design->exactCentralStresses && json.contains("exact"))
+        if (json::Object* exact = json["exact"].object())
+            (*exact)["stress"] = StressJson(*design->exactCentralStresses);
     if (design && design->eccentricStresses) json["stress"] = StressJson(*design->eccentricStresses);
     if (design) json["reactions"] = ReactionsJson(design->reactions, s);
     if (design && design->sizing && solution.designGiven)
-        json["design"] = DesignJson(*design, *design->sizing, solution.material, s);
+        json["design"] = DesignJson(*design, *design->sizing, solution.material, s, several);
+    if (several) json["loads"] = LoadsJson(solution);
+    if (several && solution.calc.contributions) json["contributions"] = ContributionsJson(*solution.calc.contributions);
     if (solution.calc.check) json["check"] = CheckJson(*solution.calc.check);
     if (solution.calc.mesh) json["mesh"] = MeshJson(*solution.calc.mesh, solution.summary);
     if (solution.calc.mesh && !solution.points.empty()) json["exact_at"] = ExactAtJson(solution);
@@ -1057,29 +1225,33 @@ QJsonObject JsonObject(const Solution& solution) {
         json["modes"] = ModesJson(*modes);
         json["vibration"] = VibrationJson(solution, *modes);
     }
-    QJsonArray messages;
+    json::Array messages;
     for (const MessageLog::Entry& e : solution.log.entries)
-        messages.append(QJsonObject{{"level", LevelName(e.level)}, {"text", QString::fromStdString(e.text)}});
+        messages.append(json::Object{{"level", LevelName(e.level)}, {"text", json::Value(e.text)}});
     json["accepted"] = solution.accepted();
-    json["messages"] = messages;
-    json["plate"] = PlateJson(s);
+    json["messages"] = std::move(messages);
+    // alpha where a temperature difference uses it or it was typed: a plate without either prints as it did.
+    bool thermal = s.LoadType == THERMAL;
+    for (const LoadTexts& load : solution.texts.furtherLoads) thermal = thermal || load.kind == THERMAL;
+    json["plate"] = PlateJson(s, thermal || !solution.texts.txtAlpha.empty());
     json["texts"] = TextsJson(solution.texts);
-    // The central pressure's lines solve no centre values (they hold them inside the circle), so a solid
-    // plate's centre block would read 0: give the centre sample's, as every other solid load does.
-    const ResultPoint* centralCentre =
-        s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
-    if (solution.accepted())
-        json["edge"] = QJsonObject{{"yb", Number(centralCentre ? centralCentre->y : s.edge.yb)},
-                                   {"thetab", Number(s.edge.thetab)},
-                                   {"Mrb", Number(centralCentre ? centralCentre->Mr : s.edge.Mrb)},
-                                   {"Qb", Number(s.edge.Qb)},
-                                   {"rpo", Number(s.edge.rpo)}};
+    if (solution.accepted() && solution.calc.radial && solution.calc.radial->combination) {
+        json["edge"] = SummedEdgeJson(*solution.calc.radial);
+    } else if (solution.accepted()) {
+        // The central pressure's lines solve no centre values (they hold them inside the circle), so a solid
+        // plate's centre block would read 0: give the centre sample's, as every other solid load does.
+        const ResultPoint* centralCentre =
+            s.LoadType == CENTRAL && solution.calc.radial ? &solution.calc.radial->samples.front() : nullptr;
+        json["edge"] = json::Object{{"yb", Number(centralCentre ? centralCentre->y : s.edge.yb)},
+                                    {"thetab", Number(s.edge.thetab)},
+                                    {"Mrb", Number(centralCentre ? centralCentre->Mr : s.edge.Mrb)},
+                                    {"Qb", Number(s.edge.Qb)},
+                                    {"rpo", Number(s.edge.rpo)}};
+    }
     return json;
 }
 
-std::string JsonOutput(const Solution& solution) {
-    return QJsonDocument(JsonObject(solution)).toJson(QJsonDocument::Indented).toStdString();
-}
+std::string JsonOutput(const Solution& solution) { return json::Indented(JsonObject(solution)); }
 
 std::string CsvOutput(const Solution& solution) {
     std::string table;

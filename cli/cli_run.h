@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/json.h"
 #include "cli/sweep.h"
 #include "engine/design.h"
 #include "engine/distributions.h"
@@ -49,9 +50,11 @@ struct Request {
     PlateState selection;                      // the case table, PlateType, the edges, LoadType, design
     UnitSystem units = UnitSystem::InchPound;  // of the box texts, --at, --xy and everything printed
     bool unitsGiven = false;                   // by --units: a batch line in other units is converted
-    InputTexts texts;                          // the boxes as typed (a file's converted to units)
-    std::vector<double> radii;                 // --at, in the order given
-    std::vector<PlatePoint> points;            // --xy, in the order given
+    // The boxes as typed (a file's converted to units), alpha and the further loads (the file's, then those of
+    // --add-load) among them
+    InputTexts texts;
+    std::vector<double> radii;       // --at, in the order given
+    std::vector<PlatePoint> points;  // --xy, in the order given
     bool csv = false;
     bool check = false;                    // --check: compare with the independent numerical solution
     QString savePath;                      // --save: where to write the plate before it is solved
@@ -73,6 +76,11 @@ struct Request {
     int modes = 0;         // --modes: how many natural frequencies; 0 for none
     double addedMass = 0;  // --added-mass: lb/in^2 (a weight) or kg/m^2, in units
 };
+
+// One load of --add-load, "KIND ro=R value=V" ("thermal dT=D"), the plate's load number (2 for the first
+// further load): its texts as typed, or nullopt and *error, which names the load by its number and kind.
+// The values are box texts, read and checked by Calculate as the window's are.
+std::optional<LoadTexts> ParseAddLoad(const QString& text, int number, QString* error);
 
 // The design options as given (empty where not), or a batch line's keys of the same names.
 struct DesignOptions {
@@ -135,7 +143,7 @@ struct Solved {
 };
 Solved Solve(const Request& request);
 
-QJsonObject JsonObject(const Solution& solution);
+json::Object JsonObject(const Solution& solution);
 std::string JsonOutput(const Solution& solution);  // the object, indented
 std::string CsvOutput(const Solution& solution);   // empty when the plate was rejected
 

@@ -5,6 +5,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <charconv>
 #include <cmath>
 
@@ -39,7 +41,9 @@ bool AppendEscapedAscii(std::string& out, unsigned char c) {
     return false;
 }
 
-std::string EscapeUtf16(const QString& text) {
+// UTF-16 as UTF-8, a lone surrogate in the three bytes its code unit would take, so that it can be
+// written back as Qt writes it: \udXXX.
+std::string Utf8Of(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
@@ -47,7 +51,7 @@ std::string EscapeUtf16(const QString& text) {
     for (qsizetype i = 0; i < n; ++i) {
         const char32_t c = u[i];
         if (c < 0x80) {
-            if (!AppendEscapedAscii(out, static_cast<unsigned char>(c))) out += static_cast<char>(c);
+            out += static_cast<char>(c);
         } else if (c < 0x800) {
             out += static_cast<char>(0xc0 | (c >> 6));
             out += static_cast<char>(0x80 | (c & 0x3f));
@@ -58,8 +62,6 @@ std::string EscapeUtf16(const QString& text) {
             out += static_cast<char>(0x80 | ((full >> 12) & 0x3f));
             out += static_cast<char>(0x80 | ((full >> 6) & 0x3f));
             out += static_cast<char>(0x80 | (full & 0x3f));
-        } else if (c >= 0xd800 && c < 0xe000) {
-            AppendUnicodeEscape(out, c);  // a lone surrogate, as Qt writes one
         } else {
             out += static_cast<char>(0xe0 | (c >> 12));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
@@ -69,10 +71,70 @@ std::string EscapeUtf16(const QString& text) {
     return out;
 }
 
-void AppendQuoted(std::string& out, std::string_view escaped) {
+// Whether text is well-formed UTF-8 (no surrogates, no overlong forms).
+bool IsUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    const auto follows = [&](int k) {
+        for (int j = 1; j <= k; ++j)
+            if (p + j >= end || (p[j] & 0xc0) != 0x80) return false;
+        return true;
+    };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && follows(1)) {
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && follows(2)) {
+            const unsigned second = p[1];
+            if ((c == 0xe0 && second < 0xa0) || (c == 0xed && second >= 0xa0)) return false;
+            p += 3;
+        } else if (c >= 0xf0 && c < 0xf5 && follows(3)) {
+            const unsigned second = p[1];
+            if ((c == 0xf0 && second < 0x90) || (c == 0xf4 && second >= 0x90)) return false;
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text between the quotes as QJsonDocument writes it.
+void AppendEscaped(std::string& out, std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = p + utf8.size();
+    const auto* run = p;  // bytes written as they are, appended together
+    const auto flush = [&] { out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)); };
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c >= 0x20 && c != '"' && c != '\\' && !(c == 0xed && p + 2 < end && p[1] >= 0xa0)) {
+            ++p;
+            continue;
+        }
+        flush();
+        if (c < 0x80) {
+            AppendEscapedAscii(out, c);
+            ++p;
+        } else {
+            AppendUnicodeEscape(out, ((c & 0x0fu) << 12) | ((p[1] & 0x3fu) << 6) | (p[2] & 0x3fu));
+            p += 3;
+        }
+        run = p;
+    }
+    flush();
+}
+
+void AppendQuoted(std::string& out, std::string_view utf8) {
     out += '"';
-    out += escaped;
+    AppendEscaped(out, utf8);
     out += '"';
+}
+
+const Value& Null() {
+    static const Value null;
+    return null;
 }
 
 void NewLine(std::string& out, int indent) {
@@ -106,44 +168,68 @@ void AppendContainer(std::string& out, int indent, char open, char close, const 
 
 }  // namespace
 
+void Object::reserve(std::size_t n) { members_.reserve(n); }
+
 Object::Object(std::initializer_list<std::pair<std::string_view, Value>> members) {
     members_.reserve(members.size());
     for (const auto& [key, value] : members) insert(key, value);
 }
 
+// Members are kept as they come and put in order of key when written: a record is built once, and most
+// of its objects are small.
 Value& Object::operator[](std::string_view key) {
-    const auto at = std::lower_bound(members_.begin(), members_.end(), key,
-                                     [](const auto& member, std::string_view k) { return member.first < k; });
-    if (at != members_.end() && at->first == key) return at->second;
-    return members_.emplace(at, std::string(key), Value())->second;
+    for (auto& member : members_)
+        if (member.first == key) return member.second;
+    return members_.emplace_back(std::string(key), Value()).second;
 }
 
 void Object::insert(std::string_view key, Value value) { (*this)[key] = std::move(value); }
 
-const Value* Object::find(std::string_view key) const {
-    const auto at = std::lower_bound(members_.begin(), members_.end(), key,
-                                     [](const auto& member, std::string_view k) { return member.first < k; });
-    return at != members_.end() && at->first == key ? &at->second : nullptr;
+bool Object::contains(std::string_view key) const {
+    return std::any_of(members_.begin(), members_.end(), [key](const auto& member) { return member.first == key; });
+}
+
+const Value& Object::operator[](std::string_view key) const {
+    for (const auto& member : members_)
+        if (member.first == key) return member.second;
+    return Null();
 }
 
 Array::Array(std::initializer_list<Value> items) : items_(items) {}
 
 void Array::append(Value value) { items_.push_back(std::move(value)); }
 
-Value::Value(std::string_view text) {
-    // Text of the program's own is ASCII or good UTF-8; anything else goes the way Qt would take it.
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        v_ = Text{EscapeUtf16(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))};
-        return;
-    }
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text)
-        if (!AppendEscapedAscii(escaped, static_cast<unsigned char>(c))) escaped += c;
-    v_ = Text{std::move(escaped)};
+void Array::reserve(std::size_t n) { items_.reserve(n); }
+
+const Value& Array::operator[](std::size_t i) const { return i < items_.size() ? items_[i] : Null(); }
+
+// Text of the program's own is good UTF-8; anything else is taken as Qt takes it.
+Value::Value(std::string_view text)
+    : v_(Text{IsUtf8(text) ? std::string(text)
+                           : Utf8Of(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))}) {}
+
+Value::Value(const QString& text) : v_(Text{Utf8Of(text)}) {}
+
+double Value::toDouble() const {
+    if (const double* d = std::get_if<double>(&v_)) return *d;
+    if (const std::int64_t* i = std::get_if<std::int64_t>(&v_)) return static_cast<double>(*i);
+    return 0;
 }
 
-Value::Value(const QString& text) : v_(Text{EscapeUtf16(text)}) {}
+const std::string* Value::text() const {
+    const Text* t = std::get_if<Text>(&v_);
+    return t ? &t->utf8 : nullptr;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    const Object* o = object();
+    return o ? (*o)[key] : Null();
+}
+
+const Value& Value::operator[](std::size_t i) const {
+    const Array* a = array();
+    return a ? (*a)[i] : Null();
+}
 
 void AppendNumber(std::string& out, double d) {
     if (!std::isfinite(d)) {
@@ -159,41 +245,42 @@ void AppendNumber(std::string& out, double d) {
     }
     // The rest: the shortest digits that read back to d, laid out in fixed or exponent form, whichever is
     // shorter (fixed on a tie), the fixed form padded with zeros rather than the double's further digits.
+    // to_chars gives [-]D[.DDD]e±XX[X].
     const char* const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
     const char* p = buffer;
-    if (*p == '-') out += *p++;
-    const char* const e = std::find(p, end, 'e');
-    std::string_view mantissa(p, static_cast<std::size_t>(e - p));
-    char digits[20];
-    std::size_t n = 0;
-    for (const char c : mantissa)
-        if (c != '.') digits[n++] = c;
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    const int decpt = exponent + 1, count = static_cast<int>(n);
-    const int exponentDigits = std::abs(exponent) >= 100 ? 3 : 2;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    const char* e = end - 1;
+    while (*e != 'e') --e;
+    int magnitude = 0;
+    for (const char* c = e + 2; c < end; ++c) magnitude = magnitude * 10 + (*c - '0');
+    const int exponent = e[1] == '-' ? -magnitude : magnitude;
+    // the digits: the first, then those after the point
+    const char first = p[0];
+    const char* const rest = p[1] == '.' ? p + 2 : p + 1;
+    const int count = 1 + static_cast<int>(e - rest), decpt = exponent + 1;
     const int fixedLength = decpt <= 0 ? 2 - decpt + count : decpt < count ? count + 1 : decpt;
-    const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
+    const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    char text[32];  // chosen only when no longer than the exponent form: 24 characters at most
+    char* o = text;
+    if (negative) *o++ = '-';
+    const auto digit = [&](int i) { return i == 0 ? first : rest[i - 1]; };
     if (fixedLength <= exponentLength) {
         if (decpt <= 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-decpt), '0');
-            out.append(digits, n);
-        } else if (decpt < count) {
-            out.append(digits, static_cast<std::size_t>(decpt));
-            out += '.';
-            out.append(digits + decpt, n - static_cast<std::size_t>(decpt));
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = 0; i < -decpt; ++i) *o++ = '0';
+            for (int i = 0; i < count; ++i) *o++ = digit(i);
         } else {
-            out.append(digits, n);
-            out.append(static_cast<std::size_t>(decpt - count), '0');
+            for (int i = 0; i < std::max(count, decpt); ++i) {
+                if (i == decpt) *o++ = '.';
+                *o++ = i < count ? digit(i) : '0';
+            }
         }
+        out.append(text, static_cast<std::size_t>(o - text));
     } else {
-        out.append(mantissa);
-        out += e[1] == '-' ? "e-" : "e+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) out += '0';
-        char power[4];
-        out.append(power, std::to_chars(power, power + sizeof power, magnitude).ptr);
+        // Qt's form is to_chars' own: at least two digits of exponent.
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
     }
 }
 
@@ -208,16 +295,28 @@ void Value::AppendTo(std::string& out, int indent) const {
             out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, i).ptr);
         }
         void operator()(double d) const { AppendNumber(out, d); }
-        void operator()(const Text& t) const { AppendQuoted(out, t.escaped); }
+        void operator()(const Text& t) const { AppendQuoted(out, t.utf8); }
         void operator()(const Array& a) const {
             AppendContainer(out, indent, '[', ']', a.items(),
                             [this](const Value& v, int level) { v.AppendTo(out, level); });
         }
         void operator()(const Object& o) const {
-            AppendContainer(out, indent, '{', '}', o.members(), [this](const auto& member, int level) {
-                AppendQuoted(out, member.first);
+            using Member = std::pair<std::string, Value>;
+            // In the order of the keys as QJsonObject keeps them; what Qt read is in that order already.
+            constexpr std::size_t kSmall = 16;
+            std::array<const Member*, kSmall> small;
+            std::vector<const Member*> large;
+            const std::size_t n = o.members().size();
+            if (n > kSmall) large.resize(n);
+            const std::span<const Member*> members(n > kSmall ? large.data() : small.data(), n);
+            for (std::size_t i = 0; i < n; ++i) members[i] = &o.members()[i];
+            const auto byKey = [](const Member* x, const Member* y) { return x->first < y->first; };
+            if (!o.inQtOrder_ && !std::is_sorted(members.begin(), members.end(), byKey))
+                std::sort(members.begin(), members.end(), byKey);
+            AppendContainer(out, indent, '{', '}', members, [this](const Member* member, int level) {
+                AppendQuoted(out, member->first);
                 out += level < 0 ? ":" : ": ";
-                member.second.AppendTo(out, level);
+                member->second.AppendTo(out, level);
             });
         }
     };
@@ -241,9 +340,10 @@ Value FromQt(const QJsonValue& v) {
             const QJsonObject object = v.toObject();
             // Any text for keys, in Qt's order already.
             Object o;
+            o.inQtOrder_ = true;
             o.members_.reserve(static_cast<std::size_t>(object.size()));
             for (auto it = object.begin(); it != object.end(); ++it)
-                o.members_.emplace_back(EscapeUtf16(it.key()), FromQt(it.value()));
+                o.members_.emplace_back(Utf8Of(it.key()), FromQt(it.value()));
             return o;
         }
         case QJsonValue::Null:

@@ -18,22 +18,25 @@ namespace orbex::cli::json {
 
 class Value;
 
-// Members kept in the order QJsonObject keeps them (by key); a key given twice keeps the later value.
-// The keys are the program's own words, plain ASCII.
+// Written in the order QJsonObject keeps members (by key); a key given twice keeps the later value.
 class Object {
 public:
     Object() = default;
     Object(std::initializer_list<std::pair<std::string_view, Value>> members);
     Value& operator[](std::string_view key);
+    const Value& operator[](std::string_view key) const;  // null when absent
     void insert(std::string_view key, Value value);
-    const Value* find(std::string_view key) const;  // nullptr when absent
-    bool empty() const { return members_.empty(); }
-    // Each key as written, escaped.
-    const std::vector<std::pair<std::string, Value>>& members() const { return members_; }
+    void reserve(std::size_t n);
+    bool contains(std::string_view key) const;
+    bool empty() const;
+    // As given; keys in UTF-8 (lone surrogates of text Qt read in the 3-byte form their code units take).
+    const std::vector<std::pair<std::string, Value>>& members() const;
 
 private:
     friend Value FromQt(const QJsonValue& v);
-    std::vector<std::pair<std::string, Value>> members_;
+    friend class Value;
+    std::vector<std::pair<std::string, Value>> members_;  // as given; written in order of key
+    bool inQtOrder_ = false;                              // read by Qt, in its order of keys already
 };
 
 class Array {
@@ -41,16 +44,18 @@ public:
     Array() = default;
     Array(std::initializer_list<Value> items);
     void append(Value value);
-    bool empty() const { return items_.empty(); }
-    std::size_t size() const { return items_.size(); }
-    const std::vector<Value>& items() const { return items_; }
+    void reserve(std::size_t n);
+    const Value& operator[](std::size_t i) const;  // null beyond the end
+    bool empty() const;
+    std::size_t size() const;
+    const std::vector<Value>& items() const;
 
 private:
     std::vector<Value> items_;
 };
 
-// Null, true or false, an integer, a double (null unless finite, as QJsonValue writes it), text (kept as
-// the escaped JSON it is written as), an array or an object.
+// Null, true or false, an integer, a double (null unless finite, as QJsonValue writes it), text (UTF-8,
+// escaped as it is written), an array or an object.
 class Value {
 public:
     Value() = default;  // null
@@ -65,21 +70,39 @@ public:
     Value(std::string_view text);  // UTF-8
     Value(const std::string& text) : Value(std::string_view(text)) {}
     Value(const QString& text);
+    Value(QLatin1StringView text) : Value(std::string_view(text.data(), static_cast<std::size_t>(text.size()))) {}
     Value(Object o) : v_(std::move(o)) {}
     Value(Array a) : v_(std::move(a)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+    bool isBool() const { return std::holds_alternative<bool>(v_); }
+    bool isNumber() const { return std::holds_alternative<double>(v_) || std::holds_alternative<std::int64_t>(v_); }
+    bool toBool() const { return isBool() && std::get<bool>(v_); }
+    double toDouble() const;          // 0 unless a number
+    const std::string* text() const;  // nullptr unless text
     const Object* object() const { return std::get_if<Object>(&v_); }
+    Object* object() { return std::get_if<Object>(&v_); }
     const Array* array() const { return std::get_if<Array>(&v_); }
+    // A member or an item; null when there is none.
+    const Value& operator[](std::string_view key) const;
+    const Value& operator[](std::size_t i) const;
+    const Value& operator[](int i) const { return (*this)[static_cast<std::size_t>(i)]; }
     // As the text this value is in the record.
     void AppendTo(std::string& out, int indent) const;  // indent < 0: compact
 
 private:
     struct Text {
-        std::string escaped;  // without the quotes
+        std::string utf8;
     };
     std::variant<std::monostate, bool, std::int64_t, double, Text, Array, Object> v_;
 };
+
+// After Value is whole: the containers' members need it.
+inline bool Object::empty() const { return members_.empty(); }
+inline const std::vector<std::pair<std::string, Value>>& Object::members() const { return members_; }
+inline bool Array::empty() const { return items_.empty(); }
+inline std::size_t Array::size() const { return items_.size(); }
+inline const std::vector<Value>& Array::items() const { return items_; }
 
 // A value Qt read (a batch line's "id"), as it would be written back.
 Value FromQt(const QJsonValue& v);

@@ -162,8 +162,9 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
         {"batch",
          "Solve the plates of FILE (- for standard input), one per line: a plate file's object (format and version "
          "may be left out) or the options' names as keys, {\"plate\": \"solid\", \"a\": \"10\", \"t\": 0.5, ...} "
-         "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p; box values as texts or numbers; the design, "
-         "large-deflection and modes options too, large_deflection or large-deflection alike). What a "
+         "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p, alpha; box values as texts or numbers; "
+         "the further loads as add-load, a text or a list of texts of --add-load, or as loads, a plate file's list; "
+         "the design, large-deflection and modes options too, large_deflection or large-deflection alike). What a "
          "line leaves out, the options given beside --batch fill in; a line in other units than --units is converted "
          "to them. Prints one line per plate in input order: the "
          "single call's JSON object, compact, with \"line\" (1-based); a line that cannot be solved prints "
@@ -172,7 +173,8 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
          "FILE"});
     parser.addOption(
         {"sweep",
-         "Vary box NAME (a, b, t, E, nu, ro, value or p) over N values from FROM to TO in equal steps "
+         "Vary box NAME (a, b, t, E, nu, ro, value, p or alpha, or load2.value, load2.ro or load2.dT of the first "
+         "--add-load, load3.value of the next and so on) over N values from FROM to TO in equal steps "
          "(or in equal ratios: NAME=log:FROM:TO:N) and print a CSV table: the values, accepted, message "
          "and the summary's extremes, one row per plate (with --modes also hz_1, the lowest frequency). Repeat it "
          "for a grid; the first sweep varies slowest.",
@@ -200,7 +202,8 @@ std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bo
         const QString name = QString::fromStdString(parsed.axis->name);
         if (!swept.insert(parsed.axis->name).second)
             return QStringLiteral("--sweep %1 given twice: a grid varies each box once").arg(name);
-        if (parser.isSet(name)) return QStringLiteral("--%1 and --sweep %2 both set box %1").arg(name, text);
+        if (!parsed.axis->load && parser.isSet(name))
+            return QStringLiteral("--%1 and --sweep %2 both set box %1").arg(name, text);
         request.sweeps.push_back(std::move(*parsed.axis));
     }
     if (batch && sweep)

@@ -1,7 +1,6 @@
 #include "cli/sweep.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <charconv>
@@ -36,8 +35,8 @@ std::string CsvField(const std::string& text) {
 
 // Empty for a value the plate does not have (a rejected plate, Mn of a simply supported edge) or that is
 // not finite.
-std::string CsvNumber(const QJsonValue& v) {
-    if (!v.isDouble()) return {};
+std::string CsvNumber(const json::Value& v) {
+    if (!v.isNumber()) return {};
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, v.toDouble()).ptr;
     return std::string(buffer, end);
@@ -46,9 +45,9 @@ std::string CsvNumber(const QJsonValue& v) {
 // The stresses of the solution the design check sizes the plate from, so that svm_peak and
 // utilisation_stress of a row agree: the exact thin-plate solution for the central pressure, whose
 // classical lines only stand in for it (and for the eccentric pressure, whose "stress" is already exact).
-QJsonValue SizedStress(const QJsonObject& json) {
-    const QJsonValue exact = json["exact"]["stress"];
-    return exact.isObject() ? exact : json["stress"];
+const json::Value& SizedStress(const json::Object& json) {
+    const json::Value& exact = json["exact"]["stress"];
+    return exact.object() ? exact : json["stress"];
 }
 
 }  // namespace
@@ -79,7 +78,21 @@ ParsedSweep ParseSweep(const QString& sweep) {
             axis.name = box.word;
             axis.box = box.text;
         }
-    if (!axis.box) return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, not '%1'").arg(name));
+    if (name == QLatin1String("alpha")) {
+        axis.name = "alpha";
+        axis.box = &InputTexts::txtAlpha;
+    }
+    // A further load's box: loadN.value, loadN.ro or loadN.dT, N from 2.
+    static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT)$"));
+    if (const QRegularExpressionMatch m = further.match(name); m.hasMatch() && m.captured(1).toInt() >= 2) {
+        axis.name = name.toStdString();
+        axis.load = m.captured(1).toInt();
+        axis.loadBox = m.captured(2) == QLatin1String("ro") ? &LoadTexts::ro : &LoadTexts::value;
+    }
+    if (!axis.box && !axis.load)
+        return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, alpha or a further load's "
+                                   "load2.value, load2.ro, load2.dT (load 3 and on likewise), not '%1'")
+                        .arg(name));
     bool ok = false;
     axis.from = parts[0].toDouble(&ok);
     if (!ok || !std::isfinite(axis.from)) return fail(QStringLiteral("FROM must be a number, not '%1'").arg(parts[0]));
@@ -96,6 +109,33 @@ ParsedSweep ParseSweep(const QString& sweep) {
     if (axis.log && !(axis.from > 0 && axis.to > 0))
         return fail(QStringLiteral("log: spacing needs FROM and TO above 0"));
     return ParsedSweep{std::move(axis), QString()};
+}
+
+std::optional<QString> SweepFault(const Request& request) {
+    const std::vector<LoadTexts>& further = request.texts.furtherLoads;
+    for (const SweepAxis& axis : request.sweeps) {
+        if (!axis.load) continue;
+        const QString name = QString::fromStdString(axis.name);
+        if (static_cast<std::size_t>(axis.load - 2) >= further.size())
+            return QStringLiteral("--sweep %1: the plate has %2 load%3 (--add-load adds one)")
+                .arg(name)
+                .arg(further.size() + 1)
+                .arg(further.empty() ? "" : "s");
+        const LoadTexts& load = further[axis.load - 2];
+        const bool thermal = load.kind == THERMAL, dT = name.endsWith(QLatin1String(".dT"));
+        if (thermal && !dT)
+            return QStringLiteral("--sweep %1: load %2 is a temperature difference (thermal): sweep load%2.dT")
+                .arg(name)
+                .arg(axis.load);
+        if (dT && !thermal)
+            return QStringLiteral(
+                       "--sweep %1: load %2 (%3) is no temperature difference: sweep load%2.value or "
+                       "load%2.ro")
+                .arg(name)
+                .arg(axis.load)
+                .arg(QLatin1String(Word(load.kind)));
+    }
+    return std::nullopt;
 }
 
 std::string SweepHeader(const Request& request) {
@@ -120,40 +160,41 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
     Request plate = request;
     std::string row;
     for (std::size_t k = 0; k < request.sweeps.size(); ++k) {
-        plate.texts.*request.sweeps[k].box = texts[k];
+        request.sweeps[k].In(plate.texts) = texts[k];
         row += CsvField(texts[k]) + ',';
     }
     plate.summary = true;
     const Solved solved = Solve(plate);
-    const QJsonObject json = solved.solution ? JsonObject(*solved.solution) : QJsonObject();
+    const json::Object json = solved.solution ? JsonObject(*solved.solution) : json::Object();
     std::string message = solved.immediate.reason;
-    for (const QJsonValue& m : json["messages"].toArray()) {
-        if (!message.empty()) message += "; ";
-        message += m["level"].toString().toStdString() + ": " + m["text"].toString().toStdString();
-    }
+    if (const json::Array* messages = json["messages"].array())
+        for (const json::Value& m : messages->items()) {
+            if (!message.empty()) message += "; ";
+            message += *m["level"].text() + ": " + *m["text"].text();
+        }
     const bool accepted = solved.solution && solved.solution->accepted();
     row += std::string(accepted ? "true" : "false") + ',' + CsvField(message);
     if (request.selection.LoadType == ECCENTRIC) {
-        const QJsonObject mesh = json["mesh"].toObject();
-        for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[QLatin1String(column)]);
+        const json::Value& mesh = json["mesh"];
+        for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[column]);
     } else {
-        const QJsonObject extremes = json["extremes"].toObject();
+        const json::Value& extremes = json["extremes"];
         for (const QuantityInfo& q : kQuantities) {
-            const QJsonObject range = extremes[QLatin1String(q.key)].toObject();
+            const json::Value& range = extremes[q.key];
             row += ',' + CsvNumber(range["max"]) + ',' + CsvNumber(range["min"]);
         }
     }
     row += ',' + CsvNumber(SizedStress(json)["svm"]["peak"]);
     if (request.designGiven) {
-        const QJsonObject design = json["design"].toObject();
+        const json::Value& design = json["design"];
         for (const char* column : kDesignColumns) {
-            const QJsonValue v = design[QLatin1String(column)];
+            const json::Value& v = design[column];
             row += ',' + (v.isBool() ? std::string(v.toBool() ? "true" : "false") : CsvNumber(v));
         }
     }
     // Empty where the solution does not cover the plate or did not converge, or there is no mass per area.
     if (request.selection.largeDeflection) {
-        const QJsonObject large = json["large"].toObject();
+        const json::Value& large = json["large"];
         row += ',' + CsvNumber(large["y_peak"]) + ',' + CsvNumber(large["von_mises"]["value"]);
     }
     if (request.modes > 0) row += ',' + CsvNumber(json["modes"][0]["hz"]);

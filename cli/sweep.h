@@ -18,8 +18,14 @@ struct Done;
 struct ManyOutput;
 
 struct SweepAxis {
-    std::string name;  // the box's option name: a, b, t, E, nu, ro, value or p
-    std::string InputTexts::*box = nullptr;
+    // The box's option name: a, b, t, E, nu, ro, value, p or alpha; or a further load's box, load2.value,
+    // load2.ro, load2.dT (load 2 is the first of --add-load)
+    std::string name;
+    std::string InputTexts::*box = nullptr;  // a box of the plate, or
+    int load = 0;                            // the number of the further load (2 or more) and its box
+    std::string LoadTexts::*loadBox = nullptr;
+    // The box's text in texts.
+    std::string& In(InputTexts& texts) const { return load ? texts.furtherLoads[load - 2].*loadBox : texts.*box; }
     double from = 0, to = 0;
     std::uint64_t count = 1;
     bool log = false;  // equal ratios between neighbours instead of equal steps
@@ -33,6 +39,9 @@ struct ParsedSweep {
     QString error;
 };
 ParsedSweep ParseSweep(const QString& sweep);
+// Whether the further loads the sweeps of request name are there, each as the kind its box is for; the usage
+// error otherwise.
+std::optional<QString> SweepFault(const Request& request);
 
 // The table's first line: the swept names, accepted, message, then the summary's extremes of the load type,
 // then svm_peak and, with a strength, the design check's columns. svm_peak is the largest von Mises stress of

@@ -10,13 +10,14 @@
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
+#include "engine/restrained.h"
 #include "engine/solid_solver.h"
 
 namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
-    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,    s.b, s.t, s.E,
-            s.nu,        s.centreRadius, s.largeDeflection, s.alpha};
+    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,     s.b,      s.t,     s.E,
+            s.nu,        s.centreRadius, s.largeDeflection, s.alpha, s.kInner, s.kOuter};
 }
 
 Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
@@ -36,6 +37,8 @@ PlateState StateOf(const Plate& plate, const Load& load) {
     s.centreRadius = plate.centreRadius;
     s.largeDeflection = plate.largeDeflection;
     s.alpha = plate.alpha;
+    s.kInner = plate.kInner;
+    s.kOuter = plate.kOuter;
     s.LoadType = load.kind;
     s.ro = load.ro;
     s.p = load.p;
@@ -45,6 +48,10 @@ PlateState StateOf(const Plate& plate, const Load& load) {
 
 std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const std::vector<Load>& loads,
                                                       std::vector<double> radii, std::string* why) {
+    if (Restrained(plate)) {
+        if (why) *why = "large deflection is not solved with a rotational spring at an edge";
+        return std::nullopt;
+    }
     LargeDeflectionInput in;
     in.a = plate.a;
     in.b = plate.type == SOLID ? 0 : plate.b;
@@ -77,8 +84,13 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
                         const RadialResults* radial, const MeshResults* mesh) {
     DesignSizing sizing;
     if (figures.available) sizing.check = CheckDesign(s, figures);
-    // Several loads are sized together, each scaled with its own power of the thickness.
-    if (radial && radial->combination)
+    // Several loads are sized together, each scaled with its own power of the thickness: a spring's share
+    // of the stiffness changes with the thickness, and breaks those powers.
+    if (radial && radial->combination && Restrained(s))
+        sizing.thickness.notes.push_back(
+            "the thickness needed under several loads is not found on a plate with a rotational spring: the "
+            "spring's share of the stiffness changes with the thickness");
+    else if (radial && radial->combination)
         sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
     else if (mesh && mesh->combination)
         sizing.thickness = RequiredThicknessOf(*mesh->combination->field, s.design, units);
@@ -225,6 +237,13 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     PlateState& s = out.plate;
     s = StateOf(loaded.plate, loaded.loads.front());
     s.design = request.design;
+    if (Restrained(loaded.plate)) {
+        out.refused = SpringProblem(loaded.plate);
+        for (const Load& load : loaded.loads)
+            if (load.kind == ECCENTRIC && out.refused.empty())
+                out.refused = "the off-centre pressure is not solved on an edge with a rotational spring";
+        if (!out.refused.empty()) return;
+    }
     std::shared_ptr<const Combination> combination;
     const auto offCentre =
         std::find_if(loaded.loads.begin(), loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; });
@@ -262,10 +281,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.radial.emplace(SolveCombination(combination));
         if (!Finite(*out.radial) || (out.radial->exact && !Finite(out.radial->exact->samples))) return;
     } else if (loaded.loads.size() == 1) {
-        if (s.PlateType == ANNULAR)
-            SolveAnnular(s);
-        else
-            SolveSolid(s);
+        SolvePlate(s);
     }
     if (combination || out.mesh) {
         // solved above
@@ -279,6 +295,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         if (!Finite(*out.radial)) return;
     }
     out.finite = true;
+    if (Restrained(loaded.plate)) out.supports = FixityOf(loaded.plate, loaded.loads);
 
     if (out.radial)
         for (const float r : request.radii)
@@ -309,6 +326,8 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.check = CheckIndependently(others.combination->plate(), others);
         out.check->offCentreApart = true;
     }
+    if (request.shearDeformation)
+        out.shearDeformation = SolveShearDeformation(loaded, out.radial ? &*out.radial : nullptr);
     if (loaded.plate.largeDeflection) {
         std::vector<double> radii;
         if (out.radial)

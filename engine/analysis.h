@@ -19,6 +19,8 @@
 #include "engine/modes/plate_modes.h"
 #include "engine/plate_model.h"
 #include "engine/plate_state.h"
+#include "engine/restrained.h"
+#include "engine/shear_deformation.h"
 #include "engine/stresses.h"
 
 namespace orbex {
@@ -44,6 +46,8 @@ struct AnalysisRequest {
     // consistent units (model/vibration.h; 0: unknown, and the modes have their lambda^2 only)
     int modes = 0;
     double massPerArea = 0;
+    // The deflection with transverse shear beside the classical one (engine/shear_deformation.h)
+    bool shearDeformation = false;
 };
 
 // The check, the thickness the plate needs and its weight, against the plate's design inputs.
@@ -117,6 +121,9 @@ struct Analysis {
     // above stay in every case.
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
+    // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)
+    std::optional<Supports> supports;
+    std::optional<ShearDeformation> shearDeformation;  // when request.shearDeformation
 };
 
 // The large-deflection problem of a plate and its loads, values wanted at radii: the uniform pressures and

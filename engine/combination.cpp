@@ -9,6 +9,7 @@
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
+#include "engine/restrained.h"
 #include "engine/solid_solver.h"
 
 namespace orbex {
@@ -17,10 +18,7 @@ namespace {
 
 PlateState SolvedPart(const Plate& plate, const Load& load) {
     PlateState s = StateOf(plate, load);
-    if (s.PlateType == ANNULAR)
-        SolveAnnular(s);
-    else
-        SolveSolid(s);
+    SolvePlate(s);
     return s;
 }
 

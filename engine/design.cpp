@@ -10,6 +10,7 @@
 #include "engine/exact_eccentric.h"
 #include "engine/load_kinds.h"
 #include "engine/number_format.h"
+#include "engine/restrained.h"
 #include "engine/solid_solver.h"
 
 namespace orbex {
@@ -39,10 +40,7 @@ enum class Figures { Both, DeflectionOnly };
 
 DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
     PlateState plate = s;
-    if (plate.PlateType == SOLID)
-        SolveSolid(plate);
-    else
-        SolveAnnular(plate);
+    SolvePlate(plate);
     const bool stress = wanted == Figures::Both;
     if (plate.LoadType == ECCENTRIC) {
         const EccentricField field(plate);
@@ -237,9 +235,9 @@ Boundary ScaledBoundary(const std::function<double(float)>& utilisation, double 
 
 // Whether the stresses of s grow as t^-2 and its deflections as t^-3 exactly, so that the thickness needed
 // has a closed form: a force load at no small circle (whose equivalent radius r'o depends on t) on the
-// classical plate.
+// classical plate, with no spring (whose share of the stiffness changes with t).
 bool ScalesAsAForceLoad(const PlateState& s) {
-    if (s.largeDeflection) return false;
+    if (s.largeDeflection || Restrained(s)) return false;
     switch (s.LoadType) {
         case LINELOAD:
         case UNIFORM:
@@ -321,7 +319,9 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     }
 
     // The deflection under an applied slope or deformation does not depend on t; only the limit t/2 does.
-    const bool deflectionFixed = geometric && s.design.deflectionLimit != DeflectionLimit::HalfThickness;
+    // A spring's share of the stiffness changes with t, and the deflection with it.
+    const bool deflectionFixed =
+        geometric && !Restrained(s) && s.design.deflectionLimit != DeflectionLimit::HalfThickness;
     Boundary byDeflection;
     if (deflectionFixed) {
         const bool meets = deflection(s.t) <= 1;

@@ -12,6 +12,7 @@
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
+#include "engine/restrained.h"
 
 namespace orbex {
 
@@ -22,7 +23,7 @@ namespace {
 // beyond ro but within r'o the outside lines would grow with r'o^2 / r^2 into a spike that is not in the
 // plate. The deflection takes its outside line beyond ro. The shear is statics alone: -q r / 2 on the
 // loaded circle, -q ro^2 / (2 r) outside it. fromOutside takes the outside lines where they start.
-ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool fromOutside) {
+ResultPoint CentralLines(const PlateState& s, double d, ResultPoint p, bool fromOutside, char letter) {
     const double r = p.r, a = s.a, ro = s.ro, rpo = s.edge.rpo, nu = s.nu, pi = PI;
     const double W = s.q * pi * ro * ro;
     const double lnar = std::log(a / r);
@@ -30,7 +31,7 @@ ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool f
     const bool outside = at > s.ro || (fromOutside && at >= s.ro);
     const float rc = MomentCircle(s);
     const bool momentsOutside = at > rc || (fromOutside && at >= rc);
-    switch (CaseLetter(s)) {
+    switch (letter) {
         case 'a':
             p.theta = W * r / (4 * pi * d) * (1 / (1 + nu) + lnar);
             if (outside) {
@@ -74,14 +75,14 @@ ResultPoint CentralPressure(const PlateState& s, double d, ResultPoint p, bool f
 // The derivatives of the central pressure's lines as written: within the load circle the deflection and
 // within the moment circle the moments keep their centre values, which the plate equations do not (the
 // lines are a small-circle approximation); the slope and the shear follow their formulas everywhere.
-ResultPoint CentralSlopes(const PlateState& s, double d, const ResultPoint& p, bool fromOutside) {
+ResultPoint CentralLineSlopes(const PlateState& s, double d, const ResultPoint& p, bool fromOutside, char letter) {
     const double r = p.r, a = s.a, ro = s.ro, rpo = s.edge.rpo, nu = s.nu, pi = PI;
     const double W = s.q * pi * ro * ro, lnar = std::log(a / r), q = s.q;
     const float at = static_cast<float>(p.r);
     const bool outside = at > s.ro || (fromOutside && at >= s.ro);
     const float rc = MomentCircle(s);
     const bool momentsOutside = at > rc || (fromOutside && at >= rc);
-    const bool simple = CaseLetter(s) == 'a';
+    const bool simple = letter == 'a';
     ResultPoint slope;
     slope.r = r;
     slope.y = outside ? p.theta : 0;
@@ -94,6 +95,31 @@ ResultPoint CentralSlopes(const PlateState& s, double d, const ResultPoint& p, b
             simple ? W / (16 * pi) * (-4 * (1 + nu) / r + 2 * spread) : W / (4 * pi) * (-(1 + nu) / r + spread / 2);
     }
     slope.Q = outside ? q * ro * ro / (2 * r * r) : -q / 2;
+    return slope;
+}
+
+// (1 - gamma) simple + gamma fixed, value by value.
+ResultPoint Weighted(const ResultPoint& simple, const ResultPoint& fixed, double gamma) {
+    ResultPoint p = simple;
+    for (double ResultPoint::*value :
+         {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr, &ResultPoint::Mt, &ResultPoint::Q})
+        p.*value = (1 - gamma) * (simple.*value) + gamma * (fixed.*value);
+    return p;
+}
+
+// A spring at the edge of a solid plate adds a moment uniform over the plate to the simple solution, by
+// which the fixed one differs from it too: the lines of a restrained edge are the simple ones and the fixed
+// ones weighted by gamma, which meets the spring's condition (engine/restrained.h) with k0 = D (1 + nu) / a.
+ResultPoint CentralPressure(const PlateState& s, double d, const ResultPoint& p, bool fromOutside) {
+    if (!s.kOuter) return CentralLines(s, d, p, fromOutside, CaseLetter(s));
+    return Weighted(CentralLines(s, d, p, fromOutside, 'a'), CentralLines(s, d, p, fromOutside, 'e'),
+                    SpringWeight(s, *s.kOuter));
+}
+ResultPoint CentralSlopes(const PlateState& s, double d, const ResultPoint& p, bool fromOutside) {
+    if (!s.kOuter) return CentralLineSlopes(s, d, p, fromOutside, CaseLetter(s));
+    ResultPoint slope = Weighted(CentralLineSlopes(s, d, p, fromOutside, 'a'),
+                                 CentralLineSlopes(s, d, p, fromOutside, 'e'), SpringWeight(s, *s.kOuter));
+    slope.r = p.r;
     return slope;
 }
 
@@ -419,8 +445,16 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
         first = below > 0 ? below : breaks.front();
     }
 
-    // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside.
-    const auto sampleAt = [&samples](float r) -> const ResultPoint* {
+    // The nodes at the ends of a segment are samples wherever a sample lies there, seen from inside; the
+    // samples run outward, so the first at r is found by halving.
+    const bool ordered = std::is_sorted(samples.begin(), samples.end(),
+                                        [](const ResultPoint& x, const ResultPoint& y) { return x.r < y.r; });
+    const auto sampleAt = [&samples, ordered](float r) -> const ResultPoint* {
+        if (ordered) {
+            const auto at = std::lower_bound(samples.begin(), samples.end(), r,
+                                             [](const ResultPoint& p, float radius) { return p.r < radius; });
+            return at != samples.end() && at->r == r ? &*at : nullptr;
+        }
         for (const ResultPoint& p : samples)
             if (p.r == r) return &p;
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/solid_solver.h"
+#include "engine/restrained.h"
 
 namespace orbex {
 
@@ -13,7 +13,7 @@ PlateState UniformFrom(const PlateState& s, float from) {
     PlateState u = s;
     u.LoadType = UNIFORM;
     u.ro = from;
-    SolveSolid(u);
+    SolvePlate(u);
     return u;
 }
 

@@ -138,6 +138,9 @@ State CentrePressure(const PlateState& s, double r0, double d, double nu) {
     return {c * r0 * r0 * r0 * r0 / (k + 4), c * r0 * r0 * r0, d * c * r0 * r0 * (k + 3 + nu), -q * rk * r0 / (k + 2)};
 }
 
+// The weight of a spring's stiffness k against k0 = D (1 + nu) / a in its edge condition: 0 simple, 1 fixed.
+double SpringGamma(double k, double d, double nu, double a) { return std::isinf(k) ? 1 : k / (k + d * (1 + nu) / a); }
+
 }  // namespace
 
 ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> radii) {
@@ -189,6 +192,11 @@ ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<co
         const std::array<Component, 2> unknown = FreeAt(s.InnerEdge);
         z[1][unknown[0]] = 1;
         z[2][unknown[1]] = 1;
+        // A spring on the simple inner edge ties the slope to the moment, (1 - gamma) Mr = gamma k0 theta.
+        if (s.kInner) {
+            const double gamma = SpringGamma(*s.kInner, d, nu, a);
+            z[1] = {0, 1 - gamma, gamma * d * (1 + nu) / a, 0};
+        }
     }
 
     // Each run's state at each station: inside the load circles, and beyond them where the loads jump.
@@ -226,8 +234,18 @@ ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<co
     // The outer condition: two components of load + c1 run1 + c2 run2 vanish at a.
     const std::array<State, 3>& edge = inside.back();
     const std::array<Component, 2> held = HeldAt(s.OuterEdge);
-    const double m11 = edge[1][held[0]], m12 = edge[2][held[0]], m21 = edge[1][held[1]], m22 = edge[2][held[1]];
-    const double r1 = -edge[0][held[0]], r2 = -edge[0][held[1]];
+    const double m11 = edge[1][held[0]], m12 = edge[2][held[0]];
+    double m21 = edge[1][held[1]], m22 = edge[2][held[1]];
+    const double r1 = -edge[0][held[0]];
+    double r2 = -edge[0][held[1]];
+    if (s.kOuter) {
+        // A spring on the simple outer edge: y = 0 and (1 - gamma) Mr + gamma k0 theta = 0 in place of Mr = 0.
+        const double gamma = SpringGamma(*s.kOuter, d, nu, a), k0 = d * (1 + nu) / a;
+        const auto spring = [&](const State& at) { return (1 - gamma) * at[kMr] + gamma * k0 * at[kTheta]; };
+        m21 = spring(edge[1]);
+        m22 = spring(edge[2]);
+        r2 = -spring(edge[0]);
+    }
     const double det = m11 * m22 - m12 * m21;
     const double c1 = (r1 * m22 - r2 * m12) / det, c2 = (m11 * r2 - m21 * r1) / det;
     const auto combined = [&](const std::array<State, 3>& runs, double r) {

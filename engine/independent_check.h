@@ -17,7 +17,8 @@ namespace orbex {
 //   y' = theta, theta' = Mr / D - nu theta / r, Mr' = Q - (Mr - Mt) / r, (r Q)' = -p r,
 // with Mt = D (1 - nu^2) theta / r + nu Mr and p the pressure; a load at ro is a jump of y, theta, Mr or
 // Q there. Shooting: one run for the load and one for each inner-edge value the inner condition leaves
-// free (the regular centre of a solid plate), combined so that the outer condition holds.
+// free (the regular centre of a solid plate), combined so that the outer condition holds. A rotational
+// spring on a simple edge (engine/restrained.h) ties theta to Mr there in place of Mr = 0.
 struct ShootingSolution {
     std::vector<ResultPoint> points;  // at the radii asked, in their order; at ro the value inside the load
     ResultPoint beyondLoad;           // at ro from outside the load circle, when b <= ro < a

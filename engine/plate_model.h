@@ -20,8 +20,11 @@ struct Plate {
     // Large deflection asked for, with the edges' in-plane conditions; nullopt: the linear theory alone
     std::optional<InPlaneSetting> largeDeflection;
     float alpha = 0;  // the coefficient of thermal expansion, per degree; 0: not known
+    // Rotational springs on simply supported edges, moment per length per radian; nullopt: none
+    std::optional<double> kInner, kOuter;
     bool operator==(const Plate&) const = default;
 };
+inline bool Restrained(const Plate& plate) { return plate.kInner.has_value() || plate.kOuter.has_value(); }
 
 struct Load {
     LoadCode kind{};

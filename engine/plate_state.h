@@ -95,6 +95,9 @@ struct PlateState {
     DesignInputs design;
     // Large deflection: nullopt for the linear theory alone (the classical solvers read nothing of it)
     std::optional<InPlaneSetting> largeDeflection;
+    // Rotational springs on simply supported edges, moment per length per radian (engine/restrained.h);
+    // nullopt: the edge as its code says
+    std::optional<double> kInner, kOuter;
 
     // All start at 0, which is no code: nothing is selected yet.
     PlateCode PlateType{};
@@ -113,6 +116,10 @@ constexpr char CaseLetter(EdgeCode inner, EdgeCode outer) {
 // The plate's case: a solid plate's centre acts as a free inner edge, whatever InnerEdge holds ("a" or
 // "e"); '\0' when the pair has none.
 char CaseLetter(const PlateState& s);
+
+// A simply supported edge that carries a rotational spring: such a plate is solved by engine/restrained.h and
+// has no case letter to report (CaseLetter still names the pair of its edge codes).
+inline bool Restrained(const PlateState& s) { return s.kInner.has_value() || s.kOuter.has_value(); }
 
 // One of the four edge codes (a code read from outside may be anything).
 constexpr bool IsEdgeCode(EdgeCode e) { return e >= SIMPLE && e <= FREE; }

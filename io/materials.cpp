@@ -24,6 +24,8 @@ constexpr qint64 kMaxMaterialsBytes = 4 * 1024 * 1024;
 // SI files give E and the strength in MPa and the density in kg/m^3.
 constexpr double kPsiPerMPa = 145.03773773020923;
 constexpr double kPoundsPerCubicInchPerKgPerCubicMetre = 3.6127292000084196e-5;
+// and alpha in 1/K: a kelvin is 9/5 of a degree Fahrenheit, so 1/K is 5/9 of 1/°F.
+constexpr double kPerFahrenheitPerPerKelvin = 5.0 / 9.0;
 
 QString Quote(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
@@ -123,6 +125,7 @@ MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
             Held held;
             double perSi;  // in-lb units per SI unit
             const char* unit;
+            bool optional = false;
         };
         const Field fields[] = {
             {"E", &Material::E, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Float, kPsiPerMPa,
@@ -132,9 +135,14 @@ MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
              si ? "MPa" : "psi"},
             {"density", &Material::density, si ? kPoundsPerCubicInchPerKgPerCubicMetre : 1, false, "a number > 0",
              Held::Double, kPoundsPerCubicInchPerKgPerCubicMetre, si ? "kg/m^3" : "lb/in^3"},
+            // The plate stores alpha as a float, in either system.
+            {"alpha", &Material::alpha, si ? kPerFahrenheitPerPerKelvin : 1, false, "a number > 0", Held::Float,
+             kPerFahrenheitPerPerKelvin, si ? "1/K" : "1/\u00b0F", true},
         };
         for (const Field& f : fields) {
             const QJsonValue v = entry.value(QLatin1String(f.key));
+            // alpha alone may be left out: files written before it still load.
+            if (f.optional && v.isUndefined()) continue;
             const double x = v.toDouble();
             if (!v.isDouble() || !std::isfinite(x) || x <= 0 || (f.belowOne && x >= 1))
                 return fail(where +
@@ -151,7 +159,7 @@ MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
                                         .arg(QLatin1String(f.key))
                                         .arg(range.lo / f.factor, 0, 'g', 2)
                                         .arg(range.hi / f.factor, 0, 'g', 2)
-                                        .arg(QLatin1String(f.unit)));
+                                        .arg(QString::fromUtf8(f.unit)));
             }
         }
         materials.push_back(m);

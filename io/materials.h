@@ -18,7 +18,7 @@ inline constexpr const char* kMaterialsFormat = "orbex-materials";
 inline constexpr int kMaterialsVersion = 1;
 inline constexpr const char* kMaterialsFileName = "materials.json";
 
-// In the program's units: psi for E and the strength, lb/in^3 for the density.
+// In the program's units: psi for E and the strength, lb/in^3 for the density, 1/°F for alpha.
 struct Material {
     std::string id;     // stable, lower case: "steel-a36"
     std::string name;   // as the menu shows it
@@ -26,6 +26,7 @@ struct Material {
     double E = 0, nu = 0, strength = 0, density = 0;
     std::string strengthKind;  // "yield", "proof" (0.2 % proof) or "tensile" (a brittle material)
     std::string source;        // where the figures come from
+    double alpha = 0;          // the coefficient of thermal expansion; 0 when the file gives none
 };
 
 // "yield strength", "0.2 % proof strength", "tensile strength".

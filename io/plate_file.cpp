@@ -6,9 +6,11 @@
 #include <QJsonDocument>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/modes/plate_modes.h"
+#include "engine/number_format.h"
 #include "io/regular_file.h"
 #include "io/whole_file.h"
 #include "model/plate_words.h"
@@ -16,9 +18,11 @@
 namespace orbex {
 namespace {
 
-constexpr const char* kKnownKeys[] = {"format",        "version", "plate",     "inner",  "outer",
-                                      "load",          "units",   "boxes",     "design", "large_deflection",
-                                      "inner_inplane", "modes",   "added_mass"};
+constexpr const char* kKnownKeys[] = {
+    "format", "version",          "plate",         "inner", "outer",     "load", "units", "boxes", "loads",
+    "design", "large_deflection", "inner_inplane", "modes", "added_mass"};
+// The box of the coefficient of thermal expansion, beside the eight: optional, written only when set.
+constexpr const char* kAlphaBox = "alpha";
 constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_factor",
                                        "density",  "deflection_limit", "deflection_value"};
 
@@ -127,7 +131,21 @@ public:
                     QStringLiteral("box %1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength));
             texts.*box.text = text->toStdString();
         }
+        if (object.contains(QLatin1String(kAlphaBox))) {
+            const auto text = Text(object, QLatin1String(kAlphaBox), QStringLiteral("box \"alpha\""));
+            if (!text) return false;
+            if (text->size() > kMaxBoxTextLength)
+                return Fail(QStringLiteral("box \"alpha\" holds more than %1 characters").arg(kMaxBoxTextLength));
+            texts.txtAlpha = text->toStdString();
+        }
         return true;
+    }
+
+    bool Loads(std::vector<LoadTexts>& loads) {
+        const QJsonValue value = object_.value(QStringLiteral("loads"));
+        if (value.isUndefined()) return true;
+        const std::optional<QString> fault = LoadsFromJson(value, loads);
+        return !fault || Fail(*fault);
     }
 
     // The design inputs: every key may be left out, and then keeps its default.
@@ -219,6 +237,67 @@ private:
     QString error_;
 };
 
+// What is wrong with the further loads' entries (a list of objects), for a message; nullopt when they read.
+std::optional<QString> ReadLoadEntries(const QJsonValue& value, std::vector<LoadTexts>& loads,
+                                       std::string (*numberText)(double)) {
+    if (!value.isArray())
+        return QStringLiteral("\"loads\" must be a list of loads in brackets [ ], not ") + KindOf(value);
+    const QJsonArray entries = value.toArray();
+    std::vector<LoadTexts> read;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        // Entry 1 is the plate's second load: the messages of Calculate count the loads that way.
+        const QString where = QStringLiteral("\"loads\" entry %1 (load %2").arg(i + 1).arg(i + 2);
+        if (!entries[i].isObject()) return where + QStringLiteral(") must be an object, not ") + KindOf(entries[i]);
+        const QJsonObject entry = entries[i].toObject();
+        const QJsonValue word = entry.value(QStringLiteral("load"));
+        if (word.isUndefined()) return where + QStringLiteral("): \"load\" is missing");
+        const auto kind = word.isString() ? LoadFromWord(word.toString().toStdString()) : std::nullopt;
+        if (!kind)
+            return where + QStringLiteral("): \"load\" must be one of %1, not %2")
+                               .arg(QString::fromStdString(LoadWords()),
+                                    word.isString() ? Quote(word.toString()) : KindOf(word));
+        const QString named = where + QStringLiteral(", ") + Quote(word.toString()) + QStringLiteral("): ");
+        const bool thermal = *kind == THERMAL;
+        // A temperature difference is dT and needs no ro; every other load has its ro and its value.
+        const char* valueKey = thermal ? "dT" : "value";
+        const char* wrongKey = thermal ? "value" : "dT";
+        if (entry.contains(QLatin1String(wrongKey)))
+            return named + (thermal ? QStringLiteral("a temperature difference is given as \"dT\", not \"value\"")
+                                    : QStringLiteral("\"dT\" is the temperature difference's; this load's value "
+                                                     "is \"value\""));
+        LoadTexts load{*kind, {}, {}, {}};
+        struct Key {
+            const char* key;
+            std::string LoadTexts::*text;
+            bool required;
+        };
+        for (const Key& k : {Key{"ro", &LoadTexts::ro, !thermal}, Key{valueKey, &LoadTexts::value, true},
+                             Key{"p", &LoadTexts::p, false}}) {
+            const QJsonValue v = entry.value(QLatin1String(k.key));
+            const QString key = Quote(QLatin1String(k.key));
+            if (v.isUndefined()) {
+                if (k.required) return named + key + QStringLiteral(" is missing");
+                continue;
+            }
+            if (v.isDouble() && numberText) {
+                load.*k.text = numberText(v.toDouble());
+                continue;
+            }
+            if (!v.isString())
+                return named + key +
+                       (numberText ? QStringLiteral(" must be text or a number, not ")
+                                   : QStringLiteral(" must be text in quotes, not ")) +
+                       KindOf(v);
+            if (v.toString().size() > kMaxBoxTextLength)
+                return named + key + QStringLiteral(" holds more than %1 characters").arg(kMaxBoxTextLength);
+            load.*k.text = v.toString().toStdString();
+        }
+        read.push_back(std::move(load));
+    }
+    loads.insert(loads.end(), read.begin(), read.end());
+    return std::nullopt;
+}
+
 // A JSON literal of one value; objects and lists indented, their inner lines by indent more.
 QByteArray ValueJson(const QJsonValue& v, const QByteArray& indent) {
     if (v.isObject() || v.isArray()) {
@@ -245,6 +324,11 @@ QStringList UnknownKeys(const QJsonObject& object, const QStringList& known) {
 
 }  // namespace
 
+std::optional<QString> LoadsFromJson(const QJsonValue& value, std::vector<LoadTexts>& loads,
+                                     std::string (*numberText)(double)) {
+    return ReadLoadEntries(value, loads, numberText);
+}
+
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept, UnitSystem units,
                         const std::string& material) {
     PlateFile file;
@@ -256,6 +340,14 @@ PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJso
     file.load = s.LoadType;
     file.units = units;
     file.boxes = boxes;
+    // A temperature difference with the material's alpha, which the plate holds and the file does not (its
+    // material is a label): written as the box's text, so that the file solves as the plate did.
+    const auto thermal = [](LoadCode kind) { return kind == THERMAL; };
+    const bool anyThermal =
+        thermal(s.LoadType) || std::any_of(boxes.furtherLoads.begin(), boxes.furtherLoads.end(),
+                                           [&thermal](const LoadTexts& load) { return thermal(load.kind); });
+    if (boxes.txtAlpha.empty() && anyThermal && s.alpha > 0 && std::isfinite(s.alpha))
+        file.boxes.txtAlpha = FormatStored(s.alpha, BoxPattern(&InputTexts::txtAlpha, s.LoadType));
     file.kept = kept;
     file.largeDeflection = s.largeDeflection;
     // What kept holds was read from a file and checked there.
@@ -285,8 +377,8 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
         return {std::nullopt, read.error()};
     }
     const auto units = read.Units();
-    if (!units || !read.Boxes(file.boxes) || !read.Design(file.design, file.material) ||
-        !read.LargeDeflectionAndModes(*plate, file))
+    if (!units || !read.Boxes(file.boxes) || !read.Loads(file.boxes.furtherLoads) ||
+        !read.Design(file.design, file.material) || !read.LargeDeflectionAndModes(*plate, file))
         return {std::nullopt, read.error()};
     file.units = *units;
     file.plate = *plate;
@@ -353,8 +445,10 @@ QByteArray PlateToJson(const PlateFile& plate) {
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
-    Member(out, one, QStringLiteral("version"),
-           (plate.units == UnitSystem::SI ? 2 : 1) + (plate.largeDeflection ? 2 : 0));
+    // Large deflection and further loads are what a reader of versions 1 and 2 would silently drop.
+    Member(
+        out, one, QStringLiteral("version"),
+        (plate.units == UnitSystem::SI ? 2 : 1) + (plate.largeDeflection || !plate.boxes.furtherLoads.empty() ? 2 : 0));
     Member(out, one, QStringLiteral("plate"), QLatin1String(Word(plate.plate)));
     Member(out, one, QStringLiteral("inner"), QLatin1String(Word(plate.inner)));
     Member(out, one, QStringLiteral("outer"), QLatin1String(Word(plate.outer)));
@@ -362,14 +456,19 @@ QByteArray PlateToJson(const PlateFile& plate) {
     Member(out, one, QStringLiteral("units"), QLatin1String(Word(plate.units)));
 
     const QJsonObject keptBoxes = plate.kept.value(QStringLiteral("boxes")).toObject();
+    QList<QPair<QString, QJsonValue>> boxes;
     QStringList boxKeys;
-    for (const BoxWord& box : kBoxWords) boxKeys << QString::fromLatin1(box.word);
-    const QStringList otherBoxes = UnknownKeys(keptBoxes, boxKeys);
+    for (const BoxWord& box : kBoxWords) {
+        boxKeys << QString::fromLatin1(box.word);
+        boxes.append({boxKeys.back(), QString::fromStdString(plate.boxes.*box.text)});
+    }
+    boxKeys << QLatin1String(kAlphaBox);
+    if (!plate.boxes.txtAlpha.empty() || keptBoxes.contains(QLatin1String(kAlphaBox)))
+        boxes.append({QLatin1String(kAlphaBox), QString::fromStdString(plate.boxes.txtAlpha)});
+    for (const QString& key : UnknownKeys(keptBoxes, boxKeys)) boxes.append({key, keptBoxes.value(key)});
     out += one + "\"boxes\": {\n";
-    for (const BoxWord& box : kBoxWords)
-        Member(out, two, QString::fromLatin1(box.word), QString::fromStdString(plate.boxes.*box.text),
-               otherBoxes.isEmpty() && &box == &kBoxWords.back());
-    for (const QString& key : otherBoxes) Member(out, two, key, keptBoxes.value(key), key == otherBoxes.back());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        Member(out, two, boxes[i].first, boxes[i].second, i + 1 == boxes.size());
 
     QStringList known;
     for (const char* key : kKnownKeys) known << QString::fromLatin1(key);
@@ -414,7 +513,28 @@ QByteArray PlateToJson(const PlateFile& plate) {
     if (plate.addedMass != 0 || had("added_mass")) after.append({QStringLiteral("added_mass"), plate.addedMass});
     for (const QString& key : others) after.append({key, plate.kept.value(key)});
 
-    out += one + (after.isEmpty() && design.isEmpty() ? "}\n" : "},\n");
+    // The further loads, each entry's keys in the order of the boxes: ro, the value (dT for a temperature
+    // difference), p where it holds a text.
+    const bool loads = !plate.boxes.furtherLoads.empty() || plate.kept.contains(QStringLiteral("loads"));
+    out += one + (after.isEmpty() && design.isEmpty() && !loads ? "}\n" : "},\n");
+    if (loads) {
+        const QByteArray three = two + one;
+        out += one + "\"loads\": [";
+        for (std::size_t k = 0; k < plate.boxes.furtherLoads.size(); ++k) {
+            const LoadTexts& load = plate.boxes.furtherLoads[k];
+            const bool thermal = load.kind == THERMAL;
+            QList<QPair<QString, QJsonValue>> keys{{QStringLiteral("load"), QLatin1String(Word(load.kind))}};
+            if (!thermal || !load.ro.empty()) keys.append({QStringLiteral("ro"), QString::fromStdString(load.ro)});
+            keys.append({thermal ? QStringLiteral("dT") : QStringLiteral("value"), QString::fromStdString(load.value)});
+            if (!load.p.empty()) keys.append({QStringLiteral("p"), QString::fromStdString(load.p)});
+            out += (k == 0 ? "\n" : ",\n") + two + "{\n";
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                Member(out, three, keys[i].first, keys[i].second, i + 1 == keys.size());
+            out += two + "}";
+        }
+        out += plate.boxes.furtherLoads.empty() ? QByteArray() : "\n" + one;
+        out += after.isEmpty() && design.isEmpty() ? "]\n" : "],\n";
+    }
     if (!design.isEmpty()) {
         out += one + "\"design\": {\n";
         for (qsizetype i = 0; i < design.size(); ++i)

@@ -6,10 +6,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/plate_state.h"
 #include "model/input_model.h"
@@ -20,8 +22,8 @@ namespace orbex {
 inline constexpr const char* kPlateFileFormat = "orbex-plate";
 // The newest version this program reads. It writes 1 for an inch-pound plate, which any version reads as
 // it always did, and 2 for an SI plate, whose box texts a version that knows no units would misread; 3 and
-// 4 for the same with large deflection on, which a version without it would solve by the linear theory
-// alone, silently giving the wrong deflection and thickness.
+// 4 for the same with large deflection on or with further loads, which a version without them would solve
+// by the linear theory or by the first load alone, silently giving the wrong deflection and thickness.
 inline constexpr int kPlateFileVersion = 4;
 inline constexpr const char* kPlateFileSuffix = "orbex";
 // No plate file comes near this; anything larger is refused before it is read.
@@ -34,7 +36,8 @@ struct PlateFile {
     EdgeCode inner = FREE, outer = SIMPLE;
     LoadCode load = LINELOAD;
     UnitSystem units = UnitSystem::InchPound;  // of the box texts
-    InputTexts boxes;                          // exactly as the boxes hold them
+    // Exactly as the boxes hold them, with alpha ("" when the file has none) and the further loads ("loads")
+    InputTexts boxes;
     // The design check's inputs, in units, and the id of the material chosen for them (empty: none).
     DesignInputs design;
     std::string material;
@@ -48,8 +51,10 @@ struct PlateFile {
     QJsonObject kept;
 };
 
-// The selection, design inputs and large deflection of s and the box texts in units, with kept's unknown
-// keys; the modes and the added mass, which s does not hold, as kept has them.
+// The selection, design inputs and large deflection of s and the box texts in units (the further loads and
+// alpha among them), with kept's unknown keys; the modes and the added mass, which s does not hold, as kept
+// has them. A temperature difference without a typed alpha keeps the alpha s holds (a material's) as the
+// box's text, since a file names its material only as a label.
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {},
                         UnitSystem units = UnitSystem::InchPound, const std::string& material = {});
 
@@ -67,6 +72,12 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
 PlateRead PlateFromJson(QByteArrayView json, const QString& source, PlateJson kind);
 // The messages name the file as given in path.
 PlateRead ReadPlateFile(const QString& path);
+
+// The further loads of a "loads" list, appended to loads; what is wrong, naming the entry and the load
+// ("\"loads\" entry 1 (load 2, \"uniform\"): \"value\" is missing"), when it does not read. Box texts are
+// text in quotes; numberText, when given, also takes a number (a batch line's flat keys) and writes it.
+std::optional<QString> LoadsFromJson(const QJsonValue& value, std::vector<LoadTexts>& loads,
+                                     std::string (*numberText)(double) = nullptr);
 
 // The JSON text of the file: the known keys in the documented order, then the kept unknown ones.
 QByteArray PlateToJson(const PlateFile& plate);

@@ -87,7 +87,7 @@ bool Finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
-    if (box == &InputTexts::txtE) return "#0.0e+0#";
+    if (box == &InputTexts::txtE || box == &InputTexts::txtAlpha) return "#0.0e+0#";
     if (box == &InputTexts::txtThick || box == &InputTexts::txtv) return "0.0#";
     if (box == &InputTexts::txtro || box == &InputTexts::txtpVal) return "#0.0#";
     if (box == &InputTexts::txtLoad) return KindOf(load).pattern;
@@ -247,6 +247,7 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
             return Stop(sink, fault.c_str()), result;
         s.alpha = AsStored(ReadNumber(texts.txtAlpha));
         if (!Finite(s.alpha) || s.alpha < 0) return Stop(sink, "α must be a number >= 0"), result;
+        rewrite(&InputTexts::txtAlpha, s.alpha);
     }
     if (s.LoadType == THERMAL && !(s.alpha > 0)) return Stop(sink, kAlphaNeeded), result;
     LoadedPlate loaded = Described(s);

@@ -2,7 +2,9 @@
 // The box texts of one plate in the other system of units: the start texts, the conversion of typed
 // texts, and the switch of the input window that gives typed texts back instead of drifting.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/plate_state.h"
 #include "model/input_model.h"
@@ -16,7 +18,8 @@ std::string StartTextOfE(UnitSystem u);
 InputTexts StartTexts(UnitSystem u);
 
 // The box texts of the same plate in `to`: each number converted and written with the digits the stored
-// value needs in the box's display pattern (10.0 in becomes 254.0 mm). A box without a number, holding
+// value needs in the box's display pattern (10.0 in becomes 254.0 mm), alpha and the further loads' ro and
+// value (by each one's kind) as well. A box without a number, holding
 // two numbers, or beyond the float range, and a box whose unit is the same in both systems, keeps its
 // text; so does E at its start text, which becomes the start text of `to`.
 InputTexts ConvertTexts(const InputTexts& texts, LoadCode load, UnitSystem from, UnitSystem to);
@@ -40,8 +43,13 @@ private:
         Dimension dimension = Dimension::Ratio;
         bool valid = false;
     };
+    // What the last switch wrote: the boxes in their order (alpha last), each further load's ro and value.
+    struct Replacements {
+        std::array<Replaced, 9> boxes;
+        std::vector<std::array<Replaced, 2>> loads;
+    };
     UnitSystem units_;
-    Replaced replaced_[8];
+    Replacements replaced_;
 };
 
 }  // namespace orbex

@@ -31,15 +31,21 @@ using testing::RecordedPlates;
 using testing::WriteFile;
 
 // The options as a line of flat keys; with numbers, every box text that is a plain number as a JSON number.
+// The texts of --add-load, which may be given more than once, as a list.
 std::string FlatLine(const QStringList& options, bool numbers) {
     QJsonObject line;
+    QJsonArray loads;
     for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
         const QString key = options[i].mid(2), text = options[i + 1];
         bool isNumber = false;
         const double v = text.toDouble(&isNumber);
         const bool word = key == "plate" || key == "inner" || key == "outer" || key == "load";
-        line[key] = numbers && isNumber && !word ? QJsonValue(v) : QJsonValue(text);
+        if (key == "add-load")
+            loads.append(text);
+        else
+            line[key] = numbers && isNumber && !word ? QJsonValue(v) : QJsonValue(text);
     }
+    if (!loads.isEmpty()) line["add-load"] = loads;
     return Compact(line);
 }
 

@@ -138,12 +138,19 @@ TEST(DesignCli, MaterialsAreListedWithTheUsersOwn) {
     const QJsonArray list = Json(json)["materials"].toArray();
     ASSERT_EQ(list.size(), static_cast<qsizetype>(BuiltInMaterials().size()));
     EXPECT_EQ(list[0]["id"].toString(), QStringLiteral("steel-a36"));
-    for (const char* key : {"id", "name", "E", "nu", "strength", "density"})
+    for (const char* key : {"id", "name", "E", "nu", "strength", "density", "alpha"})
         EXPECT_TRUE(list[0].toObject().contains(QLatin1String(key))) << key;
+    EXPECT_EQ(list[0]["alpha"].toDouble(), 6.5e-6);
 
+    // alpha is the last column, after the ones a script already reads.
     const CliResult csv = Cli({"--list-materials", "--csv"});
-    EXPECT_THAT(csv.out, ::testing::StartsWith("id,name,E,nu,strength,density\nsteel-a36,Structural steel ASTM A36,"));
-    EXPECT_THAT(csv.out, HasSubstr("\nstainless-304,\"Stainless steel 304, annealed\",2.8e+07,0.29,30000,0.289\n"));
+    EXPECT_THAT(csv.out,
+                ::testing::StartsWith("id,name,E,nu,strength,density,alpha\nsteel-a36,Structural steel ASTM A36,"));
+    EXPECT_THAT(csv.out,
+                HasSubstr("\nstainless-304,\"Stainless steel 304, annealed\",2.8e+07,0.29,30000,0.289,9.6e-06\n"));
+    // In SI per kelvin: a kelvin is 1.8 degrees Fahrenheit.
+    const QJsonArray si = Json(Cli({"--list-materials", "--units", "si"}))["materials"].toArray();
+    EXPECT_NEAR(si[0]["alpha"].toDouble(), 1.17e-5, 1e-15);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("materials.json"));
@@ -154,6 +161,8 @@ TEST(DesignCli, MaterialsAreListedWithTheUsersOwn) {
     file.close();
     const QJsonArray withMine = Json(Cli({"--list-materials"}, path))["materials"].toArray();
     EXPECT_EQ(withMine.last()["id"].toString(), QStringLiteral("mine"));
+    EXPECT_TRUE(withMine.last()["alpha"].isNull());  // a file without alpha still loads
+    EXPECT_THAT(Cli({"--list-materials", "--csv"}, path).out, ::testing::EndsWith(",50000,0.283,\n"));
     const QJsonObject plate = Json(Cli(kStartPlate + QStringList{"--material", "mine"}, path));
     EXPECT_EQ(At(plate, {"design", "strength"}), 50000);
     EXPECT_EQ(plate["texts"]["txtv"].toString(), QStringLiteral("0.29"));

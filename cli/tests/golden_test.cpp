@@ -1,12 +1,14 @@
 // The printed output of a set of plates, byte for byte: scripts read it, so a change must be on purpose.
-// cases.txt holds one plate per line (a name, then the options); NAME.json, NAME.csv and, where the
-// run writes to stderr, NAME.err hold what it printed. ORBEX_UPDATE_GOLDEN=1 rewrites them.
+// cases.txt holds one plate per line (a name, then the options, "quoted" where one holds blanks); NAME.json,
+// NAME.csv and, where the run writes to stderr, NAME.err hold what it printed. ORBEX_UPDATE_GOLDEN=1 rewrites
+// them.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +40,7 @@ std::vector<GoldenCase> Cases() {
         GoldenCase c;
         words >> c.name;
         c.args << "orbex-cli";
-        for (std::string w; words >> w;) c.args << QString::fromStdString(w);
+        for (std::string w; words >> std::quoted(w);) c.args << QString::fromStdString(w);
         if (!c.name.empty()) cases.push_back(c);
     }
     return cases;

@@ -112,6 +112,14 @@ TEST(Json, TextIsEscapedAsQtEscapesIt) {
         qt.append(QString::fromUtf8(utf8));
         ours.append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     }
+    // bytes that are no UTF-8 (a file name, say): replaced as Qt replaces them
+    for (const char* bytes : {"\xff",
+                              "a\xc0\x80"
+                              "b",
+                              "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80", "\xe0\x80\xaf"}) {
+        qt.append(QString::fromUtf8(bytes));
+        ours.append(bytes);
+    }
     ASSERT_EQ(Ours(ours), QtCompact(qt));
 }
 

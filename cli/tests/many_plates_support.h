@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,9 +58,9 @@ inline std::vector<RecordedPlate> RecordedPlates() {
         std::istringstream words(line);
         RecordedPlate plate;
         if (!(words >> plate.name)) continue;
-        for (std::string w; words >> w;) {
+        for (std::string w; words >> std::quoted(w);) {
             if (w == "--at" || w == "--xy") {
-                words >> w;
+                words >> std::quoted(w);
                 continue;
             }
             plate.options << QString::fromStdString(w);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -51,10 +52,10 @@ TEST(PlateFileCli, EveryRecordedPlateSolvesTheSameFromItsSavedFile) {
         if (name.empty()) continue;
         SCOPED_TRACE(name);
         QStringList options, readouts;  // the file keeps the plate, not the read-out radii and points
-        for (std::string w; words >> w;) {
+        for (std::string w; words >> std::quoted(w);) {
             if (w == "--at" || w == "--xy") {
                 const QString option = QString::fromStdString(w);
-                words >> w;
+                words >> std::quoted(w);
                 readouts << option << QString::fromStdString(w);
             } else {
                 options << QString::fromStdString(w);

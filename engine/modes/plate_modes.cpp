@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include <Eigen/Dense>
 #include <boost/math/tools/minima.hpp>
@@ -19,7 +20,15 @@ namespace {
 
 using namespace modes;
 
-RadialProblem ProblemOf(const ModalPlate& p) { return {p.b / p.a, p.inner, p.outer, p.nu}; }
+RadialProblem ProblemOf(const ModalPlate& p) {
+    RadialProblem problem{p.b / p.a, p.inner, p.outer, p.nu};
+    // gamma = k / (k + k0), k0 = D (1 + nu) / a, as the static solution has it.
+    const double k0 = p.E * p.t * p.t * p.t / (12 * (1 - p.nu * p.nu)) * (1 + p.nu) / p.a;
+    const auto gamma = [k0](double k) { return std::isinf(k) ? 1.0 : k / (k + k0); };
+    if (p.kInner && p.b > 0) problem.gammaInner = gamma(*p.kInner);
+    if (p.kOuter) problem.gammaOuter = gamma(*p.kOuter);
+    return problem;
+}
 
 // The conditions of the edges applied to the solutions at lambda: rows inner edge (annular) then outer
 // edge, columns the four solutions (solid: the two regular ones). Each column is scaled to unit length and then each row:
@@ -54,7 +63,16 @@ Characteristic CharacteristicAt(const RadialProblem& p, int n, double lambda) {
         int row = 0;
         for (int e = firstEdge; e < 2; ++e) {
             const double scale = std::ldexp(1.0, at[e][kind].exponent - top);
-            for (const Reading q : EdgeReadings(edge[e])) c.A(row++, col) = scale * Read(q, at[e][kind], n, x[e], p.nu);
+            const std::optional<double>& gamma = e == 0 ? p.gammaInner : p.gammaOuter;
+            for (const Reading q : EdgeReadings(edge[e])) {
+                double v = Read(q, at[e][kind], n, x[e], p.nu);
+                if (gamma && q == Reading::Moment) {
+                    // The spring's condition in place of m = 0 (engine/modes/radial_solutions.h).
+                    const double slope = Read(Reading::Slope, at[e][kind], n, x[e], p.nu), sign = e == 0 ? -1 : 1;
+                    v = (1 - *gamma) * lambda * v + sign * *gamma * (1 + p.nu) * slope;
+                }
+                c.A(row++, col) = scale * v;
+            }
         }
         const double norm = c.A.col(col).norm();
         c.A.col(col) /= norm;
@@ -340,6 +358,8 @@ ModalPlate ModalPlateOf(const PlateState& s, double massPerArea) {
     p.inner = s.InnerEdge;
     p.outer = s.OuterEdge;
     p.massPerArea = massPerArea;
+    p.kInner = s.kInner;
+    p.kOuter = s.kOuter;
     return p;
 }
 
@@ -352,6 +372,15 @@ std::string ModalPlateProblem(const ModalPlate& p) {
     if (!(p.nu > 0 && p.nu < 1)) return "Poisson's ratio must lie between 0 and 1";
     if (!(std::isfinite(p.massPerArea) && p.massPerArea >= 0)) return "The mass per area cannot be negative";
     if (!IsEdgeCode(p.outer) || (p.b > 0 && !IsEdgeCode(p.inner))) return "The edge conditions are not known";
+    if (p.b == 0 && p.kInner) return "A solid plate has no inner edge to carry a rotational spring";
+    for (const auto& [k, edge, which] :
+         {std::tuple{p.kInner, p.inner, "inner"}, std::tuple{p.kOuter, p.outer, "outer"}}) {
+        if (!k) continue;
+        if (edge != SIMPLE)
+            return std::string("A rotational spring needs a simply supported edge: the ") + which +
+                   " edge is not simply supported";
+        if (!(*k >= 0)) return std::string("The rotational spring of the ") + which + " edge must be a number >= 0";
+    }
     if (p.b == 0 && GuidedOrFree(p.outer))
         return "A solid plate's modes are found simply supported or fixed at its edge, not guided or free";
     if (p.b > 0 && GuidedOrFree(p.inner) && GuidedOrFree(p.outer))

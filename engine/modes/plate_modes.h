@@ -7,6 +7,7 @@
 // time^2 / length), so that omega comes out in rad/s.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct ModalPlate {
     double t = 0, E = 0, nu = 0;
     EdgeCode inner = FREE, outer = SIMPLE;  // inner is not read for a solid plate
     double massPerArea = 0;                 // 0: unknown, and the modes have lambda^2 only
+    // Rotational springs on simply supported edges (engine/restrained.h), moment per length per radian
+    std::optional<double> kInner{}, kOuter{};
 };
 // The plate s describes (a solid one with b = 0), carrying massPerArea.
 ModalPlate ModalPlateOf(const PlateState& s, double massPerArea);

@@ -4,6 +4,7 @@
 // the solutions are functions of x = lambda rho, rho = r / a.
 
 #include <array>
+#include <optional>
 
 #include "engine/plate_state.h"
 
@@ -57,6 +58,11 @@ struct RadialProblem {
     double beta = 0;
     EdgeCode inner = FREE, outer = SIMPLE;
     double nu = 0;
+    // A simply supported edge with a rotational spring: its weight gamma = k / (k + k0), k0 = D (1 + nu) / a
+    // (0 simple, 1 fixed), and the edge's second condition (1 - gamma) lambda m -+ gamma (1 + nu) s = 0 in
+    // place of m = 0, m and s its moment and slope readings (- inside, + outside), which is
+    // Mr = +-k dw/dr in the readings' signs.
+    std::optional<double> gammaInner{}, gammaOuter{};
     bool solid() const { return beta == 0; }
 };
 

@@ -140,15 +140,24 @@ int RootsBelow(const RadialProblem& p, int n, double lambda) {
         K.block(2 * static_cast<int>(i), 2 * static_cast<int>(i), 4, 4) +=
             RingStiffness(n, lambda, nodes[i], nodes[i + 1], p.nu);
 
+    // A spring's energy k (dw/dr)^2 / 2 per length, in the matrix's congruence: on the slope of its edge's node,
+    // rho k a / (D lambda) = rho (1 + nu) gamma / ((1 - gamma) lambda). The ring's end force there is rho m
+    // outside and -rho m inside (m the moment reading), and the spring's condition m = -k a s / (D lambda)
+    // outside, +k a s / (D lambda) inside, makes that force plus this stiffness times s vanish. An infinite
+    // spring holds the slope.
+    const auto spring = [&](const std::optional<double>& gamma, int dof, double rho) {
+        if (gamma && *gamma < 1) K(dof, dof) += rho * (1 + p.nu) * *gamma / ((1 - *gamma) * lambda);
+        return gamma && *gamma >= 1;
+    };
     std::vector<bool> held(dofs, false);
     if (!p.solid()) {
         const auto inner = Held(p.inner);
         held[0] = inner[0];
-        held[1] = inner[1];
+        held[1] = inner[1] || spring(p.gammaInner, 1, p.beta);
     }
     const auto outer = Held(p.outer);
     held[dofs - 2] = outer[0];
-    held[dofs - 1] = outer[1];
+    held[dofs - 1] = outer[1] || spring(p.gammaOuter, dofs - 1, 1);
     std::vector<int> kept;
     for (int i = 0; i < dofs; ++i)
         if (!held[i]) kept.push_back(i);

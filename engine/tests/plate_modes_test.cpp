@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -134,8 +136,13 @@ std::vector<double> CollocatedRoots(const ModalPlate& p, int n, int N) {
         V.head(m) = -(1 - nu) * n2 / (r * r) * D1.row(i);
         V[i] += (1 - nu) * n2 / (r * r * r);
         V.tail(m) = D1.row(i);
+        // A spring: Mr = k dw/dr outside and -k dw/dr inside, in the signs of Mr above M = -Mr a^2 / D.
+        const std::optional<double>& k = i == 0 ? p.kOuter : p.kInner;
+        const double D = p.E * p.t * p.t * p.t / (12 * (1 - nu * nu));
         switch (edge) {
-            case SIMPLE: return which == 0 ? w : M;
+            case SIMPLE:
+                if (which == 1 && k) return M + (i == 0 ? 1 : -1) * *k * p.a / D * s;
+                return which == 0 ? w : M;
             case FIXED: return which == 0 ? w : s;
             case GUIDED: return which == 0 ? s : V;
             case FREE: return which == 0 ? M : V;
@@ -201,6 +208,68 @@ TEST(Modes, ExactRootsAgreeWithTheCollocationForEveryEdgePair) {
             if (bOverA != 0.3 && p.b == 0) continue;
             for (const int n : {0, 1, 2, 5}) ExpectRootsAgree(p, n, 3, 1e-8);
         }
+}
+
+// A rotational spring on a simply supported edge: the roots against the collocation with the spring's own
+// condition, and between the simple and the fixed edge's, rising with k, reaching each at k = 0 and infinity.
+ModalPlate Sprung(ModalPlate p, double innerFactor, double outerFactor) {
+    const double k0 = p.E * p.t * p.t * p.t / (12 * (1 - p.nu * p.nu)) * (1 + p.nu) / p.a;
+    if (innerFactor >= 0) p.kInner = innerFactor * k0;
+    if (outerFactor >= 0) p.kOuter = outerFactor * k0;
+    return p;
+}
+
+TEST(Modes, RotationalSpringsAgreeWithTheCollocation) {
+    const ModalPlate plates[] = {Sprung(Plate(0, FREE, SIMPLE), -1, 0.3), Sprung(Plate(0.3, FREE, SIMPLE), -1, 3),
+                                 Sprung(Plate(0.3, SIMPLE, FIXED), 0.5, -1), Sprung(Plate(0.5, SIMPLE, SIMPLE), 2, 0.1),
+                                 Sprung(Plate(0.3, SIMPLE, FREE), 10, -1)};
+    for (const ModalPlate& p : plates)
+        for (const int n : {0, 1, 2, 5}) ExpectRootsAgree(p, n, 3, 1e-8);
+}
+
+TEST(Modes, RotationalSpringLiesBetweenTheSimpleAndTheFixedEdge) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [inner, outer, springInner] :
+         {std::tuple{FREE, SIMPLE, false}, std::tuple{SIMPLE, FIXED, true}, std::tuple{SIMPLE, SIMPLE, false}}) {
+        for (const double b : {0.0, 0.4}) {
+            if (b == 0 && inner != FREE) continue;
+            const ModalPlate base = Plate(b, inner, outer);
+            const auto sprung = [&](double factor) {
+                return springInner ? Sprung(base, factor, -1) : Sprung(base, -1, factor);
+            };
+            ModalPlate fixed = base;
+            (springInner ? fixed.inner : fixed.outer) = FIXED;
+            for (const int n : {0, 1, 3}) {
+                double bound = 100;  // three roots of the fixed edge below it, and so of the others
+                while (OrderRoots(fixed, n, bound).size() < 3) bound *= 2;
+                const auto roots = [&](const ModalPlate& p) {
+                    std::vector<double> r = OrderRoots(p, n, bound);
+                    r.resize(3);
+                    return r;
+                };
+                const std::vector<double> simple = roots(base), held = roots(fixed);
+                const std::vector<double> zero = roots(sprung(0)), infinite = roots(sprung(inf));
+                std::vector<double> last = simple;
+                for (int s = 0; s < 3; ++s) {
+                    EXPECT_NEAR(zero[s], simple[s], 1e-12 * simple[s]) << Describe(base) << ", n = " << n;
+                    EXPECT_NEAR(infinite[s], held[s], 1e-12 * held[s]) << Describe(base) << ", n = " << n;
+                }
+                for (const double factor : {0.01, 0.3, 1.0, 3.0, 100.0}) {
+                    const std::vector<double> now = roots(sprung(factor));
+                    for (int s = 0; s < 3; ++s) {
+                        EXPECT_GT(now[s], last[s]) << Describe(base) << ", n = " << n << ", k/k0 = " << factor;
+                        EXPECT_LT(now[s], held[s]) << Describe(base) << ", n = " << n << ", k/k0 = " << factor;
+                    }
+                    last = now;
+                }
+            }
+        }
+    }
+    // Refused on an edge that cannot take a spring; solved on one that can.
+    ModalPlate wrong = Plate(0.4, FIXED, SIMPLE);
+    wrong.kInner = 1e5;
+    EXPECT_NE(SolveModes(wrong).reason.find("simply supported"), std::string::npos);
+    EXPECT_TRUE(SolveModes(Sprung(Plate(0.4, FREE, SIMPLE), -1, 1)).available);
 }
 
 // The longer run: b/a from 0.05 to 0.95, three Poisson's ratios, orders 0 to 8 (about 10 s optimised).

@@ -27,19 +27,20 @@ namespace {
 struct ClassRange {
     const char* idStart;
     double Elow, Ehigh, nuLow, nuHigh, densityLow, densityHigh, strengthLow, strengthHigh;
+    double alphaLow, alphaHigh;  // 1/°F near room temperature
 };
 constexpr ClassRange kClasses[] = {
-    {"steel-", 28.5e6, 30.5e6, 0.26, 0.31, 0.28, 0.29, 30e3, 110e3},
-    {"stainless-", 27e6, 29.5e6, 0.27, 0.31, 0.28, 0.295, 25e3, 80e3},
-    {"aluminium-", 9.8e6, 10.8e6, 0.32, 0.34, 0.094, 0.103, 10e3, 75e3},
-    {"titanium-", 14.5e6, 17e6, 0.3, 0.36, 0.158, 0.165, 35e3, 130e3},
-    {"copper-", 16e6, 18e6, 0.3, 0.36, 0.31, 0.33, 5e3, 50e3},
-    {"brass-", 14e6, 17e6, 0.3, 0.38, 0.3, 0.31, 10e3, 70e3},
-    {"bronze-", 14e6, 17e6, 0.3, 0.36, 0.26, 0.3, 20e3, 70e3},
-    {"iron-", 12e6, 25e6, 0.24, 0.3, 0.25, 0.265, 20e3, 60e3},
-    {"glass-", 9.5e6, 11e6, 0.2, 0.25, 0.088, 0.093, 5e3, 2e4},
-    {"acrylic", 0.35e6, 0.5e6, 0.33, 0.4, 0.041, 0.045, 7e3, 12e3},
-    {"polycarbonate", 0.3e6, 0.4e6, 0.33, 0.4, 0.042, 0.045, 7e3, 11e3},
+    {"steel-", 28.5e6, 30.5e6, 0.26, 0.31, 0.28, 0.29, 30e3, 110e3, 6e-6, 7.5e-6},
+    {"stainless-", 27e6, 29.5e6, 0.27, 0.31, 0.28, 0.295, 25e3, 80e3, 7e-6, 10e-6},
+    {"aluminium-", 9.8e6, 10.8e6, 0.32, 0.34, 0.094, 0.103, 10e3, 75e3, 12.5e-6, 13.5e-6},
+    {"titanium-", 14.5e6, 17e6, 0.3, 0.36, 0.158, 0.165, 35e3, 130e3, 4.5e-6, 5.5e-6},
+    {"copper-", 16e6, 18e6, 0.3, 0.36, 0.31, 0.33, 5e3, 50e3, 9e-6, 10e-6},
+    {"brass-", 14e6, 17e6, 0.3, 0.38, 0.3, 0.31, 10e3, 70e3, 10e-6, 12e-6},
+    {"bronze-", 14e6, 17e6, 0.3, 0.36, 0.26, 0.3, 20e3, 70e3, 8.5e-6, 10e-6},
+    {"iron-", 12e6, 25e6, 0.24, 0.3, 0.25, 0.265, 20e3, 60e3, 5.5e-6, 7.5e-6},
+    {"glass-", 9.5e6, 11e6, 0.2, 0.25, 0.088, 0.093, 5e3, 2e4, 4.5e-6, 5.5e-6},
+    {"acrylic", 0.35e6, 0.5e6, 0.33, 0.4, 0.041, 0.045, 7e3, 12e3, 35e-6, 50e-6},
+    {"polycarbonate", 0.3e6, 0.4e6, 0.33, 0.4, 0.042, 0.045, 7e3, 11e3, 35e-6, 40e-6},
 };
 
 TEST(BuiltInMaterials, EveryClassWithHandbookFigures) {
@@ -53,6 +54,7 @@ TEST(BuiltInMaterials, EveryClassWithHandbookFigures) {
             EXPECT_TRUE(m.nu >= c.nuLow && m.nu <= c.nuHigh) << m.id << " nu " << m.nu;
             EXPECT_TRUE(m.density >= c.densityLow && m.density <= c.densityHigh) << m.id << " density " << m.density;
             EXPECT_TRUE(m.strength >= c.strengthLow && m.strength <= c.strengthHigh) << m.id << " " << m.strength;
+            EXPECT_TRUE(m.alpha >= c.alphaLow && m.alpha <= c.alphaHigh) << m.id << " alpha " << m.alpha;
             EXPECT_FALSE(m.name.empty() || m.group.empty() || m.source.empty()) << m.id;
         }
         EXPECT_GT(found, 0) << c.idStart;
@@ -84,7 +86,8 @@ protected:
 
 TEST_F(UserFile, AddsAndOverridesByIdInEitherUnits) {
     Write(R"({"format": "orbex-materials", "version": 1, "units": "si", "materials": [
-        {"id": "steel-a36", "name": "A36 as certified", "E": 200000, "nu": 0.3, "strength": 290, "density": 7850},
+        {"id": "steel-a36", "name": "A36 as certified", "E": 200000, "nu": 0.3, "strength": 290, "density": 7850,
+         "alpha": 1.2e-5},
         {"id": "s355", "name": "S355 steel", "group": "Mine", "E": 210000, "nu": 0.3, "strength": 355,
          "density": 7850, "strength_kind": "proof"}
     ]})");
@@ -97,7 +100,9 @@ TEST_F(UserFile, AddsAndOverridesByIdInEitherUnits) {
     EXPECT_NEAR(table.materials.front().E, 29.00755e6, 10);
     EXPECT_NEAR(table.materials.front().strength, 42061, 1);
     EXPECT_NEAR(table.materials.front().density, 0.283599, 1e-6);
+    EXPECT_NEAR(table.materials.front().alpha, 1.2e-5 / 1.8, 1e-20);  // 1/K in 1/°F
     EXPECT_EQ(table.materials.back().id, "s355");
+    EXPECT_EQ(table.materials.back().alpha, 0);  // left out: not known, and the file still loads
     EXPECT_EQ(StrengthName(table.materials.back()), "0.2 % proof strength");
     ASSERT_TRUE(FindMaterial(table, "aluminium-6061-t6"));  // the rest of the table is still there
     EXPECT_FALSE(FindMaterial(table, "S355"));
@@ -183,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "program holds in either units"},
         BrokenCase{"density_beyond_a_double_in_kg_per_m3", Entry("0.284", "1e305"),
                    "material 1 \"mine\": \"density\" must be a number from 2.2e-308 to 6.5e+303 lb/in^3, which the "
+                   "program holds in either units"},
+        BrokenCase{"alpha_text", Entry("0.284", "0.284, \"alpha\": \"6.5e-6/F\""),
+                   "material 1 \"mine\": \"alpha\" must be a number > 0"},
+        BrokenCase{"alpha_negative", Entry("0.284", "0.284, \"alpha\": -1e-6"),
+                   "material 1 \"mine\": \"alpha\" must be a number > 0"},
+        BrokenCase{"alpha_below_a_float", Entry("0.284", "0.284, \"alpha\": 1e-40"),
+                   "material 1 \"mine\": \"alpha\" must be a number from 1.2e-38 to 1.9e+38 1/°F, which the "
                    "program holds in either units"},
         BrokenCase{"kind", Entry("\"density\"", "\"strength_kind\": \"ultimate\", \"density\""),
                    "material 1 \"mine\": \"strength_kind\" must be \"yield\", \"proof\" or \"tensile\""}),

@@ -271,6 +271,81 @@ TEST(PlateFile, LargeDeflectionAndTheModesReadBackWithTheVersionOlderReadersRefu
     EXPECT_EQ(PlateToJson(*read.plate), off);
 }
 
+// The further loads and alpha are box texts as typed, laid out as docs/plate-file.md shows them; a file with
+// further loads is version 3 (4 in SI), which a reader of versions 1 and 2 (written before large deflection
+// and combinations) refuses rather than solve its first load alone.
+TEST(PlateFile, FurtherLoadsAndAlphaReadBackWithTheVersionOlderReadersRefuse) {
+    PlateState s;
+    s.PlateType = SOLID;
+    s.InnerEdge = FREE;
+    s.OuterEdge = SIMPLE;
+    s.LoadType = UNIFORM;
+    InputTexts boxes;
+    boxes.txtOD = "10";
+    boxes.txtAlpha = "6.5e-6";
+    boxes.furtherLoads = {{THERMAL, "", "30", ""}, {LINELOAD, "5 in", "-3", ""}, {CENTRAL, "0.5", "abc", "2"}};
+    const QByteArray loads = R"(
+        "alpha": "6.5e-6"
+    },
+    "loads": [
+        {
+            "load": "thermal",
+            "dT": "30"
+        },
+        {
+            "load": "lineload",
+            "ro": "5 in",
+            "value": "-3"
+        },
+        {
+            "load": "central",
+            "ro": "0.5",
+            "value": "abc",
+            "p": "2"
+        }
+    ]
+}
+)";
+    for (const auto& [units, version] : {std::pair{UnitSystem::InchPound, 3}, std::pair{UnitSystem::SI, 4}}) {
+        const QByteArray json = PlateToJson(DescribePlate(s, boxes, {}, units));
+        SCOPED_TRACE(json.toStdString());
+        EXPECT_TRUE(json.contains("\"version\": " + QByteArray::number(version) + ",\n"));
+        EXPECT_GT(version, 2);
+        EXPECT_TRUE(json.endsWith("\"p\": \"\"," + loads));
+        const PlateRead read = PlateFromJson(json, QStringLiteral("x"), PlateJson::File);
+        ASSERT_TRUE(read.plate) << read.error.toStdString();
+        EXPECT_EQ(read.plate->boxes.furtherLoads, boxes.furtherLoads);
+        EXPECT_EQ(read.plate->boxes.txtAlpha, "6.5e-6");
+        EXPECT_EQ(PlateToJson(*read.plate), json);
+        EXPECT_EQ(PlateToJson(DescribePlate(s, read.plate->boxes, read.plate->kept, units)), json);
+    }
+    // Without further loads a file keeps its version, and without alpha its bytes.
+    boxes.furtherLoads.clear();
+    EXPECT_TRUE(PlateToJson(DescribePlate(s, boxes)).contains("\"version\": 1,\n"));
+    boxes.txtAlpha.clear();
+    EXPECT_FALSE(PlateToJson(DescribePlate(s, boxes)).contains("alpha"));
+}
+
+// A material's alpha is the plate's, not a box's; a file names its material only as a label, so a
+// temperature difference keeps the alpha it is solved with as the box's text. Without one alpha is left out.
+TEST(PlateFile, ATemperatureDifferenceKeepsTheMaterialsAlpha) {
+    PlateState s;
+    s.PlateType = SOLID;
+    s.InnerEdge = FREE;
+    s.OuterEdge = FIXED;
+    s.LoadType = UNIFORM;
+    s.alpha = 6.5e-6f;
+    InputTexts boxes;
+    EXPECT_EQ(DescribePlate(s, boxes).boxes.txtAlpha, "");
+    boxes.furtherLoads = {{THERMAL, "", "30", ""}};
+    EXPECT_EQ(DescribePlate(s, boxes).boxes.txtAlpha, "6.5e-6");
+    boxes.furtherLoads.clear();
+    s.LoadType = THERMAL;
+    EXPECT_EQ(DescribePlate(s, boxes).boxes.txtAlpha, "6.5e-6");
+    boxes.txtAlpha = "7e-6";  // typed: it wins, as it does in Calculate
+    EXPECT_EQ(DescribePlate(s, boxes).boxes.txtAlpha, "7e-6");
+}
+
 struct Broken {
     const char* name;
     QByteArray bytes;
@@ -279,6 +354,9 @@ struct Broken {
 void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
 
 QByteArray Example(const QByteArray& from, const QByteArray& to) { return QByteArray(kExample).replace(from, to); }
+QByteArray WithLoads(const QByteArray& loads) {
+    return Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    },\n    \"loads\": " + loads);
+}
 
 class BrokenFile : public ::testing::TestWithParam<Broken> {};
 
@@ -379,7 +457,31 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"modes_text", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"modes\": \"12\""),
                "\"modes\" must be a whole number from 1 to 1000, not text"},
         Broken{"negative_added_mass", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"added_mass\": -0.5"),
-               "\"added_mass\" must be a number, 0 or more, not -0.5"}),
+               "\"added_mass\" must be a number, 0 or more, not -0.5"},
+        Broken{"alpha_number", Example("\"p\": \"\"", "\"p\": \"\", \"alpha\": 6.5e-6"),
+               "box \"alpha\" must be text in quotes, not a number"},
+        Broken{"loads_object", WithLoads("{}"), "\"loads\" must be a list of loads in brackets [ ], not an object"},
+        Broken{"load_not_an_object", WithLoads("[\"uniform ro=0 value=2\"]"),
+               "\"loads\" entry 1 (load 2) must be an object, not text"},
+        Broken{"load_without_kind", WithLoads(R"([{"ro": "0", "value": "2"}])"),
+               "\"loads\" entry 1 (load 2): \"load\" is missing"},
+        Broken{"load_of_no_kind", WithLoads(R"([{"load": "uniform", "ro": "0", "value": "2"}, {"load": "snow"}])"),
+               "\"loads\" entry 2 (load 3): \"load\" must be one of lineload|uniform|linear|parabolic|linemoment|"
+               "slope|deformation|central|eccentric|thermal, not \"snow\""},
+        Broken{"load_without_value", WithLoads(R"([{"load": "uniform", "ro": "0"}])"),
+               "\"loads\" entry 1 (load 2, \"uniform\"): \"value\" is missing"},
+        Broken{"load_without_ro", WithLoads(R"([{"load": "lineload", "value": "2"}])"),
+               "\"loads\" entry 1 (load 2, \"lineload\"): \"ro\" is missing"},
+        Broken{"load_value_number", WithLoads(R"([{"load": "lineload", "ro": "7", "value": 2}])"),
+               "\"loads\" entry 1 (load 2, \"lineload\"): \"value\" must be text in quotes, not a number"},
+        Broken{"load_with_a_temperature", WithLoads(R"([{"load": "uniform", "ro": "0", "dT": "20"}])"),
+               "\"loads\" entry 1 (load 2, \"uniform\"): \"dT\" is the temperature difference's; this load's "
+               "value is \"value\""},
+        Broken{"temperature_as_value", WithLoads(R"([{"load": "thermal", "value": "20"}])"),
+               "\"loads\" entry 1 (load 2, \"thermal\"): a temperature difference is given as \"dT\", not "
+               "\"value\""},
+        Broken{"temperature_without_dT", WithLoads(R"([{"load": "thermal"}])"),
+               "\"loads\" entry 1 (load 2, \"thermal\"): \"dT\" is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlateFile, WhatIsNoFileIsRefusedWithoutReadingIt) {

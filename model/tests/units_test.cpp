@@ -29,6 +29,8 @@ constexpr double kN = 4.4482216152605;
 constexpr double kMPa = kN / (kMm * kMm);
 constexpr double kNPerMm = kN / kMm;
 constexpr double kNmmPerMm = kN;  // in-lb/in is a force, and so is N·mm/mm
+// A kelvin is 1.8 degrees Fahrenheit: a temperature difference shrinks by it, a coefficient per degree grows.
+constexpr double kKelvin = 1 / 1.8, kPerKelvin = 1.8;
 
 // Reference values of the conversions, as the tables give them (to their digits).
 TEST(Units, ConvertAsTheTablesSay) {
@@ -110,24 +112,54 @@ TEST_P(ConvertedText, CarriesTheDigitsTheValueNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ConvertedText,
-    ::testing::Values(TextCase{"radius_exact_in_mm", &InputTexts::txtOD, LINELOAD, "10", "254.0", kMm},
-                      TextCase{"inner_radius", &InputTexts::txtID, LINELOAD, "5", "127.0", kMm},
-                      TextCase{"thickness", &InputTexts::txtThick, LINELOAD, "0.5", "12.7", kMm},
-                      TextCase{"pressure_keeps_its_digits", &InputTexts::txtLoad, UNIFORM, "5", "0.034473788", kMPa},
-                      TextCase{"line_load", &InputTexts::txtLoad, LINELOAD, "10", "1.7512684", kNPerMm},
-                      TextCase{"line_moment", &InputTexts::txtLoad, LINEMOMENT, "100", "444.82217", kNmmPerMm},
-                      TextCase{"deformation_in_its_pattern", &InputTexts::txtLoad, DEFORMATION, "0.01", "0.254", kMm},
-                      TextCase{"negative_load", &InputTexts::txtLoad, ECCENTRIC, "-100", "-0.6894757", kMPa},
-                      TextCase{"words_after_the_number_go", &InputTexts::txtro, LINELOAD, "2.5 in", "63.5", kMm},
-                      TextCase{"modulus_typed", &InputTexts::txtE, LINELOAD, "29e6", "1.9994797e+5", kMPa},
-                      TextCase{"start_modulus_becomes_the_SI_start", &InputTexts::txtE, LINELOAD, "30.0e+06",
-                               "2.0684272e+5", kMPa},
-                      TextCase{"slope_has_one_unit", &InputTexts::txtLoad, SLOPE, "0.001", "0.001", 0},
-                      TextCase{"poisson_ratio", &InputTexts::txtv, LINELOAD, "0.3", "0.3", 0},
-                      TextCase{"empty_box", &InputTexts::txtpVal, ECCENTRIC, "", "", 0},
-                      TextCase{"no_number", &InputTexts::txtOD, LINELOAD, "ten", "ten", 0},
-                      TextCase{"decimal_comma", &InputTexts::txtOD, LINELOAD, "5,5", "5,5", 0},
-                      TextCase{"beyond_the_float_range", &InputTexts::txtLoad, UNIFORM, "1e39", "1e39", 0}));
+    ::testing::Values(
+        TextCase{"radius_exact_in_mm", &InputTexts::txtOD, LINELOAD, "10", "254.0", kMm},
+        TextCase{"inner_radius", &InputTexts::txtID, LINELOAD, "5", "127.0", kMm},
+        TextCase{"thickness", &InputTexts::txtThick, LINELOAD, "0.5", "12.7", kMm},
+        TextCase{"pressure_keeps_its_digits", &InputTexts::txtLoad, UNIFORM, "5", "0.034473788", kMPa},
+        TextCase{"line_load", &InputTexts::txtLoad, LINELOAD, "10", "1.7512684", kNPerMm},
+        TextCase{"line_moment", &InputTexts::txtLoad, LINEMOMENT, "100", "444.82217", kNmmPerMm},
+        TextCase{"deformation_in_its_pattern", &InputTexts::txtLoad, DEFORMATION, "0.01", "0.254", kMm},
+        TextCase{"negative_load", &InputTexts::txtLoad, ECCENTRIC, "-100", "-0.6894757", kMPa},
+        TextCase{"words_after_the_number_go", &InputTexts::txtro, LINELOAD, "2.5 in", "63.5", kMm},
+        TextCase{"modulus_typed", &InputTexts::txtE, LINELOAD, "29e6", "1.9994797e+5", kMPa},
+        TextCase{"start_modulus_becomes_the_SI_start", &InputTexts::txtE, LINELOAD, "30.0e+06", "2.0684272e+5", kMPa},
+        TextCase{"slope_has_one_unit", &InputTexts::txtLoad, SLOPE, "0.001", "0.001", 0},
+        TextCase{"poisson_ratio", &InputTexts::txtv, LINELOAD, "0.3", "0.3", 0},
+        TextCase{"empty_box", &InputTexts::txtpVal, ECCENTRIC, "", "", 0},
+        TextCase{"no_number", &InputTexts::txtOD, LINELOAD, "ten", "ten", 0},
+        TextCase{"decimal_comma", &InputTexts::txtOD, LINELOAD, "5,5", "5,5", 0},
+        TextCase{"beyond_the_float_range", &InputTexts::txtLoad, UNIFORM, "1e39", "1e39", 0},
+        TextCase{"temperature_difference", &InputTexts::txtLoad, THERMAL, "18", "10.0", kKelvin},
+        TextCase{"alpha_in_the_modulus_pattern", &InputTexts::txtAlpha, LINELOAD, "6.5e-6", "1.17e-5", kPerKelvin},
+        TextCase{"no_alpha", &InputTexts::txtAlpha, LINELOAD, "", "", 0}));
+
+// The further loads' ro and value, each value in its own kind's unit, and back as typed through the switch.
+TEST(UnitSwitch, FurtherLoadsAreConvertedByTheirKindsAndComeBackAsTyped) {
+    InputTexts texts;
+    texts.txtAlpha = "6.5e-6";
+    texts.furtherLoads = {{UNIFORM, "2", "5", ""}, {THERMAL, "", "18", ""}, {SLOPE, "3", "0.001", ""}};
+    const InputTexts typed = texts;
+    const InputTexts si = ConvertTexts(texts, LINELOAD, UnitSystem::InchPound, UnitSystem::SI);
+    ASSERT_EQ(si.furtherLoads.size(), 3u);
+    EXPECT_EQ(si.furtherLoads[0].ro, "50.8");
+    EXPECT_EQ(Stored(si.furtherLoads[0].value), AsStored(5 * kMPa));
+    EXPECT_EQ(si.furtherLoads[1].value, "10.0");  // K
+    EXPECT_EQ(si.furtherLoads[1].ro, "");
+    EXPECT_EQ(si.furtherLoads[2].value, "0.001");  // rad in both
+    EXPECT_EQ(si.furtherLoads[2].kind, SLOPE);
+
+    UnitSwitch units;
+    units.Switch(texts, LINELOAD, UnitSystem::SI);
+    EXPECT_EQ(texts.furtherLoads, si.furtherLoads);
+    EXPECT_EQ(texts.txtAlpha, "1.17e-5");
+    texts.furtherLoads.push_back({LINELOAD, "100", "2", ""});  // added in SI: converted on the way back
+    units.Switch(texts, LINELOAD, UnitSystem::InchPound);
+    EXPECT_EQ(texts.txtAlpha, typed.txtAlpha);
+    EXPECT_EQ(std::vector(texts.furtherLoads.begin(), texts.furtherLoads.begin() + 3), typed.furtherLoads);
+    EXPECT_EQ(Stored(texts.furtherLoads[3].ro), AsStored(100 / kMm));
+    EXPECT_EQ(Stored(texts.furtherLoads[3].value), AsStored(2 / kNPerMm));
+}
 
 TEST(ConvertTexts, TheStartModulusAndItsSIStartAreOneValue) {
     EXPECT_EQ(StartTextOfE(UnitSystem::InchPound), "30.0e+06");

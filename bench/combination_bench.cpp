@@ -1,0 +1,52 @@
+// Several loads on one plate: the analysis orbex-cli and the input window's Calculate run, with the design
+// chain, for 1, 2, 4 and 8 loads on the same plate (1 is the single load's own classical path), and the same
+// with the thickness the loads need together.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include "engine/analysis.h"
+#include "engine/plate_model.h"
+#include "engine/tests/test_plates.h"
+
+namespace orbex {
+namespace {
+
+// An annular plate simply supported inside and fixed outside, which every axisymmetric load may act on.
+LoadedPlate PlateWith(std::size_t count) {
+    constexpr std::array<Load, 8> kLoads{{{LINELOAD, 7.5f, 10, 0},
+                                          {UNIFORM, 6, 2, 0},
+                                          {LINEAR, 5.5f, 3, 0},
+                                          {PARABOLIC, 6.5f, 4, 0},
+                                          {LINEMOMENT, 8, -20, 0},
+                                          {SLOPE, 7, 0.001f, 0},
+                                          {DEFORMATION, 9, 0.002f, 0},
+                                          {THERMAL, 0, 20, 0}}};
+    const PlateState s = testing::Described({.inner = SIMPLE, .outer = FIXED, .alpha = 6.5e-6f});
+    LoadedPlate loaded{PlateOf(s), {}};
+    loaded.loads.assign(kLoads.begin(), kLoads.begin() + static_cast<std::ptrdiff_t>(count));
+    return loaded;
+}
+
+void Analysed(benchmark::State& state, bool size) {
+    const LoadedPlate loaded = PlateWith(static_cast<std::size_t>(state.range(0)));
+    AnalysisRequest request;
+    request.stresses = true;
+    request.size = size;
+    request.design = {.strength = 36000, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 500};
+    if (const Analysis once = Analyse(loaded, request); !once.finite || !once.refused.empty() || !once.design) {
+        state.SkipWithError("the plate is not analysed with these loads");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Analyse(loaded, request));
+}
+
+void BM_Combination(benchmark::State& state) { Analysed(state, false); }
+BENCHMARK(BM_Combination)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+void BM_CombinationSized(benchmark::State& state) { Analysed(state, true); }
+BENCHMARK(BM_CombinationSized)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orbex
