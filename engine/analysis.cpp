@@ -7,6 +7,7 @@
 #include "engine/annular_solver.h"
 #include "engine/combination.h"
 #include "engine/combination_thickness.h"
+#include "engine/foundation.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 #include "engine/load_kinds.h"
@@ -16,8 +17,8 @@
 namespace orbex {
 
 Plate PlateOf(const PlateState& s) {
-    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,     s.b,      s.t,     s.E,
-            s.nu,        s.centreRadius, s.largeDeflection, s.alpha, s.kInner, s.kOuter};
+    return {s.PlateType, s.InnerEdge,    s.OuterEdge,       s.a,     s.b,      s.t,      s.E,
+            s.nu,        s.centreRadius, s.largeDeflection, s.alpha, s.kInner, s.kOuter, s.foundation};
 }
 
 Load LoadOf(const PlateState& s) { return {s.LoadType, s.ro, LoadValue(s), s.p}; }
@@ -39,6 +40,7 @@ PlateState StateOf(const Plate& plate, const Load& load) {
     s.alpha = plate.alpha;
     s.kInner = plate.kInner;
     s.kOuter = plate.kOuter;
+    s.foundation = plate.foundation;
     s.LoadType = load.kind;
     s.ro = load.ro;
     s.p = load.p;
@@ -85,8 +87,13 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
     DesignSizing sizing;
     if (figures.available) sizing.check = CheckDesign(s, figures);
     // Several loads are sized together, each scaled with its own power of the thickness: a spring's share
-    // of the stiffness changes with the thickness, and breaks those powers.
-    if (radial && radial->combination && Restrained(s))
+    // of the stiffness changes with the thickness, and breaks those powers; a foundation's share of the load
+    // changes with it too.
+    if (s.foundation)
+        sizing.thickness.notes.push_back(
+            "the thickness needed is not searched for on an elastic foundation, whose share of the load changes "
+            "with the thickness");
+    else if (radial && radial->combination && Restrained(s))
         sizing.thickness.notes.push_back(
             "the thickness needed under several loads is not found on a plate with a rotational spring: the "
             "spring's share of the stiffness changes with the thickness");
@@ -109,11 +116,18 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
         design.radialStresses = ClassicalStressesOf(s, *radial);
         if (radial->exact) design.exactCentralStresses = ExactStressesOf(s, *radial);
         design.figures = FiguresOf(*radial, *design.sizedFrom());
-        if (const std::shared_ptr<const Combination> c = radial->combination)
+        if (const std::shared_ptr<const FoundedPlate> f = radial->foundation) {
+            // On a foundation the balance counts what the foundation carries.
+            design.reactions = ReactionsOf(
+                s, [f](float r, bool fromOutside) { return f->At(r, fromOutside); }, f->AppliedLoad());
+            design.reactions.foundation = {true, f->Foundation().total};
+            design.reactions.balance -= design.reactions.foundation.total;
+        } else if (const std::shared_ptr<const Combination> c = radial->combination) {
             design.reactions = ReactionsOf(
                 s, [c](float r, bool fromOutside) { return c->At(r, fromOutside); }, c->AppliedLoad());
-        else
+        } else {
             design.reactions = SolveReactions(s);
+        }
     } else if (mesh) {
         // With other loads beside it, of their sum: the field of them all.
         const std::shared_ptr<const EccentricField> field = FieldOf(s, *mesh);
@@ -242,12 +256,24 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         for (const Load& load : loaded.loads)
             if (load.kind == ECCENTRIC && out.refused.empty())
                 out.refused = "the off-centre pressure is not solved on an edge with a rotational spring";
+        if (out.refused.empty() && loaded.plate.foundation)
+            out.refused = "a rotational spring is not solved on an elastic foundation";
         if (!out.refused.empty()) return;
     }
     std::shared_ptr<const Combination> combination;
     const auto offCentre =
         std::find_if(loaded.loads.begin(), loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; });
-    if (loaded.loads.size() > 1 && offCentre != loaded.loads.end()) {
+    std::shared_ptr<const FoundedPlate> founded;
+    if (loaded.plate.foundation) {
+        out.refused = FoundationProblem(loaded);
+        if (!out.refused.empty()) return;
+        founded = std::make_shared<const FoundedPlate>(loaded.plate, loaded.loads);
+        if (!founded->finite()) return;
+        s.edge = founded->part(0).edge;
+        out.radial.emplace(SolveFounded(founded));
+        if (!Finite(*out.radial)) return;
+        out.foundation = founded->Foundation();
+    } else if (loaded.loads.size() > 1 && offCentre != loaded.loads.end()) {
         if (std::count_if(offCentre, loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; }) > 1) {
             out.refused = "a plate carries at most one off-centre pressure";
             return;
@@ -283,7 +309,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     } else if (loaded.loads.size() == 1) {
         SolvePlate(s);
     }
-    if (combination || out.mesh) {
+    if (combination || founded || out.mesh) {
         // solved above
     } else if (!Finite(s.edge)) {
         return;
@@ -300,6 +326,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     if (out.radial)
         for (const float r : request.radii)
             out.at.push_back(!OnThePlate(s, r) ? NotOnThePlate(r)
+                             : founded         ? founded->At(r)
                              : combination     ? combination->At(r)
                                                : EvaluateAtRadius(s, r));
     if (out.mesh && out.mesh->exact.available && !request.points.empty()) {
@@ -314,6 +341,8 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.design = std::make_shared<const DesignAnalysis>(AnalyseDesign(s, out.radial ? &*out.radial : nullptr,
                                                                           out.mesh ? &*out.mesh : nullptr,
                                                                           request.size ? &request.units : nullptr));
+    if (founded && founded->size() > 1 && out.design)
+        out.contributions = ContributionsOf(*founded, ClassicalSolution(*out.radial), *out.design->sizedFrom());
     if (combination && out.design) {
         const bool exact = out.radial->exact.has_value();
         out.contributions = ContributionsOf(*combination, exact ? *out.radial->exact : ClassicalSolution(*out.radial),
@@ -336,7 +365,9 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         std::string why;
         const std::optional<LargeDeflectionInput> in = LargeDeflectionOf(loaded.plate, loaded.loads, radii, &why);
         LargeDeflectionResult large;
-        if (in) {
+        if (founded) {
+            large.reason = "large deflection is not solved on an elastic foundation";
+        } else if (in) {
             large = SolveLargeDeflection(*in);
         } else {
             large.reason = why;
@@ -347,6 +378,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                 *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));
     }
     if (request.modes > 0) out.modes = SolveModes(ModalPlateOf(s, request.massPerArea), request.modes);
+    if (out.modes && founded) out.modes = ModesOnFoundation(std::move(*out.modes), s, request.massPerArea);
 }
 
 }  // namespace orbex

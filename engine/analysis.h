@@ -14,6 +14,7 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "engine/foundation.h"
 #include "engine/independent_check.h"
 #include "engine/large/von_karman.h"
 #include "engine/modes/plate_modes.h"
@@ -113,7 +114,8 @@ struct Analysis {
     // Shared, not held: the chain is large, and a window's Calculate, which needs none of it, should not
     // pay for clearing and copying its room.
     std::shared_ptr<const DesignAnalysis> design;
-    // Several loads, with the design chain: what each load adds to the sum's governing values.
+    // Several loads, with the design chain: what each load adds to the sum's governing values (on a foundation,
+    // each load's own solution on it).
     std::optional<Contributions> contributions;
     std::optional<IndependentCheck> check;
     // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.
@@ -124,6 +126,8 @@ struct Analysis {
     // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)
     std::optional<Supports> supports;
     std::optional<ShearDeformation> shearDeformation;  // when request.shearDeformation
+    // On an elastic foundation: its modulus, what it carries and where the plate lifts off it.
+    std::optional<FoundationResult> foundation;
 };
 
 // The large-deflection problem of a plate and its loads, values wanted at radii: the uniform pressures and

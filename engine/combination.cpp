@@ -6,6 +6,7 @@
 
 #include "engine/annular_solver.h"
 #include "engine/design.h"
+#include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
@@ -114,20 +115,29 @@ double Combination::AppliedLoad() const {
 
 namespace {
 
+// What the shares are read from: the plate, its sum and each load's own part at r (the limit from larger
+// radii when outside).
+struct Parts {
+    const PlateState& plate;
+    std::size_t size;
+    std::function<ResultPoint(float r, bool outside)> sum;
+    std::function<ResultPoint(std::size_t k, float r, bool outside)> part;
+};
+
 // The side of r on which the sum takes the value found there: a value just outside a load circle is
 // reported at its radius.
-bool OutsideFor(const Combination& c, bool exact, double r, double value, double ResultPoint::*member) {
+bool OutsideFor(const Parts& c, double r, double value, double ResultPoint::*member) {
     const float at = static_cast<float>(r);
-    if (at >= c.plate().a) return false;
-    const auto sum = [&](bool outside) { return (exact ? c.ExactAt(at, outside) : c.At(at, outside)).*member; };
+    if (at >= c.plate.a) return false;
+    const auto sum = [&](bool outside) { return c.sum(at, outside).*member; };
     return std::fabs(sum(true) - value) < std::fabs(sum(false) - value);
 }
 
-std::vector<LoadShare> SharesAt(const Combination& c, bool exact, float r, bool outside, double sum, double scale,
+std::vector<LoadShare> SharesAt(const Parts& c, float r, bool outside, double sum, double scale,
                                 const std::function<double(const ResultPoint&)>& of) {
     std::vector<LoadShare> shares;
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        const ResultPoint own = exact ? c.PartExactAt(k, r, outside) : c.PartAt(k, r, outside);
+    for (std::size_t k = 0; k < c.size; ++k) {
+        const ResultPoint own = c.part(k, r, outside);
         shares.push_back({static_cast<int>(k) + 1, of(own), std::nullopt});
         scale = std::max(scale, std::fabs(shares.back().value));
     }
@@ -137,12 +147,9 @@ std::vector<LoadShare> SharesAt(const Combination& c, bool exact, float r, bool 
     return shares;
 }
 
-}  // namespace
-
-Contributions ContributionsOf(const Combination& c, const RadialSolution& judged, bool exact,
-                              const RadialStresses& stresses) {
+Contributions ContributionsFrom(const Parts& c, const RadialSolution& judged, const RadialStresses& stresses) {
     Contributions out;
-    const double t = c.plate().t, bending = 6 / (t * t);
+    const double t = c.plate.t, bending = 6 / (t * t);
     for (const QuantityInfo& q : kQuantities) {
         const TrueRange& range = judged.trueExtremes.*q.extreme;
         const Peak peak = LargestMagnitude(range);
@@ -153,17 +160,17 @@ Contributions ContributionsOf(const Combination& c, const RadialSolution& judged
                                                                : out.Q;
         contribution.value = peak.value;
         contribution.r = peak.r;
-        const bool outside = OutsideFor(c, exact, peak.r, peak.value, q.value);
+        const bool outside = OutsideFor(c, peak.r, peak.value, q.value);
         const double ResultPoint::*member = q.value;
-        contribution.loads = SharesAt(c, exact, static_cast<float>(peak.r), outside, peak.value, ScaleOf(range),
+        contribution.loads = SharesAt(c, static_cast<float>(peak.r), outside, peak.value, ScaleOf(range),
                                       [member](const ResultPoint& p) { return p.*member; });
     }
     const double srScale = bending * ScaleOf(judged.trueExtremes.Mr),
                  stScale = bending * ScaleOf(judged.trueExtremes.Mt);
     const auto bendingShares = [&](const StressPeak& peak, double ResultPoint::*member, double scale) {
         Contribution contribution{peak.value, peak.r, {}};
-        const bool outside = OutsideFor(c, exact, peak.r, peak.value / bending, member);
-        contribution.loads = SharesAt(c, exact, static_cast<float>(peak.r), outside, peak.value, scale,
+        const bool outside = OutsideFor(c, peak.r, peak.value / bending, member);
+        contribution.loads = SharesAt(c, static_cast<float>(peak.r), outside, peak.value, scale,
                                       [member, bending](const ResultPoint& p) { return bending * (p.*member); });
         return contribution;
     };
@@ -172,10 +179,10 @@ Contributions ContributionsOf(const Combination& c, const RadialSolution& judged
     const auto equivalentShares = [&](const StressPeak& peak) {
         EquivalentContribution contribution{peak.value, peak.r, {}, {}};
         const float at = static_cast<float>(peak.r);
-        const ResultPoint there = exact ? c.ExactAt(at) : c.At(at);
-        contribution.sr = SharesAt(c, exact, at, false, bending * there.Mr, srScale,
+        const ResultPoint there = c.sum(at, false);
+        contribution.sr = SharesAt(c, at, false, bending * there.Mr, srScale,
                                    [bending](const ResultPoint& p) { return bending * p.Mr; });
-        contribution.st = SharesAt(c, exact, at, false, bending * there.Mt, stScale,
+        contribution.st = SharesAt(c, at, false, bending * there.Mt, stScale,
                                    [bending](const ResultPoint& p) { return bending * p.Mt; });
         return contribution;
     };
@@ -184,18 +191,40 @@ Contributions ContributionsOf(const Combination& c, const RadialSolution& judged
     return out;
 }
 
+}  // namespace
+
+Contributions ContributionsOf(const Combination& c, const RadialSolution& judged, bool exact,
+                              const RadialStresses& stresses) {
+    const Parts parts{c.plate(), c.size(),
+                      [&c, exact](float r, bool outside) { return exact ? c.ExactAt(r, outside) : c.At(r, outside); },
+                      [&c, exact](std::size_t k, float r, bool outside) {
+                          return exact ? c.PartExactAt(k, r, outside) : c.PartAt(k, r, outside);
+                      }};
+    return ContributionsFrom(parts, judged, stresses);
+}
+
+Contributions ContributionsOf(const FoundedPlate& f, const RadialSolution& judged, const RadialStresses& stresses) {
+    const Parts parts{f.plate(), f.size(), [&f](float r, bool outside) { return f.At(r, outside); },
+                      [&f](std::size_t k, float r, bool outside) { return f.PartAt(k, r, outside); }};
+    return ContributionsFrom(parts, judged, stresses);
+}
+
 RadialReader::RadialReader(const PlateState& s, const RadialResults& results)
-    : s_(s), combination_(results.combination) {
+    : s_(s), combination_(results.combination), foundation_(results.foundation) {
     if (!combination_ && results.exact) exact_.emplace(s_);
 }
 
 ResultPoint RadialReader::At(float r, bool exact, bool fromOutside) const {
+    if (foundation_) return foundation_->At(r, fromOutside);  // solved as the loads act: exact already
     if (combination_) return exact ? combination_->ExactAt(r, fromOutside) : combination_->At(r, fromOutside);
     if (exact && exact_) return exact_->At(r);
     return fromOutside ? EvaluateFromOutside(s_, r) : EvaluateAtRadius(s_, r);
 }
 
 RadialStresses ClassicalStressesOf(const PlateState& s, const RadialResults& results) {
+    if (const std::shared_ptr<const FoundedPlate> f = results.foundation)
+        return SolveStressesOf(s, ClassicalSolution(results), f->SearchRadii(),
+                               [f](float r, bool fromOutside) { return f->At(r, fromOutside); });
     if (const std::shared_ptr<const Combination> c = results.combination)
         return SolveStressesOf(s, ClassicalSolution(results), c->Breaks(),
                                [c](float r, bool fromOutside) { return c->At(r, fromOutside); });

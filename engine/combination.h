@@ -83,9 +83,13 @@ struct Contributions {
 // classical one; stresses are that solution's (engine/stresses.h) for the plate's thickness.
 Contributions ContributionsOf(const Combination& combination, const RadialSolution& judged, bool exact,
                               const RadialStresses& stresses);
+// The same on an elastic foundation: each load's own solution on it (engine/foundation.h).
+Contributions ContributionsOf(const FoundedPlate& founded, const RadialSolution& judged,
+                              const RadialStresses& stresses);
 
 // Reads the solutions radial results hold at any radius: their classical lines (of several loads, the sum)
-// and the exact solution beside them (the central pressure's, or the exact sum), built once.
+// and the exact solution beside them (the central pressure's, or the exact sum), built once; on an elastic
+// foundation its solution, whichever is asked for.
 class RadialReader {
 public:
     RadialReader(const PlateState& s, const RadialResults& results);
@@ -96,10 +100,11 @@ public:
 private:
     PlateState s_;
     std::shared_ptr<const Combination> combination_;
+    std::shared_ptr<const FoundedPlate> foundation_;
     std::optional<ExactCentralSolution> exact_;
 };
-// The stresses of the classical lines the results hold (of several loads, their sum), and of the exact
-// solution beside them (results.exact: the central pressure's, or the exact sum).
+// The stresses of the classical lines the results hold (of several loads, their sum; on a foundation, its
+// solution), and of the exact solution beside them (results.exact: the central pressure's, or the exact sum).
 RadialStresses ClassicalStressesOf(const PlateState& s, const RadialResults& results);
 RadialStresses ExactStressesOf(const PlateState& s, const RadialResults& results);
 

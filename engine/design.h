@@ -98,12 +98,18 @@ struct EdgeReaction {
     double total = 0;      // lb: 2 pi r Q round an axisymmetric edge
     double X = 0, Y = 0;   // in, the eccentric pressure's largest reaction
 };
+// What an elastic foundation pushes up on the plate: the integral of k_f (-y) over it, lb.
+struct FoundationReaction {
+    bool present = false;
+    double total = 0;
+};
 struct Reactions {
     bool available = false;
     std::string reason;
     EdgeReaction inner, outer;
+    FoundationReaction foundation;
     double applied = 0;  // the total load, lb, from its own integral; 0 for the moment, slope and deformation
-    double balance = 0;  // applied - inner.total - outer.total
+    double balance = 0;  // applied - inner.total - outer.total - foundation.total
 };
 // The solved plate s.
 Reactions SolveReactions(const PlateState& s);

@@ -13,6 +13,7 @@
 namespace orbex {
 
 class Combination;
+class FoundedPlate;
 
 struct ResultPoint {
     // length, length, rad, moment per length (Mr, Mt), force per length (Q)
@@ -135,6 +136,9 @@ struct RadialResults {
     // samples. Empty for a plate with one load.
     std::shared_ptr<const Combination> combination;
     std::vector<SampleSet> loadSamples;
+    // A plate on an elastic foundation (engine/foundation.h): the solution these results are of, in place of
+    // the closed forms; loadSamples then hold each load's own on the foundation.
+    std::shared_ptr<const FoundedPlate> foundation;
 };
 RadialResults SolveDistributions(const PlateState& s);
 // The classical lines of the results as a solution of their own, beside RadialResults::exact.

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/combination.h"
+#include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
@@ -148,6 +149,7 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
 }
 
 ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<const double> radii) {
+    if (loads.front().foundation) return SolveFoundedByShooting(loads, radii);
     const PlateState& s = loads.front();  // the plate: every load acts on the same one
     const bool solid = s.PlateType == SOLID;
     const double d = D(s), nu = s.nu, a = s.a;
@@ -332,14 +334,19 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     IndependentCheck check;
     // Several loads are solved together, in one integration of the plate equations with all of them.
     const Combination* combination = results.combination.get();
+    // On a foundation every load is solved as it acts, the central pressure too: no exact lines apart.
+    const FoundedPlate* founded = results.foundation.get();
     std::vector<PlateState> loads;
     if (combination)
         for (std::size_t k = 0; k < combination->size(); ++k) loads.push_back(combination->part(k));
+    else if (founded)
+        for (std::size_t k = 0; k < founded->size(); ++k) loads.push_back(founded->part(k));
     else
         loads.push_back(s);
     for (const PlateState& load : loads)
         if (!IndependentlyChecked(load.LoadType)) return check;
-    const bool central = combination ? combination->HasCentral() : s.LoadType == CENTRAL;
+    const bool several = combination || founded;
+    const bool central = founded ? false : combination ? combination->HasCentral() : s.LoadType == CENTRAL;
     if (central && !results.exact) return check;
     check.done = true;
     check.exactLines = central;
@@ -363,12 +370,12 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     }
     std::vector<double> radii;
     for (const Claim& c : claims) radii.push_back(c.r);
-    const ShootingSolution numeric = combination ? SolveByShooting(loads, radii) : SolveByShooting(s, radii);
+    const ShootingSolution numeric = several ? SolveByShooting(loads, radii) : SolveByShooting(s, radii);
 
     // A claim at a load's ro may hold either side of its circle's jump (the central pressure has none).
     const auto numericValues = [&](std::size_t i) {
         std::vector<ResultPoint> sides{numeric.points[i]};
-        if (!combination) {
+        if (!several) {
             if (claims[i].r == s.ro && s.ro < s.a && !central) sides.push_back(numeric.beyondLoad);
         } else {
             for (std::size_t k = 0; k < loads.size(); ++k)

@@ -35,6 +35,11 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
 // Several loads on one plate (each a solved state of the same plate), in one integration: their pressures
 // summed on their stretches, each one's jump at its circle, their thermal moments summed.
 ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<const double> radii);
+// A plate on an elastic foundation (the loads' plate has one; SolveByShooting hands it on): dQ/dr gains
+// -k_f y, the foundation pushing up where the plate sags. Shot in stretches of at most twice the
+// foundation's length (D / k_f)^(1/4), joined by one linear solve; the regular centre from the series of
+// the plate on the foundation. termSizes: the largest value of the scaled solution in each quantity's units.
+ShootingSolution SolveFoundedByShooting(std::span<const PlateState> loads, std::span<const double> radii);
 
 // The eccentric pressure has no radial distributions to check.
 constexpr bool IndependentlyChecked(LoadCode load) { return load != ECCENTRIC; }

@@ -22,6 +22,8 @@ struct Plate {
     float alpha = 0;  // the coefficient of thermal expansion, per degree; 0: not known
     // Rotational springs on simply supported edges, moment per length per radian; nullopt: none
     std::optional<double> kInner, kOuter;
+    // An elastic foundation's modulus k_f (pressure per length), as read; nullopt: none (engine/foundation.h)
+    std::optional<float> foundation;
     bool operator==(const Plate&) const = default;
 };
 inline bool Restrained(const Plate& plate) { return plate.kInner.has_value() || plate.kOuter.has_value(); }

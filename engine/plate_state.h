@@ -98,6 +98,9 @@ struct PlateState {
     // Rotational springs on simply supported edges, moment per length per radian (engine/restrained.h);
     // nullopt: the edge as its code says
     std::optional<double> kInner, kOuter;
+    // An elastic (Winkler) foundation under the whole plate: its modulus k_f, a pressure per length of
+    // deflection, pushing up by k_f (-y); nullopt: none (engine/foundation.h solves a plate that has one)
+    std::optional<float> foundation;
 
     // All start at 0, which is no code: nothing is selected yet.
     PlateCode PlateType{};

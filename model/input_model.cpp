@@ -12,6 +12,7 @@
 #include "engine/distributions.h"
 #include "engine/load_kinds.h"
 #include "engine/eccentric_mesh.h"
+#include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
 
@@ -293,6 +294,19 @@ bool SelectionReachable(const PlateState& s, std::string* why) {
     if (!IsLoadCode(s.LoadType)) return refuse("Unknown load type");
     const LoadKind& load = KindOf(s.LoadType);
 
+    if (s.foundation) {
+        // The foundation holds the plate wherever its edges leave it free: every pair of edges, and every
+        // load the plate type has, but the off-centre pressure.
+        if (s.PlateType == SOLID && s.InnerEdge != FREE)
+            return refuse("A solid plate has a free centre (inner edge free)");
+        if (s.PlateType == SOLID && !load.solid)
+            return refuse("The applied vertical deformation is for annular plates only");
+        if (s.PlateType == ANNULAR && !load.annular)
+            return refuse("The central and eccentric pressures are for solid plates only");
+        if (s.LoadType == ECCENTRIC) return refuse("The eccentric pressure cannot be solved on an elastic foundation");
+        return FoundationAllows(s.PlateType, s.InnerEdge, s.OuterEdge) ||
+               refuse("Each edge must be simple, fixed, guided or free");
+    }
     if (s.PlateType == SOLID) {
         if (s.InnerEdge != FREE || GuidedOrFree(s.OuterEdge))
             return refuse("A solid plate has a free centre (inner edge free) and a simple or fixed outer edge");

@@ -777,6 +777,30 @@ TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
     EXPECT_EQ(solid, 2 * 9);  // outer simple or fixed, every load but the deformation
 }
 
+// On an elastic foundation every pair of edges is offered, with every load of the plate type but the
+// off-centre pressure: the foundation holds what the edges leave free.
+TEST(SelectionReachable, OnAFoundationEveryPairWithEveryLoadButTheOffCentrePressure) {
+    int annular = 0, solid = 0;
+    PlateState s{};
+    s.foundation = 100;
+    for (PlateCode plate : {ANNULAR, SOLID})
+        for (int inner = 0; inner <= 5; ++inner)
+            for (int outer = 0; outer <= 5; ++outer)
+                for (int load = 0; load <= 10; ++load) {
+                    s.PlateType = plate, s.InnerEdge = static_cast<EdgeCode>(inner),
+                    s.OuterEdge = static_cast<EdgeCode>(outer), s.LoadType = static_cast<LoadCode>(load);
+                    std::string why;
+                    const bool reachable = SelectionReachable(s, &why);
+                    EXPECT_EQ(why.empty(), reachable);
+                    if (reachable) ++(plate == ANNULAR ? annular : solid);
+                    if (plate == SOLID && s.InnerEdge == FREE && IsEdgeCode(s.OuterEdge) && s.LoadType == ECCENTRIC) {
+                        EXPECT_NE(why.find("elastic foundation"), std::string::npos) << why;
+                    }
+                }
+    EXPECT_EQ(annular, 16 * 8);  // every load but the central and the off-centre pressure
+    EXPECT_EQ(solid, 4 * 8);     // a free centre with any outer edge; every load but the deformation and ECCENTRIC
+}
+
 struct ReachCase {
     const char* name;
     PlateCode plate;
