@@ -350,11 +350,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     }
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
     // The off-centre pressure beside other loads: theirs are checked; its exact solution has tests of its own.
-    if (request.check && out.mesh && out.mesh->combination) {
-        const RadialResults& others = out.mesh->combination->axisymmetric;
-        out.check = CheckIndependently(others.combination->plate(), others);
-        out.check->offCentreApart = true;
-    }
+    if (request.check && out.mesh && out.mesh->combination) out.check = CheckIndependently(*out.mesh->combination);
     if (request.shearDeformation)
         out.shearDeformation = SolveShearDeformation(loaded, out.radial ? &*out.radial : nullptr);
     if (loaded.plate.largeDeflection) {

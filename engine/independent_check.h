@@ -62,6 +62,9 @@ struct IndependentCheck {
 // with the rounding of its terms, in both solutions alike.
 IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& results,
                                     std::span<const ResultPoint> readouts = {});
+// Beside an off-centre pressure: the axisymmetric loads, offCentreApart.
+struct EccentricCombination;
+IndependentCheck CheckIndependently(const EccentricCombination& combination);
 
 // Beyond this fraction of scale the difference is a fault of the results, and the user is warned.
 inline constexpr double kCheckWarningLimit = 1e-5;

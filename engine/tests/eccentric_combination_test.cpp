@@ -362,8 +362,7 @@ TEST(EccentricCombination, IndependentCheckTakesTheAxisymmetricLoads) {
     ASSERT_TRUE(a.check && a.check->done);
     EXPECT_TRUE(a.check->offCentreApart);
     EXPECT_LT(a.check->maxDifference, 1e-6);
-    EXPECT_NE(CheckLine(*a.check).find("the off-centre pressure is checked by its exact solution's own tests"),
-              std::string::npos);
+    EXPECT_NE(CheckLine(*a.check).find("the off-centre pressure by its exact solution's own tests"), std::string::npos);
 }
 
 // The thickness needed for the sum is where the full design chain, solved afresh at that thickness, turns
