@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "io/json_words.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
 #include "model/unit_switch.h"
@@ -24,21 +25,6 @@
 namespace orbex::cli {
 
 namespace {
-
-QString Quote(const QString& key) { return QLatin1Char('"') + key + QLatin1Char('"'); }
-
-QString KindOf(const QJsonValue& v) {
-    switch (v.type()) {
-        case QJsonValue::Null: return QStringLiteral("null");
-        case QJsonValue::Bool: return QStringLiteral("true or false");
-        case QJsonValue::Double: return QStringLiteral("a number");
-        case QJsonValue::String: return QStringLiteral("text");
-        case QJsonValue::Array: return QStringLiteral("a list");
-        case QJsonValue::Object: return QStringLiteral("an object");
-        case QJsonValue::Undefined: break;
-    }
-    return QStringLiteral("nothing");
-}
 
 struct LineRequest {
     std::optional<Request> request;

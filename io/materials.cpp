@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "engine/plate_state.h"
+#include "io/json_words.h"
 #include "io/regular_file.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ constexpr double kPsiPerMPa = 145.03773773020923;
 constexpr double kPoundsPerCubicInchPerKgPerCubicMetre = 3.6127292000084196e-5;
 // and alpha in 1/K: a kelvin is 9/5 of a degree Fahrenheit, so 1/K is 5/9 of 1/°F.
 constexpr double kPerFahrenheitPerPerKelvin = 5.0 / 9.0;
-
-QString Quote(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 // A material's figures go where the plate's own would: E and nu into the boxes, which store floats, the
 // strength and the density into the design check, which works in doubles; in inch-pound units or in SI,

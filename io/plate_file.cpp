@@ -11,6 +11,7 @@
 
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
+#include "io/json_words.h"
 #include "io/regular_file.h"
 #include "io/whole_file.h"
 #include "model/plate_words.h"
@@ -28,22 +29,6 @@ constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_f
 
 QString ReadError(const QString& source, const QString& what) {
     return QStringLiteral("Cannot read %1: %2").arg(source, what);
-}
-
-QString Quote(const QString& key) { return QLatin1Char('"') + key + QLatin1Char('"'); }
-
-// What a value is, as the messages name it.
-QString KindOf(const QJsonValue& v) {
-    switch (v.type()) {
-        case QJsonValue::Null: return QStringLiteral("null");
-        case QJsonValue::Bool: return QStringLiteral("true or false");
-        case QJsonValue::Double: return QStringLiteral("a number");
-        case QJsonValue::String: return QStringLiteral("text");
-        case QJsonValue::Array: return QStringLiteral("a list");
-        case QJsonValue::Object: return QStringLiteral("an object");
-        case QJsonValue::Undefined: break;
-    }
-    return QStringLiteral("nothing");
 }
 
 // Reads one key after another; the first fault found is the message.

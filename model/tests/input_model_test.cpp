@@ -245,9 +245,9 @@ TEST(CheckInput, StoresPForEverySolidLoad) {
 }
 
 // Calculate, from the box texts to the window to open.
-class CalculateTest : public ::testing::Test {
+class Calculation : public ::testing::Test {
 protected:
-    CalculateTest() {
+    Calculation() {
         Select(ANNULAR, FREE, SIMPLE, LINELOAD);
         texts.txtOD = "10";
         texts.txtID = "5";
@@ -265,7 +265,7 @@ protected:
     MessageLog log;
 };
 
-TEST_F(CalculateTest, RewritesTheBoxesAndComputesWithTheNumbersRead) {
+TEST_F(Calculation, RewritesTheBoxesAndComputesWithTheNumbersRead) {
     texts.txtOD = "12.346";
     texts.txtID = "2.5 in";
     texts.txtThick = "0.126";
@@ -293,7 +293,7 @@ TEST_F(CalculateTest, RewritesTheBoxesAndComputesWithTheNumbersRead) {
     EXPECT_EQ(s.a, 12.346f);
 }
 
-TEST_F(CalculateTest, RejectedPlateShowsTheRewrittenBoxesButNotTheLoad) {
+TEST_F(Calculation, RejectedPlateShowsTheRewrittenBoxesButNotTheLoad) {
     texts.txtOD = "9.999 in";
     texts.txtThick = "";
     texts.txtLoad = "7.777";
@@ -304,20 +304,20 @@ TEST_F(CalculateTest, RejectedPlateShowsTheRewrittenBoxesButNotTheLoad) {
     EXPECT_EQ(texts.txtLoad, "7.777");
 }
 
-TEST_F(CalculateTest, BlankBoxReadsAsZeroForTheChecks) {
+TEST_F(Calculation, BlankBoxReadsAsZeroForTheChecks) {
     texts.txtThick = " \t ";
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
     EXPECT_THAT(log.entries, ElementsAre(Error("The plate must have a thickness > 0")));
 }
 
-TEST_F(CalculateTest, RoAtTheEdgeIsMovedInsideWhileTheBoxKeepsIt) {
+TEST_F(Calculation, RoAtTheEdgeIsMovedInsideWhileTheBoxKeepsIt) {
     texts.txtro = "10";
     EXPECT_EQ(Run(), CalcOutcome::OpenResults);
     EXPECT_EQ(s.ro, 9.999f);
     EXPECT_EQ(texts.txtro, "10.0");
 }
 
-TEST_F(CalculateTest, SolidPlateLeavesTheInnerRadiusBoxAlone) {
+TEST_F(Calculation, SolidPlateLeavesTheInnerRadiusBoxAlone) {
     Select(SOLID, FREE, SIMPLE, UNIFORM);
     texts.txtID = "garbage";
     s.b = 4;
@@ -339,7 +339,7 @@ struct LoadCase {
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
-class CalculateLoad : public CalculateTest, public ::testing::WithParamInterface<LoadCase> {};
+class CalculateLoad : public Calculation, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(CalculateLoad, GoesIntoTheVariableOfTheLoadType) {
     const LoadCase& c = GetParam();
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"eccentric", SOLID, FREE, FIXED, ECCENTRIC, "25", "25.0", &PlateState::q, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalculateTest, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
+TEST_F(Calculation, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
     Select(ANNULAR, SIMPLE, SIMPLE, LINELOAD);
     ASSERT_EQ(Run(), CalcOutcome::OpenResults);
     const PlateState solved = s;
@@ -382,7 +382,7 @@ TEST_F(CalculateTest, FailedCheckKeepsTheEdgeValuesOfTheLastCalculation) {
 
 // One state holds one plate after another, as the input window does: each is solved from itself alone.
 // A solid plate under the central pressure solves no edge slope, and kept the line load's before.
-TEST_F(CalculateTest, NothingOfThePlateSolvedBeforeSurvives) {
+TEST_F(Calculation, NothingOfThePlateSolvedBeforeSurvives) {
     ASSERT_EQ(Run(), CalcOutcome::OpenResults);
     ASSERT_NE(s.edge.thetab, 0);
     Select(SOLID, FREE, FIXED, CENTRAL);
@@ -407,7 +407,7 @@ struct FurtherCase {
     const char* message;  // nullptr: solved
 };
 void PrintTo(const FurtherCase& c, std::ostream* os) { *os << c.name; }
-class CalculateFurther : public CalculateTest, public ::testing::WithParamInterface<FurtherCase> {};
+class CalculateFurther : public Calculation, public ::testing::WithParamInterface<FurtherCase> {};
 
 TEST_P(CalculateFurther, ChecksEachLoadByName) {
     const FurtherCase& c = GetParam();
@@ -465,7 +465,7 @@ struct OffCentreCase {
     const char* message;  // nullptr: solved on the mesh
 };
 void PrintTo(const OffCentreCase& c, std::ostream* os) { *os << c.name; }
-class CalculateOffCentre : public CalculateTest, public ::testing::WithParamInterface<OffCentreCase> {};
+class CalculateOffCentre : public Calculation, public ::testing::WithParamInterface<OffCentreCase> {};
 
 TEST_P(CalculateOffCentre, OpensTheDisplayWithTheOthers) {
     const OffCentreCase& c = GetParam();
@@ -506,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Load 3 (Eccentrically Applied Pressure): a plate carries at most one off-centre pressure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {
+TEST_F(Calculation, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {
     Select(SOLID, FREE, SIMPLE, CENTRAL);
     texts.txtro = "0.2";
     EXPECT_EQ(Run(), CalcOutcome::OpenResults);
@@ -522,7 +522,7 @@ TEST_F(CalculateTest, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWind
     EXPECT_THAT(log.entries, IsEmpty());
 }
 
-TEST_F(CalculateTest, NumberBeyondTheFloatRangeIsRejectedByName) {
+TEST_F(Calculation, NumberBeyondTheFloatRangeIsRejectedByName) {
     texts.txtOD = "1e39 in";
     texts.txtE = "1e999";
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
@@ -544,7 +544,7 @@ struct OverflowCase {
 };
 void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 
-class CalculateOverflow : public CalculateTest, public ::testing::WithParamInterface<OverflowCase> {};
+class CalculateOverflow : public Calculation, public ::testing::WithParamInterface<OverflowCase> {};
 
 TEST_P(CalculateOverflow, IsRejectedAndTheEdgeValuesKept) {
     ASSERT_EQ(Run(), CalcOutcome::OpenResults);
@@ -585,7 +585,7 @@ struct TwiceCase {
 };
 void PrintTo(const TwiceCase& c, std::ostream* os) { *os << c.name; }
 
-class CalculateTwice : public CalculateTest, public ::testing::WithParamInterface<TwiceCase> {};
+class CalculateTwice : public Calculation, public ::testing::WithParamInterface<TwiceCase> {};
 
 void ExpectSameResults(const CalcResult& first, const CalcResult& second) {
     ASSERT_EQ(first.outcome, second.outcome);
@@ -659,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(
             "eccentric", SOLID, FREE, SIMPLE, ECCENTRIC, {"10", "", "0.5", "3e7", "0.3", "1.0625", "10", "3.14159"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalculateTest, ThicknessKeepsTheDigitsItWasTypedWith) {
+TEST_F(Calculation, ThicknessKeepsTheDigitsItWasTypedWith) {
     texts.txtThick = "0.0625";
     texts.txtOD = "12";
     EXPECT_EQ(Run(), CalcOutcome::OpenResults);
@@ -680,7 +680,7 @@ struct MixCase {
 };
 void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 
-class CalculateMixedBox : public CalculateTest, public ::testing::WithParamInterface<MixCase> {};
+class CalculateMixedBox : public Calculation, public ::testing::WithParamInterface<MixCase> {};
 
 TEST_P(CalculateMixedBox, IsRefusedByName) {
     const MixCase& c = GetParam();
@@ -748,7 +748,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MixCase{"blanks_inside", LINELOAD, &T::txtLoad, "1 000", &T::txtOD, " 1 0 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalculateTest, UnreachableSelectionIsNeverSolved) {
+TEST_F(Calculation, UnreachableSelectionIsNeverSolved) {
     Select(ANNULAR, FREE, FREE, LINELOAD);
     EXPECT_EQ(Run(), CalcOutcome::Rejected);
     ASSERT_EQ(log.entries.size(), 1u);
