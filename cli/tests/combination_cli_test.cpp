@@ -347,6 +347,13 @@ TEST(OffCentreCombination, ChecksTheOthersAndSaysWhatItCannotGive) {
     EXPECT_EQ(crossing["mesh"]["exact"]["reason"].toString(), "the loaded circle crosses the edge");
     EXPECT_THAT(crossing["design"]["notes"].toArray().first().toString().toStdString(),
                 HasSubstr("the loaded circle crosses the edge"));
+    // A sweep of the off-centre load's place prints the mesh's figures of each plate.
+    const CliResult sweep = Cli(plate + QStringList{"eccentric ro=0.5 value=100 p=3", "--sweep", "load2.p=3:5:2"});
+    ASSERT_EQ(sweep.exitCode, kSolved) << sweep.err;
+    const std::vector<std::string> rows = Lines(sweep.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "load2.p,accepted,message,DeflMax,Mp,Mn,svm_peak");
+    EXPECT_EQ(QString::fromStdString(rows[2]).split(',')[3].toDouble(), Num(checked["mesh"]["DeflMax"]));
 }
 
 // A pressure opposed by an applied slope passes between two thicknesses only: solved again at each end (by the
