@@ -315,6 +315,25 @@ TEST(EccentricCombination, LargestDeflectionLooksAtTheCentre) {
     EXPECT_NEAR(a.mesh->exact.largestDeflection.X, 0, 0.05 * aa);
 }
 
+// An applied change in slope deflects a clamped plate most at its circle, here between two rings of the
+// mesh: DeflMax weighs the sum there, which lies within the small off-centre load's own largest deflection of
+// the slope's extreme and beyond every mesh point.
+TEST(EccentricCombination, LargestDeflectionLooksAtTheOthersExtreme) {
+    const Plate plate = SolidPlate(FIXED);
+    const Load slope{SLOPE, 4.7f, 0.01f};
+    const Analysis a = Analyse({plate, {{ECCENTRIC, 0.5f, 1, 5}, slope}}, {});
+    const Analysis alone = Analyse({plate, {slope}}, {});
+    ASSERT_TRUE(a.finite && a.mesh && alone.finite && alone.radial);
+    const Peak extreme = LargestMagnitude(alone.radial->trueExtremes.y);
+    ASSERT_GT(extreme.r, plate.a * 25 / 64);  // between rings 5 and 6
+    ASSERT_LT(extreme.r, plate.a * 36 / 64);
+    const double own = std::fabs(SolveMesh(a.mesh->combination->field->plate()).mesh.DeflMax);
+    double points = 0;
+    for (const MeshPoint& m : a.mesh->mesh.Mesh) points = std::max(points, std::fabs(m.Defl));
+    EXPECT_NEAR(a.mesh->mesh.DeflMax, extreme.value, own);
+    EXPECT_GT(std::fabs(a.mesh->mesh.DeflMax), points + own);
+}
+
 // Where the loaded circle crosses the edge the exact field does not apply: the classical mesh still carries
 // the summed deflection, while the stresses and the design say why they are not available.
 TEST(EccentricCombination, CircleOverTheEdgeLeavesTheStressesUnavailable) {
