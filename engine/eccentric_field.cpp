@@ -113,9 +113,16 @@ FieldExtremes ExtremesOf(const EccentricField& field) {
     }
     // Of several loads the extremes may lie anywhere on the plate, the edge included.
     const PlateSearch search(field);
+    const double a = field.plate().a;
     const auto best = [&](const std::function<double(const ExactField&)>& f) {
         const PlacePeak inside = search.Largest(f), edge = LargestOnEdge(field, f);
-        return edge.value > inside.value ? edge : inside;
+        PlacePeak peak = edge.value > inside.value ? edge : inside;
+        // The field is symmetric about the load axis: a peak a hair beside it, equal to round-off, lies on it.
+        if (std::fabs(peak.Y) < 1e-6 * a) {
+            const double onAxis = f(field.At(peak.X, 0));
+            if (onAxis >= peak.value - 1e-12 * std::fabs(peak.value)) peak = {peak.X, 0, onAxis};
+        }
+        return peak;
     };
     const PlacePeak deflection = best([](const ExactField& f) { return std::fabs(f.Defl); });
     const PlacePeak top = best([](const ExactField& f) { return f.M1; });
