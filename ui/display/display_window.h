@@ -119,7 +119,8 @@ private:
     IndependentCheck check_;                        // of the axisymmetric loads beside the off-centre one
     Surface surface_ = Surface::Classical;
     bool classic_ = false;
-    double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0
+    bool modesOpened_ = false;  // Design > Natural Frequencies... was chosen: the report lists the modes
+    double momentScale_ = 0;    // the largest classical moment of either sign: its rounding noise is 0
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;
