@@ -94,7 +94,10 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     BuildForm();
     BuildMenu(source);
     // Several loads are sized together: the window names them all.
-    if (const std::vector<PlateState> loads = radial_ ? LoadsOf(*radial_) : std::vector<PlateState>{}; !loads.empty()) {
+    const std::vector<PlateState> loads = radial_ ? LoadsOf(*radial_)
+                                          : mesh_ ? LoadsOf(*mesh_)
+                                                  : std::vector<PlateState>{};
+    if (!loads.empty()) {
         loadsLine_ = new QLabel(PlateLine(plate_, units_, loads), this);
         loadsLine_->setObjectName(QStringLiteral("lblPlate"));
         loadsLine_->setWordWrap(true);

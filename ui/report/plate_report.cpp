@@ -6,6 +6,7 @@
 
 #include "engine/analysis.h"
 #include "engine/combination.h"
+#include "engine/eccentric_field.h"
 #include "engine/exact_central.h"
 #include "engine/load_kinds.h"
 #include "engine/number_format.h"
@@ -407,6 +408,16 @@ std::vector<PlateState> LoadsOf(const RadialResults& results) {
     return loads;
 }
 
+std::vector<PlateState> LoadsOf(const MeshResults& results) {
+    if (!results.combination) return {};
+    const EccentricCombination& c = *results.combination;
+    std::vector<PlateState> loads;
+    if (const std::shared_ptr<const Combination> others = c.axisymmetric.combination)
+        for (std::size_t k = 0; k < others->size(); ++k) loads.push_back(others->part(k));
+    loads.insert(loads.begin() + static_cast<std::ptrdiff_t>(std::min(c.index, loads.size())), c.field->plate());
+    return loads;
+}
+
 PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
                       std::optional<double> cursorR) {
     return QuantityPlot(s, ClassicalSolution(results), k, units, cursorR);
@@ -490,7 +501,7 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
 
 QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units) {
     const EccentricMesh& mesh = results.mesh;
-    TextRows rows{{PlateLine(s, units)}};
+    TextRows rows{{PlateLine(s, units, LoadsOf(results))}};
     const auto row = [&rows](const char* name, double v, const QString& unit) {
         rows << QStringList{QString::fromUtf8(name), NumberText(v), unit};
     };
@@ -688,7 +699,12 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
     const UnitSystem units = source.units;
     const QString length = Length(units), moment = QLatin1Char(' ') + Unit(Dimension::Moment, units);
     Report report = StartReport(s, source);
-    report.sections << PlateSection(s, units);
+    const std::vector<PlateState> loads = LoadsOf(results);
+    if (!loads.empty()) {
+        report.subtitle = PlateLine(s, units, loads);
+        report.pdfTitle = QStringLiteral("Orbex report: ") + report.subtitle;
+    }
+    report.sections << PlateSection(s, units, loads);
 
     {
         ReportTable t;

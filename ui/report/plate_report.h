@@ -50,6 +50,8 @@ QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const Plate
 QString LoadWords(const PlateState& one, UnitSystem units, bool compact = false);
 // Each load's single-load plate, of several (a combination, or on a foundation); empty for one load.
 std::vector<PlateState> LoadsOf(const RadialResults& results);
+// The same of the off-centre pressure among other loads, in the order the plate lists them.
+std::vector<PlateState> LoadsOf(const MeshResults& results);
 
 // The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
 // the read-out cursor at radius cursorR. Of the classical lines, or of another solution of the plate (the

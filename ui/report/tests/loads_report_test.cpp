@@ -67,6 +67,7 @@ class LoadsReportTest : public QObject {
     Q_OBJECT
 private slots:
     void namesEveryLoad();
+    void theMeshReportNamesEveryLoad();
     void edgeValuesAreTheSum();
     void contributionsAreEachLoadOnItsOwn();
 };
@@ -106,6 +107,25 @@ void LoadsReportTest::namesEveryLoad() {
     const ReportTable& thermalInputs = *Section(withThermal, QStringLiteral("Plate"))->blocks[0].table;
     QCOMPARE(*RowOf(thermalInputs, QStringLiteral("α")),
              (QStringList{"α", "6.5e-6 1/°F", "coefficient of thermal expansion"}));
+}
+
+// The off-centre pressure among other loads: the mesh report names them all, in the order the plate lists them.
+void LoadsReportTest::theMeshReportNamesEveryLoad() {
+    PlateState s{};
+    s.PlateType = SOLID, s.InnerEdge = FREE, s.OuterEdge = FIXED, s.LoadType = UNIFORM;
+    InputTexts texts;
+    texts.txtOD = "10", texts.txtThick = "0.5", texts.txtro = "0", texts.txtLoad = "2";
+    texts.furtherLoads = {{ECCENTRIC, "1", "50", "3"}};
+    MessageLog log;
+    const CalcResult result = Calculate(s, texts, log);
+    QCOMPARE(result.outcome, CalcOutcome::OpenDisplay);
+    const Report report = MeshReport(s, *result.mesh, {}, {});
+    QVERIFY2(
+        report.subtitle.endsWith(QStringLiteral("; uniform pressure q = 2.0 psi from ro = 0.0 in + pressure q = 50.0 "
+                                                "psi within ro = 1.0 in at p = 3.0 in")),
+        qPrintable(report.subtitle));
+    const ReportTable& inputs = *Section(report, QStringLiteral("Plate"))->blocks[0].table;
+    QCOMPARE(RowOf(inputs, QStringLiteral("load 2"))->at(1), QStringLiteral("Eccentrically Applied Pressure"));
 }
 
 // The inner edge's values of the sum are each load's own inner-edge values added up.
