@@ -234,14 +234,19 @@ json::Object ContributionsJson(const Contributions& c) {
 
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
 json::Object PointJson(const ResultPoint& p, const StressPoint& stress) {
+    // In the order the keys are written, which spares the writer its sort on the largest part of a record.
     json::Object json;
     json.reserve(5 + kQuantities.size());
-    for (const QuantityInfo& q : kQuantities) json.insert(q.key, Number(p.*q.value));
+    json.insert("Mr", Number(p.Mr));
+    json.insert("Mt", Number(p.Mt));
+    json.insert("Q", Number(p.Q));
     json.insert("r", Number(p.r));
     json.insert("sr", Number(stress.sr));
     json.insert("st", Number(stress.st));
     json.insert("svm", Number(stress.svm));
     json.insert("tau", Number(stress.tau));
+    json.insert("theta", Number(p.theta));
+    json.insert("y", Number(p.y));
     return json;
 }
 
