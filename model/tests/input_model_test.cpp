@@ -456,6 +456,44 @@ INSTANTIATE_TEST_SUITE_P(
         FurtherCase{"alpha_letters", {THERMAL, "", "30", ""}, "x", "The α box holds \"x\": type a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A temperature difference as the first load is the first row of the list of loads: the load panel's ro is
+// no radius and is not checked, and its value's messages name it as that row, never the panel's load box.
+struct FirstThermalCase {
+    const char* name;
+    const char* ro;
+    const char* value;
+    const char* message;  // nullptr: solved
+};
+void PrintTo(const FirstThermalCase& c, std::ostream* os) { *os << c.name; }
+class CalculateFirstThermal : public Calculation, public ::testing::WithParamInterface<FirstThermalCase> {};
+
+TEST_P(CalculateFirstThermal, NamesItAsTheFirstRow) {
+    const FirstThermalCase& c = GetParam();
+    Select(ANNULAR, FREE, FIXED, THERMAL);
+    texts.txtro = c.ro;
+    texts.txtLoad = c.value;
+    texts.txtAlpha = "6.5e-6";
+    const CalcResult result = Calculate(s, texts, log);
+    if (!c.message) {
+        EXPECT_EQ(result.outcome, CalcOutcome::OpenResults) << (log.entries.empty() ? "" : log.entries[0].text);
+        EXPECT_EQ(s.ro, 0);
+        return;
+    }
+    EXPECT_EQ(result.outcome, CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CalculateFirstThermal,
+    ::testing::Values(
+        FirstThermalCase{"unused_ro_of_letters", "abc", "30", nullptr},
+        FirstThermalCase{"unused_ro_beyond_a", "1e39", "30", nullptr},
+        FirstThermalCase{"zero", "", "0", "Load 1 (Temperature Difference): the load must be non-zero"},
+        FirstThermalCase{"empty", "7.5", "", "Load 1 (Temperature Difference): the load must be non-zero"},
+        FirstThermalCase{"letters", "", "warm",
+                         "Load 1 (Temperature Difference): The value box holds \"warm\": type a number"},
+        FirstThermalCase{"beyond_the_floats", "", "1e39", "Load 1 (Temperature Difference): the load is out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // On a solid plate the off-centre pressure may be any one of the loads, checked as the first one is; with
 // it, whichever it is, the plate goes to the display window. A second one is refused.
 struct OffCentreCase {

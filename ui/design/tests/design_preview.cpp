@@ -4,6 +4,7 @@
 //                  [load=line|uniform|linear|parabolic|moment|slope|deformation|central|eccentric]
 //                  [inner=simple|fixed|guided|free] [outer=...]
 //                  [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284] [material=NAME]
+//                  [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable]
 
 #include <QApplication>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "model/input_model.h"
+#include "model/plate_words.h"
 #include "ui/design/design_window.h"
 #include "ui/shell/qt_desktop.h"
 
@@ -91,6 +93,11 @@ int main(int argc, char* argv[]) {
             plate.design.density = v.toDouble();
         } else if (key == "material") {
             material = v;
+        } else if (key == "add" && orbex::LoadFromWord(v.section(':', 0, 0).toStdString())) {
+            texts.furtherLoads.push_back({*orbex::LoadFromWord(v.section(':', 0, 0).toStdString()),
+                                          v.section(':', 1, 1).toStdString(),
+                                          v.section(':', 2, 2).toStdString(),
+                                          {}});
         } else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;

@@ -175,7 +175,7 @@ void InputFilesTest::fileMenu() {
         }
         return seen;
     };
-    QCOMPARE(keys(f.window.menuBar()->actions()), QStringLiteral("fpumh"));
+    QCOMPARE(keys(f.window.menuBar()->actions()), QStringLiteral("fpumlh"));
     const QString fileKeys = keys(file->actions());
     for (QChar k : fileKeys) QVERIFY2(fileKeys.count(k) == 1, qPrintable(fileKeys));
 }

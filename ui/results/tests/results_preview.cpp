@@ -7,6 +7,7 @@
 //                   [large=immovable|movable] [held: the inner edge held in its plane] [strength=30000]
 //                   [density=0.284] [open=curve|design|modes: open that window too]
 //                   [report=FILE.pdf: write the report as Export PDF... does, and exit]
+//                   [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable] [alpha=A]
 // si reads the texts in SI units (the defaults become the same plate in them) and shows the window in SI.
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "model/input_model.h"
+#include "model/plate_words.h"
 #include "model/unit_switch.h"
 #include "ui/design/design_window.h"
 #include "ui/modes/modes_window.h"
@@ -107,6 +109,13 @@ int main(int argc, char* argv[]) {
             open = arg.section('=', 1);
         else if (key == "report")
             reportFile = arg.section('=', 1);
+        else if (key == "add" && orbex::LoadFromWord(arg.section('=', 1).section(':', 0, 0).toStdString()))
+            texts.furtherLoads.push_back({*orbex::LoadFromWord(arg.section('=', 1).section(':', 0, 0).toStdString()),
+                                          arg.section(':', 1, 1).toStdString(),
+                                          arg.section(':', 2, 2).toStdString(),
+                                          {}});
+        else if (key == "alpha")
+            texts.txtAlpha = v;
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;
