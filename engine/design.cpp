@@ -1,8 +1,11 @@
 #include "engine/design.h"
 
+#include <boost/math/tools/minima.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -405,8 +408,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The largest of f over 0 <= phi <= pi (the edge is symmetric about the load axis): a scan, then a
-// golden-section search between the best point's neighbours.
+// The largest of f over 0 <= phi <= pi (the edge is symmetric about the load axis): a scan, then Brent's
+// search between the best point's neighbours.
 double LargestAngle(const std::function<double(double)>& f) {
     constexpr int kSteps = 128;
     int best = 0;
@@ -415,20 +418,11 @@ double LargestAngle(const std::function<double(double)>& f) {
         const double v = f(kPi * i / kSteps);
         if (v > bestValue) best = i, bestValue = v;
     }
-    double lo = kPi * std::max(best - 1, 0) / kSteps, hi = kPi * std::min(best + 1, kSteps) / kSteps;
-    constexpr double kGolden = 0.3819660112501051;
-    double x1 = lo + kGolden * (hi - lo), x2 = hi - kGolden * (hi - lo), f1 = f(x1), f2 = f(x2);
-    while (hi - lo > 1e-10) {
-        if (f1 >= f2) {
-            hi = x2, x2 = x1, f2 = f1;
-            x1 = lo + kGolden * (hi - lo), f1 = f(x1);
-        } else {
-            lo = x1, x1 = x2, f1 = f2;
-            x2 = hi - kGolden * (hi - lo), f2 = f(x2);
-        }
-    }
-    const double x = f1 >= f2 ? x1 : x2;
-    return std::max(f1, f2) >= bestValue ? x : kPi * best / kSteps;
+    const double lo = kPi * std::max(best - 1, 0) / kSteps, hi = kPi * std::min(best + 1, kSteps) / kSteps;
+    std::uintmax_t iterations = 100;
+    const auto [x, negated] = boost::math::tools::brent_find_minima(
+        [&f](double phi) { return -f(phi); }, lo, hi, std::numeric_limits<double>::digits / 2, iterations);
+    return -negated >= bestValue ? x : kPi * best / kSteps;
 }
 
 Reactions EccentricReactions(const PlateState& s) {

@@ -135,7 +135,9 @@ StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equi
             const bool left = i == 0 || nodes[i].value >= nodes[i - 1].value;
             const bool right = i + 1 == nodes.size() || nodes[i].value >= nodes[i + 1].value;
             if (!left || !right || nodes.size() < 2) continue;
-            // The peak lies within the neighbours' radii.
+            // The peak lies within the neighbours' radii. A golden-section search rather than Boost's Brent
+            // (brent_find_minima): on these stretches Brent's takes as many evaluations, and stopped at the
+            // float steps of r it found some peaks lower by up to 6e-10 of their value.
             double x0 = nodes[i == 0 ? 0 : i - 1].r, x3 = nodes[i + 1 == nodes.size() ? i : i + 1].r;
             constexpr double kGolden = 0.3819660112501051;
             double x1 = x0 + kGolden * (x3 - x0), x2 = x3 - kGolden * (x3 - x0);
