@@ -148,7 +148,8 @@ bool Supported(const InputTexts& t) {
 json::Object SupportsJson(const Supports& supports) {
     json::Object json;
     for (const auto& [edge, key] : {std::pair{&supports.inner, "inner"}, std::pair{&supports.outer, "outer"}}) {
-        json[std::string("k_") + key] = *edge ? Number((*edge)->k) : json::Value();
+        // Inputs, as the plate's are printed: the shortest decimal of the float computed with.
+        json[std::string("k_") + key] = *edge ? StoredNumber(static_cast<float>((*edge)->k)) : json::Value();
         json[std::string("fixity_") + key] = *edge && (*edge)->fixity ? Number(*(*edge)->fixity) : json::Value();
     }
     return json;
@@ -164,7 +165,9 @@ json::Object FoundationJson(const FoundationResult& f) {
     json::Array liftOff;
     for (const LiftOff& l : f.liftOff)
         liftOff.append(json::Object{{"r_from", Number(l.rFrom)}, {"r_to", Number(l.rTo)}});
-    return {{"modulus", Number(f.modulus)}, {"total", Number(f.total)}, {"lift_off", std::move(liftOff)}};
+    return {{"modulus", StoredNumber(static_cast<float>(f.modulus))},
+            {"total", Number(f.total)},
+            {"lift_off", std::move(liftOff)}};
 }
 
 // A load of several as read: its kind's word, ro (but for a temperature difference, which has none) and its

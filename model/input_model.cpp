@@ -240,11 +240,14 @@ std::string SupportsProblem(const PlateState& s, const InputTexts& texts) {
 
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units, AnalysisRequest request) {
     CalcResult result;
-    // A foundation allows more pairs of edges; its value is checked with the other supports, below.
-    if (SupportOff(texts.txtFoundation))
-        s.foundation.reset();
-    else
-        s.foundation = AsStored(ReadNumber(texts.txtFoundation));
+    // The supports as their boxes read, before the selection rules, since a foundation allows more pairs of
+    // edges; the texts are checked after the plate's boxes.
+    const auto support = [](const std::string& text) {
+        return SupportOff(text) ? std::nullopt : std::optional<float>(AsStored(ReadNumber(text)));
+    };
+    s.kInner = support(texts.txtKInner);
+    s.kOuter = support(texts.txtKOuter);
+    s.foundation = support(texts.txtFoundation);
     std::string why;
     if (!SelectionReachable(s, &why)) {
         sink.Show(MessageLevel::Error, why);
@@ -295,12 +298,6 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         if (!SupportOff(texts.*box)) rewrite(box, AsStored(ReadNumber(texts.*box)));
     if (const std::string problem = SupportsProblem(s, texts); !problem.empty())
         return Stop(sink, problem.c_str()), result;
-    const auto spring = [](const std::string& text) {
-        return SupportOff(text) ? std::nullopt : std::optional<double>(AsStored(ReadNumber(text)));
-    };
-    s.kInner = spring(texts.txtKInner);
-    s.kOuter = spring(texts.txtKOuter);
-    if (s.foundation) s.foundation = AsStored(ReadNumber(texts.txtFoundation));
     LoadedPlate loaded = Described(s);
     if (!texts.furtherLoads.empty() && s.LoadType == ECCENTRIC)
         return Stop(sink, "The off-centre pressure cannot be combined with other loads"), result;
