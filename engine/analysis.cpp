@@ -336,6 +336,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
             large.reason = why;
         }
         out.large = std::make_shared<const LargeDeflectionResult>(std::move(large));
+        if (out.radial) out.radial->large = out.large;
         if (out.design)
             out.design = std::make_shared<const DesignAnalysis>(FollowLargeDeflection(
                 *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));

@@ -120,7 +120,7 @@ struct Analysis {
     std::optional<IndependentCheck> check;
     // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.
     // available = false with the reason where it does not cover the plate or its loads; the linear results
-    // above stay in every case.
+    // above stay in every case. The radial results carry it too (RadialResults::large).
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
     // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)

@@ -14,6 +14,7 @@
 
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
+#include "ui/modes/modes_report.h"
 #include "ui/display/display_icons.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
@@ -198,6 +199,12 @@ void DisplayWindow::WireControls() {
     connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
         desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_, units_, exports_});
     });
+    QAction* modes = ui_->Designmenu->addAction(QStringLiteral("&Natural Frequencies..."));
+    modes->setObjectName(QStringLiteral("NaturalFrequencies"));
+    connect(modes, &QAction::triggered, this, [this] {
+        modesOpened_ = true;
+        desktop_.OpenModes(plate_, ModesSource{units_});
+    });
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
     connect(ui_->Picture1, &PictureBox::MouseDown, this, &DisplayWindow::PictureMouseDown);
@@ -232,6 +239,7 @@ void DisplayWindow::BuildFileMenu() {
         source.modified = document.modified;
         source.messages = MeshMessages(plate_, results_);
         AddStressReport(source, plate_, DesignSource{nullptr, &results_, units_}, document.material);
+        AddModesReport(source, plate_, modesOpened_);
         return MeshReport(plate_, results_, ShownView(), source);
     };
     sources.table = [this] { return Rows(MeshTable(plate_, results_, units_)); };

@@ -114,7 +114,8 @@ private:
     std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     Surface surface_ = Surface::Classical;
     bool classic_ = false;
-    double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0
+    bool modesOpened_ = false;  // Design > Natural Frequencies... was chosen: the report lists the modes
+    double momentScale_ = 0;    // the largest classical moment of either sign: its rounding noise is 0
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;

@@ -753,7 +753,7 @@ void DisplayWindowTest::menus() {
     QCOMPARE(bar, (QStringList{"&File", "&View", "&Design", "&Set Scale", "&Help"}));
     QStringList design;
     for (QAction* a : Get<QMenu>(w, "Designmenu")->actions()) design << a->text();
-    QCOMPARE(design, (QStringList{"&Stresses and Design..."}));
+    QCOMPARE(design, (QStringList{"&Stresses and Design...", "&Natural Frequencies..."}));
     Get<QAction>(w, "StressesAndDesign")->trigger();
     QCOMPARE(o.desktop.opened.size(), 1);
     QCOMPARE(o.desktop.opened.last().window, RecordingDesktop::Window::Design);
