@@ -85,10 +85,10 @@ struct DesignAnalysis {
 // mesh; with sizing when sizeIn is given (the inputs s.design must then have no DesignInputProblem).
 DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
                              const DesignUnits* sizeIn);
-// The tail of the chain alone, for a plate whose design inputs change while its figures stay; radial: the
-// results, when they are of several loads.
+// The tail of the chain alone, for a plate whose design inputs change while its figures stay; radial or
+// mesh: the results, when they are of several loads.
 DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units,
-                        const RadialResults* radial = nullptr);
+                        const RadialResults* radial = nullptr, const MeshResults* mesh = nullptr);
 
 // The design chain on the large-deflection solution. Its figures: the largest von Mises stress over both
 // faces and the largest |y|, when the solution converged.

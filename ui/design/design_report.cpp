@@ -186,6 +186,7 @@ public:
     // What each supported edge carries, and the applied load against the reactions.
     QList<ReportBlock> ReactionBlocks(const DesignAnalysis& design) const {
         const Reactions& r = design.reactions;
+        const bool eccentric = design.eccentricStresses.has_value();  // the off-centre pressure, with others or not
         ReportBlock b;
         if (!r.available) {
             b.text = QStringLiteral("Support reactions: not available, ") + QString::fromStdString(r.reason) + '.';
@@ -203,9 +204,9 @@ public:
                                   Figure(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
-        row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
-                                           .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
-                                     : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
+        row(eccentric ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
+                            .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
+                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
             r.outer);
         b.table = t;
         ReportBlock balance;
@@ -213,7 +214,7 @@ public:
         balance.text = QStringLiteral("Load balance: applied load %1 %4, reactions %2 %4, balance %3 %4.")
                            .arg(Figure(r.applied, force), Figure(r.inner.total + r.outer.total, force),
                                 Figure(r.balance, force), unit);
-        if (s_.LoadType == ECCENTRIC)
+        if (eccentric)
             balance.text += QStringLiteral(
                 " The outer edge's Q is its largest reaction per length; the total is "
                 "taken round the whole edge.");
@@ -385,7 +386,7 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
             paragraph(
                 QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; X towards "
                                "the load, centre at 0; the lower face is the one away from the load."));
-            curves = CurvesOf(StressesAlongLoadAxis(s, 201));
+            curves = CurvesOf(StressesAlongLoadAxis(*FieldOf(s, *results.mesh), 201));
             graph = true;
         } else {
             paragraph(QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(stresses.reason) +

@@ -295,7 +295,7 @@ void DesignWindow::ShowStresses() {
                 "Largest stresses over the plate, exact thin-plate solution (X towards the load, "
                 "centre at 0)");
             rows = StressRows(s);
-            curves_ = CurvesOf(StressesAlongLoadAxis(plate_, 201));
+            curves_ = CurvesOf(StressesAlongLoadAxis(*FieldOf(plate_, *mesh_), 201));
         } else {
             head = QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(s.reason) +
                    QStringLiteral(" (the exact solution does not apply)");
@@ -348,7 +348,7 @@ void DesignWindow::ShowLargeStresses(const std::array<std::array<QLabel*, 4>, 7>
 
 void DesignWindow::ShowReactions() {
     const Reactions& r = design_.reactions;
-    const bool eccentric = plate_.LoadType == ECCENTRIC;
+    const bool eccentric = mesh_.has_value();  // the off-centre pressure, alone or beside other loads
     for (QLabel* label : {ui_->lblInner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal})
         label->setVisible(r.available && r.inner.present);
     for (QLabel* label : {ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal, ui_->lblReactQHead,
@@ -457,9 +457,10 @@ void DesignWindow::ReadInputs() {
 void DesignWindow::Recompute() {
     checked_ = inputProblem_.isEmpty() && design_.figures.available;
     const DesignUnits names = DesignUnitsOf(units_);
-    sizing_ = !checked_ ? DesignSizing{}
-              : large_  ? SizeLargeDesign(plate_, design_.figures, large_->input, names)
-                        : SizeDesign(plate_, design_.figures, names, radial_ ? &*radial_ : nullptr);
+    sizing_ =
+        !checked_ ? DesignSizing{}
+        : large_  ? SizeLargeDesign(plate_, design_.figures, large_->input, names)
+                 : SizeDesign(plate_, design_.figures, names, radial_ ? &*radial_ : nullptr, mesh_ ? &*mesh_ : nullptr);
     curves_.allowable = inputProblem_.isEmpty() ? AllowableStress(plate_.design) : 0;
     ShowCheck();
     ShowThickness();

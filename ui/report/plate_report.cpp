@@ -646,10 +646,14 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
             compared(QStringLiteral("deflection under the load yp") + inLength, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
                      exact.loadPoint.X, exact.loadPoint.Y);
             if (mesh.fixedEdge) {
-                compared(QStringLiteral("moment at the load Mp") + inMoment, mesh.Mp, exact.loadPoint.Mr,
-                         exact.loadPoint.X, exact.loadPoint.Y);
-                compared(QStringLiteral("edge moment nearest the load Mn") + inMoment, mesh.Mn, exact.edgePoint.Mr,
-                         exact.edgePoint.X, exact.edgePoint.Y);
+                // Beside other loads the classical moments are the off-centre load's own, compared with its own
+                // exact ones.
+                const ExactMeshResults& own = results.combination ? results.combination->own : exact;
+                const QString alone = results.combination ? QStringLiteral(", off-centre load alone") : QString();
+                compared(QStringLiteral("moment at the load Mp") + alone + inMoment, mesh.Mp, own.loadPoint.Mr,
+                         own.loadPoint.X, own.loadPoint.Y);
+                compared(QStringLiteral("edge moment nearest the load Mn") + alone + inMoment, mesh.Mn,
+                         own.edgePoint.Mr, own.edgePoint.X, own.edgePoint.Y);
             }
             t.rows << QStringList{QStringLiteral("largest moment M1") + inMoment, QStringLiteral("—"),
                                   ReportNumber(exact.largestMoment.M), QString(),
