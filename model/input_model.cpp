@@ -15,6 +15,7 @@
 #include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
+#include "model/plate_words.h"
 
 namespace orbex {
 
@@ -94,7 +95,9 @@ bool Finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
-    if (box == &InputTexts::txtE || box == &InputTexts::txtAlpha) return "#0.0e+0#";
+    if (box == &InputTexts::txtE || box == &InputTexts::txtAlpha || box == &InputTexts::txtKInner ||
+        box == &InputTexts::txtKOuter || box == &InputTexts::txtFoundation)
+        return "#0.0e+0#";
     if (box == &InputTexts::txtThick || box == &InputTexts::txtv) return "0.0#";
     if (box == &InputTexts::txtro || box == &InputTexts::txtpVal) return "#0.0#";
     if (box == &InputTexts::txtLoad) return KindOf(load).pattern;
@@ -212,8 +215,56 @@ std::optional<Load> ReadFurtherLoad(const PlateState& s, const LoadTexts& texts,
 
 }  // namespace
 
+bool SupportOff(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool CarriesSpring(const PlateState& s, bool inner) {
+    if (inner && s.PlateType == SOLID) return false;
+    return (inner ? s.InnerEdge : s.OuterEdge) == SIMPLE;
+}
+
+std::string SupportsProblem(const PlateState& s, const InputTexts& texts) {
+    bool spring = false;
+    for (const bool inner : {true, false}) {
+        const std::string& text = inner ? texts.txtKInner : texts.txtKOuter;
+        if (SupportOff(text)) continue;
+        spring = true;
+        const std::string edge = inner ? "inner" : "outer", name = edge + " spring k";
+        if (const std::string fault = NumberFault(text, name + " box"); !fault.empty()) return fault;
+        const float k = AsStored(ReadNumber(text));
+        if (!Finite(k)) return "The " + name + " is out of range";
+        if (k < 0) return "The " + name + " must be >= 0 (0 is a simply supported edge)";
+        if (inner && s.PlateType == SOLID)
+            return "A solid plate has no inner edge for the inner spring k: clear its box";
+        if (!CarriesSpring(s, inner))
+            return "The " + name + " needs a simply supported " + edge + " edge: the " + edge + " edge is " +
+                   Word(inner ? s.InnerEdge : s.OuterEdge) + " (clear the box)";
+    }
+    if (spring && s.LoadType == ECCENTRIC)
+        return "The off-centre pressure is not solved on an edge with a rotational spring: clear the spring k";
+    if (SupportOff(texts.txtFoundation)) return {};
+    if (const std::string fault = NumberFault(texts.txtFoundation, "foundation modulus box"); !fault.empty())
+        return fault;
+    const float kf = AsStored(ReadNumber(texts.txtFoundation));
+    if (!Finite(kf)) return "The foundation modulus is out of range";
+    if (kf <= 0) return "The foundation modulus must be > 0 (clear the box for no foundation)";
+    if (s.LoadType == ECCENTRIC) return "The off-centre pressure cannot be solved on an elastic foundation";
+    if (!FoundationAllows(s.PlateType, s.PlateType == SOLID ? FREE : s.InnerEdge, s.OuterEdge))
+        return "These edges cannot be solved on an elastic foundation";
+    if (spring)
+        return "A rotational spring is not solved on an elastic foundation: clear the spring k or the foundation";
+    return {};
+}
+
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units, AnalysisRequest request) {
     CalcResult result;
+    // The supports as their boxes read, before the selection rules, since a foundation allows more pairs of
+    // edges; the texts are checked after the plate's boxes.
+    const auto support = [](const std::string& text) {
+        return SupportOff(text) ? std::nullopt : std::optional<float>(AsStored(ReadNumber(text)));
+    };
+    s.kInner = support(texts.txtKInner);
+    s.kOuter = support(texts.txtKOuter);
+    s.foundation = support(texts.txtFoundation);
     std::string why;
     if (!SelectionReachable(s, &why)) {
         sink.Show(MessageLevel::Error, why);
@@ -262,6 +313,10 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         rewrite(&InputTexts::txtAlpha, s.alpha);
     }
     if (s.LoadType == THERMAL && !(s.alpha > 0)) return Stop(sink, kAlphaNeeded), result;
+    for (const auto box : {&InputTexts::txtKInner, &InputTexts::txtKOuter, &InputTexts::txtFoundation})
+        if (!SupportOff(texts.*box)) rewrite(box, AsStored(ReadNumber(texts.*box)));
+    if (const std::string problem = SupportsProblem(s, texts); !problem.empty())
+        return Stop(sink, problem.c_str()), result;
     LoadedPlate loaded = Described(s);
     bool offCentre = s.LoadType == ECCENTRIC;
     for (std::size_t i = 0; i < texts.furtherLoads.size(); ++i) {
