@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/exact_central.h"
+#include "engine/plate_functions.h"
 
 namespace orbex {
 
@@ -38,6 +39,35 @@ PolarStress StressesAt(double Mr, double Mt, double Mrt, float t) {
     return s;
 }
 
+std::optional<CentreMoments> CentreMoments::Of(const PlateState& s) {
+    if (s.PlateType != SOLID || !(s.ro > 0)) return std::nullopt;
+    switch (s.LoadType) {
+        case LINELOAD:
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case LINEMOMENT:
+        case SLOPE: break;
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC:
+        case THERMAL: return std::nullopt;  // no load circle, or lines of their own
+    }
+    CentreMoments m;
+    m.ro_ = s.ro;
+    m.Mc_ = s.edge.Mrb;
+    m.d_ = D(s);
+    m.nu_ = s.nu;
+    return m;
+}
+
+double CentreMoments::Mt(float r) const {
+    // The closed forms' theta = Mc r / (D (1 + nu)) + 0 and Mt = theta D (1 - nu^2) / r + nu Mr, as written there.
+    const double rr = r, d = d_, nu = nu_;
+    const double theta = Mc_ * rr / (d * (1 + nu));
+    return theta * d * (1 - nu * nu) / rr + nu * Mc_;
+}
+
 namespace {
 
 // A face stress of the lower face: the face it stretches follows from its sign.
@@ -55,43 +85,132 @@ StressPeak LargestOf(const TrueRange& range, double factor, bool bending) {
 
 using Equivalent = double StressPoint::*;
 
+// One solution of the plate as the search reads it: its samples and true extremes, the radii where it
+// may jump, and its values at a radius (the limit from larger radii when fromOutside); the classical lines
+// of a solid plate also their moments inside the load circle.
+struct RadialLines {
+    const SampleSet& samples;
+    const TrueExtremes& trueExtremes;
+    std::vector<float> breaks;
+    RadialEvaluator evaluate;
+    std::optional<CentreMoments> centre;
+};
+
+// The closed forms are set up once for every radius the searches try.
+RadialLines ClassicalLines(const PlateState& s, const RadialResults& results) {
+    auto forms = std::make_shared<const ClosedForms>(s);
+    RadialLines lines{results.samples,
+                      results.trueExtremes,
+                      {},
+                      [forms](float r, bool fromOutside) { return forms->At(r, fromOutside); },
+                      CentreMoments::Of(s)};
+    for (const float r : {s.ro, MomentCircle(s)}) lines.breaks.push_back(r);
+    return lines;
+}
+
 struct Node {
-    double r, value;
+    double r;
+    StressPoint stress;
 };
 
 // The largest equivalent stress over the radius. The closed forms jump at the load circle (and for the
 // central pressure at its moment circle), so the plate is searched in the smooth stretches between:
 // each stretch's ends (the start seen from outside a jump), the samples and the radii of the moment
 // extremes inside it; around each node that is as large as its neighbours, a golden-section search.
-// Of equal values the one nearest the centre stays.
-// One solution of the plate as the search reads it: its samples and true extremes, the radii where it
-// may jump, and its values at a radius (the limit from larger radii when fromOutside).
-struct RadialLines {
-    const SampleSet& samples;
-    const TrueExtremes& trueExtremes;
-    std::vector<float> breaks;
-    RadialEvaluator evaluate;
+// Of equal values the one nearest the centre stays. The nodes serve every equivalent stress, and the
+// radii one search tried serve the next one's, which tries the same radii as long as it compares alike.
+class EquivalentSearch {
+public:
+    EquivalentSearch(const PlateState& s, const RadialLines& lines);
+    const std::array<StressPoint, kSampleCount>& sampleStresses() const { return sampleStresses_; }
+    StressPeak Largest(Equivalent equivalent);
+
+private:
+    struct Stretch {
+        float lo, hi;
+        std::vector<Node> nodes;
+    };
+    StressPoint At(float r, bool fromOutside) const { return StressesAt(lines_.evaluate(r, fromOutside), t_); }
+    void AddStretch(float lo, float hi, bool fromOutside, std::span<const double> extremeRadii);
+    // Within (lo, hi) every radius evaluates on the stretch's own closed form.
+    StressPoint Inside(const Stretch& stretch, double at, float& r);
+
+    const RadialLines& lines_;
+    float t_;
+    std::array<StressPoint, kSampleCount> sampleStresses_;
+    std::vector<Stretch> stretches_;
+    // Every radius evaluated inside a stretch (the first known ones sorted), for the searches after it.
+    std::vector<std::pair<float, StressPoint>> tried_;
+    std::size_t sortedTried_ = 0;
 };
 
-// The closed forms are set up once for every radius the searches try.
-RadialLines ClassicalLines(const PlateState& s, const RadialResults& results) {
-    auto forms = std::make_shared<const ClosedForms>(s);
-    RadialLines lines{results.samples, results.trueExtremes, {}, [forms](float r, bool fromOutside) {
-                          return forms->At(r, fromOutside);
-                      }};
-    for (const float r : {s.ro, MomentCircle(s)}) lines.breaks.push_back(r);
-    return lines;
-}
-
-StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equivalent equivalent) {
-    const float t = s.t, first = lines.samples.front().r, a = s.a;
+EquivalentSearch::EquivalentSearch(const PlateState& s, const RadialLines& lines) : lines_(lines), t_(s.t) {
+    for (int i = 0; i < kSampleCount; ++i) sampleStresses_[i] = StressesAt(lines.samples[i], t_);
+    const float first = lines.samples.front().r, a = s.a;
     std::vector<float> breaks;
     for (const float r : lines.breaks)
         if (r >= first && r < a && std::find(breaks.begin(), breaks.end(), r) == breaks.end()) breaks.push_back(r);
     std::sort(breaks.begin(), breaks.end());
     const TrueExtremes& e = lines.trueExtremes;
-    const double extremeRadii[] = {e.Mr.rMax, e.Mr.rMin, e.Mt.rMax, e.Mt.rMin};
+    std::array<double, 4> extremeRadii{e.Mr.rMax, e.Mr.rMin, e.Mt.rMax, e.Mt.rMin};
+    std::sort(extremeRadii.begin(), extremeRadii.end());
+    float lo = first;
+    for (std::size_t k = 0; k <= breaks.size(); ++k) {
+        const float hi = k < breaks.size() ? breaks[k] : a;
+        AddStretch(lo, hi, k > 0, extremeRadii);
+        lo = hi;
+    }
+}
 
+void EquivalentSearch::AddStretch(float lo, float hi, bool fromOutside, std::span<const double> extremeRadii) {
+    Stretch& stretch = stretches_.emplace_back(Stretch{lo, hi, {}});
+    std::vector<Node>& nodes = stretch.nodes;
+    nodes.push_back({lo, At(lo, fromOutside)});
+    // The samples inside in their order (rising radii) merged with the extremes' radii, a sample before an
+    // extreme at the same radius and each radius once. A sample is the solution's value at its radius
+    // already: only the other radii are evaluated.
+    std::size_t next = 0;
+    double last = std::numeric_limits<double>::quiet_NaN();
+    const auto addExtremesBelow = [&](double bound) {
+        for (; next < extremeRadii.size() && extremeRadii[next] < bound; ++next) {
+            const double r = extremeRadii[next];
+            if (r <= lo || r >= hi || r == last) continue;
+            float at = 0;
+            const StressPoint stress = Inside(stretch, r, at);
+            nodes.push_back({at, stress});
+            last = r;
+        }
+    };
+    for (int i = 0; i < kSampleCount; ++i) {
+        const double r = lines_.samples[i].r;
+        if (!(r > lo && r < hi)) continue;
+        addExtremesBelow(r);
+        if (r == last) continue;
+        nodes.push_back({static_cast<float>(r), sampleStresses_[i]});
+        last = r;
+    }
+    addExtremesBelow(std::numeric_limits<double>::infinity());
+    const ResultPoint& end = lines_.samples.back();
+    if (hi > lo) nodes.push_back({hi, end.r == hi ? sampleStresses_.back() : At(hi, false)});
+}
+
+StressPoint EquivalentSearch::Inside(const Stretch& stretch, double at, float& r) {
+    r = static_cast<float>(at);
+    if (r <= stretch.lo) r = std::nextafter(stretch.lo, stretch.hi);
+    if (r >= stretch.hi) r = std::nextafter(stretch.hi, stretch.lo);
+    if (lines_.centre && r < lines_.centre->ro())
+        return StressesAt({r, 0, 0, lines_.centre->Mr(), lines_.centre->Mt(r), 0}, t_);
+    const auto known = std::lower_bound(tried_.begin(), tried_.begin() + static_cast<std::ptrdiff_t>(sortedTried_), r,
+                                        [](const auto& entry, float x) { return entry.first < x; });
+    if (known != tried_.begin() + static_cast<std::ptrdiff_t>(sortedTried_) && known->first == r) return known->second;
+    const StressPoint stress = At(r, false);
+    tried_.emplace_back(r, stress);
+    return stress;
+}
+
+StressPeak EquivalentSearch::Largest(Equivalent equivalent) {
+    std::sort(tried_.begin(), tried_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    sortedTried_ = tried_.size();
     StressPeak best;
     best.value = -1;
     best.face = Face::Both;
@@ -101,39 +220,21 @@ StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equi
             best.r = r;
         }
     };
-    float lo = first;
-    for (std::size_t k = 0; k <= breaks.size(); ++k) {
-        const float hi = k < breaks.size() ? breaks[k] : a;
-        // Within (lo, hi) every radius evaluates on this stretch's own closed form.
+    struct Trial {
+        double r, value;
+    };
+    for (const Stretch& stretch : stretches_) {
+        const std::vector<Node>& nodes = stretch.nodes;
         const auto inside = [&](double at) {
-            float r = static_cast<float>(at);
-            if (r <= lo) r = std::nextafter(lo, hi);
-            if (r >= hi) r = std::nextafter(hi, lo);
-            return Node{r, StressesAt(lines.evaluate(r, false), t).*equivalent};
+            float r = 0;
+            const double value = Inside(stretch, at, r).*equivalent;
+            return Trial{r, value};
         };
-        std::vector<Node> nodes;
-        nodes.push_back({lo, StressesAt(lines.evaluate(lo, k > 0), t).*equivalent});
-        // A sample is the solution's value at its radius already: only the other radii are evaluated.
-        std::vector<std::pair<double, const ResultPoint*>> radii;
-        for (const ResultPoint& p : lines.samples)
-            if (p.r > lo && p.r < hi) radii.emplace_back(p.r, &p);
-        for (const double r : extremeRadii)
-            if (r > lo && r < hi) radii.emplace_back(r, nullptr);
-        std::sort(radii.begin(), radii.end(), [](const auto& x, const auto& y) {
-            return x.first < y.first || (x.first == y.first && x.second && !y.second);
-        });
-        radii.erase(
-            std::unique(radii.begin(), radii.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
-            radii.end());
-        for (const auto& [r, sample] : radii)
-            nodes.push_back(sample ? Node{static_cast<float>(r), StressesAt(*sample, t).*equivalent} : inside(r));
-        const ResultPoint& last = lines.samples.back();
-        if (hi > lo) nodes.push_back({hi, StressesAt(last.r == hi ? last : lines.evaluate(hi, false), t).*equivalent});
-
+        const auto value = [&](std::size_t i) { return nodes[i].stress.*equivalent; };
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            offer(nodes[i].r, nodes[i].value);
-            const bool left = i == 0 || nodes[i].value >= nodes[i - 1].value;
-            const bool right = i + 1 == nodes.size() || nodes[i].value >= nodes[i + 1].value;
+            offer(nodes[i].r, value(i));
+            const bool left = i == 0 || value(i) >= value(i - 1);
+            const bool right = i + 1 == nodes.size() || value(i) >= value(i + 1);
             if (!left || !right || nodes.size() < 2) continue;
             // The peak lies within the neighbours' radii. A golden-section search rather than Boost's Brent
             // (brent_find_minima): on these stretches Brent's takes as many evaluations, and stopped at the
@@ -141,7 +242,7 @@ StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equi
             double x0 = nodes[i == 0 ? 0 : i - 1].r, x3 = nodes[i + 1 == nodes.size() ? i : i + 1].r;
             constexpr double kGolden = 0.3819660112501051;
             double x1 = x0 + kGolden * (x3 - x0), x2 = x3 - kGolden * (x3 - x0);
-            Node n1 = inside(x1), n2 = inside(x2);
+            Trial n1 = inside(x1), n2 = inside(x2);
             for (int iteration = 0; iteration < 80; ++iteration) {
                 if (x3 - x0 <= 4 * std::numeric_limits<float>::epsilon() * x3) break;
                 if (n1.value >= n2.value) {
@@ -162,7 +263,6 @@ StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equi
             offer(n1.r, n1.value);
             offer(n2.r, n2.value);
         }
-        lo = hi;
     }
     return best;
 }
@@ -174,19 +274,20 @@ namespace {
 RadialStresses StressesOf(const PlateState& s, const RadialLines& lines) {
     RadialStresses out;
     const double t = s.t, bending = 6 / (t * t);
-    for (int i = 0; i < kSampleCount; ++i) out.samples[i] = StressesAt(lines.samples[i], s.t);
+    EquivalentSearch search(s, lines);
+    out.samples = search.sampleStresses();
     const TrueExtremes& e = lines.trueExtremes;
     out.sr = LargestOf(e.Mr, bending, true);
     out.st = LargestOf(e.Mt, bending, true);
     out.tau = LargestOf(e.Q, 1.5 / t, false);
-    out.svm = LargestEquivalent(s, lines, &StressPoint::svm);
-    out.tresca = LargestEquivalent(s, lines, &StressPoint::tresca);
+    out.svm = search.Largest(&StressPoint::svm);
+    out.tresca = search.Largest(&StressPoint::tresca);
     return out;
 }
 
 // The exact central solution is continuous across ro: one stretch.
 RadialLines ExactCentralLines(const RadialSolution& exact, std::shared_ptr<ExactCentralSolution> solution) {
-    return {exact.samples, exact.trueExtremes, {}, [solution](float r, bool) { return solution->At(r); }};
+    return {exact.samples, exact.trueExtremes, {}, [solution](float r, bool) { return solution->At(r); }, std::nullopt};
 }
 
 }  // namespace
@@ -197,8 +298,9 @@ RadialStresses SolveRadialStresses(const PlateState& s, const RadialResults& res
 
 RadialStresses SolveStressesOf(const PlateState& s, const RadialSolution& solution, std::span<const float> breaks,
                                const RadialEvaluator& evaluate) {
-    return StressesOf(s,
-                      RadialLines{solution.samples, solution.trueExtremes, {breaks.begin(), breaks.end()}, evaluate});
+    return StressesOf(
+        s,
+        RadialLines{solution.samples, solution.trueExtremes, {breaks.begin(), breaks.end()}, evaluate, std::nullopt});
 }
 
 RadialStresses SolveExactCentralStresses(const PlateState& s, const RadialSolution& exact) {
@@ -211,9 +313,9 @@ RadialStresses SolveDesignStresses(const PlateState& s, const RadialResults& res
 
 StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results) {
     if (results.exact)
-        return LargestEquivalent(s, ExactCentralLines(*results.exact, std::make_shared<ExactCentralSolution>(s)),
-                                 &StressPoint::svm);
-    return LargestEquivalent(s, ClassicalLines(s, results), &StressPoint::svm);
+        return EquivalentSearch(s, ExactCentralLines(*results.exact, std::make_shared<ExactCentralSolution>(s)))
+            .Largest(&StressPoint::svm);
+    return EquivalentSearch(s, ClassicalLines(s, results)).Largest(&StressPoint::svm);
 }
 
 namespace {
