@@ -123,21 +123,56 @@ DesignCheck CheckDesign(const PlateState& s, const DesignFigures& figures) {
 
 namespace {
 
-// The utilisations of the plate s at thickness t, everything solved again.
-struct Trial {
-    bool solved = false;
-    double stress = 0, deflection = 0;  // utilisations
-    double largestDeflection = 0;       // in
+// The plate s solved again at the thicknesses the searches try, each thickness once: the deflection's
+// search and the last note read what the stress's search solved at the same thickness, whose deflection is
+// the same figure.
+class Trials {
+public:
+    explicit Trials(const PlateState& s) : s_(s) {}
+    // What SolveFigures(s, Both) gave at s.t, so that a search that comes back there does not solve it again.
+    void Know(const DesignFigures& figures) { entries_.push_back({s_.t, true, figures}); }
+    // The utilisations at t; infinity where the plate is not solved there, or a figure does not fit.
+    double Stress(float t) {
+        const DesignCheck check = CheckAt(t, At(t, Figures::Both));
+        return Fits(check) ? check.utilisationStress : std::numeric_limits<double>::infinity();
+    }
+    double Deflection(float t) {
+        const DesignFigures& figures = At(t, Figures::DeflectionOnly);
+        // As a solve without the stress: its utilisation 0 always fits.
+        DesignFigures deflectionOnly = figures;
+        deflectionOnly.stress = 0;
+        const DesignCheck check = CheckAt(t, deflectionOnly);
+        return Fits(check) ? check.utilisationDeflection : std::numeric_limits<double>::infinity();
+    }
+    double LargestDeflection(float t) { return At(t, Figures::DeflectionOnly).deflection; }
+
+private:
+    struct Entry {
+        float t;
+        bool stress;  // solved with the stress figure
+        DesignFigures figures;
+    };
+    static bool Fits(const DesignCheck& check) {
+        return std::isfinite(check.utilisationStress) && std::isfinite(check.utilisationDeflection);
+    }
+    DesignCheck CheckAt(float t, const DesignFigures& figures) const {
+        if (!figures.available) return {0, 0, std::numeric_limits<double>::infinity(), 0, Limit::Stress, false};
+        PlateState plate = s_;
+        plate.t = t;
+        return CheckDesign(plate, figures);
+    }
+    const DesignFigures& At(float t, Figures wanted) {
+        for (const Entry& entry : entries_)
+            if (entry.t == t && (entry.stress || wanted == Figures::DeflectionOnly)) return entry.figures;
+        PlateState plate = s_;
+        plate.t = t;
+        entries_.push_back({t, wanted == Figures::Both, SolveFigures(plate, wanted)});
+        return entries_.back().figures;
+    }
+
+    const PlateState& s_;
+    std::vector<Entry> entries_;
 };
-Trial TryThickness(const PlateState& s, float t, Figures wanted = Figures::Both) {
-    PlateState plate = s;
-    plate.t = t;
-    const DesignFigures figures = SolveFigures(plate, wanted);
-    if (!figures.available) return {};
-    const DesignCheck check = CheckDesign(plate, figures);
-    const bool finite = std::isfinite(check.utilisationStress) && std::isfinite(check.utilisationDeflection);
-    return {finite, check.utilisationStress, check.utilisationDeflection, figures.deflection};
-}
 
 // The boundary between the thicknesses that pass (utilisation <= 1) and those that fail, for a
 // utilisation that changes with t in one direction only: the passing float next to the failing one.
@@ -293,7 +328,9 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     ThicknessNeeded out;
     if (!DesignInputProblem(s.design, units).empty()) return out;
     const std::string& in = units.length;
+    Trials trials(s);
     const DesignFigures here = known ? *known : SolveDesignFigures(s);
+    if (!known) trials.Know(here);
     if (!here.available) {
         out.notes.push_back("no thickness can be found: " + here.reason);
         return out;
@@ -302,14 +339,8 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     const bool geometric = s.LoadType == SLOPE || s.LoadType == DEFORMATION;
     out.largestThatPasses = geometric;
     const float a = s.a;
-    const auto stress = [&s](float t) {
-        const Trial trial = TryThickness(s, t);
-        return trial.solved ? trial.stress : std::numeric_limits<double>::infinity();
-    };
-    const auto deflection = [&s](float t) {
-        const Trial trial = TryThickness(s, t, Figures::DeflectionOnly);
-        return trial.solved ? trial.deflection : std::numeric_limits<double>::infinity();
-    };
+    const auto stress = [&trials](float t) { return trials.Stress(t); };
+    const auto deflection = [&trials](float t) { return trials.Deflection(t); };
 
     const bool scaled = ScalesAsAForceLoad(s);
     const DesignCheck check = CheckDesign(s, here);
@@ -375,7 +406,7 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     }
     const float t = static_cast<float>(*out.tRequired);
     NoteThinPlateRule(s, "t = ", t, in, out.notes);
-    NoteLargeDeflection(t, TryThickness(s, t, Figures::DeflectionOnly).largestDeflection, in, out.notes);
+    NoteLargeDeflection(t, trials.LargestDeflection(t), in, out.notes);
     return out;
 }
 
