@@ -26,6 +26,7 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/shell/colours.h"
+#include "ui/shell/window_icons.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
@@ -53,28 +54,6 @@ QString BoxText(double v) {
 }
 
 void SetColour(QLabel* label, const QColor& colour) { SetTextColour(*label, colour); }
-
-// A sheet with a design's check mark, in the window's corner.
-QIcon DesignIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(2, 2, 27, 27);
-    p.setPen(QPen(QColor(128, 0, 128), 1.5));
-    QPainterPath curve;
-    curve.moveTo(4, 8);
-    curve.cubicTo(12, 26, 20, 26, 28, 8);
-    p.drawPath(curve);
-    p.setPen(QPen(QColor(192, 0, 0), 1, Qt::DotLine));
-    p.drawLine(QPointF(4, 6), QPointF(28, 6));
-    p.setPen(QPen(QColor(0, 112, 0), 2.5));
-    p.drawLine(QPointF(9, 17), QPointF(14, 23));
-    p.drawLine(QPointF(14, 23), QPointF(24, 11));
-    return QIcon(pm);
-}
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "ui/results/load_diagram.h"
 #include "ui/results/readout_text.h"
 #include "ui/shell/exact_readouts.h"
+#include "ui/shell/window_icons.h"
 #include "ui_results_window.h"
 #include "ui/shell/colours.h"
 #include "ui/shell/fonts.h"
@@ -55,32 +56,6 @@ Description DescriptionOf(Quantity q) {
 
 const QColor kUnderstated(160, 0, 0), kNavy(0, 0, 128), kPlaceGrey(64, 64, 64), kCheckFailed(192, 0, 0);
 const QString kPlace = QStringLiteral("results");
-
-// Three small graphs crossed by the red read-out cursor.
-QIcon ResultsIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.setBrush(Qt::white);
-    for (int row = 0; row < 3; ++row) p.drawRect(1, 1 + row * 10, 29, 9);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 128), 1.5));
-    QPainterPath sag, slope, moment;
-    sag.moveTo(3, 3);
-    sag.cubicTo(10, 10, 20, 10, 28, 3);
-    slope.moveTo(3, 18);
-    slope.cubicTo(12, 10, 18, 23, 28, 15);
-    moment.moveTo(3, 29);
-    moment.cubicTo(12, 22, 20, 22, 28, 29);
-    p.drawPath(sag);
-    p.drawPath(slope);
-    p.drawPath(moment);
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawLine(QPointF(19, 0), QPointF(19, 32));
-    return QIcon(pm);
-}
 
 // sclr is 49 px long: the style's shortest thumb would fill its whole groove, so the thumb could show no
 // position and the least drag would throw the cursor to b or a.
@@ -145,98 +120,6 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
 
 // The box loses the focus while the window's children go, after this object is gone.
 ResultsWindow::~ResultsWindow() { disconnect(ui_->lblrval, nullptr, this, nullptr); }
-
-void ResultsWindow::BuildMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setFont(QFont());  // the menu keeps the desktop's menu font
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("Viewmenu"));
-    classicAction_ = view->addAction(QStringLiteral("&Classic short formats"));
-    classicAction_->setObjectName(QStringLiteral("ClassicFormats"));
-    classicAction_->setCheckable(true);
-    connect(classicAction_, &QAction::toggled, this, &ResultsWindow::ShowFormats);
-    if (results_.exact) {  // the central pressure
-        exactAction_ = view->addAction(QStringLiteral("&Exact solution"));
-        exactAction_->setObjectName(QStringLiteral("ExactSolution"));
-        exactAction_->setCheckable(true);
-        connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
-    }
-    if (!loads_.empty()) {
-        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
-        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
-        loadsAction_->setCheckable(true);
-        loadsAction_->setStatusTip(
-            QStringLiteral("Each load's own curve beside the sum, in the colour the load diagram "
-                           "draws the load in"));
-        connect(loadsAction_, &QAction::toggled, this, &ResultsWindow::ShowLoads);
-    }
-    // Mirrors the plate's setting; switching it changes what this window shows, never the plate.
-    largeAction_ = view->addAction(QStringLiteral("Large &Deflection"));
-    largeAction_->setObjectName(QStringLiteral("LargeDeflection"));
-    largeAction_->setCheckable(true);
-    largeAction_->setChecked(largeShown_);
-    largeAction_->setEnabled(largeResult_ != nullptr);
-    if (!plate_.largeDeflection)
-        largeAction_->setText(QStringLiteral("Large &Deflection (off: the input window's Plate Type menu)"));
-    else if (!largeResult_)
-        largeAction_->setText(QStringLiteral("Large &Deflection (not solved for this plate)"));
-    else
-        largeAction_->setText(QStringLiteral("Large &Deflection (%1)")
-                                  .arg(InPlaneWords(*plate_.largeDeflection, plate_.PlateType == ANNULAR)));
-    largeAction_->setToolTip(largeResult_ ? QStringLiteral("The graphs show the large-deflection solution")
-                                          : LargeUnavailableReason(results_));
-    connect(largeAction_, &QAction::toggled, this, &ResultsWindow::ShowLargeDeflection);
-
-    QMenu* design = bar->addMenu(QStringLiteral("&Design"));
-    design->setObjectName(QStringLiteral("Designmenu"));
-    QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
-    stresses->setObjectName(QStringLiteral("StressesAndDesign"));
-    connect(stresses, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_, cursorR_});
-    });
-    QAction* curve = design->addAction(QStringLiteral("Load–Deflection &Curve..."));
-    curve->setObjectName(QStringLiteral("LoadDeflectionCurve"));
-    curve->setEnabled(largeResult_ != nullptr);
-    connect(curve, &QAction::triggered, this, [this] { OpenCurve(); });
-    QAction* modes = design->addAction(QStringLiteral("&Natural Frequencies..."));
-    modes->setObjectName(QStringLiteral("NaturalFrequencies"));
-    connect(modes, &QAction::triggered, this, [this] {
-        modesOpened_ = true;
-        desktop_.OpenModes(plate_, ModesSource{units_});
-    });
-    AddHelpMenu(*bar, *this, desktop_);
-
-    ExportSources sources;
-    sources.report = [this] {
-        const PlateDocument document = desktop_.Document();
-        ReportSource source;
-        source.units = units_;
-        source.plateFile = QFileInfo(document.path).fileName();
-        source.modified = document.modified;
-        source.messages = RadialMessages(plate_, results_, check_, units_);
-        source.check = check_;
-        AddLargeDeflectionReport(source, plate_, results_, {cursorR_});
-        AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
-        AddModesReport(source, plate_, modesOpened_);
-        return RadialReport(plate_, results_, source, {reader_.At(cursorR_)});
-    };
-    sources.table = [this] { return Rows(SampleTable(plate_, results_, units_)); };
-    sources.clipboard = [this] { return RadialClipboard(plate_, results_, reader_.At(cursorR_), units_); };
-    sources.picture = [this] {
-        constexpr int kWidth = 760, kHeight = 210;
-        // The graphs as shown: the exact solution's under View > Exact solution.
-        return Picture{
-            QSize(kWidth, kQuantityCount * kHeight),
-            [this, r = static_cast<double>(cursorR_), solution = shown(), exact = exactShown_,
-             linear = largeShown_ ? std::optional<RadialSolution>(classical_) : std::nullopt](DrawingSurface& box) {
-                DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact, linear ? &*linear : nullptr);
-            }};
-    };
-    sources.pictureTitle = [this] { return PlateLine(plate_, units_, loads_); };
-    exports_ = std::make_shared<const ExportSources>(sources);
-    AddExportMenu(*bar, *this, desktop_, sources);
-    layout()->setMenuBar(bar);
-}
 
 void ResultsWindow::ShowUnits() {
     const auto label = [this](Dimension d) { return QString::fromUtf8(UnitLabel(d, units_)); };
@@ -445,31 +328,6 @@ void ResultsWindow::Load() {
     ShowCheck();
 }
 
-void ResultsWindow::ShowFormats(bool classic) {
-    classic_ = classic;
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowFormats(classic);
-    ShowExtremes();
-    ShowReadOut();
-    ShowExactLine();
-}
-
-void ResultsWindow::ShowExactSolution(bool exact) {
-    exactShown_ = exact && results_.exact;
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowExactSolution(exactShown_);
-    ShowSolution();
-    ShowExactLine();
-}
-
-void ResultsWindow::ShowLargeDeflection(bool on) {
-    largeShown_ = on && largeResult_;
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowLargeDeflection(largeShown_);
-    ShowSolution();
-    ShowLargeLine();
-}
-
 // The linear curves go faintly beside the nonlinear ones on the nonlinear solution's scales, which the
 // graphs are read by; where the linear theory deflects ten times as far, its curve runs off the box.
 void ResultsWindow::ComputeShownCurves() {
@@ -478,13 +336,6 @@ void ResultsWindow::ComputeShownCurves() {
         linearCurves_ = ComputeCurves(classical_.samples, shown().extremes);
     else
         linearCurves_.reset();
-}
-
-void ResultsWindow::ShowLoads(bool on) {
-    loadsShown_ = on && !loads_.empty();
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowLoads(loadsShown_);
-    ShowSolution();
 }
 
 void ResultsWindow::ComputeLoadCurves() {

@@ -20,6 +20,7 @@
 #include "ui/shell/picture_box.h"
 
 class QAction;
+class QMenuBar;
 class QLabel;
 namespace Ui {
 class ResultsWindow;
@@ -73,6 +74,9 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildViewMenu(QMenuBar& bar);
+    void BuildDesignMenu(QMenuBar& bar);
+    void BuildFileMenu(QMenuBar& bar);  // the exports
     void ShowUnits();
     QString Unit(Dimension d) const;  // "in", "mm", ...
     void BuildHeader();

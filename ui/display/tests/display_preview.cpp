@@ -19,6 +19,7 @@
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/shell/picture_box.h"
+#include "ui/shell/window_icons.h"
 #include "ui/shell/qt_desktop.h"
 
 using namespace orbex;
