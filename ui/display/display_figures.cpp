@@ -69,8 +69,8 @@ void DisplayWindow::ShowCheck() {
     ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
     if (!CheckWarningDue(check_)) return;
     SetTextColor(ui_->lblCheck, kUnderstated);
-    desktop_.ShowMessage(MessageLevel::Warning,
-                         QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
+    seams_.messages.ShowMessage(MessageLevel::Warning,
+                                QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
 
 // Each classical figure with the exact value of the same quantity and the difference, marked where the

@@ -45,17 +45,17 @@ QRect InRow(const QLabel* column, const QLabel* row) { return {column->x(), row-
 
 }  // namespace
 
-DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent)
-    : DisplayWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, ResultSeams seams, QWidget* parent)
+    : DisplayWindow(plate, results, UnitSystem::InchPound, seams, parent) {}
 
-DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, Desktop& desktop,
+DisplayWindow::DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, ResultSeams seams,
                              QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::DisplayWindow>()),
       plate_(plate),
       units_(units),
-      desktop_(desktop),
-      messages_(desktop),
+      seams_(seams),
+      messages_(seams.messages),
       results_(results) {
     BuildForm();
     WireControls();
@@ -194,21 +194,21 @@ void DisplayWindow::WireControls() {
     connect(ui_->ClassicFormats, &QAction::toggled, this, &DisplayWindow::ShowFormats);
     connect(ui_->SetScale, &QAction::triggered, this, &DisplayWindow::OpenScalePanel);
     connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_, units_, exports_});
+        seams_.companions.OpenDesign(plate_, DesignSource{nullptr, &results_, units_, exports_});
     });
     QAction* modes = ui_->Designmenu->addAction(QStringLiteral("&Natural Frequencies..."));
     modes->setObjectName(QStringLiteral("NaturalFrequencies"));
     connect(modes, &QAction::triggered, this, [this] {
         modesOpened_ = true;
-        desktop_.OpenModes(plate_, ModesSource{units_});
+        seams_.companions.OpenModes(plate_, ModesSource{units_});
     });
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
     connect(ui_->Picture1, &PictureBox::MouseDown, this, &DisplayWindow::PictureMouseDown);
     connect(ui_->Picture1, &PictureBox::MouseMove, this, &DisplayWindow::PictureMouseMove);
-    connect(ui_->HlpContents, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::Contents); });
-    connect(ui_->SearchHlp, &QAction::triggered, this, [this] { desktop_.Help(HelpCommand::PartialKey); });
-    connect(ui_->abt, &QAction::triggered, this, [this] { desktop_.ShowAbout(); });
+    connect(ui_->HlpContents, &QAction::triggered, this, [this] { seams_.messages.Help(HelpCommand::Contents); });
+    connect(ui_->SearchHlp, &QAction::triggered, this, [this] { seams_.messages.Help(HelpCommand::PartialKey); });
+    connect(ui_->abt, &QAction::triggered, this, [this] { seams_.messages.ShowAbout(); });
 }
 
 MeshView DisplayWindow::ShownView() const {
@@ -229,7 +229,7 @@ MeshView DisplayWindow::ShownView() const {
 void DisplayWindow::BuildFileMenu() {
     ExportSources sources;
     sources.report = [this] {
-        const PlateDocument document = desktop_.Document();
+        const PlateDocument document = seams_.dialogs.Document();
         ReportSource source;
         source.units = units_;
         source.plateFile = QFileInfo(document.path).fileName();
@@ -253,15 +253,15 @@ void DisplayWindow::BuildFileMenu() {
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_, LoadsOf(results_)); };
     exports_ = std::make_shared<const ExportSources>(sources);
-    AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
+    AddExportMenu(*ui_->menuBar, *this, seams_.messages, seams_.dialogs, sources);
 }
 
 void DisplayWindow::OpeningSequence() {
-    desktop_.SetBusy(true);
+    seams_.messages.SetBusy(true);
     // At the layout's size, with the controls placed in it, before the view is fitted to the picture.
     resize(minimumSizeHint());
     layout()->activate();
-    if (!desktop_.RestorePlace(*this, kPlace)) CenterForm(*this);
+    if (!seams_.windows.RestorePlace(*this, kPlace)) CenterForm(*this);
     ui_->pnlScale->hide();
     ViewScale_ = OpeningViewScale(units_);
     DeflMax_ = results_.mesh.DeflMax;
@@ -299,10 +299,10 @@ void DisplayWindow::OpeningSequence() {
     ApplyScale();
     Project();
     CalcScale();
-    desktop_.SetBusy(false);
+    seams_.messages.SetBusy(false);
 
     if (results_.deflectionWarningDue)
-        desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+        seams_.messages.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
     if (results_.combination) ShowCheck();
 }
 
@@ -353,12 +353,12 @@ void DisplayWindow::SetViewScale(double scale) {
 }
 
 void DisplayWindow::CalcScale() {
-    desktop_.SetBusy(true);
+    seams_.messages.SetBusy(true);
     SetViewScale(SurfaceFitScale(results_, surface_));
     ApplyScale();
     Project();
     Fit();
-    desktop_.SetBusy(false);
+    seams_.messages.SetBusy(false);
 }
 
 void DisplayWindow::OpenScalePanel() {
@@ -492,12 +492,12 @@ void DisplayWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DisplayWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    if (!event->spontaneous()) seams_.windows.KeepPlace(*this, kPlace);
     QDialog::hideEvent(event);
 }
 
 void DisplayWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) desktop_.FollowWindowState(windowState());
+    if (event->type() == QEvent::WindowStateChange) seams_.windows.FollowWindowState(windowState());
     QDialog::changeEvent(event);
 }
 

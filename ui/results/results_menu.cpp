@@ -20,7 +20,7 @@ void ResultsWindow::BuildMenu() {
     bar->setFont(QFont());  // the menu keeps the desktop's menu font
     BuildViewMenu(*bar);
     BuildDesignMenu(*bar);
-    AddHelpMenu(*bar, *this, desktop_);
+    AddHelpMenu(*bar, *this, seams_.messages);
     BuildFileMenu(*bar);
     layout()->setMenuBar(bar);
 }
@@ -73,7 +73,7 @@ void ResultsWindow::BuildDesignMenu(QMenuBar& menuBar) {
     QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
     stresses->setObjectName(QStringLiteral("StressesAndDesign"));
     connect(stresses, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_, cursorR_});
+        seams_.companions.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_, cursorR_});
     });
     QAction* curve = design->addAction(QStringLiteral("Load–Deflection &Curve..."));
     curve->setObjectName(QStringLiteral("LoadDeflectionCurve"));
@@ -83,14 +83,14 @@ void ResultsWindow::BuildDesignMenu(QMenuBar& menuBar) {
     modes->setObjectName(QStringLiteral("NaturalFrequencies"));
     connect(modes, &QAction::triggered, this, [this] {
         modesOpened_ = true;
-        desktop_.OpenModes(plate_, ModesSource{units_});
+        seams_.companions.OpenModes(plate_, ModesSource{units_});
     });
 }
 
 void ResultsWindow::BuildFileMenu(QMenuBar& menuBar) {
     ExportSources sources;
     sources.report = [this] {
-        const PlateDocument document = desktop_.Document();
+        const PlateDocument document = seams_.dialogs.Document();
         ReportSource source;
         source.units = units_;
         source.plateFile = QFileInfo(document.path).fileName();
@@ -116,7 +116,7 @@ void ResultsWindow::BuildFileMenu(QMenuBar& menuBar) {
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_, loads_); };
     exports_ = std::make_shared<const ExportSources>(sources);
-    AddExportMenu(menuBar, *this, desktop_, sources);
+    AddExportMenu(menuBar, *this, seams_.messages, seams_.dialogs, sources);
 }
 
 void ResultsWindow::ShowFormats(bool classic) {

@@ -69,15 +69,15 @@ public:
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent)
-    : ResultsWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, ResultSeams seams, QWidget* parent)
+    : ResultsWindow(plate, results, UnitSystem::InchPound, seams, parent) {}
 
-ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, ResultSeams seams,
                              QWidget* parent)
     : QDialog(parent),
       plate_(plate),
       units_(units),
-      desktop_(desktop),
+      seams_(seams),
       ui_(std::make_unique<Ui::ResultsWindow>()),
       results_(results),
       classical_{results.samples, results.extremes, results.trueExtremes},
@@ -263,7 +263,7 @@ void ResultsWindow::WireGraphWindows() {
 CurveWindow* ResultsWindow::OpenCurve() {
     if (!largeResult_) return nullptr;
     if (!curve_) {
-        curve_ = new CurveWindow(plate_, results_, units_, desktop_, this);
+        curve_ = new CurveWindow(plate_, results_, units_, seams_.messages, seams_.dialogs, this);
         curve_->setAttribute(Qt::WA_DeleteOnClose);
     }
     curve_->show();
@@ -275,7 +275,7 @@ CurveWindow* ResultsWindow::OpenCurve() {
 GraphWindow* ResultsWindow::OpenGraph(int quantity) {
     QPointer<GraphWindow>& window = graphs_[quantity];
     if (!window) {
-        window = new GraphWindow(plate_, results_, quantity, units_, desktop_, this);
+        window = new GraphWindow(plate_, results_, quantity, units_, seams_.messages, seams_.dialogs, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowFormats(classic_);
         window->ShowExactSolution(exactShown_);
@@ -306,10 +306,10 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ResultsWindow::Load() {
-    desktop_.SetBusy(true);
+    seams_.messages.SetBusy(true);
     // Where the user left the last one; else beside the input window, so that the plate's description
     // stays in view.
-    if (!desktop_.RestorePlace(*this, kPlace)) {
+    if (!seams_.windows.RestorePlace(*this, kPlace)) {
         if (parentWidget() && parentWidget()->isVisible())
             PlaceBeside(*this, *parentWidget());
         else
@@ -322,7 +322,7 @@ void ResultsWindow::Load() {
     ShowShearGraph(true);
     MoveCursor(XOfRadius(plate_, std::max(plate_.ro, plate_.b)));  // a temperature difference has no ro
     check_ = CheckIndependently(plate_, results_);
-    desktop_.SetBusy(false);
+    seams_.messages.SetBusy(false);
     CheckDeflection();
     ShowExactLine();
     ShowCheck();
@@ -447,7 +447,7 @@ void ResultsWindow::ShowShearGraph(bool visible) {
 // The limit is judged on what the user reads: the extremes as their labels show them.
 void ResultsWindow::CheckDeflection() {
     if (results_.deflectionWarningDue)
-        desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+        seams_.messages.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 
 // One line under the window, and a warning when the closed forms and the numerical solution part.
@@ -455,8 +455,8 @@ void ResultsWindow::ShowCheck() {
     ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
     if (!CheckWarningDue(check_)) return;
     SetTextColour(*ui_->lblCheck, kCheckFailed);
-    desktop_.ShowMessage(MessageLevel::Warning,
-                         QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
+    seams_.messages.ShowMessage(MessageLevel::Warning,
+                                QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
 
 void ResultsWindow::MoveCursor(double x) {
@@ -471,7 +471,7 @@ void ResultsWindow::MoveCursor(double x) {
     const int value = BarValue(cursorR_);
     if (value != ui_->sclr->value()) ui_->sclr->setValue(value);
     ShowReadOut();
-    desktop_.FollowCursor(cursorR_);
+    seams_.companions.FollowCursor(cursorR_);
 }
 
 int ResultsWindow::BarValue(float r) const {
@@ -517,7 +517,7 @@ void ResultsWindow::RadiusTyped() {
     if (!(r <= plate_.a && (solid ? r > 0 : r >= plate_.b))) {  // NaN fails too
         ShowRadiusText();
         const QString a = Shown(plate_.a, "##0.0#"), unit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
-        desktop_.ShowMessage(
+        seams_.messages.ShowMessage(
             MessageLevel::Error,
             solid ? QStringLiteral("r must be > 0 and not more than a (%1 %2)").arg(a, unit)
                   : QStringLiteral("r must lie between b and a (%1 to %2 %3)").arg(Shown(plate_.b, "##0.0#"), a, unit));
@@ -532,7 +532,7 @@ void ResultsWindow::RadiusTyped() {
         ui_->sclr->setValue(BarValue(r));
     }
     ShowReadOut();
-    desktop_.FollowCursor(cursorR_);
+    seams_.companions.FollowCursor(cursorR_);
 }
 
 // The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.
@@ -551,12 +551,12 @@ void ResultsWindow::ScrollChanged(int value) {
 }
 
 void ResultsWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    if (!event->spontaneous()) seams_.windows.KeepPlace(*this, kPlace);
     QDialog::hideEvent(event);
 }
 
 void ResultsWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) desktop_.FollowWindowState(windowState());
+    if (event->type() == QEvent::WindowStateChange) seams_.windows.FollowWindowState(windowState());
     QDialog::changeEvent(event);
 }
 
