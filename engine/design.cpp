@@ -41,7 +41,8 @@ namespace {
 // The stress search costs most; a search for the deflection's thickness leaves it out.
 enum class Figures { Both, DeflectionOnly };
 
-DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
+// functions: the sample functions of s, when a search that solves it at many thicknesses has them.
+DesignFigures SolveFigures(const PlateState& s, Figures wanted, const SampleFunctions* functions = nullptr) {
     PlateState plate = s;
     SolvePlate(plate);
     const bool stress = wanted == Figures::Both;
@@ -53,7 +54,9 @@ DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
                 stress ? EccentricVonMisesPeak(field).value : 0,
                 std::fabs(field.offCentre().LargestDeflection().Defl)};
     }
-    const RadialResults results = SolveDistributions(plate);
+    // The deflection reads the extremes of y, the stress search those of Mr and Mt too.
+    const WantedExtremes read{.y = true, .theta = false, .Mr = stress, .Mt = stress, .Q = false};
+    const RadialResults results = functions ? SolveDistributions(plate, *functions, read) : SolveDistributions(plate);
     const TrueExtremes& sized = results.exact ? results.exact->trueExtremes : results.trueExtremes;
     return {true, {}, stress ? RadialVonMisesPeak(plate, results).value : 0, LargestDeflection(sized.y)};
 }
@@ -125,7 +128,7 @@ namespace {
 
 // The plate s solved again at the thicknesses the searches try, each thickness once: the deflection's
 // search and the last note read what the stress's search solved at the same thickness, whose deflection is
-// the same figure.
+// the same figure. The plate functions at the samples do not change with the thickness: worked out once.
 class Trials {
 public:
     explicit Trials(const PlateState& s) : s_(s) {}
@@ -166,12 +169,14 @@ private:
             if (entry.t == t && (entry.stress || wanted == Figures::DeflectionOnly)) return entry.figures;
         PlateState plate = s_;
         plate.t = t;
-        entries_.push_back({t, wanted == Figures::Both, SolveFigures(plate, wanted)});
+        if (!functions_ && s_.LoadType != ECCENTRIC) functions_ = SampleFunctionsOf(s_);
+        entries_.push_back({t, wanted == Figures::Both, SolveFigures(plate, wanted, functions_.get())});
         return entries_.back().figures;
     }
 
     const PlateState& s_;
     std::vector<Entry> entries_;
+    std::shared_ptr<const SampleFunctions> functions_;  // the same at every thickness
 };
 
 // The boundary between the thicknesses that pass (utilisation <= 1) and those that fail, for a

@@ -134,8 +134,8 @@ public:
     const PlateState& Plate() const { return s_; }
     double Rigidity() const { return d_; }  // D(s)
     ResultPoint At(float r, bool fromOutside) const;
-    // Every sample, the plate functions of all the radii found together.
-    void Sample(SampleSet& samples) const;
+    // Every sample, the plate functions of all the radii found together (or known already).
+    void Sample(SampleSet& samples, const SampleFunctions* known = nullptr) const;
 
 private:
     bool Central() const { return s_.PlateType == SOLID && s_.LoadType == CENTRAL; }
@@ -158,18 +158,32 @@ ResultPoint Evaluator::At(float r, bool fromOutside) const {
     return Combine(r, fromOutside, s_.PlateType == SOLID ? std::array<double, 9>{} : functions_.F(r), g);
 }
 
-void Evaluator::Sample(SampleSet& samples) const {
+}  // namespace
+
+class SampleFunctions {
+public:
     std::array<float, kSampleCount> radii;
-    for (int i = 1; i <= kSampleCount; ++i) radii[i - 1] = SampleRadius(s_, i);
+    std::array<std::array<double, 9>, kSampleCount> F{};  // not read on a solid plate
+    std::array<LoadFunctions, kSampleCount> g;
+};
+
+namespace {
+
+void SampleFunctionsInto(const PlateState& s, const RadialFunctions& functions, SampleFunctions& out) {
+    for (int i = 1; i <= kSampleCount; ++i) out.radii[i - 1] = SampleRadius(s, i);
+    if (s.PlateType != SOLID) functions.F(out.radii, out.F);
+    functions.G(out.radii, out.g);
+}
+
+void Evaluator::Sample(SampleSet& samples, const SampleFunctions* known) const {
     if (Central()) {
-        for (int i = 0; i < kSampleCount; ++i) samples[i] = At(radii[i], false);
+        for (int i = 0; i < kSampleCount; ++i) samples[i] = At(SampleRadius(s_, i + 1), false);
         return;
     }
-    std::array<std::array<double, 9>, kSampleCount> F{};
-    std::array<LoadFunctions, kSampleCount> g;
-    if (s_.PlateType != SOLID) functions_.F(radii, F);
-    functions_.G(radii, g);
-    for (int i = 0; i < kSampleCount; ++i) samples[i] = Combine(radii[i], false, F[i], g[i]);
+    SampleFunctions here;
+    if (!known) SampleFunctionsInto(s_, functions_, here);
+    const SampleFunctions& f = known ? *known : here;
+    for (int i = 0; i < kSampleCount; ++i) samples[i] = Combine(f.radii[i], false, f.F[i], f.g[i]);
 }
 
 ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<double, 9>& F,
@@ -431,9 +445,20 @@ namespace {
 // sample radius (a ring smaller than the radius that stands in for the centre of a solid plate) starts the
 // search there, so that the values inside the ring count too.
 // slopes(p, fromOutside) gives the radial derivatives of the solution's values p.
+bool Wants(const WantedExtremes& wanted, Quantity q) {
+    switch (q) {
+        case Quantity::y: return wanted.y;
+        case Quantity::theta: return wanted.theta;
+        case Quantity::Mr: return wanted.Mr;
+        case Quantity::Mt: return wanted.Mt;
+        case Quantity::Q: return wanted.Q;
+    }
+    return true;
+}
+
 template <typename Evaluate, typename Slopes>
 TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std::span<const float> breakAt,
-                              Evaluate& evaluate, const Slopes& slopes) {
+                              Evaluate& evaluate, const Slopes& slopes, const WantedExtremes& wanted = {}) {
     const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
@@ -473,11 +498,12 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
         const bool afterBreak = k > 0, beforeBreak = k < breaks.size();
         const float hi = beforeBreak ? breaks[k] : a;
         inside.clear();
-        for (const ResultPoint& p : samples) inside.push_back(p.r);
-        if (afterBreak) inside.push_back(std::nextafter(lo, a));
-        if (beforeBreak) inside.push_back(std::nextafter(hi, 0.0f));
-        std::erase_if(inside, [lo, hi](float r) { return !(r > lo && r < hi); });
-        std::sort(inside.begin(), inside.end());
+        for (const ResultPoint& p : samples)
+            if (p.r > lo && p.r < hi) inside.push_back(p.r);
+        // The samples run outward already: only the radii beside the breaks are put in their place.
+        if (!ordered) std::sort(inside.begin(), inside.end());
+        for (const float r : {afterBreak ? std::nextafter(lo, a) : lo, beforeBreak ? std::nextafter(hi, 0.0f) : hi})
+            if (r > lo && r < hi) inside.insert(std::lower_bound(inside.begin(), inside.end(), r), r);
         inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
 
         Segment& segment = segments.emplace_back();
@@ -489,11 +515,12 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
     }
 
     TrueExtremes e;
-    for (const QuantityInfo& q : kQuantities) e.*q.extreme = RangeOver(evaluate, segments, q.value);
+    for (const QuantityInfo& q : kQuantities)
+        if (Wants(wanted, q.id)) e.*q.extreme = RangeOver(evaluate, segments, q.value);
     return e;
 }
 
-TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
+TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples, const WantedExtremes& wanted = {}) {
     const PlateState& s = plate.Plate();
     // The closed forms jump at the load circle, and for the central pressure at the circle of its moment
     // lines as well.
@@ -503,7 +530,7 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
     const auto slopes = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
         return SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT);
     };
-    return TrueExtremesOver(s, samples, breaks, evaluate, slopes);
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes, wanted);
 }
 
 }  // namespace
@@ -575,15 +602,31 @@ bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t) {
                                 ReadNumber(FormatNumber(extremes.y.Min, "0.0###")), t);
 }
 
-RadialResults SolveDistributions(const PlateState& s) {
+std::shared_ptr<const SampleFunctions> SampleFunctionsOf(const PlateState& s) {
+    auto functions = std::make_shared<SampleFunctions>();
+    SampleFunctionsInto(s, RadialFunctions(s), *functions);
+    return functions;
+}
+
+namespace {
+
+RadialResults Distributions(const PlateState& s, const SampleFunctions* known, const WantedExtremes& wanted) {
     Evaluator plate(s);
     RadialResults results;
-    plate.Sample(results.samples);
+    plate.Sample(results.samples, known);
     results.extremes = ComputeExtremes(results.samples);
-    results.trueExtremes = FindTrueExtremes(plate, results.samples);
+    results.trueExtremes = FindTrueExtremes(plate, results.samples, wanted);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
     if (s.PlateType == SOLID && s.LoadType == CENTRAL && CaseLetter(s) != '\0') results.exact = SolveExactCentral(s);
     return results;
+}
+
+}  // namespace
+
+RadialResults SolveDistributions(const PlateState& s) { return Distributions(s, nullptr, {}); }
+
+RadialResults SolveDistributions(const PlateState& s, const SampleFunctions& functions, const WantedExtremes& wanted) {
+    return Distributions(s, &functions, wanted);
 }
 
 }  // namespace orbex

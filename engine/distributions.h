@@ -145,6 +145,17 @@ struct RadialResults {
     std::shared_ptr<const LargeDeflectionResult> large;
 };
 RadialResults SolveDistributions(const PlateState& s);
+// The plate functions at the sample radii read b, ro, nu and the load type (and a and the centre radius for
+// the radii), never t, E or the load's value: a search that solves one plate at many thicknesses works
+// them out once and hands them to every solve, which gives the same results to the last bit.
+// It may ask for the true extremes it reads alone (the others stay 0): each one is found as a solve of them all
+// finds it.
+class SampleFunctions;
+std::shared_ptr<const SampleFunctions> SampleFunctionsOf(const PlateState& s);
+struct WantedExtremes {
+    bool y = true, theta = true, Mr = true, Mt = true, Q = true;
+};
+RadialResults SolveDistributions(const PlateState& s, const SampleFunctions& functions, const WantedExtremes& wanted);
 // The classical lines of the results as a solution of their own, beside RadialResults::exact.
 inline RadialSolution ClassicalSolution(const RadialResults& results) {
     return {results.samples, results.extremes, results.trueExtremes};
