@@ -57,15 +57,36 @@ std::optional<CentreMoments> CentreMoments::Of(const PlateState& s) {
     m.ro_ = s.ro;
     m.Mc_ = s.edge.Mrb;
     m.d_ = D(s);
-    m.nu_ = s.nu;
+    const double nu = s.nu;
+    m.d1_ = m.d_ * (1 + nu);
+    m.k2_ = 1 - nu * nu;
+    m.nuMc_ = nu * m.Mc_;
     return m;
 }
 
 double CentreMoments::Mt(float r) const {
     // The closed forms' theta = Mc r / (D (1 + nu)) + 0 and Mt = theta D (1 - nu^2) / r + nu Mr, as written there.
-    const double rr = r, d = d_, nu = nu_;
-    const double theta = Mc_ * rr / (d * (1 + nu));
-    return theta * d * (1 - nu * nu) / rr + nu * Mc_;
+    const double rr = r;
+    const double theta = Mc_ * rr / d1_;
+    return theta * d_ * k2_ / rr + nuMc_;
+}
+
+std::optional<std::pair<double, double>> CentreMoments::MtBounds(float rMin) const {
+    // Mt less nu Mc is Mc D (1 - nu^2) / (D (1 + nu)) (1 + e1) ... (1 + e5), |e| <= u = 2^-53; the same
+    // product rounded in three steps differs from it by three more such factors: 16 u covers both with room.
+    // Every step's magnitude lies between its values at the ends of the radii, which must be normal doubles.
+    const auto normal = [](double v) { return std::fabs(v) >= 1e-290 && std::fabs(v) <= 1e290; };
+    for (const double rr : {static_cast<double>(rMin), static_cast<double>(ro_)}) {
+        const double step1 = Mc_ * rr, step2 = step1 / d1_, step3 = step2 * d_, step4 = step3 * k2_;
+        if (!(rr > 0) || !normal(step1) || !normal(step2) || !normal(step3) || !normal(step4) || !normal(step4 / rr))
+            return std::nullopt;
+    }
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double product = Mc_ * d_ * k2_ / d1_;
+    const double spread = 16 * std::ldexp(std::fabs(product), -53);
+    const double lo = std::nextafter(product - spread, -kInfinity), hi = std::nextafter(product + spread, kInfinity);
+    // The last step, the sum, rounds monotonically in each term.
+    return std::pair{lo + nuMc_, hi + nuMc_};
 }
 
 namespace {
@@ -132,11 +153,19 @@ private:
     };
     StressPoint At(float r, bool fromOutside) const { return StressesAt(lines_.evaluate(r, fromOutside), t_); }
     void AddStretch(float lo, float hi, bool fromOutside, std::span<const double> extremeRadii);
-    // Within (lo, hi) every radius evaluates on the stretch's own closed form.
+    // Within (lo, hi) every radius evaluates on the stretch's own closed form; r is set to the float it reads.
     StressPoint Inside(const Stretch& stretch, double at, float& r);
+    double Inside(const Stretch& stretch, double at, Equivalent equivalent, float& r);
+    // Inside a solid plate's load circle, of the moments alone (as StressesAt rounds them).
+    bool InCentre(float r) const { return lines_.centre && r < lines_.centre->ro(); }
+    double CentreEquivalent(float r, Equivalent equivalent) const;
+    // Whether no radius of the stretch can give an equivalent stress as large as largest: it lies inside the
+    // load circle, where the moments' bounds bound the stress.
+    bool BelowWithin(const Stretch& stretch, Equivalent equivalent, double largest) const;
 
     const RadialLines& lines_;
     float t_;
+    double bending_;  // 6 / t^2, as StressesAt has it
     std::array<StressPoint, kSampleCount> sampleStresses_;
     std::vector<Stretch> stretches_;
     // Every radius evaluated inside a stretch (the first known ones sorted), for the searches after it.
@@ -144,7 +173,8 @@ private:
     std::size_t sortedTried_ = 0;
 };
 
-EquivalentSearch::EquivalentSearch(const PlateState& s, const RadialLines& lines) : lines_(lines), t_(s.t) {
+EquivalentSearch::EquivalentSearch(const PlateState& s, const RadialLines& lines)
+    : lines_(lines), t_(s.t), bending_(6 / (static_cast<double>(t_) * t_)) {
     for (int i = 0; i < kSampleCount; ++i) sampleStresses_[i] = StressesAt(lines.samples[i], t_);
     const float first = lines.samples.front().r, a = s.a;
     std::vector<float> breaks;
@@ -198,14 +228,50 @@ StressPoint EquivalentSearch::Inside(const Stretch& stretch, double at, float& r
     r = static_cast<float>(at);
     if (r <= stretch.lo) r = std::nextafter(stretch.lo, stretch.hi);
     if (r >= stretch.hi) r = std::nextafter(stretch.hi, stretch.lo);
-    if (lines_.centre && r < lines_.centre->ro())
-        return StressesAt({r, 0, 0, lines_.centre->Mr(), lines_.centre->Mt(r), 0}, t_);
+    if (InCentre(r)) return StressesAt({r, 0, 0, lines_.centre->Mr(), lines_.centre->Mt(r), 0}, t_);
     const auto known = std::lower_bound(tried_.begin(), tried_.begin() + static_cast<std::ptrdiff_t>(sortedTried_), r,
                                         [](const auto& entry, float x) { return entry.first < x; });
     if (known != tried_.begin() + static_cast<std::ptrdiff_t>(sortedTried_) && known->first == r) return known->second;
     const StressPoint stress = At(r, false);
     tried_.emplace_back(r, stress);
     return stress;
+}
+
+double EquivalentSearch::Inside(const Stretch& stretch, double at, Equivalent equivalent, float& r) {
+    r = static_cast<float>(at);
+    if (r <= stretch.lo) r = std::nextafter(stretch.lo, stretch.hi);
+    if (r >= stretch.hi) r = std::nextafter(stretch.hi, stretch.lo);
+    if (InCentre(r)) return CentreEquivalent(r, equivalent);
+    float same = 0;
+    return Inside(stretch, r, same).*equivalent;
+}
+
+double EquivalentSearch::CentreEquivalent(float r, Equivalent equivalent) const {
+    const double sr = bending_ * lines_.centre->Mr(), st = bending_ * lines_.centre->Mt(r);
+    if (equivalent == &StressPoint::svm) return VonMises(sr, st);
+    if (equivalent == &StressPoint::tresca) return Tresca(sr, st);
+    return StressesAt({r, 0, 0, lines_.centre->Mr(), lines_.centre->Mt(r), 0}, t_).*equivalent;
+}
+
+bool EquivalentSearch::BelowWithin(const Stretch& stretch, Equivalent equivalent, double largest) const {
+    if (!lines_.centre || stretch.hi > lines_.centre->ro()) return false;
+    const auto bounds = lines_.centre->MtBounds(stretch.lo);
+    if (!bounds) return false;
+    // Each step of the stresses rounds monotonically in its terms: the stresses of the moments' bounds bound
+    // the stresses of every moment between them.
+    const double sr = bending_ * lines_.centre->Mr();
+    const double lo = bending_ * bounds->first, hi = bending_ * bounds->second;
+    double bound = 0;
+    if (equivalent == &StressPoint::svm) {
+        const double cross = std::min(sr * lo, sr * hi), square = std::max(lo * lo, hi * hi);
+        bound = std::sqrt(std::max(0.0, sr * sr - cross + square));
+    } else if (equivalent == &StressPoint::tresca) {
+        bound = std::max({std::fabs(sr - lo), std::fabs(sr - hi), std::fabs(sr), std::fabs(lo), std::fabs(hi)});
+    } else {
+        return false;
+    }
+    // A margin for any other rounding of the same operations.
+    return bound * (1 + 1e-13) < largest;
 }
 
 StressPeak EquivalentSearch::Largest(Equivalent equivalent) {
@@ -223,11 +289,16 @@ StressPeak EquivalentSearch::Largest(Equivalent equivalent) {
     struct Trial {
         double r, value;
     };
+    // A search can only offer what its stretch can reach: none in a stretch whose every value lies below a node.
+    double largest = -1;
+    for (const Stretch& stretch : stretches_)
+        for (const Node& node : stretch.nodes) largest = std::max(largest, node.stress.*equivalent);
     for (const Stretch& stretch : stretches_) {
         const std::vector<Node>& nodes = stretch.nodes;
+        const bool below = BelowWithin(stretch, equivalent, largest);
         const auto inside = [&](double at) {
             float r = 0;
-            const double value = Inside(stretch, at, r).*equivalent;
+            const double value = Inside(stretch, at, equivalent, r);
             return Trial{r, value};
         };
         const auto value = [&](std::size_t i) { return nodes[i].stress.*equivalent; };
@@ -235,7 +306,7 @@ StressPeak EquivalentSearch::Largest(Equivalent equivalent) {
             offer(nodes[i].r, value(i));
             const bool left = i == 0 || value(i) >= value(i - 1);
             const bool right = i + 1 == nodes.size() || value(i) >= value(i + 1);
-            if (!left || !right || nodes.size() < 2) continue;
+            if (!left || !right || nodes.size() < 2 || below) continue;
             // The peak lies within the neighbours' radii. A golden-section search rather than Boost's Brent
             // (brent_find_minima): on these stretches Brent's takes as many evaluations, and stopped at the
             // float steps of r it found some peaks lower by up to 6e-10 of their value.

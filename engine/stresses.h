@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/distributions.h"
@@ -62,10 +63,15 @@ public:
     float ro() const { return ro_; }
     double Mr() const { return Mc_; }
     double Mt(float r) const;
+    // Bounds of every value Mt(r) takes for rMin <= r <= ro, from the rounding of its five operations (each
+    // within half a unit in the last place of its exact result); none where a step could leave the normal
+    // doubles, whose rounding that does not bound.
+    std::optional<std::pair<double, double>> MtBounds(float rMin) const;
 
 private:
     float ro_ = 0;
-    double Mc_ = 0, d_ = 0, nu_ = 0;
+    double Mc_ = 0, d_ = 0;
+    double d1_ = 0, k2_ = 0, nuMc_ = 0;  // D (1 + nu), 1 - nu^2, nu Mc, as the closed forms round them
 };
 
 // The largest value of one stress over the plate and where it occurs. value is signed as on the lower

@@ -170,7 +170,8 @@ TEST(RadialStressSearch, ReachesTheLargestOfADenseScan) {
 // The stress searches read the moments inside a solid plate's load circle from CentreMoments instead of the
 // closed forms: they must be the closed forms' own values to the last bit (else the peaks found on that
 // stretch move in their last digits), at any radius within the circle, for each load and edge it takes, a
-// spring and SI-sized numbers included; and Mt must be Mr but for round-off, as the theory says.
+// spring and SI-sized numbers included; Mt must be Mr but for round-off, as the theory says, and within the
+// bounds the searches skip the stretch by.
 TEST(CentreMoments, AreTheClosedFormsMomentsBitForBit) {
     std::vector<PlateState> plates;
     for (const EdgeCode outer : {SIMPLE, FIXED})
@@ -195,6 +196,8 @@ TEST(CentreMoments, AreTheClosedFormsMomentsBitForBit) {
         ASSERT_TRUE(centre) << test::LoadName(s.LoadType);
         EXPECT_EQ(centre->ro(), s.ro);
         const ClosedForms forms(s);
+        const auto bounds = centre->MtBounds(AsStored(1e-6 * s.ro));
+        ASSERT_TRUE(bounds);
         for (int i = 0; i <= 4000; ++i) {
             // Radii spread over the decades below ro, and the floats next to ro itself.
             const float r = i < 4000 ? AsStored(s.ro * std::pow(1e-6, i / 4000.0)) : std::nextafter(s.ro, 0.0f);
@@ -202,6 +205,7 @@ TEST(CentreMoments, AreTheClosedFormsMomentsBitForBit) {
             ASSERT_EQ(centre->Mr(), p.Mr) << test::LoadName(s.LoadType) << " r " << r;
             ASSERT_EQ(centre->Mt(r), p.Mt) << test::LoadName(s.LoadType) << " r " << r;
             EXPECT_NEAR(p.Mt, p.Mr, 1e-14 * std::fabs(p.Mr));
+            EXPECT_TRUE(bounds->first <= p.Mt && p.Mt <= bounds->second) << r;
         }
     }
     for (const TestPlate& other : {TestPlate{.type = SOLID, .load = CENTRAL, .ro = 0.5f}, TestPlate{.load = UNIFORM},
