@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/annular_solver.h"
 #include "engine/exact_eccentric.h"
@@ -42,7 +45,8 @@ namespace {
 enum class Figures { Both, DeflectionOnly };
 
 // functions: the sample functions of s, when a search that solves it at many thicknesses has them.
-DesignFigures SolveFigures(const PlateState& s, Figures wanted, const SampleFunctions* functions = nullptr) {
+DesignFigures SolveFigures(const PlateState& s, Figures wanted,
+                           const std::shared_ptr<const SampleFunctions>& functions = nullptr) {
     PlateState plate = s;
     SolvePlate(plate);
     const bool stress = wanted == Figures::Both;
@@ -56,7 +60,7 @@ DesignFigures SolveFigures(const PlateState& s, Figures wanted, const SampleFunc
     }
     // The deflection reads the extremes of y, the stress search those of Mr and Mt too.
     const WantedExtremes read{.y = true, .theta = false, .Mr = stress, .Mt = stress, .Q = false};
-    const RadialResults results = functions ? SolveDistributions(plate, *functions, read) : SolveDistributions(plate);
+    const RadialResults results = functions ? SolveDistributions(plate, functions, read) : SolveDistributions(plate);
     const TrueExtremes& sized = results.exact ? results.exact->trueExtremes : results.trueExtremes;
     return {true, {}, stress ? RadialVonMisesPeak(plate, results).value : 0, LargestDeflection(sized.y)};
 }
@@ -131,7 +135,8 @@ namespace {
 // the same figure. The plate functions at the samples do not change with the thickness: worked out once.
 class Trials {
 public:
-    explicit Trials(const PlateState& s) : s_(s) {}
+    Trials(const PlateState& s, std::shared_ptr<const SampleFunctions> functions)
+        : s_(s), functions_(std::move(functions)) {}
     // What SolveFigures(s, Both) gave at s.t, so that a search that comes back there does not solve it again.
     void Know(const DesignFigures& figures) { entries_.push_back({s_.t, true, figures}); }
     // The utilisations at t; infinity where the plate is not solved there, or a figure does not fit.
@@ -170,13 +175,13 @@ private:
         PlateState plate = s_;
         plate.t = t;
         if (!functions_ && s_.LoadType != ECCENTRIC) functions_ = SampleFunctionsOf(s_);
-        entries_.push_back({t, wanted == Figures::Both, SolveFigures(plate, wanted, functions_.get())});
+        entries_.push_back({t, wanted == Figures::Both, SolveFigures(plate, wanted, functions_)});
         return entries_.back().figures;
     }
 
     const PlateState& s_;
-    std::vector<Entry> entries_;
     std::shared_ptr<const SampleFunctions> functions_;  // the same at every thickness
+    std::vector<Entry> entries_;
 };
 
 // The boundary between the thicknesses that pass (utilisation <= 1) and those that fail, for a
@@ -329,11 +334,12 @@ void NoteLargeDeflection(double t, double largestDeflection, const std::string& 
 
 }  // namespace
 
-ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units, const DesignFigures* known) {
+ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units, const DesignFigures* known,
+                                  std::shared_ptr<const SampleFunctions> functions) {
     ThicknessNeeded out;
     if (!DesignInputProblem(s.design, units).empty()) return out;
     const std::string& in = units.length;
-    Trials trials(s);
+    Trials trials(s, std::move(functions));
     const DesignFigures here = known ? *known : SolveDesignFigures(s);
     if (!known) trials.Know(here);
     if (!here.available) {

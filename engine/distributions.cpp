@@ -136,6 +136,7 @@ public:
     ResultPoint At(float r, bool fromOutside) const;
     // Every sample, the plate functions of all the radii found together (or known already).
     void Sample(SampleSet& samples, const SampleFunctions* known = nullptr) const;
+    void Functions(SampleFunctions& out) const;
 
 private:
     bool Central() const { return s_.PlateType == SOLID && s_.LoadType == CENTRAL; }
@@ -174,6 +175,8 @@ void SampleFunctionsInto(const PlateState& s, const RadialFunctions& functions, 
     if (s.PlateType != SOLID) functions.F(out.radii, out.F);
     functions.G(out.radii, out.g);
 }
+
+void Evaluator::Functions(SampleFunctions& out) const { SampleFunctionsInto(s_, functions_, out); }
 
 void Evaluator::Sample(SampleSet& samples, const SampleFunctions* known) const {
     if (Central()) {
@@ -371,15 +374,18 @@ TrueRange RangeOf(const std::vector<Candidate>& seen) {
 
 // The largest and the smallest value over the segments: the nodes, and between two nodes whose slopes
 // show a peak between them (rising, then falling; for the smallest value the other way round), the peak.
+// The first `steady` segments hold the value exactly constant: their searches could only find it again, at
+// a radius beyond the segment's first node, and are left out.
 template <typename Evaluate>
-TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Member value) {
+TrueRange RangeOver(Evaluate& evaluate, const std::vector<Segment>& segments, Member value, std::size_t steady = 0) {
     std::vector<Candidate> seen;
-    for (const Segment& n : segments) {
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const Segment& n = segments[k];
         for (std::size_t i = 0; i < n.size(); ++i) {
             const ResultPoint& here = n[i].value;
             const double v = here.*value;
             seen.push_back({v, here.r});
-            if (i + 1 == n.size()) break;
+            if (i + 1 == n.size() || k < steady) continue;
             // A peak of value: rising, then falling, not flat at both ends; of -value the other way round.
             const double slope = n[i].slope.*value, nextSlope = n[i + 1].slope.*value;
             const bool peak = slope >= 0 && nextSlope <= 0 && (slope > 0 || nextSlope < 0);
@@ -456,9 +462,11 @@ bool Wants(const WantedExtremes& wanted, Quantity q) {
     return true;
 }
 
+// steadyMrTo: a radius up to which Mr is exactly constant (0: none known).
 template <typename Evaluate, typename Slopes>
 TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std::span<const float> breakAt,
-                              Evaluate& evaluate, const Slopes& slopes, const WantedExtremes& wanted = {}) {
+                              Evaluate& evaluate, const Slopes& slopes, const WantedExtremes& wanted = {},
+                              float steadyMrTo = 0) {
     const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
@@ -514,9 +522,13 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
         lo = hi;
     }
 
+    std::size_t steadyMr = 0;
+    while (steadyMr < segments.size() && !segments[steadyMr].empty() && segments[steadyMr].back().value.r <= steadyMrTo)
+        ++steadyMr;
     TrueExtremes e;
     for (const QuantityInfo& q : kQuantities)
-        if (Wants(wanted, q.id)) e.*q.extreme = RangeOver(evaluate, segments, q.value);
+        if (Wants(wanted, q.id))
+            e.*q.extreme = RangeOver(evaluate, segments, q.value, q.value == &ResultPoint::Mr ? steadyMr : 0);
     return e;
 }
 
@@ -530,7 +542,23 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples, const 
     const auto slopes = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
         return SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT);
     };
-    return TrueExtremesOver(s, samples, breaks, evaluate, slopes, wanted);
+    // Inside the load circle of a solid plate under a load beyond it the load terms are zero and Mr is the
+    // centre's Mc at every radius, to the last bit.
+    bool beyond = false;
+    switch (s.LoadType) {
+        case LINELOAD:
+        case UNIFORM:
+        case LINEAR:
+        case PARABOLIC:
+        case LINEMOMENT:
+        case SLOPE: beyond = true; break;
+        case DEFORMATION:
+        case CENTRAL:
+        case ECCENTRIC:
+        case THERMAL: break;
+    }
+    const float steadyMrTo = s.PlateType == SOLID && beyond ? s.ro : 0.0f;
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes, wanted, steadyMrTo);
 }
 
 }  // namespace
@@ -610,10 +638,18 @@ std::shared_ptr<const SampleFunctions> SampleFunctionsOf(const PlateState& s) {
 
 namespace {
 
-RadialResults Distributions(const PlateState& s, const SampleFunctions* known, const WantedExtremes& wanted) {
+RadialResults Distributions(const PlateState& s, std::shared_ptr<const SampleFunctions> known,
+                            const WantedExtremes& wanted) {
     Evaluator plate(s);
     RadialResults results;
-    plate.Sample(results.samples, known);
+    // The central pressure's lines read no plate functions.
+    if (!known && !(s.PlateType == SOLID && s.LoadType == CENTRAL)) {
+        auto functions = std::make_shared<SampleFunctions>();
+        plate.Functions(*functions);
+        known = std::move(functions);
+    }
+    plate.Sample(results.samples, known.get());
+    results.sampleFunctions = std::move(known);
     results.extremes = ComputeExtremes(results.samples);
     results.trueExtremes = FindTrueExtremes(plate, results.samples, wanted);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
@@ -625,8 +661,9 @@ RadialResults Distributions(const PlateState& s, const SampleFunctions* known, c
 
 RadialResults SolveDistributions(const PlateState& s) { return Distributions(s, nullptr, {}); }
 
-RadialResults SolveDistributions(const PlateState& s, const SampleFunctions& functions, const WantedExtremes& wanted) {
-    return Distributions(s, &functions, wanted);
+RadialResults SolveDistributions(const PlateState& s, std::shared_ptr<const SampleFunctions> functions,
+                                 const WantedExtremes& wanted) {
+    return Distributions(s, std::move(functions), wanted);
 }
 
 }  // namespace orbex
