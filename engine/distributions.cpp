@@ -224,20 +224,8 @@ using Member = double ResultPoint::*;
 double PressureAt(const PlateState& s, double r, bool fromOutside) {
     const double ro = s.ro;
     const bool beyond = r > ro || (r == ro && fromOutside);
-    const double frac = (r - ro) / (static_cast<double>(s.a) - ro);
-    switch (s.LoadType) {
-        case UNIFORM: return beyond ? s.q : 0;
-        case LINEAR: return beyond ? s.q * frac : 0;
-        case PARABOLIC: return beyond ? s.q * frac * frac : 0;
-        case CENTRAL: return beyond ? 0 : s.q;
-        case LINELOAD:
-        case LINEMOMENT:
-        case SLOPE:
-        case DEFORMATION:
-        case ECCENTRIC:
-        case THERMAL: break;
-    }
-    return 0;
+    // The central pressure acts within ro, the others beyond it.
+    return beyond == (s.LoadType != CENTRAL) ? LoadPressure(s, r - ro) : 0;
 }
 
 // The radial derivative of every quantity at p, from the plate equations the closed forms satisfy:

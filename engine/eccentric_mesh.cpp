@@ -138,6 +138,23 @@ std::string FailureText(const char* side, int k) {
     return text;
 }
 
+// Every ring point in mesh order, placed and its values set by fill; the largest deflection, the load
+// point's (Mesh[0], set before) included.
+template <class Fill>
+double FillRings(const PlateState& s, EccentricMesh& m, Fill fill) {
+    double deflMax = m.Mesh[0].Defl;
+    for (int i = 1; i <= kMeshRows; ++i) {
+        for (int j = 1; j <= kMeshRings; ++j) {
+            const RingPoint pt = MeshPosition(s, i, j);
+            MeshPoint& mp = m.Mesh[pt.k];
+            Place(mp, s, pt);
+            fill(mp, pt);
+            KeepLarger(deflMax, mp.Defl);
+        }
+    }
+    return deflMax;
+}
+
 }  // namespace
 
 EccentricMesh BuildMesh(const PlateState& s, MessageSink& sink) {
@@ -158,19 +175,10 @@ EccentricMesh BuildMeshFixed(const PlateState& s) {
     MeshPoint& load = m.Mesh[0];
     PlaceLoadPoint(load, s);
     load.Defl = shape.LoadPoint();
-    double deflMax = load.Defl;
-
-    for (int i = 1; i <= kMeshRows; ++i) {
-        for (int j = 1; j <= kMeshRings; ++j) {
-            const RingPoint pt = MeshPosition(s, i, j);
-            MeshPoint& mp = m.Mesh[pt.k];
-            Place(mp, s, pt);
-            // On the load point the limit r1 -> 0
-            mp.Defl = AtLoadPoint(s, pt) ? load.Defl : shape.At(pt.x, pt.y);
-            KeepLarger(deflMax, mp.Defl);
-        }
-    }
-    m.DeflMax = deflMax;
+    m.DeflMax = FillRings(s, m, [&](MeshPoint& mp, const RingPoint& pt) {
+        // On the load point the limit r1 -> 0
+        mp.Defl = AtLoadPoint(s, pt) ? load.Defl : shape.At(pt.x, pt.y);
+    });
     return m;
 }
 
@@ -189,32 +197,24 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
     PlaceLoadPoint(load, s);
     load.Mr = load.Mt = Mp;
     load.Defl = shape.At(p, 0);
-    double deflMax = load.Defl;
 
     EdgePoint edge;  // the last edge point found; the origin until the first
-    for (int i = 1; i <= kMeshRows; ++i) {
-        for (int j = 1; j <= kMeshRings; ++j) {
-            const RingPoint pt = MeshPosition(s, i, j);
-            MeshPoint& mp = m.Mesh[pt.k];
-            Place(mp, s, pt);
-            if (AtLoadPoint(s, pt)) {
-                mp.Defl = load.Defl;  // at r1 -> 0 the moments are those of the loaded circle
-                mp.Mr = load.Mr;
-                mp.Mt = load.Mt;
-            } else {
-                mp.Defl = shape.At(pt.r, pt.phi);
-                const char* failure = nullptr;
-                if (!FindEdgePoint(s, pt, edge, &failure)) sink.Show(MessageLevel::Plain, FailureText(failure, pt.k));
-                const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
-                const double d = std::sqrt((edge.x - p) * (edge.x - p) + edge.y * edge.y);
-                const double denominator = 1 + (1 + nu) * std::log(d / rpo);
-                mp.Mr = Mp * (1 + nu) * std::log(d / r1) / denominator;
-                mp.Mt = Mp * ((1 + nu) * std::log(d / r1) + 1 - nu) / denominator;
-            }
-            KeepLarger(deflMax, mp.Defl);
+    m.DeflMax = FillRings(s, m, [&](MeshPoint& mp, const RingPoint& pt) {
+        if (AtLoadPoint(s, pt)) {
+            mp.Defl = load.Defl;  // at r1 -> 0 the moments are those of the loaded circle
+            mp.Mr = load.Mr;
+            mp.Mt = load.Mt;
+            return;
         }
-    }
-    m.DeflMax = deflMax;
+        mp.Defl = shape.At(pt.r, pt.phi);
+        const char* failure = nullptr;
+        if (!FindEdgePoint(s, pt, edge, &failure)) sink.Show(MessageLevel::Plain, FailureText(failure, pt.k));
+        const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
+        const double d = std::sqrt((edge.x - p) * (edge.x - p) + edge.y * edge.y);
+        const double denominator = 1 + (1 + nu) * std::log(d / rpo);
+        mp.Mr = Mp * (1 + nu) * std::log(d / r1) / denominator;
+        mp.Mt = Mp * ((1 + nu) * std::log(d / r1) + 1 - nu) / denominator;
+    });
     return m;
 }
 

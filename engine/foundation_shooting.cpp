@@ -32,24 +32,6 @@ struct Scale {
     State Of(const ResultPoint& p) const { return {p.y / L, p.theta, p.Mr * L / d, p.Q * L * L / d}; }
 };
 
-// A pressure's shape on a stretch it loads, at beyond = r - ro (physical); 0 for the loads on a circle.
-double PressureAt(const PlateState& s, double beyond) {
-    const double frac = beyond / (static_cast<double>(s.a) - s.ro);
-    switch (s.LoadType) {
-        case UNIFORM:
-        case CENTRAL: return s.q;
-        case LINEAR: return s.q * frac;
-        case PARABOLIC: return s.q * frac * frac;
-        case LINELOAD:
-        case LINEMOMENT:
-        case SLOPE:
-        case DEFORMATION:
-        case ECCENTRIC:
-        case THERMAL: break;
-    }
-    return 0;
-}
-
 bool Loads(const PlateState& s, double stretchStart) {
     const bool pressure = s.LoadType == UNIFORM || s.LoadType == LINEAR || s.LoadType == PARABOLIC;
     return pressure ? stretchStart >= s.ro : s.LoadType == CENTRAL && stretchStart < s.ro;
@@ -84,7 +66,7 @@ struct Equation {
     void operator()(const State& z, State& dz, double u) const {
         const double x = origin + u, nu = sc.nu;
         double p = 0;
-        for (const PlateState* s : *on) p += PressureAt(*s, (origin * sc.L - s->ro) + u * sc.L);
+        for (const PlateState* s : *on) p += LoadPressure(*s, (origin * sc.L - s->ro) + u * sc.L);
         dz[kY] = z[kTheta];
         dz[kTheta] = z[kM] + m - nu * z[kTheta] / x;
         dz[kM] = z[kS] - ((1 - nu) * (z[kM] + m) - (1 - nu * nu) * z[kTheta] / x) / x;

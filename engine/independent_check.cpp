@@ -26,25 +26,6 @@ enum Component { kY, kTheta, kMr, kQ };
 // 0.05 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
 constexpr double kMaxLogStep = 0.05;
 
-// The pressure on a loaded stretch at r = ro + beyond (beyond < 0 inside the central circle); 0 for the
-// loads that act on the circle ro alone.
-double Pressure(const PlateState& s, double beyond) {
-    const double frac = beyond / (static_cast<double>(s.a) - s.ro);
-    switch (s.LoadType) {
-        case UNIFORM:
-        case CENTRAL: return s.q;
-        case LINEAR: return s.q * frac;
-        case PARABOLIC: return s.q * frac * frac;
-        case LINELOAD:
-        case LINEMOMENT:
-        case SLOPE:
-        case DEFORMATION:
-        case ECCENTRIC:
-        case THERMAL: break;
-    }
-    return 0;
-}
-
 // What the load at ro adds to the state as r passes it.
 State Jump(const PlateState& s) {
     State jump{};
@@ -84,7 +65,7 @@ struct PlateEquation {
         bool any = false;
         for (std::size_t k = 0; k < loads.size(); ++k) {
             if (!(*loaded)[k]) continue;
-            const double pk = Pressure(loads[k], (origin - loads[k].ro) + u);
+            const double pk = LoadPressure(loads[k], (origin - loads[k].ro) + u);
             p = any ? p + pk : pk;
             any = true;
         }

@@ -152,6 +152,10 @@ inline LoadSense SenseOf(const PlateState& s) { return LoadValue(s) < 0 ? LoadSe
 const char* LoadValueName(LoadCode load);
 // The three pressures that rise (or stay) from ro to the outer edge.
 constexpr bool IsPressureToEdge(LoadCode l) { return l == UNIFORM || l == LINEAR || l == PARABOLIC; }
+// The pressure a load puts on the stretch it loads, at r = ro + beyond (beyond < 0 inside the central
+// circle): q for the uniform and the central pressure, q (beyond / (a - ro))^1 or ^2 for the rising ones;
+// 0 for the loads on the circle ro alone. Where it acts (beyond ro, or within it) is the caller's to say.
+double LoadPressure(const PlateState& s, double beyond);
 
 // A computed double as the plate stores it. Converting a double beyond the float range is undefined
 // behaviour, so the overflow is spelled out: such a number is stored as infinity and the checks reject it.
