@@ -7,6 +7,7 @@ namespace orbex {
 LoadTerms LoadTermsAt(const PlateState& s, float r) { return LoadTermsOf(s, r, D(s), LoadFunctionsAt(s, r)); }
 
 LoadTerms LoadTermsOf(const PlateState& s, float at, double d, const LoadFunctions& g) {
+    // Long: one row of load terms per load kind, a table that reads best whole.
     LoadTerms lt;
     const double r = at, ro = s.ro, a = s.a, step = StepFn(s, at);
     const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;

@@ -290,6 +290,7 @@ void NoteLargeDeflection(double t, double largestDeflection, const std::string& 
 }  // namespace
 
 ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units, const DesignFigures* known) {
+    // Long: each limit's search and its notes side by side, so that the thickness and its reasons agree.
     ThicknessNeeded out;
     if (!DesignInputProblem(s.design, units).empty()) return out;
     const std::string& in = units.length;

@@ -119,6 +119,7 @@ State CentreMoment(double x, double kappa, double nu) {
 }  // namespace
 
 ShootingSolution SolveFoundedByShooting(std::span<const PlateState> loads, std::span<const double> radii) {
+    // Long: the stations, the runs per stretch and the one sparse solve that joins them share their scaled state.
     const PlateState& s = loads.front();
     const bool solid = s.PlateType == SOLID;
     const double d = D(s), nu = s.nu, a = s.a, k = s.foundation.value_or(0.0f);

@@ -131,6 +131,7 @@ ShootingSolution SolveByShooting(const PlateState& s, std::span<const double> ra
 }
 
 ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<const double> radii) {
+    // Long: the stations, the three runs and the edge solve that joins them are one shooting sharing its state.
     if (loads.front().foundation) return SolveFoundedByShooting(loads, radii);
     const PlateState& s = loads.front();  // the plate: every load acts on the same one
     const bool solid = s.PlateType == SOLID;

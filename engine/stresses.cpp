@@ -84,6 +84,7 @@ RadialLines ClassicalLines(const PlateState& s, const RadialResults& results) {
 }
 
 StressPeak LargestEquivalent(const PlateState& s, const RadialLines& lines, Equivalent equivalent) {
+    // Long: each stretch's nodes and the golden-section search around their peaks share the stretch's bounds.
     const float t = s.t, first = lines.samples.front().r, a = s.a;
     std::vector<float> breaks;
     for (const float r : lines.breaks)
