@@ -14,7 +14,7 @@
 
 namespace orbex {
 
-// The two figures the check compares: the largest von Mises stress (psi) and the largest |y| (in) over
+// The two figures the check compares: the largest von Mises stress and the largest |y| over
 // the plate. For the central and the eccentric pressure both come from the exact solution (the stresses
 // of SolveDesignStresses), and for the eccentric one there are none when it does not apply.
 struct DesignFigures {
@@ -36,9 +36,9 @@ struct DesignUnits {
     double massPerDensityVolume = 1;
 };
 
-// strength / safetyFactor, psi.
+// strength / safetyFactor.
 double AllowableStress(const DesignInputs& d);
-// The deflection limit of s, in: t / 2, the value given, or the diameter 2 a over N.
+// The deflection limit of s: t / 2, the value given, or the diameter 2 a over N.
 double DeflectionLimitOf(const PlateState& s);
 // What is wrong with the inputs, for the user; empty when they can be checked against.
 std::string DesignInputProblem(const DesignInputs& d, const DesignUnits& units = {});
@@ -56,7 +56,7 @@ struct DesignCheck {
 };
 DesignCheck CheckDesign(const PlateState& s, const DesignFigures& figures);
 
-// The thickness the plate needs, each limit's and the governing one, in; found by a bracketed root
+// The thickness the plate needs, each limit's and the governing one; found by a bracketed root
 // search (regula falsi on log t and log utilisation, kept within a bracket of floats) that solves the
 // whole plate again at every thickness it tries, since the moments of the loads on a small circle depend
 // on t through r'o. The result is a float the plate stores exactly: with a force load (the line load, the
@@ -81,7 +81,7 @@ struct ThicknessNeeded {
 ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units = {},
                                   const DesignFigures* known = nullptr);
 
-// density pi (a^2 - b^2) t: lb from lb/in^3 and inches (the model scales other units); 0 when the density
+// density pi (a^2 - b^2) t, in consistent units (the model scales it to its mass unit); 0 when the density
 // is not known.
 double PlateWeight(const PlateState& s);
 
@@ -93,12 +93,12 @@ double PlateWeight(const PlateState& s);
 struct EdgeReaction {
     bool present = false;  // a solid plate has no inner edge
     double r = 0;          // in
-    double Q = 0;          // lb/in
-    double Mr = 0;         // in-lb/in
-    double total = 0;      // lb: 2 pi r Q round an axisymmetric edge
-    double X = 0, Y = 0;   // in, the eccentric pressure's largest reaction
+    double Q = 0;          // per length of the edge
+    double Mr = 0;         // per length of the edge
+    double total = 0;      // 2 pi r Q round an axisymmetric edge
+    double X = 0, Y = 0;   // the eccentric pressure's largest reaction
 };
-// What an elastic foundation pushes up on the plate: the integral of k_f (-y) over it, lb.
+// What an elastic foundation pushes up on the plate: the integral of k_f (-y) over it.
 struct FoundationReaction {
     bool present = false;
     double total = 0;
@@ -108,7 +108,7 @@ struct Reactions {
     std::string reason;
     EdgeReaction inner, outer;
     FoundationReaction foundation;
-    double applied = 0;  // the total load, lb, from its own integral; 0 for the moment, slope and deformation
+    double applied = 0;  // the total load, from its own integral; 0 for the moment, slope and deformation
     double balance = 0;  // applied - inner.total - outer.total - foundation.total
 };
 // The solved plate s.
@@ -118,10 +118,10 @@ Reactions SolveReactions(const EccentricField& field);
 // An axisymmetric solution of the plate s (several loads at once), read at its edges by evaluate, which
 // carries the total load applied.
 Reactions ReactionsOf(const PlateState& s, const RadialEvaluator& evaluate, double applied);
-// The eccentric pressure's edge reaction per length at the polar angle phi of the edge, lb/in, upwards.
+// The eccentric pressure's edge reaction per length at the polar angle phi of the edge, upwards.
 double EccentricEdgeReaction(const ExactEccentricSolution& solution, double a, double phi);
 double EccentricEdgeReaction(const EccentricField& field, double a, double phi);
-// The total of the load of s, lb.
+// The total of the load of s.
 double AppliedLoad(const PlateState& s);
 
 }  // namespace orbex

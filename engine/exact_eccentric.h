@@ -56,7 +56,7 @@ struct ExactField {
     double M1 = 0, M2 = 0;  // principal moments, M1 >= M2
 };
 
-// The transverse shear forces at one point, lb/in: Q = -D grad(laplacian of the deflection downwards),
+// The transverse shear forces at one point, per length: Q = -D grad(laplacian of the deflection downwards),
 // Qr along the polar direction from the plate centre (x at the centre).
 struct ExactShear {
     double Qx = 0, Qy = 0, Qr = 0;

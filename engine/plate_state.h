@@ -12,7 +12,7 @@
 namespace orbex {
 
 // Selection codes. The numbers are the case-table indices and never change; `using enum` keeps the
-// upper-case names short at every use while an edge can no longer be compared with a load.
+// upper-case names short at every use while an edge cannot be compared with a load.
 enum class PlateCode : std::int16_t { ANNULAR = -2, SOLID = -1 };
 enum class EdgeCode : std::int16_t { SIMPLE = 1, FIXED = 2, GUIDED = 3, FREE = 4 };
 enum class LoadCode : std::int16_t {
@@ -43,15 +43,15 @@ inline constexpr float PI = 3.1415927f;
 // chooses, the design window that edits it and the plate file that keeps it all see the same figures.
 enum class DeflectionLimit : std::int16_t {
     HalfThickness,  // t / 2, the small-deflection theory's own limit
-    Absolute,       // deflectionValue, in
+    Absolute,       // deflectionValue, a length
     DiameterRatio,  // the diameter over deflectionValue: 2 a / N
 };
 struct DesignInputs {
-    double strength = 0;      // psi: a yield (0.2 % proof) strength, or an allowable with a factor of 1; 0: none
+    double strength = 0;      // a yield (0.2 % proof) strength, or an allowable with a factor of 1; 0: none
     double safetyFactor = 1;  // the allowable stress is strength / safetyFactor
     DeflectionLimit deflectionLimit = DeflectionLimit::HalfThickness;
     double deflectionValue = 0;  // in for Absolute, N for DiameterRatio, unused for HalfThickness
-    double density = 0;          // lb/in^3, for the plate's weight; 0: unknown
+    double density = 0;          // for the plate's weight; 0: unknown
     bool operator==(const DesignInputs&) const = default;
 };
 
@@ -59,7 +59,7 @@ struct DesignInputs {
 // as the design inputs do: the plate file keeps them, the Natural Frequencies window edits them.
 struct VibrationInputs {
     int modes = 0;         // how many modes the plate file asks for; 0: none
-    double addedMass = 0;  // per area, lb/in^2 (a weight, as the density is) or kg/m^2 in SI; 0: none
+    double addedMass = 0;  // per area, a weight or a mass as the density is; 0: none
     bool operator==(const VibrationInputs&) const = default;
 };
 
@@ -97,7 +97,7 @@ struct PlateState {
     float alpha = 0;
     EdgeValues edge;
     // The radius that stands in for r = 0, where every formula divides by r: an absolute length, so the
-    // model sets it for the plate's units; the default is the one it always had.
+    // model sets it for the plate's units; the default suits a plate measured in inches.
     float centreRadius = 1e-5f;
     // The design check's inputs; no solver reads them
     DesignInputs design;

@@ -34,7 +34,7 @@ struct Principal {
 };
 Principal PrincipalStresses(double sr, double st, double trt);
 
-// At one radius of an axisymmetric plate: on the lower face, tau at mid-thickness; psi.
+// At one radius of an axisymmetric plate: on the lower face, tau at mid-thickness.
 struct StressPoint {
     double r = 0;
     double sr = 0, st = 0;       // 6 Mr / t^2, 6 Mt / t^2
@@ -44,7 +44,7 @@ struct StressPoint {
 StressPoint StressesAt(const ResultPoint& p, float t);
 
 // At a point of a plate that is not axisymmetric, on the lower face, from the polar moments: sr, st and
-// trt = 6 M / t^2 and the von Mises stress of their principal stresses; psi.
+// trt = 6 M / t^2 and the von Mises stress of their principal stresses.
 struct PolarStress {
     double sr = 0, st = 0, trt = 0, svm = 0;
 };
@@ -54,8 +54,8 @@ PolarStress StressesAt(double Mr, double Mt, double Mrt, float t);
 // face (tau: at mid-thickness); face says which face it stretches (Both for an equivalent stress).
 struct StressPeak {
     double value = 0;
-    double r = 0;         // in, axisymmetric loads
-    double X = 0, Y = 0;  // in, the eccentric pressure: centre at (0, 0), X towards the load
+    double r = 0;         // axisymmetric loads
+    double X = 0, Y = 0;  // the eccentric pressure: centre at (0, 0), X towards the load
     Face face = Face::Both;
 };
 
