@@ -13,13 +13,13 @@
 #include <utility>
 
 #include "cli/many_plates.h"
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "engine/large/von_karman.h"
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
-#include "engine/plate_functions.h"
-#include "engine/quantities.h"
+#include "engine/classical/plate_functions.h"
+#include "engine/classical/quantities.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
 #include "model/unit_switch.h"

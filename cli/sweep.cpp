@@ -9,7 +9,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/many_plates.h"
-#include "engine/quantities.h"
+#include "engine/classical/quantities.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {

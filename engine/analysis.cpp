@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/annular_solver.h"
-#include "engine/combination.h"
-#include "engine/combination_thickness.h"
-#include "engine/foundation.h"
+#include "engine/classical/annular_solver.h"
+#include "engine/classical/combination.h"
+#include "engine/design/combination_thickness.h"
+#include "engine/supports/foundation.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
-#include "engine/load_kinds.h"
-#include "engine/restrained.h"
-#include "engine/solid_solver.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/supports/restrained.h"
+#include "engine/classical/solid_solver.h"
 
 namespace orbex {
 
