@@ -110,8 +110,8 @@ TEST(InputSelection, ReachesExactlyTheSelectionsTheChecksAllow) {
         for (const Selection& s : clicked)
             EXPECT_TRUE(allowed.count(s)) << "clicked but refused: " << Name(s) << " foundation " << foundation;
         for (const Selection& s : allowed)
-            EXPECT_TRUE(clicked.count(s)) << "allowed but no click reaches it: " << Name(s) << " foundation "
-                                          << foundation;
+            EXPECT_TRUE(clicked.count(s))
+                << "allowed but no click reaches it: " << Name(s) << " foundation " << foundation;
         EXPECT_EQ(allowed.size(), count) << "foundation " << foundation;
     }
 }

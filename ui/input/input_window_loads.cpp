@@ -92,7 +92,6 @@ void InputWindow::SetLargeDeflection(const std::optional<InPlaneSetting>& settin
     MarkModified();
 }
 
-
 void InputWindow::OpenSupports() {
     SupportsDialog dialog(supports_, plate_, units(), desktop_, this);
     connect(&dialog, &SupportsDialog::HelpRequested, this, [this] { desktop_.Help(HelpCommand::Contents); });

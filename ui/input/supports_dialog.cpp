@@ -50,8 +50,10 @@ QString SupportsNote(const SupportTexts& supports) {
 QString SupportsDescription(const SupportTexts& supports, UnitSystem units) {
     QStringList parts;
     const QString spring = FromModel(UnitLabel(Dimension::EdgeSpring, units));
-    if (On(supports.kInner)) parts << QStringLiteral("inner edge spring k = %1 %2").arg(FromModel(supports.kInner), spring);
-    if (On(supports.kOuter)) parts << QStringLiteral("outer edge spring k = %1 %2").arg(FromModel(supports.kOuter), spring);
+    if (On(supports.kInner))
+        parts << QStringLiteral("inner edge spring k = %1 %2").arg(FromModel(supports.kInner), spring);
+    if (On(supports.kOuter))
+        parts << QStringLiteral("outer edge spring k = %1 %2").arg(FromModel(supports.kOuter), spring);
     if (On(supports.foundation))
         parts << QStringLiteral("elastic foundation k_f = %1 %2")
                      .arg(FromModel(supports.foundation), FromModel(UnitLabel(Dimension::Foundation, units)));
@@ -157,7 +159,9 @@ void SupportsDialog::ShowEnabled() {
 }
 
 SupportTexts SupportsDialog::texts() const {
-    const auto text = [](const Row& row) { return row.on->isChecked() ? row.box->text().toStdString() : std::string(); };
+    const auto text = [](const Row& row) {
+        return row.on->isChecked() ? row.box->text().toStdString() : std::string();
+    };
     return {text(inner_), text(outer_), text(foundation_)};
 }
 

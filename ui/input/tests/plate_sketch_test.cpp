@@ -356,16 +356,16 @@ void PlateSketchTest::supportsAreDrawnWhereThePlateHasThem_data() {
     };
     QTest::newRow("outer spring") << with(Plate(ANNULAR, FREE, SIMPLE, LINELOAD), false, true, false) << "outer"
                                   << false;
-    QTest::newRow("both springs") << with(Plate(ANNULAR, SIMPLE, SIMPLE, UNIFORM), true, true, false)
-                                  << "inner outer" << false;
+    QTest::newRow("both springs") << with(Plate(ANNULAR, SIMPLE, SIMPLE, UNIFORM), true, true, false) << "inner outer"
+                                  << false;
     QTest::newRow("a spring on a fixed edge is not drawn")
         << with(Plate(ANNULAR, SIMPLE, FIXED, UNIFORM), true, true, false) << "inner" << false;
     QTest::newRow("a solid plate's inner spring is not drawn")
         << with(Plate(SOLID, FREE, SIMPLE, UNIFORM), true, true, false) << "outer" << false;
-    QTest::newRow("annular on a foundation") << with(Plate(ANNULAR, FREE, FREE, UNIFORM), false, false, true) << ""
-                                             << true;
-    QTest::newRow("solid on a foundation") << with(Plate(SOLID, FREE, GUIDED, CENTRAL), false, false, true) << ""
-                                           << true;
+    QTest::newRow("annular on a foundation")
+        << with(Plate(ANNULAR, FREE, FREE, UNIFORM), false, false, true) << "" << true;
+    QTest::newRow("solid on a foundation")
+        << with(Plate(SOLID, FREE, GUIDED, CENTRAL), false, false, true) << "" << true;
 }
 
 // What a support adds lies where it belongs: a spring about its edge's points on the plate line, a foundation
