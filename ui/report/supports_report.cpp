@@ -1,6 +1,7 @@
 #include "ui/report/supports_report.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "engine/number_format.h"
@@ -13,8 +14,12 @@ QString Unit(Dimension d, UnitSystem units) { return QString::fromUtf8(UnitLabel
 
 // An input as the plate computed with it: the shortest decimal of its float, as the command line prints it.
 QString Input(double v) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(v)).ptr;
+    char text[64];
+    const float f = static_cast<float>(v);
+    // Fixed where that reads at a glance (200000, not 2e+05), else the shorter form.
+    const bool plain = f == 0 || (std::fabs(f) >= 1e-4f && std::fabs(f) < 1e9f);
+    const auto end = plain ? std::to_chars(text, text + sizeof text, f, std::chars_format::fixed).ptr
+                           : std::to_chars(text, text + sizeof text, f).ptr;
     return QString::fromLatin1(text, static_cast<int>(end - text));
 }
 
