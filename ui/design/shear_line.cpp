@@ -44,7 +44,7 @@ ShearLine::ShearLine(const PlateState& s, const RadialResults& results, UnitSyst
     setObjectName(QStringLiteral("pnlShear"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
-    check_ = new QCheckBox(QStringLiteral("SheaS&hear deformationr deformation"), this);
+    check_ = new QCheckBox(QStringLiteral("Shea&r deformation"), this);
     check_->setObjectName(QStringLiteral("chkShear"));
     check_->setToolTip(QStringLiteral("Solve the plate again with transverse shear, which a thick plate feels"));
     text_ = new QLabel(this);

@@ -21,7 +21,7 @@
 #include "ui/input/supports_dialog.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/results_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 
