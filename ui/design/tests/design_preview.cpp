@@ -5,6 +5,7 @@
 //                  [inner=simple|fixed|guided|free] [outer=...]
 //                  [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284] [material=NAME]
 //                  [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable]
+//                  [k_inner=K] [k_outer=K] [foundation=KF]
 
 #include <QApplication>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include "model/input_model.h"
 #include "model/plate_words.h"
 #include "ui/design/design_window.h"
+#include "ui/design/companion_windows.h"
 #include "ui/shell/qt_desktop.h"
 
 namespace {
@@ -91,6 +93,12 @@ int main(int argc, char* argv[]) {
             plate.design.deflectionValue = v.toDouble();
         } else if (key == "density") {
             plate.design.density = v.toDouble();
+        } else if (key == "k_inner") {
+            texts.txtKInner = text;
+        } else if (key == "k_outer") {
+            texts.txtKOuter = text;
+        } else if (key == "foundation") {
+            texts.txtFoundation = text;
         } else if (key == "material") {
             material = v;
         } else if (key == "add" && orbex::LoadFromWord(v.section(':', 0, 0).toStdString())) {
@@ -111,7 +119,8 @@ int main(int argc, char* argv[]) {
     if (result.outcome == orbex::CalcOutcome::Rejected) return 1;
     orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr, units};
     if (result.radial) source.cursor = plate.ro > 0 ? plate.ro : plate.a / 2;
-    orbex::DesignWindow window(plate, source, desktop, material);
+    orbex::CompanionWindows companions;  // opens nothing: the preview shows the design window alone
+    orbex::DesignWindow window(plate, source, {desktop, companions}, material);
     window.exec();
     return 0;
 }
