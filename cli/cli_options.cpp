@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "model/plate_words.h"
 #include "model/units.h"
 
@@ -94,7 +96,8 @@ QString BatchKeysInWords() {
         return keys.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     };
     return QStringLiteral(
-               "a plate file's object, or the keys %1, loads or add-load, of the design %2, %3, %4, and an id")
+               "a line holds a plate file's object, or the keys %1, loads or add-load, of the design %2, %3, %4, and "
+               "an id")
         .arg(list({Selection, Units, Box}, false), list({Design}, false), list({LargeAndModes}, true),
              list({Support, Shear}, true));
 }
@@ -297,7 +300,8 @@ std::vector<CliOption> MakeOptions() {  // one entry per option: a table, not lo
                  "= 5/6), y_extreme at r, and change_percent, its change from the classical one (not for the "
                  "eccentric pressure, nor on a foundation: then available false and the reason).",
          .group = Shear,
-         .batch = true},
+         .batch = true,
+         .fileKey = "shear_deformation"},
         Switch("summary",
                "Leave out samples, at and the mesh's points (the exact solution's too), keeping the extremes with "
                "their places, the edge values and the mesh's largest values.",

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "cli/many_plates.h"
 #include "engine/quantities.h"
@@ -74,19 +75,11 @@ ParsedSweep ParseSweep(const QString& sweep) {
                            QStringLiteral("--sweep needs NAME=FROM:TO:N or NAME=log:FROM:TO:N, not '%1'").arg(sweep)};
 
     const QString name = sweep.left(equals);
-    for (const BoxWord& box : kBoxWords)
-        if (name == QLatin1String(box.word)) {
-            axis.name = box.word;
-            axis.box = box.text;
-        }
-    if (name == QLatin1String("alpha")) {
-        axis.name = "alpha";
-        axis.box = &InputTexts::txtAlpha;
-    }
-    for (const SupportWord& support : kSupportWords)
-        if (name == QLatin1String(support.key) || name == QLatin1String(support.option)) {
-            axis.name = support.key;
-            axis.box = support.text;
+    // A box of the plate under its option's name in either spelling, named as a batch line's snake_case key.
+    for (const CliOption& o : Options())
+        if (o.sweep && (name == QLatin1String(o.name) || name == BatchSpelling(o.name))) {
+            axis.name = BatchSpelling(o.name).toStdString();
+            axis.box = o.box;
         }
     // A further load's box: loadN.value, loadN.ro, loadN.dT or an eccentric pressure's loadN.p, N from 2.
     static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT|p)$"));
