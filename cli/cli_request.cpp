@@ -10,6 +10,7 @@
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
 #include "io/materials.h"
+#include "model/material.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {
@@ -117,17 +118,9 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
         if (!m)
             return name("material") + ": no material '" + *options.material +
                    "'; orbex-cli --list-materials lists them";
-        // The material's figures in the plate's units.
-        const auto in = [&request](double v, Dimension d) {
-            return Convert(v, d, UnitSystem::InchPound, request.units);
-        };
-        if (!options.E && !request.givenE)
-            request.texts.txtE = FormatStored(AsStored(in(m->E, Dimension::Pressure)), "#0.0e+0#");
-        if (!options.nu && !request.givenNu) request.texts.txtv = FormatStored(AsStored(m->nu), "0.0#");
-        s.design.strength = in(m->strength, Dimension::Pressure);
-        s.design.density = in(m->density, Dimension::Density);
-        // Held by the plate, not written into the box: the alpha box, when typed, wins in Calculate.
-        s.alpha = AsStored(in(m->alpha, Dimension::PerTemperature));
+        // The material's figures in the plate's units; the alpha box, when typed, wins over its alpha in Calculate.
+        s.alpha = ApplyMaterial(FiguresOf(*m), request.units, request.texts, s.design,
+                                {options.E || request.givenE, options.nu || request.givenNu});
         request.material = m->id;
     }
     if (options.allowable && options.yield)
