@@ -31,7 +31,7 @@
 #include "ui/results/results_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 namespace orbex::testing {
 

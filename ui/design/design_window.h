@@ -15,6 +15,7 @@
 #include "model/units.h"
 #include "ui/design/design_report.h"
 #include "ui/design/stress_graph.h"
+#include "ui/design/companions.h"
 #include "ui/shell/desktop.h"
 
 class QLabel;
@@ -36,7 +37,7 @@ class DesignWindow : public QDialog {
     Q_OBJECT
 public:
     // material: the name of the material the input window chose, or empty.
-    DesignWindow(PlateState& plate, const DesignSource& source, Desktop& desktop, const QString& material,
+    DesignWindow(PlateState& plate, const DesignSource& source, ResultSeams seams, const QString& material,
                  QWidget* parent = nullptr);
     ~DesignWindow() override;
 
@@ -82,7 +83,7 @@ private:
 
     std::unique_ptr<Ui::DesignWindow> ui_;
     PlateState& plate_;
-    Desktop& desktop_;
+    ResultSeams seams_;
     const UnitSystem units_;
     std::optional<RadialResults> radial_;
     std::optional<MeshResults> mesh_;

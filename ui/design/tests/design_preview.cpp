@@ -14,6 +14,7 @@
 #include "model/input_model.h"
 #include "model/plate_words.h"
 #include "ui/design/design_window.h"
+#include "ui/design/companion_windows.h"
 #include "ui/shell/qt_desktop.h"
 
 namespace {
@@ -111,7 +112,8 @@ int main(int argc, char* argv[]) {
     if (result.outcome == orbex::CalcOutcome::Rejected) return 1;
     orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr, units};
     if (result.radial) source.cursor = plate.ro > 0 ? plate.ro : plate.a / 2;
-    orbex::DesignWindow window(plate, source, desktop, material);
+    orbex::CompanionWindows companions;  // opens nothing: the preview shows the design window alone
+    orbex::DesignWindow window(plate, source, {desktop, companions}, material);
     window.exec();
     return 0;
 }

@@ -21,7 +21,7 @@
 #include "io/recent_files.h"
 #include "ui/input/input_window.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

@@ -19,7 +19,7 @@
 #include "io/plate_file.h"
 #include "io/unit_choice.h"
 #include "ui/input/input_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

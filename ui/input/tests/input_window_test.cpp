@@ -24,7 +24,7 @@
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

@@ -17,7 +17,7 @@
 #include "model/plate_words.h"
 #include "ui/input/input_window.h"
 #include "ui/input/load_combination_dialog.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

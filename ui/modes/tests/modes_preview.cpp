@@ -13,7 +13,7 @@
 #include "model/input_model.h"
 #include "ui/modes/modes_window.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
