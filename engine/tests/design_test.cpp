@@ -1,4 +1,4 @@
-#include "engine/design.h"
+#include "engine/design/design.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_eccentric.h"
 #include "engine/tests/test_support.h"
 
 namespace orbex {
