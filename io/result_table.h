@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_eccentric.h"
-#include "engine/plate_state.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 
 namespace orbex {
@@ -34,7 +36,7 @@ ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const Sample
 ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
 
 // What a result window exports: the columns above in their places, then the stresses on the lower face
-// (engine/stresses.h), named as in orbex-cli's CSV (which puts its classical stresses before its exact
+// (engine/design/stresses.h), named as in orbex-cli's CSV (which puts its classical stresses before its exact
 // columns). Samples: sr, st, svm, tau, and for the central pressure also sr_exact, st_exact, svm_exact,
 // tau_exact of its exact solution. Mesh points, where the exact solution is available: sr_exact,
 // st_exact, trt_exact, svm_exact.
@@ -45,8 +47,12 @@ ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSyste
 QString NumberText(double v);
 TextRows Rows(const ResultTable& table);  // the header row, then one row per table row
 
-// Commas between the cells, a line feed after each row; a cell holding a comma, a quote or a line break
-// is quoted, its quotes doubled.
+// The one CSV writer of the program, for the windows' exports and orbex-cli's tables alike: a cell holding a
+// comma, a quote or a line break (a line feed or a carriage return) is quoted, its quotes doubled.
+std::string CsvCell(std::string_view text);
+// The cells of one row, each as CsvCell writes it, commas between them and a line feed after.
+std::string CsvRow(const std::vector<std::string>& cells);
+// Every row as CsvRow writes it, in UTF-8.
 QByteArray CsvText(const TextRows& rows);
 // Tabs between the cells, a line feed after each row.
 QString TabText(const TextRows& rows);
