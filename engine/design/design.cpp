@@ -137,8 +137,8 @@ class Trials {
 public:
     Trials(const PlateState& s, std::shared_ptr<const SampleFunctions> functions)
         : s_(s), functions_(std::move(functions)) {}
-    // What SolveFigures(s, Both) gave at s.t, so that a search that comes back there does not solve it again.
-    void Know(const DesignFigures& figures) { entries_.push_back({s_.t, true, figures}); }
+    // The figures at t, both solved (SolveDesignFigures' at s.t).
+    DesignFigures Both(float t) { return At(t, Figures::Both); }
     // The utilisations at t; infinity where the plate is not solved there, or a figure does not fit.
     double Stress(float t) {
         const DesignCheck check = CheckAt(t, At(t, Figures::Both));
@@ -341,8 +341,7 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     if (!DesignInputProblem(s.design, units).empty()) return out;
     const std::string& in = units.length;
     Trials trials(s, std::move(functions));
-    const DesignFigures here = known ? *known : SolveDesignFigures(s);
-    if (!known) trials.Know(here);
+    const DesignFigures here = known ? *known : trials.Both(s.t);
     if (!here.available) {
         out.notes.push_back("no thickness can be found: " + here.reason);
         return out;
