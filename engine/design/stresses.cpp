@@ -74,7 +74,7 @@ double CentreMoments::Mt(float r) const {
 std::optional<std::pair<double, double>> CentreMoments::MtBounds(float rMin) const {
     // Mt less nu Mc is Mc D (1 - nu^2) / (D (1 + nu)) (1 + e1) ... (1 + e5), |e| <= u = 2^-53; the same
     // product rounded in three steps differs from it by three more such factors: 16 u covers both with room.
-    // Every step's magnitude lies between its values at the ends of the radii, which must be normal doubles.
+    // Every step's magnitude lies between its values at the ends of the radii; each must be a normal double.
     const auto normal = [](double v) { return std::fabs(v) >= 1e-290 && std::fabs(v) <= 1e290; };
     for (const double rr : {static_cast<double>(rMin), static_cast<double>(ro_)}) {
         const double step1 = Mc_ * rr, step2 = step1 / d1_, step3 = step2 * d_, step4 = step3 * k2_;
@@ -83,6 +83,7 @@ std::optional<std::pair<double, double>> CentreMoments::MtBounds(float rMin) con
     }
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double product = Mc_ * d_ * k2_ / d1_;
+    if (!normal(Mc_ * d_) || !normal(Mc_ * d_ * k2_) || !normal(product)) return std::nullopt;
     const double spread = 16 * std::ldexp(std::fabs(product), -53);
     const double lo = std::nextafter(product - spread, -kInfinity), hi = std::nextafter(product + spread, kInfinity);
     // The last step, the sum, rounds monotonically in each term.
