@@ -152,8 +152,13 @@ public:
         if (value.isUndefined()) return true;
         if (!value.isObject()) return Fail(QStringLiteral("\"design\" must be an object, not ") + KindOf(value));
         const QJsonObject object = value.toObject();
-        for (const DesignKey& key : kDesignKeys)
-            if (key.file && !DesignKeyRead(object, key, design, material)) return false;
+        // The material and the limit's word before the numbers: the first fault is the message, as it always was.
+        const auto isNumber = [](const DesignKey& key) {
+            return key.value == DesignValue::ZeroOrMore || key.value == DesignValue::Positive;
+        };
+        for (const bool numbers : {false, true})
+            for (const DesignKey& key : kDesignKeys)
+                if (key.file && isNumber(key) == numbers && !DesignKeyRead(object, key, design, material)) return false;
         return true;
     }
 
