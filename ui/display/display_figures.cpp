@@ -146,7 +146,7 @@ QString DisplayWindow::MomentText(double M) const {
 
 void DisplayWindow::ShowClassicalFigures() {
     const EccentricMesh& mesh = results_.mesh;
-    // The classical deflections have always shown the inch with its abbreviation's point.
+    // The classical deflections show the inch with its abbreviation's point ("in.").
     const QString unit = Unit(Dimension::Length) + (units_ == UnitSystem::InchPound ? "." : "");
     ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, kClassicDeflection, unit));
     ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, kClassicDeflection, unit));
