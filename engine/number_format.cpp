@@ -367,6 +367,14 @@ std::string FormatDigits(double value, int digits) {
     return text + (exponent < 0 ? "e-" : "e+") + (shown < 10 ? "0" : "") + std::to_string(shown);
 }
 
+std::string FormatInputFloat(float value) {
+    char buffer[64];
+    const bool plain = value == 0 || (std::fabs(value) >= 1e-4f && std::fabs(value) < 1e9f);
+    const auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 std::string FormatShortest(double value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;

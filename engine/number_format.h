@@ -68,5 +68,8 @@ std::string FormatDecimals(double value, int decimals);
 std::string FormatDigits(double value, int digits);
 // The shortest text that reads back to exactly this double ("0.1", "1e+30", "1234.5").
 std::string FormatShortest(double value);
+// An input as the plate computes with it: the shortest text of the float, written out from 1e-4 to below
+// 1e9 and at 0 (200000, not 2e+05), otherwise in the shorter of the two forms ("2.5e-05").
+std::string FormatInputFloat(float value);
 
 }  // namespace orbex

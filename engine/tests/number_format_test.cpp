@@ -372,5 +372,14 @@ TEST(FormatShortest, GivesTheShortestTextThatReadsBack) {
     EXPECT_EQ(FormatShortest(-1234.5), "-1234.5");
 }
 
+TEST(FormatInputFloat, WritesOutWhatReadsAtAGlance) {
+    EXPECT_EQ(FormatInputFloat(200000), "200000");
+    EXPECT_EQ(FormatInputFloat(0.1f), "0.1");
+    EXPECT_EQ(FormatInputFloat(1e-4f), "0.0001");
+    EXPECT_EQ(FormatInputFloat(-2.5e-5f), "-2.5e-05");
+    EXPECT_EQ(FormatInputFloat(1e9f), "1e+09");
+    EXPECT_EQ(FormatInputFloat(0), "0");
+}
+
 }  // namespace
 }  // namespace orbex

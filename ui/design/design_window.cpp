@@ -1,4 +1,6 @@
 #include "ui/design/design_window.h"
+#include "ui/design/shear_line.h"
+#include "ui/report/supports_report.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -66,13 +68,20 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Result
     const std::vector<PlateState> loads = radial_ ? LoadsOf(*radial_)
                                           : mesh_ ? LoadsOf(*mesh_)
                                                   : std::vector<PlateState>{};
-    if (!loads.empty()) {
-        loadsLine_ = new QLabel(PlateLine(plate_, units_, loads), this);
+    if (!loads.empty() || HasSupports(plate_)) {
+        const QString foundation = radial_ ? FoundationLine(*radial_, units_) : QString();
+        loadsLine_ = new QLabel(
+            PlateLine(plate_, units_, loads) + (foundation.isEmpty() ? QString() : QLatin1Char('\n') + foundation),
+            this);
         loadsLine_->setObjectName(QStringLiteral("lblPlate"));
         loadsLine_->setWordWrap(true);
         loadsLine_->setContentsMargins(8, 3, 8, 3);
         UsePanelColour(*loadsLine_);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, loadsLine_);
+    }
+    if (radial_) {
+        shearLine_ = new ShearLine(plate_, *radial_, units_, this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(loadsLine_ ? 1 : 0, shearLine_);
     }
     ShowUnits();
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
@@ -100,7 +109,8 @@ void DesignWindow::Place() {
     // The whole of what it shows, under the menu bar: the size it opens with where the screen has room,
     // and its largest; cut to a screen too low for it, it is wider by the scroll bar it then needs.
     const QWidget* bar = layout()->menuBar();
-    const int loads = loadsLine_ ? loadsLine_->heightForWidth(ui_->client->width()) : 0;
+    const int loads = (loadsLine_ ? loadsLine_->heightForWidth(ui_->client->width()) : 0) +
+                      (shearLine_ ? shearLine_->minimumHeight() : 0);
     const QSize whole =
         ui_->client->size() + QSize(0, ui_->pnlButtons->height() + (bar ? bar->sizeHint().height() : 0) + loads);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -360,8 +370,11 @@ void DesignWindow::ShowReactions() {
                                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r));
     row(r.outer, ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
     ui_->lblBalance->setText(
-        QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
-            .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force)));
+        QStringLiteral("load %1 %4, reactions %2 %4%5: balance %3 %4")
+            .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force),
+                 r.foundation.present
+                     ? QStringLiteral(", foundation %1 %2").arg(Sig(r.foundation.total), Unit(Dimension::Force))
+                     : QString()));
     if (inPlane_) {
         const QString text = InPlaneReactionText(plate_, *large_->large, units_);
         inPlane_->setText(text.isEmpty() ? QStringLiteral("in its plane: no edge is held (both free to move)") : text);

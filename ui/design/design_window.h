@@ -94,8 +94,9 @@ private:
     StressCurves curves_;
     std::optional<double> cursor_;
     QString inputProblem_;
-    QLabel* loadsLine_ = nullptr;  // the plate and every load, when there are several
-    bool checked_ = false;         // sizing_ belongs to the inputs shown
+    QLabel* loadsLine_ = nullptr;   // the plate and every load, when there are several, or its supports
+    QWidget* shearLine_ = nullptr;  // the deflection with shear deformation, asked for
+    bool checked_ = false;          // sizing_ belongs to the inputs shown
 };
 
 }  // namespace orbex

@@ -1,4 +1,5 @@
 #include "ui/report/plate_report.h"
+#include "ui/report/supports_report.h"
 
 #include <cmath>
 #include <numbers>
@@ -94,8 +95,7 @@ QString Footer(const PlateState& s, const ReportSource& source) {
     QStringList parts{QStringLiteral("Orbex ") + QString::fromLatin1(kVersion)};
     if (!source.plateFile.isEmpty()) parts << source.plateFile;
     parts << source.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-          << (s.PlateType == SOLID ? QStringLiteral("solid plate") : QStringLiteral("annular plate")) +
-                 QStringLiteral(", case ") + QChar::fromLatin1(CaseLetter(s));
+          << (s.PlateType == SOLID ? QStringLiteral("solid plate") : QStringLiteral("annular plate")) + CaseWords(s);
     return parts.join(QStringLiteral("  ·  "));
 }
 
@@ -106,7 +106,7 @@ ReportTable InputTable(const PlateState& s, UnitSystem units, std::span<const Pl
     t.rows << QStringList{QStringLiteral("Input"), QStringLiteral("Value"), QString()};
     const auto row = [&t](const QString& a, const QString& b, const QString& c) { t.rows << QStringList{a, b, c}; };
     row(QStringLiteral("plate"), s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
-        QStringLiteral("case ") + QChar::fromLatin1(CaseLetter(s)));
+        CaseWords(s).mid(2));
     if (s.PlateType == ANNULAR) row(QStringLiteral("inner edge"), Capitalised(EdgeName(s.InnerEdge)), {});
     row(QStringLiteral("outer edge"), Capitalised(EdgeName(s.OuterEdge)), {});
     if (!several) row(QStringLiteral("load"), U(KindOf(s.LoadType).caption), {});
@@ -126,6 +126,7 @@ ReportTable InputTable(const PlateState& s, UnitSystem units, std::span<const Pl
         row(U("α"),
             Boxed(s, &InputTexts::txtAlpha, s.alpha) + QLatin1Char(' ') + Unit(Dimension::PerTemperature, units),
             QStringLiteral("coefficient of thermal expansion"));
+    for (const QStringList& support : SupportRows(s, units, loads)) t.rows << support;
     if (several) {
         row(QStringLiteral("D"),
             QString::fromStdString(FormatDigits(D(s), 7)) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
@@ -289,9 +290,11 @@ QString PlateLine(const PlateState& s, UnitSystem units, std::span<const PlateSt
     if (s.PlateType == ANNULAR)
         dims += QStringLiteral("b = ") + Boxed(s, &InputTexts::txtID, s.b) + length + QStringLiteral(", ");
     dims += QStringLiteral("t = ") + Boxed(s, &InputTexts::txtThick, s.t) + length;
-    return QStringLiteral("%1 plate, case %2 (%3): %4; %5")
-        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
-             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadsPhrase(s, units, loads, false));
+    const QString supports = SupportsPhrase(s, units, loads);
+    return QStringLiteral("%1 plate%2 (%3): %4; %5")
+               .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), CaseWords(s), edges,
+                    dims, LoadsPhrase(s, units, loads, false)) +
+           (supports.isEmpty() ? QString() : QStringLiteral("; ") + supports);
 }
 
 QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
@@ -302,9 +305,11 @@ QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const Plate
     if (s.PlateType == ANNULAR)
         dims += QStringLiteral("b = ") + Boxed(s, &InputTexts::txtID, s.b) + QStringLiteral(", ");
     dims += QStringLiteral("t = ") + Boxed(s, &InputTexts::txtThick, s.t) + Length(units);
-    return QStringLiteral("%1, case %2, %3; %4; %5")
-        .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
-             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadsPhrase(s, units, loads, true));
+    const QString supports = SupportsPhrase(s, units, loads, true);
+    return QStringLiteral("%1%2, %3; %4; %5")
+               .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"), CaseWords(s), edges,
+                    dims, LoadsPhrase(s, units, loads, true)) +
+           (supports.isEmpty() ? QString() : QStringLiteral("; ") + supports);
 }
 
 QString LoadWords(const PlateState& one, UnitSystem units, bool compact) {

@@ -24,6 +24,7 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/large_report.h"
 #include "ui/report/plate_report.h"
+#include "ui/report/supports_report.h"
 #include "ui/results/load_diagram.h"
 #include "ui/results/readout_text.h"
 #include "ui/shell/exact_readouts.h"
@@ -162,7 +163,7 @@ void ResultsWindow::BuildHeader() {
         if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
     // Several loads take a line of their own, after the plate's.
     QStringList lines{line};
-    if (!loads_.empty() && QFontMetrics(font).horizontalAdvance(line) > room) {
+    if ((!loads_.empty() || HasSupports(plate_)) && QFontMetrics(font).horizontalAdvance(line) > room) {
         const qsizetype cut = line.indexOf(QStringLiteral("; "), line.indexOf(QStringLiteral("; ")) + 2);
         lines = QStringList{line.left(cut + 1), line.mid(cut + 2)};
     }
@@ -181,6 +182,17 @@ void ResultsWindow::BuildHeader() {
     largeLine_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25));
     UsePanelColour(*largeLine_);
     static_cast<QBoxLayout*>(layout())->insertWidget(1, largeLine_);
+
+    // A plate on a foundation: what it carries, and where the plate would pull away from it.
+    if (const QString foundation = FoundationLine(results_, units_); !foundation.isEmpty()) {
+        auto* line = new QLabel(foundation, this);
+        line->setObjectName(QStringLiteral("lblFoundation"));
+        line->setContentsMargins(8, 0, 8, 3);
+        line->setWordWrap(true);
+        line->setFixedWidth(ui_->client->minimumWidth());
+        UsePanelColour(*line);
+        static_cast<QBoxLayout*>(layout())->insertWidget(2, line);
+    }
 }
 
 // A plate that asks for large deflection says what the graphs show of it; one beyond the linear theory's

@@ -5,6 +5,7 @@
 //                  [inner=simple|fixed|guided|free] [outer=...]
 //                  [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284] [material=NAME]
 //                  [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable]
+//                  [k_inner=K] [k_outer=K] [foundation=KF]
 
 #include <QApplication>
 #include <QStringList>
@@ -92,6 +93,12 @@ int main(int argc, char* argv[]) {
             plate.design.deflectionValue = v.toDouble();
         } else if (key == "density") {
             plate.design.density = v.toDouble();
+        } else if (key == "k_inner") {
+            texts.txtKInner = text;
+        } else if (key == "k_outer") {
+            texts.txtKOuter = text;
+        } else if (key == "foundation") {
+            texts.txtFoundation = text;
         } else if (key == "material") {
             material = v;
         } else if (key == "add" && orbex::LoadFromWord(v.section(':', 0, 0).toStdString())) {

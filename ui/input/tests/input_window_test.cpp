@@ -547,8 +547,9 @@ void InputWindowTest::menusAndHelp() {
                          (a->isChecked() ? " (checked)" : "");
     for (QAction* a : bar[5]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
-    QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid", ": (plain)",
-                                      "LargeDeflection:&Large Deflection... (plain)"}));
+    QCOMPARE(plateItems,
+             (QStringList{"Annular:&Annular", "Solid:&Solid", ": (plain)",
+                          "LargeDeflection:&Large Deflection... (plain)", "Supports:S&upports... (plain)"}));
     QCOMPARE(unitItems, (QStringList{"InchPound:&Inch-pound (checked)", "SI:&SI"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
 

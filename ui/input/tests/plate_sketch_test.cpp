@@ -234,6 +234,8 @@ private slots:
     void negativeForcesPointUp();
     void negativeMomentSlopeAndDeformationTurnTheOtherWay_data();
     void negativeMomentSlopeAndDeformationTurnTheOtherWay();
+    void supportsAreDrawnWhereThePlateHasThem_data();
+    void supportsAreDrawnWhereThePlateHasThem();
 };
 
 void PlateSketchTest::scenarios_data() {
@@ -340,6 +342,76 @@ void PlateSketchTest::negativeMomentSlopeAndDeformationTurnTheOtherWay() {
     const QList<DrawOp> onlyPositive = StrokesOnlyIn(positive, negative);
     QVERIFY(!onlyPositive.isEmpty());
     QCOMPARE(Strings(StrokesOnlyIn(negative, positive)), Strings(onlyPositive, true));
+}
+
+void PlateSketchTest::supportsAreDrawnWhereThePlateHasThem_data() {
+    QTest::addColumn<PlateState>("plate");
+    QTest::addColumn<QString>("springs");  // the edges whose spring is drawn: "", "inner", "outer", "inner outer"
+    QTest::addColumn<bool>("foundation");
+    const auto with = [](PlateState s, bool inner, bool outer, bool foundation) {
+        if (inner) s.kInner = 100;
+        if (outer) s.kOuter = 100;
+        if (foundation) s.foundation = 5;
+        return s;
+    };
+    QTest::newRow("outer spring") << with(Plate(ANNULAR, FREE, SIMPLE, LINELOAD), false, true, false) << "outer"
+                                  << false;
+    QTest::newRow("both springs") << with(Plate(ANNULAR, SIMPLE, SIMPLE, UNIFORM), true, true, false) << "inner outer"
+                                  << false;
+    QTest::newRow("a spring on a fixed edge is not drawn")
+        << with(Plate(ANNULAR, SIMPLE, FIXED, UNIFORM), true, true, false) << "inner" << false;
+    QTest::newRow("a solid plate's inner spring is not drawn")
+        << with(Plate(SOLID, FREE, SIMPLE, UNIFORM), true, true, false) << "outer" << false;
+    QTest::newRow("annular on a foundation")
+        << with(Plate(ANNULAR, FREE, FREE, UNIFORM), false, false, true) << "" << true;
+    QTest::newRow("solid on a foundation")
+        << with(Plate(SOLID, FREE, GUIDED, CENTRAL), false, false, true) << "" << true;
+}
+
+// What a support adds lies where it belongs: a spring about its edge's points on the plate line, a foundation
+// under the plate over b..a, nothing in the hole. The rest of the sketch stays as it is.
+void PlateSketchTest::supportsAreDrawnWhereThePlateHasThem() {
+    QFETCH(PlateState, plate);
+    QFETCH(QString, springs);
+    QFETCH(bool, foundation);
+    PlateState bare = plate;
+    bare.kInner.reset(), bare.kOuter.reset(), bare.foundation.reset();
+    RecordingSurface with, without;
+    DrawSketch(with, plate);
+    DrawSketch(without, bare);
+    QVERIFY(StrokesOnlyIn(without, with).isEmpty());
+    const QList<DrawOp> added = StrokesOnlyIn(with, without);
+    const bool solid = plate.PlateType == SOLID;
+    QList<double> edgeXs;
+    if (springs.contains("inner")) edgeXs << 1510 << 1965;
+    if (springs.contains("outer")) edgeXs << 510 << 2965;
+    QList<int> perEdge(edgeXs.size(), 0);
+    double left = 1e9, right = -1e9;
+    for (const DrawOp& op : added) {
+        QCOMPARE(op.kind, DrawOp::Line);
+        const double x1 = op.v[0], y1 = op.v[1], x2 = op.v[2], y2 = op.v[3];
+        if (foundation) {
+            QVERIFY2(y1 > 870 && y2 > 870, qPrintable(op.ToString()));
+            for (double x : {x1, x2}) {
+                QVERIFY2(x >= 510 - 1e-9 && x <= 2965 + 1e-9, qPrintable(op.ToString()));
+                if (!solid) QVERIFY2(x <= 1510 + 1e-9 || x >= 1965 - 1e-9, qPrintable(op.ToString()));
+            }
+            left = std::min({left, x1, x2});
+            right = std::max({right, x1, x2});
+            continue;
+        }
+        int near = -1;
+        for (int k = 0; k < edgeXs.size(); ++k)
+            if (std::hypot(x1 - edgeXs[k], y1 - 870) <= 111 && std::hypot(x2 - edgeXs[k], y2 - 870) <= 111) near = k;
+        QVERIFY2(near >= 0, qPrintable(op.ToString()));
+        ++perEdge[near];
+    }
+    for (int k = 0; k < edgeXs.size(); ++k) QVERIFY2(perEdge[k] >= 10, qPrintable(QString::number(edgeXs[k])));
+    if (foundation) {
+        QCOMPARE(left, 510.0);
+        QCOMPARE(right, 2965.0);
+    }
+    QCOMPARE(added.isEmpty(), edgeXs.isEmpty() && !foundation);
 }
 
 QTEST_MAIN(PlateSketchTest)
