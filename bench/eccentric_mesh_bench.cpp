@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/exact_eccentric.h"
+#include "engine/exact/exact_eccentric.h"
 #include "engine/tests/test_plates.h"
 
 namespace orbex {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/analysis.h"
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 
 namespace orbex {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/classical/quantities.h"
+#include "engine/design/stresses.h"
 #include "engine/number_format.h"
-#include "engine/quantities.h"
-#include "engine/stresses.h"
 
 namespace orbex {
 

@@ -21,7 +21,7 @@
 
 #include "app/program.h"
 #include "engine/number_format.h"
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/tests/test_plates.h"
 #include "io/plate_file.h"
 #include "ui/design/design_window.h"

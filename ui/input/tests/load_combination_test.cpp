@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "engine/combination.h"
+#include "engine/classical/combination.h"
 #include "model/plate_words.h"
 #include "ui/input/input_window.h"
 #include "ui/input/load_combination_dialog.h"

@@ -15,9 +15,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
-#include "engine/independent_check.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/check/independent_check.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"

@@ -19,9 +19,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/number_format.h"
-#include "engine/stresses.h"
+#include "engine/design/stresses.h"
 #include "engine/tests/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
