@@ -167,10 +167,10 @@ struct ProblemCase {
     const char* problem;
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
-class DesignInputs_ : public ::testing::TestWithParam<ProblemCase> {};
-TEST_P(DesignInputs_, SayWhatIsWrong) { EXPECT_EQ(DesignInputProblem(GetParam().inputs), GetParam().problem); }
+class DesignInputProblems : public ::testing::TestWithParam<ProblemCase> {};
+TEST_P(DesignInputProblems, SayWhatIsWrong) { EXPECT_EQ(DesignInputProblem(GetParam().inputs), GetParam().problem); }
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, DesignInputs_,
+    Inputs, DesignInputProblems,
     ::testing::Values(
         ProblemCase{"fine", {.strength = 36000}, ""},
         ProblemCase{"no_strength", {}, "The strength must be a number > 0 (psi)"},
