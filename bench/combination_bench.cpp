@@ -8,7 +8,7 @@
 
 #include "engine/analysis.h"
 #include "engine/plate_model.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/design.h"
 #include "engine/distributions.h"
 #include "engine/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

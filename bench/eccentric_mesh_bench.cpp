@@ -7,8 +7,8 @@
 
 #include "bench/bench_support.h"
 #include "engine/eccentric_mesh.h"
-#include "engine/tests/test_plates.h"
 #include "model/input_model.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/exact_eccentric.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"

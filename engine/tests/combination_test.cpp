@@ -17,7 +17,7 @@
 #include "engine/load_kinds.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

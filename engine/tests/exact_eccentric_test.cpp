@@ -11,7 +11,7 @@
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
 #include "engine/plate_functions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/independent_check.h"
 #include "engine/plate_functions.h"
 #include "engine/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "engine/exact_eccentric.h"
 #include "engine/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

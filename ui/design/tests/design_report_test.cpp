@@ -14,7 +14,7 @@
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
