@@ -4,6 +4,7 @@
 
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
+#include "ui/modes/modes_window.h"
 #include "ui/results/results_window.h"
 
 namespace orbex {
@@ -34,6 +35,12 @@ Program::Program(QSettings& settings, const QString& materialsFile)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         return QtDesktop::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
+    });
+    desktop_.SetModesOpener([this](PlateState& s, const ModesSource& source, Desktop& d, QWidget* parent) {
+        auto* window = new ModesWindow(s, source, d, inputWindow_.MaterialName(), parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return window;
     });
     desktop_.SetThicknessReceiver([this](float t) { inputWindow_.UseThickness(t); });
     desktop_.SetMainWindow(&inputWindow_);

@@ -15,6 +15,8 @@
 #include "engine/independent_check.h"
 #include "ui/design/design_report.h"
 #include "ui/display/opening_view.h"
+#include "ui/modes/modes_report.h"
+#include "ui/report/large_report.h"
 #include "ui/report/plate_report.h"
 
 namespace orbex::cli {
@@ -86,10 +88,21 @@ std::optional<QString> WriteReport(const Solution& solution, const QString& path
         const Material* m = FindMaterial(materials, solution.material);
         material = QString::fromStdString(m ? m->name : solution.material);
     }
+    if (solution.calc.radial) {
+        std::vector<double> radii;
+        for (const ResultPoint& p : solution.calc.at) radii.push_back(p.r);
+        AddLargeDeflectionReport(source, s, *solution.calc.radial, radii);
+    }
     AddStressReport(source, s,
                     DesignSource{solution.calc.radial ? &*solution.calc.radial : nullptr,
                                  solution.calc.mesh ? &*solution.calc.mesh : nullptr, solution.units},
                     material);
+    // The modes asked for, as the window's report lists them for a plate file that asks for them.
+    if (solution.calc.modes) {
+        PlateState withModes = s;
+        withModes.vibration = {static_cast<int>(solution.calc.modes->modes.size()), solution.addedMass};
+        AddModesReport(source, withModes, false);
+    }
     if (solution.calc.radial) {
         // The results window always checks; so does its report, and warns when the check asks for it.
         if (!source.check) {

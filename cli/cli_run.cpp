@@ -63,11 +63,10 @@ QString Words(const std::string& list) { return QString::fromStdString(list); }
 // cut in two there or in the man page made from it.
 QString HelpWords(const std::string& list) { return Words(list).replace(QLatin1Char('|'), QStringLiteral(", ")); }
 
-// The loads --add-load takes: every kind but the off-centre pressure, which no other load joins.
+// The loads --add-load takes: every kind.
 QString CombinableWords() {
     QStringList kinds;
-    for (const LoadKind& k : kLoadKinds)
-        if (k.code != ECCENTRIC) kinds << QLatin1String(k.word);
+    for (const LoadKind& k : kLoadKinds) kinds << QLatin1String(k.word);
     return kinds.join(QStringLiteral(", "));
 }
 
@@ -134,13 +133,25 @@ json::Object TextsJson(const InputTexts& t) {
     return texts;
 }
 
-// A load of several as read: its kind's word, ro (but for a temperature difference, which has none) and its
-// value ("dT" for a temperature difference).
-json::Object LoadJson(LoadCode kind, float ro, float value) {
+// A load of several as read: its kind's word, ro (but for a temperature difference, which has none), its
+// value ("dT" for a temperature difference) and the off-centre pressure's p.
+json::Object LoadJson(LoadCode kind, float ro, float value, float p) {
     json::Object load{{"load", Word(kind)}};
     if (kind != THERMAL) load["ro"] = StoredNumber(ro);
     load[kind == THERMAL ? "dT" : "value"] = StoredNumber(value);
+    if (kind == ECCENTRIC) load["p"] = StoredNumber(p);
     return load;
+}
+json::Object LoadJson(const PlateState& part) { return LoadJson(part.LoadType, part.ro, LoadValue(part), part.p); }
+
+// The loads of a plate with an off-centre pressure among them, as solved, in their order: the axisymmetric
+// ones' states with the off-centre one's at its place.
+std::vector<const PlateState*> PartsOf(const EccentricCombination& c) {
+    std::vector<const PlateState*> parts;
+    const Combination& others = *c.axisymmetric.combination;
+    for (std::size_t k = 0; k < others.size(); ++k) parts.push_back(&others.part(k));
+    parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(c.index), &c.field->plate());
+    return parts;
 }
 
 // Every load of a plate with several, the first included: as solved (a ro on the outer edge is read just
@@ -150,16 +161,18 @@ json::Array LoadsJson(const Solution& solution) {
     const std::shared_ptr<const Combination>& c =
         solution.accepted() && solution.calc.radial ? solution.calc.radial->combination : nullptr;
     if (c) {
-        for (std::size_t k = 0; k < c->size(); ++k) {
-            const PlateState& part = c->part(k);
-            loads.append(LoadJson(part.LoadType, part.ro, LoadValue(part)));
-        }
+        for (std::size_t k = 0; k < c->size(); ++k) loads.append(LoadJson(c->part(k)));
+        return loads;
+    }
+    if (solution.accepted() && solution.calc.mesh && solution.calc.mesh->combination) {
+        for (const PlateState* part : PartsOf(*solution.calc.mesh->combination)) loads.append(LoadJson(*part));
         return loads;
     }
     const PlateState& s = solution.plate;
-    loads.append(LoadJson(s.LoadType, s.ro, LoadValue(s)));
+    loads.append(LoadJson(s));
     for (const LoadTexts& load : solution.texts.furtherLoads)
-        loads.append(LoadJson(load.kind, AsStored(ReadNumber(load.ro)), AsStored(ReadNumber(load.value))));
+        loads.append(LoadJson(load.kind, AsStored(ReadNumber(load.ro)), AsStored(ReadNumber(load.value)),
+                              AsStored(ReadNumber(load.p))));
     return loads;
 }
 
@@ -174,20 +187,25 @@ json::Array SharesJson(const std::vector<LoadShare>& shares) {
 }
 
 // The edge values of several loads: each load's own, summed, as each one's single record gives them (a
-// central pressure's centre values from its centre sample); rpo the first small circle's.
-json::Object SummedEdgeJson(const RadialResults& results) {
+// central pressure's centre values from its centre sample); rpo the first small circle's. offCentre: the
+// off-centre pressure among them, at its place in their order.
+json::Object SummedEdgeJson(const RadialResults& results, const EccentricCombination* offCentre = nullptr) {
     const Combination& c = *results.combination;
     EdgeValues sum;
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        const PlateState& part = c.part(k);
-        const bool central = part.PlateType == SOLID && part.LoadType == CENTRAL;
-        const ResultPoint& centre = results.loadSamples[k].front();
-        sum.yb += central ? centre.y : part.edge.yb;
+    const auto add = [&sum](const PlateState& part, const ResultPoint* centre) {
+        sum.yb += centre ? centre->y : part.edge.yb;
         sum.thetab += part.edge.thetab;
-        sum.Mrb += central ? centre.Mr : part.edge.Mrb;
+        sum.Mrb += centre ? centre->Mr : part.edge.Mrb;
         sum.Qb += part.edge.Qb;
         if (sum.rpo == 0) sum.rpo = part.edge.rpo;
+    };
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (offCentre && offCentre->index == k) add(offCentre->field->plate(), nullptr);
+        const PlateState& part = c.part(k);
+        const bool central = part.PlateType == SOLID && part.LoadType == CENTRAL;
+        add(part, central ? &results.loadSamples[k].front() : nullptr);
     }
+    if (offCentre && offCentre->index == c.size()) add(offCentre->field->plate(), nullptr);
     return {{"yb", Number(sum.yb)},
             {"thetab", Number(sum.thetab)},
             {"Mrb", Number(sum.Mrb)},
@@ -341,6 +359,8 @@ json::Object CheckJson(const IndependentCheck& check) {
                       {"quantity", QString::fromLatin1(check.quantity)},
                       {"r", Number(check.r)}};
     if (check.exactLines) json["solution"] = QStringLiteral("exact");
+    // Beside an off-centre pressure the axisymmetric loads were checked.
+    if (check.offCentreApart) json["off_centre"] = QStringLiteral("checked by the exact solution's own tests");
     return json;
 }
 
@@ -440,6 +460,9 @@ json::Object MeshJson(const MeshResults& results, bool summary) {
         json["points"] = std::move(points);
     }
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
+    // With other loads the deflections and mesh.exact are of the sum; the classical moments (Mp, Mn and the
+    // points' Mr, Mt) stay the off-centre load's own, which the mesh cannot add the others' to.
+    if (results.combination) json["moments_of_load"] = static_cast<int>(results.combination->index) + 1;
     return json;
 }
 
@@ -670,32 +693,33 @@ std::optional<LoadTexts> ParseAddLoad(const QString& text, int number, QString* 
     const auto kind = LoadFromWord(words[0].toStdString());
     if (!kind) return fail(load + QStringLiteral(": no load kind '%1'; one of %2").arg(words[0], CombinableWords()));
     const QString named = load + QStringLiteral(" (") + words[0] + QStringLiteral("): ");
-    if (*kind == ECCENTRIC)
-        return fail(named + QStringLiteral("the off-centre pressure cannot be combined with other loads"));
-    const bool thermal = *kind == THERMAL;
-    // The keys a load takes: a temperature difference acts over the whole plate and has no ro.
-    const QString takes = thermal ? QStringLiteral("a temperature difference takes dT= and no ro")
-                                  : QStringLiteral("this load takes ro= and value=");
+    const bool thermal = *kind == THERMAL, offCentre = *kind == ECCENTRIC;
+    // The keys a load takes: a temperature difference acts over the whole plate and has no ro; the off-centre
+    // pressure's circle lies at p.
+    const QString takes = thermal     ? QStringLiteral("a temperature difference takes dT= and no ro")
+                          : offCentre ? QStringLiteral("this load takes ro=, value= and p=")
+                                      : QStringLiteral("this load takes ro= and value=");
     LoadTexts texts{*kind, {}, {}, {}};
-    bool ro = false, value = false;
+    bool ro = false, value = false, p = false;
     for (qsizetype i = 1; i < words.size(); ++i) {
         const qsizetype equals = words[i].indexOf(QLatin1Char('='));
         if (equals <= 0) return fail(named + QStringLiteral("'%1' is not KEY=VALUE; %2").arg(words[i], takes));
         const QString key = words[i].left(equals), text = words[i].mid(equals + 1);
         if (text.isEmpty()) return fail(named + QStringLiteral("%1= has no value").arg(key));
-        if (key == QLatin1String("p"))
-            return fail(named + QStringLiteral("p= places the off-centre pressure, which cannot be combined with "
-                                               "other loads"));
+        if (key == QLatin1String("p") && !offCentre)
+            return fail(named + QStringLiteral("p= places the off-centre pressure (eccentric), not this load"));
         const bool isRo = key == QLatin1String("ro") && !thermal;
         const bool isValue = key == QLatin1String(thermal ? "dT" : "value");
-        if (!isRo && !isValue) return fail(named + QStringLiteral("no key %1=; %2").arg(key, takes));
-        bool& given = isRo ? ro : value;
+        const bool isP = key == QLatin1String("p");
+        if (!isRo && !isValue && !isP) return fail(named + QStringLiteral("no key %1=; %2").arg(key, takes));
+        bool& given = isRo ? ro : isValue ? value : p;
         if (given) return fail(named + QStringLiteral("%1= given twice").arg(key));
         given = true;
-        (isRo ? texts.ro : texts.value) = text.toStdString();
+        (isRo ? texts.ro : isValue ? texts.value : texts.p) = text.toStdString();
     }
     if (!value) return fail(named + (thermal ? QStringLiteral("dT= is missing") : QStringLiteral("value= is missing")));
     if (!ro && !thermal) return fail(named + QStringLiteral("ro= is missing"));
+    if (!p && offCentre) return fail(named + QStringLiteral("p= is missing"));
     return texts;
 }
 
@@ -938,9 +962,10 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         "Add a load to the plate's first one, acting on it together with it (repeatable): \"KIND ro=R value=V\", "
         "KIND one of " +
             CombinableWords() +
-            " (the eccentric pressure combines with none), value in the unit --value has for KIND; a temperature "
-            "difference as \"thermal dT=D\" (F or K), which needs --alpha or a material. The results are those of "
-            "the sum; the JSON adds 'loads' and 'contributions' and says \"schema\": 3.",
+            ", value in the unit --value has for KIND; the eccentric pressure (one per plate) as \"eccentric ro=R "
+            "value=V p=P\"; a temperature difference as \"thermal dT=D\" (F or K), which needs --alpha or a "
+            "material. The results are those of the sum; the JSON adds 'loads' and 'contributions' and says "
+            "\"schema\": 3.",
         "load");
     const QCommandLineOption addedMassOpt("added-mass",
                                           "A mass the plate carries per area besides its own, for --modes: "
@@ -1052,19 +1077,20 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                 Usage("--xy needs a point X,Y in " + LengthInWords(request.units) + ", not '" + text + "'"));
         request.points.push_back(*point);
     }
-    // A batch line may change the selection: each line is checked when it is read.
-    if (const auto fault = RequestFault(request); fault && request.batchPath.isEmpty())
-        return Immediately(Usage(*fault));
-
-    for (std::size_t i = 0; i < kBoxes.size(); ++i)
-        if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
-    // After a plate file's own further loads, in the order given.
+    // After a plate file's own further loads, in the order given: whether one is the eccentric pressure
+    // decides what --at, --check and --xy may ask.
     for (const QString& text : parser.values(addLoadOpt)) {
         QString error;
         const auto load = ParseAddLoad(text, static_cast<int>(request.texts.furtherLoads.size()) + 2, &error);
         if (!load) return Immediately(Usage("--add-load: " + error));
         request.texts.furtherLoads.push_back(*load);
     }
+    // A batch line may change the selection: each line is checked when it is read.
+    if (const auto fault = RequestFault(request); fault && request.batchPath.isEmpty())
+        return Immediately(Usage(*fault));
+
+    for (std::size_t i = 0; i < kBoxes.size(); ++i)
+        if (parser.isSet(boxOptions[i])) request.texts.*kBoxes[i].text = parser.value(boxOptions[i]).toStdString();
     if (const auto fault = SweepFault(request)) return Immediately(Usage(*fault));
 
     DesignOptions design;
@@ -1109,11 +1135,15 @@ std::optional<QString> RequestFault(const Request& request) {
     std::string why;
     if (!SelectionReachable(s, &why))
         return "the input window offers no such combination: " + QString::fromStdString(why);
-    if (!request.radii.empty() && s.LoadType == ECCENTRIC)
+    // With the eccentric pressure among several loads the plate has no radial distributions either, and --check
+    // takes the others.
+    bool eccentric = s.LoadType == ECCENTRIC;
+    for (const LoadTexts& load : request.texts.furtherLoads) eccentric = eccentric || load.kind == ECCENTRIC;
+    if (!request.radii.empty() && eccentric)
         return "--at reads the radial distributions, which the eccentric pressure does not have";
-    if (request.check && s.LoadType == ECCENTRIC)
+    if (request.check && s.LoadType == ECCENTRIC && request.texts.furtherLoads.empty())
         return "--check compares the radial distributions, which the eccentric pressure does not have";
-    if (!request.points.empty() && s.LoadType != ECCENTRIC)
+    if (!request.points.empty() && !eccentric)
         return "--xy reads the exact solution of the eccentric pressure, which this load does not have";
     if (request.innerInPlane && !s.largeDeflection)
         return "--inner-inplane holds the inner edge in its plane under large deflection: it needs "
@@ -1237,6 +1267,9 @@ json::Object JsonObject(const Solution& solution) {
     json["texts"] = TextsJson(solution.texts);
     if (solution.accepted() && solution.calc.radial && solution.calc.radial->combination) {
         json["edge"] = SummedEdgeJson(*solution.calc.radial);
+    } else if (solution.accepted() && solution.calc.mesh && solution.calc.mesh->combination) {
+        const EccentricCombination& c = *solution.calc.mesh->combination;
+        json["edge"] = SummedEdgeJson(c.axisymmetric, &c);
     } else if (solution.accepted()) {
         // The central pressure's lines solve no centre values (they hold them inside the circle), so a solid
         // plate's centre block would read 0: give the centre sample's, as every other solid load does.

@@ -82,16 +82,18 @@ ParsedSweep ParseSweep(const QString& sweep) {
         axis.name = "alpha";
         axis.box = &InputTexts::txtAlpha;
     }
-    // A further load's box: loadN.value, loadN.ro or loadN.dT, N from 2.
-    static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT)$"));
+    // A further load's box: loadN.value, loadN.ro, loadN.dT or an eccentric pressure's loadN.p, N from 2.
+    static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT|p)$"));
     if (const QRegularExpressionMatch m = further.match(name); m.hasMatch() && m.captured(1).toInt() >= 2) {
         axis.name = name.toStdString();
         axis.load = m.captured(1).toInt();
-        axis.loadBox = m.captured(2) == QLatin1String("ro") ? &LoadTexts::ro : &LoadTexts::value;
+        axis.loadBox = m.captured(2) == QLatin1String("ro")  ? &LoadTexts::ro
+                       : m.captured(2) == QLatin1String("p") ? &LoadTexts::p
+                                                             : &LoadTexts::value;
     }
     if (!axis.box && !axis.load)
         return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, alpha or a further load's "
-                                   "load2.value, load2.ro, load2.dT (load 3 and on likewise), not '%1'")
+                                   "load2.value, load2.ro, load2.dT, load2.p (load 3 and on likewise), not '%1'")
                         .arg(name));
     bool ok = false;
     axis.from = parts[0].toDouble(&ok);
@@ -127,6 +129,11 @@ std::optional<QString> SweepFault(const Request& request) {
             return QStringLiteral("--sweep %1: load %2 is a temperature difference (thermal): sweep load%2.dT")
                 .arg(name)
                 .arg(axis.load);
+        if (name.endsWith(QLatin1String(".p")) && load.kind != ECCENTRIC)
+            return QStringLiteral("--sweep %1: load %2 (%3) is no eccentric pressure: sweep load%2.value or load%2.ro")
+                .arg(name)
+                .arg(axis.load)
+                .arg(QLatin1String(Word(load.kind)));
         if (dT && !thermal)
             return QStringLiteral(
                        "--sweep %1: load %2 (%3) is no temperature difference: sweep load%2.value or "
@@ -138,11 +145,23 @@ std::optional<QString> SweepFault(const Request& request) {
     return std::nullopt;
 }
 
+namespace {
+
+// The off-centre pressure, whichever load it is, puts the plate on the mesh.
+bool OnTheMesh(const Request& request) {
+    if (request.selection.LoadType == ECCENTRIC) return true;
+    for (const LoadTexts& load : request.texts.furtherLoads)
+        if (load.kind == ECCENTRIC) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string SweepHeader(const Request& request) {
     std::string header;
     for (const SweepAxis& axis : request.sweeps) header += axis.name + ',';
     header += "accepted,message";
-    if (request.selection.LoadType == ECCENTRIC) {
+    if (OnTheMesh(request)) {
         for (const char* column : kMeshColumns) header += std::string(",") + column;
     } else {
         for (const QuantityInfo& q : kQuantities) header += std::string(",") + q.key + "_max," + q.key + "_min";
@@ -174,7 +193,7 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
         }
     const bool accepted = solved.solution && solved.solution->accepted();
     row += std::string(accepted ? "true" : "false") + ',' + CsvField(message);
-    if (request.selection.LoadType == ECCENTRIC) {
+    if (OnTheMesh(request)) {
         const json::Value& mesh = json["mesh"];
         for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[column]);
     } else {

@@ -19,7 +19,7 @@ struct ManyOutput;
 
 struct SweepAxis {
     // The box's option name: a, b, t, E, nu, ro, value, p or alpha; or a further load's box, load2.value,
-    // load2.ro, load2.dT (load 2 is the first of --add-load)
+    // load2.ro, load2.dT, load2.p (load 2 is the first of --add-load)
     std::string name;
     std::string InputTexts::*box = nullptr;  // a box of the plate, or
     int load = 0;                            // the number of the further load (2 or more) and its box

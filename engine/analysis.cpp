@@ -83,7 +83,7 @@ std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const 
 }
 
 DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units,
-                        const RadialResults* radial) {
+                        const RadialResults* radial, const MeshResults* mesh) {
     DesignSizing sizing;
     if (figures.available) sizing.check = CheckDesign(s, figures);
     // Several loads are sized together, each scaled with its own power of the thickness: a spring's share
@@ -99,6 +99,8 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
             "spring's share of the stiffness changes with the thickness");
     else if (radial && radial->combination)
         sizing.thickness = RequiredThicknessOf(*radial->combination, radial->exact.has_value(), s.design, units);
+    else if (mesh && mesh->combination)
+        sizing.thickness = RequiredThicknessOf(*mesh->combination->field, s.design, units);
     else
         sizing.thickness = RequiredThickness(s, units, figures.available ? &figures : nullptr);
     sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
@@ -127,9 +129,11 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
             design.reactions = SolveReactions(s);
         }
     } else if (mesh) {
-        design.eccentricStresses = SolveEccentricStresses(s);
+        // With other loads beside it, of their sum: the field of them all.
+        const std::shared_ptr<const EccentricField> field = FieldOf(s, *mesh);
+        design.eccentricStresses = SolveEccentricStresses(*field);
         design.figures = FiguresOf(*mesh, *design.eccentricStresses);
-        design.reactions = SolveReactions(s);
+        design.reactions = SolveReactions(*field);
     }
     if (radial) {
         const TrueExtremes& e = radial->trueExtremes;
@@ -139,11 +143,15 @@ DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, c
         design.momentScale = std::max(std::fabs(mesh->mesh.Mp), std::fabs(mesh->mesh.Mn));
         for (const MeshPoint& m : mesh->mesh.Mesh)
             design.momentScale = std::max({design.momentScale, std::fabs(m.Mr), std::fabs(m.Mt)});
+        // The classical moments are the off-centre load's alone: the sum's are the exact field's.
+        if (mesh->combination)
+            design.momentScale = std::max(
+                {design.momentScale, std::fabs(mesh->exact.largestMoment.M), std::fabs(mesh->exact.smallestMoment.M)});
     }
     const Reactions& r = design.reactions;
     design.shearScale = std::max({design.shearScale, std::fabs(r.inner.Q), std::fabs(r.outer.Q)});
     design.momentScale = std::max({design.momentScale, std::fabs(r.inner.Mr), std::fabs(r.outer.Mr)});
-    if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn, radial);
+    if (sizeIn) design.sizing = SizeDesign(s, design.figures, *sizeIn, radial, mesh);
     return design;
 }
 
@@ -253,6 +261,8 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         if (!out.refused.empty()) return;
     }
     std::shared_ptr<const Combination> combination;
+    const auto offCentre =
+        std::find_if(loaded.loads.begin(), loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; });
     std::shared_ptr<const FoundedPlate> founded;
     if (loaded.plate.foundation) {
         out.refused = FoundationProblem(loaded);
@@ -263,22 +273,43 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
         out.radial.emplace(SolveFounded(founded));
         if (!Finite(*out.radial)) return;
         out.foundation = founded->Foundation();
+    } else if (loaded.loads.size() > 1 && offCentre != loaded.loads.end()) {
+        if (std::count_if(offCentre, loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; }) > 1) {
+            out.refused = "a plate carries at most one off-centre pressure";
+            return;
+        }
+        if (loaded.plate.type != SOLID) {
+            out.refused = "the off-centre pressure needs a solid plate";
+            return;
+        }
+        // The off-centre pressure and the sum of the others, each solved on its own.
+        PlateState eccentric = StateOf(loaded.plate, *offCentre);
+        eccentric.design = request.design;
+        SolveSolid(eccentric);
+        std::vector<Load> others(loaded.loads.begin(), offCentre);
+        others.insert(others.end(), offCentre + 1, loaded.loads.end());
+        const auto axisymmetric = std::make_shared<const Combination>(loaded.plate, others);
+        if (!Finite(eccentric.edge)) return;
+        for (std::size_t k = 0; k < axisymmetric->size(); ++k)
+            if (!Finite(axisymmetric->part(k).edge)) return;
+        const std::size_t index = static_cast<std::size_t>(offCentre - loaded.loads.begin());
+        if (index == 0)
+            s = eccentric;
+        else
+            s.edge = axisymmetric->part(0).edge;
+        out.mesh.emplace(SolveMesh(eccentric, axisymmetric, index));
+        if (!Finite(*out.mesh)) return;
     } else if (loaded.loads.size() > 1) {
-        for (const Load& load : loaded.loads)
-            if (load.kind == ECCENTRIC) {
-                out.refused = "the off-centre pressure cannot be combined with other loads";
-                return;
-            }
         combination = std::make_shared<const Combination>(loaded.plate, loaded.loads);
         for (std::size_t k = 0; k < combination->size(); ++k)
             if (!Finite(combination->part(k).edge)) return;
         s.edge = combination->part(0).edge;
         out.radial.emplace(SolveCombination(combination));
         if (!Finite(*out.radial) || (out.radial->exact && !Finite(out.radial->exact->samples))) return;
-    } else {
+    } else if (loaded.loads.size() == 1) {
         SolvePlate(s);
     }
-    if (combination || founded) {
+    if (combination || founded || out.mesh) {
         // solved above
     } else if (!Finite(s.edge)) {
         return;
@@ -299,11 +330,11 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                              : combination     ? combination->At(r)
                                                : EvaluateAtRadius(s, r));
     if (out.mesh && out.mesh->exact.available && !request.points.empty()) {
-        const ExactEccentricSolution exact(s);
+        const std::shared_ptr<const EccentricField> exact = FieldOf(s, *out.mesh);
         for (const AnalysisRequest::Point& point : request.points) {
             // On the edge counts as on the plate when the radius rounds to the stored a.
             const bool on = AsStored(std::hypot(point.X, point.Y)) <= s.a;
-            out.exactAt.push_back(on ? exact.At(point.X, point.Y) : NotOnThePlate(point.X, point.Y));
+            out.exactAt.push_back(on ? exact->At(point.X, point.Y) : NotOnThePlate(point.X, point.Y));
         }
     }
     if (request.stresses || request.size)
@@ -318,6 +349,8 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
                                             exact, *out.design->sizedFrom());
     }
     if (request.check && out.radial) out.check = CheckIndependently(s, *out.radial, out.at);
+    // The off-centre pressure beside other loads: theirs are checked; its exact solution has tests of its own.
+    if (request.check && out.mesh && out.mesh->combination) out.check = CheckIndependently(*out.mesh->combination);
     if (request.shearDeformation)
         out.shearDeformation = SolveShearDeformation(loaded, out.radial ? &*out.radial : nullptr);
     if (loaded.plate.largeDeflection) {
@@ -336,6 +369,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
             large.reason = why;
         }
         out.large = std::make_shared<const LargeDeflectionResult>(std::move(large));
+        if (out.radial) out.radial->large = out.large;
         if (out.design)
             out.design = std::make_shared<const DesignAnalysis>(FollowLargeDeflection(
                 *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));

@@ -85,10 +85,10 @@ struct DesignAnalysis {
 // mesh; with sizing when sizeIn is given (the inputs s.design must then have no DesignInputProblem).
 DesignAnalysis AnalyseDesign(const PlateState& s, const RadialResults* radial, const MeshResults* mesh,
                              const DesignUnits* sizeIn);
-// The tail of the chain alone, for a plate whose design inputs change while its figures stay; radial: the
-// results, when they are of several loads.
+// The tail of the chain alone, for a plate whose design inputs change while its figures stay; radial or
+// mesh: the results, when they are of several loads.
 DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const DesignUnits& units,
-                        const RadialResults* radial = nullptr);
+                        const RadialResults* radial = nullptr, const MeshResults* mesh = nullptr);
 
 // The design chain on the large-deflection solution. Its figures: the largest von Mises stress over both
 // faces and the largest |y|, when the solution converged.
@@ -120,7 +120,7 @@ struct Analysis {
     std::optional<IndependentCheck> check;
     // The large-deflection solution, when the plate asks for it: at the sample radii, then at request.radii.
     // available = false with the reason where it does not cover the plate or its loads; the linear results
-    // above stay in every case.
+    // above stay in every case. The radial results carry it too (RadialResults::large).
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
     // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "engine/load_kinds.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
 #include "engine/quantities.h"
+#include "engine/solid_solver.h"
 
 namespace orbex {
 
@@ -144,86 +147,59 @@ double LimitAt(const DesignInputs& d, const PlateState& s, double t) {
     return 0.5 * t;
 }
 
-}  // namespace
-
-ThicknessNeeded RequiredThicknessOf(const Combination& c, bool exact, const DesignInputs& design,
-                                    const DesignUnits& units) {
-    ThicknessNeeded out;
-    if (!DesignInputProblem(design, units).empty()) return out;
-    out.available = true;
-    const PlateState& s = c.plate();
-    const double t0 = s.t, allowable = AllowableStress(design), a = s.a;
-    const double xLo = 1e-9 * a / t0, xHi = 1e6 * a / t0;  // the range the single-load search spans
-
-    // The points every verdict is taken at: the samples, and each load circle from both sides.
-    std::vector<std::pair<float, bool>> points;
-    for (int i = 1; i <= kSampleCount; ++i) points.emplace_back(SampleRadius(s, i), false);
-    for (const float r : exact ? c.ExactBreaks() : c.Breaks())
-        if (r >= points.front().first && r < s.a) {
-            points.emplace_back(r, false);
-            points.emplace_back(r, true);
-        }
-
-    // At each point the moments and the deflection are sums of the loads' powers of x: there the verdict
-    // changes only at the real roots of two polynomials, found exactly. Between two neighbouring roots of
-    // all points, no point changes its verdict.
-    std::vector<double> boundaries{xLo, xHi};
-    struct PointPolynomials {
-        Polynomial stress, deflection;  // <= 0 where the point passes
-    };
+// The verdicts a search of several loads judges on. At each point the moments and the deflection are sums
+// of the loads' powers of x = t / t0: there the verdict changes only at the real roots of two polynomials,
+// found exactly, and between two neighbouring roots of all points no point changes its verdict. passes is
+// the full check at a thickness, over the whole plate, between the points too; deflection the largest
+// |deflection| at a thickness.
+struct PointPolynomials {
+    Polynomial stress, deflection;  // <= 0 where the point passes
+};
+struct Verdicts {
+    double t0 = 0, xLo = 0, xHi = 0;
     std::vector<PointPolynomials> tests;
-    for (const auto& [r, outside] : points) {
-        Polynomial Mr(4, 0.0), Mt(4, 0.0), y(4, 0.0);  // moments by x^(0, 2, 3), x^3 y likewise
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            const ResultPoint p = exact ? c.PartExactAt(k, r, outside) : c.PartAt(k, r, outside);
-            const Powers powers = PowersOf(c.part(k).LoadType);
-            Mr[powers.moment] += p.Mr, Mt[powers.moment] += p.Mt;
-            y[powers.deflection + 3] += p.y;
-        }
-        // vm = 6 / (t0 x)^2 sqrt(Mr^2 - Mr Mt + Mt^2) <= allowable
-        Polynomial stress = Plus(Plus(Times(Mr, Mr), Times(Mr, Mt), -1), Times(Mt, Mt));
-        for (double& v : stress) v *= 36;
-        Polynomial bound(5, 0.0);
-        bound[4] = allowable * allowable * t0 * t0 * t0 * t0;
-        stress = Plus(stress, bound, -1);
-        // |y| <= L(t): (x^3 y)^2 <= L^2 x^6
-        Polynomial limit(9, 0.0);
-        if (design.deflectionLimit == DeflectionLimit::HalfThickness) {
-            limit[8] = 0.25 * t0 * t0;
-        } else {
-            const double L = LimitAt(design, s, t0);
-            limit[6] = L * L;
-        }
-        const Polynomial deflection = Plus(Times(y, y), limit, -1);
-        for (const Polynomial* poly : {static_cast<const Polynomial*>(&stress), &deflection})
-            for (const double x : RootsIn(*poly, xLo, xHi)) boundaries.push_back(x);
-        tests.push_back({stress, deflection});
+    std::function<bool(float)> passes;
+    std::function<double(float)> deflection;
+};
+
+// The verdict polynomials of one point from its moments (Mxy: the twisting moment, empty on an axis of
+// symmetry) and its deflection, each by the powers of x: moments by x^(0, 2, 3), x^3 y likewise.
+PointPolynomials TestsOf(const Polynomial& Mx, const Polynomial& My, const Polynomial* Mxy, const Polynomial& y,
+                         double allowable, double t0, const DesignInputs& design, const PlateState& s) {
+    // vm = 6 / (t0 x)^2 sqrt(Mx^2 - Mx My + My^2 + 3 Mxy^2) <= allowable
+    Polynomial stress = Plus(Plus(Times(Mx, Mx), Times(Mx, My), -1), Times(My, My));
+    if (Mxy) stress = Plus(stress, Times(*Mxy, *Mxy), 3);
+    for (double& v : stress) v *= 36;
+    Polynomial bound(5, 0.0);
+    bound[4] = allowable * allowable * t0 * t0 * t0 * t0;
+    stress = Plus(stress, bound, -1);
+    // |y| <= L(t): (x^3 y)^2 <= L^2 x^6
+    Polynomial limit(9, 0.0);
+    if (design.deflectionLimit == DeflectionLimit::HalfThickness) {
+        limit[8] = 0.25 * t0 * t0;
+    } else {
+        const double L = LimitAt(design, s, t0);
+        limit[6] = L * L;
     }
+    return {stress, Plus(Times(y, y), limit, -1)};
+}
+
+// The smallest thickness that passes and the largest, from the stretches where every point passes, each
+// end then moved onto the float where the full check turns.
+void SizeFromVerdicts(const Verdicts& v, const DesignInputs& design, const PlateState& s, const DesignUnits& units,
+                      ThicknessNeeded& out) {
+    const double t0 = v.t0, xHi = v.xHi;
+    const auto& passes = v.passes;
+    std::vector<double> boundaries{v.xLo, xHi};
+    for (const PointPolynomials& p : v.tests)
+        for (const Polynomial* poly : {&p.stress, &p.deflection})
+            for (const double x : RootsIn(*poly, v.xLo, xHi)) boundaries.push_back(x);
     std::sort(boundaries.begin(), boundaries.end());
     boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
-    const auto pointsPass = [&tests](double x) {
-        for (const PointPolynomials& p : tests)
+    const auto pointsPass = [&v](double x) {
+        for (const PointPolynomials& p : v.tests)
             if (At(p.stress, x) > 0 || At(p.deflection, x) > 0) return false;
         return true;
-    };
-
-    // The full check at a thickness: the largest stress and deflection of the scaled sum over the whole plate,
-    // between the points too.
-    const auto passes = [&](float t) {
-        const Scaled scaled(c, exact, t / t0);
-        const PlateState& plate = scaled.plate();
-        RadialSolution solution;
-        for (int i = 0; i < kSampleCount; ++i) solution.samples[i] = scaled.At(SampleRadius(s, i + 1), false);
-        solution.extremes = ComputeExtremes(solution.samples);
-        const std::vector<float> breaks = exact ? c.ExactBreaks() : c.Breaks();
-        const RadialEvaluator evaluate = [&scaled](float r, bool fromOutside) { return scaled.At(r, fromOutside); };
-        solution.trueExtremes = FindTrueExtremesOf(
-            plate, solution.samples, breaks, evaluate,
-            [&scaled](const ResultPoint& p, bool fromOutside) { return scaled.Slopes(p, fromOutside); });
-        const RadialStresses stresses = SolveStressesOf(plate, solution, breaks, evaluate);
-        const double deflection =
-            std::max(std::fabs(solution.trueExtremes.y.Max), std::fabs(solution.trueExtremes.y.Min));
-        return stresses.svm.value <= allowable && deflection <= LimitAt(design, s, plate.t);
     };
 
     // The passing stretches of the points, each end then moved onto the float where the full check turns.
@@ -277,19 +253,133 @@ ThicknessNeeded RequiredThicknessOf(const Combination& c, bool exact, const Desi
     } else {
         out.governs = Limit::Stress;
         const float t = static_cast<float>(*out.tRequired);
-        const Scaled scaled(c, exact, t / t0);
-        double deflection = 0;
-        for (int i = 1; i <= kSampleCount; ++i)
-            deflection = std::max(deflection, std::fabs(scaled.At(SampleRadius(s, i), false).y));
         // The limit the smallest thickness stands on: the one nearer to its bound there.
         const double limit = LimitAt(design, s, t);
-        if (deflection / limit > 0.999) out.governs = Limit::Deflection;
+        if (v.deflection(t) / limit > 0.999) out.governs = Limit::Deflection;
         if (out.tRequiredMax)
             out.notes.push_back("the loads together pass only up to t = " + FormatSignificant(*out.tRequiredMax) + " " +
                                 units.length +
                                 ": a thicker plate is stressed more by the applied slopes, "
                                 "deformations or temperature differences");
     }
+}
+
+}  // namespace
+
+ThicknessNeeded RequiredThicknessOf(const Combination& c, bool exact, const DesignInputs& design,
+                                    const DesignUnits& units) {
+    ThicknessNeeded out;
+    if (!DesignInputProblem(design, units).empty()) return out;
+    out.available = true;
+    const PlateState& s = c.plate();
+    const double t0 = s.t, allowable = AllowableStress(design), a = s.a;
+    Verdicts v;
+    v.t0 = t0;
+    v.xLo = 1e-9 * a / t0, v.xHi = 1e6 * a / t0;  // the range the single-load search spans
+
+    // The points every verdict is taken at: the samples, and each load circle from both sides.
+    std::vector<std::pair<float, bool>> points;
+    for (int i = 1; i <= kSampleCount; ++i) points.emplace_back(SampleRadius(s, i), false);
+    for (const float r : exact ? c.ExactBreaks() : c.Breaks())
+        if (r >= points.front().first && r < s.a) {
+            points.emplace_back(r, false);
+            points.emplace_back(r, true);
+        }
+    for (const auto& [r, outside] : points) {
+        Polynomial Mr(4, 0.0), Mt(4, 0.0), y(4, 0.0);  // moments by x^(0, 2, 3), x^3 y likewise
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const ResultPoint p = exact ? c.PartExactAt(k, r, outside) : c.PartAt(k, r, outside);
+            const Powers powers = PowersOf(c.part(k).LoadType);
+            Mr[powers.moment] += p.Mr, Mt[powers.moment] += p.Mt;
+            y[powers.deflection + 3] += p.y;
+        }
+        v.tests.push_back(TestsOf(Mr, Mt, nullptr, y, allowable, t0, design, s));
+    }
+
+    v.passes = [&](float t) {
+        const Scaled scaled(c, exact, t / t0);
+        const PlateState& plate = scaled.plate();
+        RadialSolution solution;
+        for (int i = 0; i < kSampleCount; ++i) solution.samples[i] = scaled.At(SampleRadius(s, i + 1), false);
+        solution.extremes = ComputeExtremes(solution.samples);
+        const std::vector<float> breaks = exact ? c.ExactBreaks() : c.Breaks();
+        const RadialEvaluator evaluate = [&scaled](float r, bool fromOutside) { return scaled.At(r, fromOutside); };
+        solution.trueExtremes = FindTrueExtremesOf(
+            plate, solution.samples, breaks, evaluate,
+            [&scaled](const ResultPoint& p, bool fromOutside) { return scaled.Slopes(p, fromOutside); });
+        const RadialStresses stresses = SolveStressesOf(plate, solution, breaks, evaluate);
+        const double deflection =
+            std::max(std::fabs(solution.trueExtremes.y.Max), std::fabs(solution.trueExtremes.y.Min));
+        return stresses.svm.value <= allowable && deflection <= LimitAt(design, s, plate.t);
+    };
+    v.deflection = [&](float t) {
+        const Scaled scaled(c, exact, t / t0);
+        double deflection = 0;
+        for (int i = 1; i <= kSampleCount; ++i)
+            deflection = std::max(deflection, std::fabs(scaled.At(SampleRadius(s, i), false).y));
+        return deflection;
+    };
+    SizeFromVerdicts(v, design, s, units, out);
+    return out;
+}
+
+ThicknessNeeded RequiredThicknessOf(const EccentricField& field, const DesignInputs& design, const DesignUnits& units) {
+    ThicknessNeeded out;
+    if (!DesignInputProblem(design, units).empty()) return out;
+    if (!field.Available()) {
+        out.notes.push_back("the thickness needed is not available: " + field.reason());
+        return out;
+    }
+    out.available = true;
+    const PlateState& s = field.plate();
+    const Combination& c = *field.others();
+    const double t0 = s.t, allowable = AllowableStress(design), a = s.a;
+    Verdicts v;
+    v.t0 = t0;
+    v.xLo = 1e-9 * a / t0, v.xHi = 1e6 * a / t0;
+
+    // The points: those the field's own searches start from. The off-centre pressure is a force load, whose
+    // exact solution (the real ro, never r'o) scales exactly.
+    const ExactEccentricSolution& offCentre = field.offCentre();
+    const float centre = c.plate().centreRadius;
+    for (const PlateSearch::Point& point : PlateSearch(field).Points()) {
+        const double X = point.X, Y = point.Y, r = std::hypot(X, Y);
+        const double cosPhi = r > 0 ? X / r : 1, sinPhi = r > 0 ? Y / r : 0;
+        const double cc = cosPhi * cosPhi, ss = sinPhi * sinPhi, cs = cosPhi * sinPhi;
+        Polynomial Mx(4, 0.0), My(4, 0.0), Mxy(4, 0.0), y(4, 0.0);
+        const ExactField own = offCentre.At(X, Y);
+        Mx[0] += own.Mx, My[0] += own.My, Mxy[0] += own.Mxy, y[0] += own.Defl;
+        const float at = std::max(AsStored(r), centre);
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const ResultPoint p = c.PartExactAt(k, at);
+            const Powers powers = PowersOf(c.part(k).LoadType);
+            Mx[powers.moment] += p.Mr * cc + p.Mt * ss;
+            My[powers.moment] += p.Mr * ss + p.Mt * cc;
+            Mxy[powers.moment] += (p.Mr - p.Mt) * cs;
+            y[powers.deflection + 3] += p.y;
+        }
+        v.tests.push_back(TestsOf(Mx, My, &Mxy, y, allowable, t0, design, s));
+    }
+
+    // The full check solves the plate again at the thickness: every load's solution at t is its own at t0
+    // scaled by its powers.
+    const auto fieldAt = [&](float t) {
+        PlateState plate = s;
+        plate.t = t;
+        SolveSolid(plate);
+        Plate thicker = PlateOf(c.plate());
+        thicker.t = t;
+        std::vector<Load> loads;
+        for (std::size_t k = 0; k < c.size(); ++k) loads.push_back(LoadOf(c.part(k)));
+        return EccentricField(plate, std::make_shared<const Combination>(thicker, loads));
+    };
+    v.passes = [&](float t) {
+        const EccentricField at = fieldAt(t);
+        return EccentricVonMisesPeak(at).value <= allowable &&
+               std::fabs(ExtremesOf(at).largestDeflection.Defl) <= LimitAt(design, s, t);
+    };
+    v.deflection = [&](float t) { return std::fabs(ExtremesOf(fieldAt(t)).largestDeflection.Defl); };
+    SizeFromVerdicts(v, design, s, units, out);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/combination.h"
 #include "engine/design.h"
+#include "engine/eccentric_field.h"
 
 namespace orbex {
 
@@ -16,5 +17,8 @@ namespace orbex {
 // samples and on both sides of every load circle, where they change only at roots found exactly.
 ThicknessNeeded RequiredThicknessOf(const Combination& combination, bool exact, const DesignInputs& design,
                                     const DesignUnits& units);
+// The off-centre pressure with axisymmetric loads beside it, judged on their exact field; the verdicts are
+// taken at the points the field's searches start from. Nothing, with a note, where the field does not apply.
+ThicknessNeeded RequiredThicknessOf(const EccentricField& field, const DesignInputs& design, const DesignUnits& units);
 
 }  // namespace orbex

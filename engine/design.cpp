@@ -1,8 +1,11 @@
 #include "engine/design.h"
 
+#include <boost/math/tools/minima.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -43,12 +46,12 @@ DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
     SolvePlate(plate);
     const bool stress = wanted == Figures::Both;
     if (plate.LoadType == ECCENTRIC) {
-        const ExactEccentricSolution solution(plate);
-        if (!solution.Available()) return {false, solution.reason(), 0, 0};
+        const EccentricField field(plate);
+        if (!field.Available()) return {false, field.reason(), 0, 0};
         return {true,
                 {},
-                stress ? EccentricVonMisesPeak(plate, solution).value : 0,
-                std::fabs(solution.LargestDeflection().Defl)};
+                stress ? EccentricVonMisesPeak(field).value : 0,
+                std::fabs(field.offCentre().LargestDeflection().Defl)};
     }
     const RadialResults results = SolveDistributions(plate);
     const TrueExtremes& sized = results.exact ? results.exact->trueExtremes : results.trueExtremes;
@@ -405,8 +408,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The largest of f over 0 <= phi <= pi (the edge is symmetric about the load axis): a scan, then a
-// golden-section search between the best point's neighbours.
+// The largest of f over 0 <= phi <= pi (the edge is symmetric about the load axis): a scan, then Brent's
+// search between the best point's neighbours.
 double LargestAngle(const std::function<double(double)>& f) {
     constexpr int kSteps = 128;
     int best = 0;
@@ -415,40 +418,42 @@ double LargestAngle(const std::function<double(double)>& f) {
         const double v = f(kPi * i / kSteps);
         if (v > bestValue) best = i, bestValue = v;
     }
-    double lo = kPi * std::max(best - 1, 0) / kSteps, hi = kPi * std::min(best + 1, kSteps) / kSteps;
-    constexpr double kGolden = 0.3819660112501051;
-    double x1 = lo + kGolden * (hi - lo), x2 = hi - kGolden * (hi - lo), f1 = f(x1), f2 = f(x2);
-    while (hi - lo > 1e-10) {
-        if (f1 >= f2) {
-            hi = x2, x2 = x1, f2 = f1;
-            x1 = lo + kGolden * (hi - lo), f1 = f(x1);
-        } else {
-            lo = x1, x1 = x2, f1 = f2;
-            x2 = hi - kGolden * (hi - lo), f2 = f(x2);
-        }
-    }
-    const double x = f1 >= f2 ? x1 : x2;
-    return std::max(f1, f2) >= bestValue ? x : kPi * best / kSteps;
+    const double lo = kPi * std::max(best - 1, 0) / kSteps, hi = kPi * std::min(best + 1, kSteps) / kSteps;
+    std::uintmax_t iterations = 100;
+    const auto [x, negated] = boost::math::tools::brent_find_minima(
+        [&f](double phi) { return -f(phi); }, lo, hi, std::numeric_limits<double>::digits / 2, iterations);
+    return -negated >= bestValue ? x : kPi * best / kSteps;
 }
 
-Reactions EccentricReactions(const PlateState& s) {
+// -(Qr + dMrt/(a dphi)) on r = a, the twisting moment's share by a fourth-order difference.
+template <class Field>
+double EdgeReactionOf(const Field& field, double a, double phi) {
+    const auto mrt = [&](double angle) { return field.At(a * std::cos(angle), a * std::sin(angle)).Mrt; };
+    constexpr double h = 1e-3;
+    const double dMrt = (mrt(phi - 2 * h) - 8 * mrt(phi - h) + 8 * mrt(phi + h) - mrt(phi + 2 * h)) / (12 * h);
+    return -(field.ShearAt(a * std::cos(phi), a * std::sin(phi)).Qr + dMrt / a);
+}
+
+}  // namespace
+
+Reactions SolveReactions(const EccentricField& field) {
     Reactions out;
-    const ExactEccentricSolution solution(s);
-    if (!solution.Available()) {
-        out.reason = solution.reason();
+    if (!field.Available()) {
+        out.reason = field.reason();
         return out;
     }
     out.available = true;
+    const PlateState& s = field.plate();
     const double a = s.a;
     EdgeReaction& edge = out.outer;
     edge.present = true;
     edge.r = a;
-    const double peak = LargestAngle([&](double phi) { return EccentricEdgeReaction(solution, a, phi); });
-    edge.Q = EccentricEdgeReaction(solution, a, peak);
+    const double peak = LargestAngle([&](double phi) { return EdgeReactionOf(field, a, phi); });
+    edge.Q = EdgeReactionOf(field, a, peak);
     edge.X = a * std::cos(peak);
     edge.Y = a * std::sin(peak);
     // A simply supported edge carries no moment, by its condition; the field gives round-off there.
-    const auto edgeMoment = [&](double phi) { return solution.At(a * std::cos(phi), a * std::sin(phi)).Mr; };
+    const auto edgeMoment = [&](double phi) { return field.At(a * std::cos(phi), a * std::sin(phi)).Mr; };
     if (CaseLetter(s) != 'a')
         edge.Mr = edgeMoment(LargestAngle([&](double phi) { return std::fabs(edgeMoment(phi)); }));
     // The twisting moment's share integrates to nothing round a closed edge: the total is -Qr integrated,
@@ -458,7 +463,7 @@ Reactions EccentricReactions(const PlateState& s) {
         double sum = 0;
         for (int i = 0; i < n; ++i) {
             const double phi = 2 * kPi * i / n;
-            sum -= solution.ShearAt(a * std::cos(phi), a * std::sin(phi)).Qr;
+            sum -= field.ShearAt(a * std::cos(phi), a * std::sin(phi)).Qr;
         }
         return sum * 2 * kPi / n * a;
     };
@@ -468,23 +473,21 @@ Reactions EccentricReactions(const PlateState& s) {
         if (std::fabs(edge.total - previous) <= 1e-13 * std::fabs(edge.total)) break;
         previous = edge.total;
     }
-    out.applied = AppliedLoad(s);
+    out.applied = field.AppliedLoad();
     out.balance = out.applied - edge.total;
     return out;
 }
 
-}  // namespace
-
-// -(Qr + dMrt/(a dphi)) on r = a, the twisting moment's share by a fourth-order difference.
 double EccentricEdgeReaction(const ExactEccentricSolution& solution, double a, double phi) {
-    const auto mrt = [&](double angle) { return solution.At(a * std::cos(angle), a * std::sin(angle)).Mrt; };
-    constexpr double h = 1e-3;
-    const double dMrt = (mrt(phi - 2 * h) - 8 * mrt(phi - h) + 8 * mrt(phi + h) - mrt(phi + 2 * h)) / (12 * h);
-    return -(solution.ShearAt(a * std::cos(phi), a * std::sin(phi)).Qr + dMrt / a);
+    return EdgeReactionOf(solution, a, phi);
+}
+
+double EccentricEdgeReaction(const EccentricField& field, double a, double phi) {
+    return EdgeReactionOf(field, a, phi);
 }
 
 Reactions SolveReactions(const PlateState& s) {
-    if (s.LoadType == ECCENTRIC) return EccentricReactions(s);
+    if (s.LoadType == ECCENTRIC) return SolveReactions(EccentricField(s));
     return ReactionsOf(
         s, [&s](float r, bool) { return EvaluateAtRadius(s, r); }, AppliedLoad(s));
 }

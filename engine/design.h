@@ -113,11 +113,14 @@ struct Reactions {
 };
 // The solved plate s.
 Reactions SolveReactions(const PlateState& s);
+// The plate with the off-centre pressure (with other loads beside it, or alone), from its exact field.
+Reactions SolveReactions(const EccentricField& field);
 // An axisymmetric solution of the plate s (several loads at once), read at its edges by evaluate, which
 // carries the total load applied.
 Reactions ReactionsOf(const PlateState& s, const RadialEvaluator& evaluate, double applied);
 // The eccentric pressure's edge reaction per length at the polar angle phi of the edge, lb/in, upwards.
 double EccentricEdgeReaction(const ExactEccentricSolution& solution, double a, double phi);
+double EccentricEdgeReaction(const EccentricField& field, double a, double phi);
 // The total of the load of s, lb.
 double AppliedLoad(const PlateState& s);
 

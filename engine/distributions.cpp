@@ -268,7 +268,8 @@ struct Candidate {
 
 // Brent's search (parabolic steps, golden-section where they fail) for the largest sign * value in
 // (lo, hi), starting from the node x0 with value g0, at the float radii the plate is evaluated at; the
-// best point it saw. A smooth peak takes it a handful of evaluations.
+// best point it saw. A smooth peak takes it a handful of evaluations. Written out rather than Boost's
+// brent_find_minima, which cannot start from a point it is given: the node's value is known already.
 // evaluate(r, fromOutside) gives the values of the solution searched.
 template <typename Evaluate>
 Candidate PeakBetween(Evaluate& evaluate, Member value, double sign, double lo, double hi, double x0, double g0) {

@@ -13,6 +13,7 @@
 namespace orbex {
 
 class Combination;
+struct LargeDeflectionResult;
 class FoundedPlate;
 
 struct ResultPoint {
@@ -139,6 +140,9 @@ struct RadialResults {
     // A plate on an elastic foundation (engine/foundation.h): the solution these results are of, in place of
     // the closed forms; loadSamples then hold each load's own on the foundation.
     std::shared_ptr<const FoundedPlate> foundation;
+    // The large-deflection solution of the same plate, when it asks for one (engine/large/von_karman.h, the
+    // analysis's own): a result window shows it beside these linear results.
+    std::shared_ptr<const LargeDeflectionResult> large;
 };
 RadialResults SolveDistributions(const PlateState& s);
 // The classical lines of the results as a solution of their own, beside RadialResults::exact.

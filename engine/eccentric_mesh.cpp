@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/combination.h"
 #include "engine/plate_functions.h"
 
 namespace orbex {
@@ -60,6 +61,41 @@ double TotalLoad(const PlateState& s) {
     return s.q * kPi * ro * ro;
 }
 
+// The fixed edge: the point load's deflection, with r1 the distance from the load point and r2 from
+// its image p* = a^2 / p in the edge circle.
+struct FixedShape {
+    explicit FixedShape(const PlateState& s) : a(s.a), p(s.p), W(TotalLoad(s)), Dp(D(s)), pStar(a * a / p) {}
+    double LoadPoint() const { return -W * (a * a - p * p) * (a * a - p * p) / (16 * kPi * Dp * a * a); }
+    double At(double x, double y) const {
+        const double r1 = std::sqrt(y * y + (p - x) * (p - x));
+        if (r1 == 0) return LoadPoint();  // the limit r1 -> 0
+        const double r2 = std::sqrt((x - pStar) * (x - pStar) + y * y);
+        return -W / (16 * kPi * Dp) * (p * p * r2 * r2 / (a * a) - r1 * r1 * (1 + 2 * std::log(p * r2 / (a * r1))));
+    }
+    double a, p, W, Dp, pStar;
+};
+
+// The simply supported edge: a three-term series in cos(n phi), n = 0, 1, 2, with radial shapes that
+// vanish at the edge.
+struct SimpleShape {
+    explicit SimpleShape(const PlateState& s) : a(s.a), nu(s.nu) {
+        const double p = s.p, W = TotalLoad(s), Dp = D(s);
+        c1 = 3 * (2 + nu) / (2 * (1 + nu)), c2 = 3 * (4 + nu) / (2 * (3 + nu)), c3 = 2 * (5 + nu) / (4 + nu);
+        c4 = (4 + nu) / (2 * (1 + nu)), c5 = (6 + nu) / (2 * (3 + nu)), c6 = (6 + nu) / (4 + nu);
+        const double a4 = a * a * a * a, a6 = a4 * a * a;
+        A0 = W / (kPi * Dp * a4) * 2 * (1 + nu) / (9 * (5 + nu)) * f0(p);
+        A1 = W / (kPi * Dp * a6) * 2 * (3 + nu) / (3 * (9 + nu)) * f1(p);
+        A2 = W / (kPi * Dp * a6) * (4 + nu) * (4 + nu) / ((9 + nu) * (5 + nu)) * f2(p);
+    }
+    double f0(double r) const { return r * r * r - c1 * a * r * r + c4 * a * a * a; }
+    double f1(double r) const { return r * r * r * r - c2 * a * r * r * r + c5 * a * a * a * r; }
+    double f2(double r) const { return r * r * r * r - c3 * a * r * r * r + c6 * a * a * r * r; }
+    double At(double r, double phi) const {
+        return -(A0 * f0(r) + A1 * f1(r) * std::cos(phi) + A2 * f2(r) * std::cos(2 * phi));
+    }
+    double a, nu, c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0, A0 = 0, A1 = 0, A2 = 0;
+};
+
 struct EdgePoint {
     double x = 0, y = 0;
 };
@@ -113,17 +149,15 @@ EccentricMesh BuildMeshFixed(const PlateState& s) {
     m.fixedEdge = true;
     const double a = s.a, p = s.p, nu = s.nu, rpo = s.edge.rpo;
     const double W = TotalLoad(s);
-    const double Dp = D(s);
 
     const double k2 = (rpo / (a - p)) * (rpo / (a - p));
     m.Mp = W * (1 + nu) / (16 * kPi) * (4 * std::log((a - p) / rpo) + k2);
     m.Mn = -W / (8 * kPi) * (2 - k2);
 
-    const double pStar = a * a / p;  // image of the load point in the edge circle
-
+    const FixedShape shape(s);
     MeshPoint& load = m.Mesh[0];
     PlaceLoadPoint(load, s);
-    load.Defl = -W * (a * a - p * p) * (a * a - p * p) / (16 * kPi * Dp * a * a);
+    load.Defl = shape.LoadPoint();
     double deflMax = load.Defl;
 
     for (int i = 1; i <= kMeshRows; ++i) {
@@ -131,14 +165,8 @@ EccentricMesh BuildMeshFixed(const PlateState& s) {
             const RingPoint pt = MeshPosition(s, i, j);
             MeshPoint& mp = m.Mesh[pt.k];
             Place(mp, s, pt);
-            if (AtLoadPoint(s, pt)) {
-                mp.Defl = load.Defl;  // the limit r1 -> 0 of the expression below
-            } else {
-                const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
-                const double r2 = std::sqrt((pt.x - pStar) * (pt.x - pStar) + pt.y * pt.y);
-                mp.Defl = -W / (16 * kPi * Dp) *
-                          (p * p * r2 * r2 / (a * a) - r1 * r1 * (1 + 2 * std::log(p * r2 / (a * r1))));
-            }
+            // On the load point the limit r1 -> 0
+            mp.Defl = AtLoadPoint(s, pt) ? load.Defl : shape.At(pt.x, pt.y);
             KeepLarger(deflMax, mp.Defl);
         }
     }
@@ -151,21 +179,7 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
     m.fixedEdge = false;
     const double a = s.a, p = s.p, nu = s.nu, rpo = s.edge.rpo;
     const double W = TotalLoad(s);
-    const double Dp = D(s);
-
-    // Three-term series in cos(n phi), n = 0, 1, 2, with radial shapes that vanish at the edge.
-    const double c1 = 3 * (2 + nu) / (2 * (1 + nu)), c2 = 3 * (4 + nu) / (2 * (3 + nu)), c3 = 2 * (5 + nu) / (4 + nu);
-    const double c4 = (4 + nu) / (2 * (1 + nu)), c5 = (6 + nu) / (2 * (3 + nu)), c6 = (6 + nu) / (4 + nu);
-    const auto f0 = [&](double r) { return r * r * r - c1 * a * r * r + c4 * a * a * a; };
-    const auto f1 = [&](double r) { return r * r * r * r - c2 * a * r * r * r + c5 * a * a * a * r; };
-    const auto f2 = [&](double r) { return r * r * r * r - c3 * a * r * r * r + c6 * a * a * r * r; };
-    const double a4 = a * a * a * a, a6 = a4 * a * a;
-    const double A0 = W / (kPi * Dp * a4) * 2 * (1 + nu) / (9 * (5 + nu)) * f0(p);
-    const double A1 = W / (kPi * Dp * a6) * 2 * (3 + nu) / (3 * (9 + nu)) * f1(p);
-    const double A2 = W / (kPi * Dp * a6) * (4 + nu) * (4 + nu) / ((9 + nu) * (5 + nu)) * f2(p);
-    const auto deflection = [&](double r, double phi) {
-        return -(A0 * f0(r) + A1 * f1(r) * std::cos(phi) + A2 * f2(r) * std::cos(2 * phi));
-    };
+    const SimpleShape shape(s);
 
     const double Mp =
         W / (4 * kPi) * (1 + (1 + nu) * std::log((a - p) / rpo) - (1 - nu) * rpo * rpo / (4 * (a - p) * (a - p)));
@@ -174,7 +188,7 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
     MeshPoint& load = m.Mesh[0];
     PlaceLoadPoint(load, s);
     load.Mr = load.Mt = Mp;
-    load.Defl = deflection(p, 0);
+    load.Defl = shape.At(p, 0);
     double deflMax = load.Defl;
 
     EdgePoint edge;  // the last edge point found; the origin until the first
@@ -188,7 +202,7 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
                 mp.Mr = load.Mr;
                 mp.Mt = load.Mt;
             } else {
-                mp.Defl = deflection(pt.r, pt.phi);
+                mp.Defl = shape.At(pt.r, pt.phi);
                 const char* failure = nullptr;
                 if (!FindEdgePoint(s, pt, edge, &failure)) sink.Show(MessageLevel::Plain, FailureText(failure, pt.k));
                 const double r1 = std::sqrt(pt.y * pt.y + (p - pt.x) * (p - pt.x));
@@ -202,6 +216,11 @@ EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink) {
     }
     m.DeflMax = deflMax;
     return m;
+}
+
+double ClassicalDeflection(const PlateState& s, double r, double phi) {
+    if (CaseLetter(s) == 'a') return SimpleShape(s).At(r, phi);
+    return FixedShape(s).At(r * std::cos(phi), r * std::sin(phi));
 }
 
 bool DisplayDeflectionWarningDue(double DeflMax, float t) {
@@ -219,6 +238,40 @@ double FitScale(const EccentricMesh& mesh) { return FitScale(mesh, mesh.DeflMax)
 double FitScale(const EccentricMesh& mesh, double DeflMax) {
     const MeshPoint &nearEdge = mesh.Mesh[kNearEdgePoint], &across = mesh.Mesh[MeshIndex(8, kMeshRings)];
     return std::abs((nearEdge.Xn - across.Xn) / DeflMax);
+}
+
+MeshResults SolveMesh(const PlateState& s, const std::shared_ptr<const Combination>& others, std::size_t index) {
+    MeshResults results;
+    EccentricMesh& mesh = results.mesh;
+    mesh = BuildMesh(s, results.searchMessages);
+    auto combination = std::make_shared<EccentricCombination>();
+    combination->field = std::make_shared<const EccentricField>(s, others);
+    combination->index = index;
+    combination->axisymmetric = SolveCombination(others);
+    combination->own = SolveExactMesh(s);
+
+    // The classical deflections summed: the other loads' lines at each point's radius.
+    const Combination& c = *others;
+    for (MeshPoint& m : mesh.Mesh) m.Defl += c.At(AsStored(m.R)).y;
+    double deflMax = mesh.Mesh[0].Defl;
+    for (int k = 1; k < kMeshPoints; ++k) KeepLarger(deflMax, mesh.Mesh[k].Defl);
+    // The mesh has no centre point, and the other loads may deflect most between its rings: the sum at
+    // the centre and at their own extreme's radius on either side of the load weigh in as well.
+    KeepLarger(deflMax, ClassicalDeflection(s, 0, 0) + c.At(s.centreRadius).y);
+    const float extreme = AsStored(LargestMagnitude(combination->axisymmetric.trueExtremes.y).r);
+    for (const double phi : {0.0, kPi}) KeepLarger(deflMax, ClassicalDeflection(s, extreme, phi) + c.At(extreme).y);
+    mesh.DeflMax = deflMax;
+
+    results.fitScale = FitScale(mesh);
+    results.deflectionWarningDue = DisplayDeflectionWarningDue(mesh.DeflMax, s.t);
+    results.exact = SolveExactMesh(*combination->field);
+    results.combination = std::move(combination);
+    return results;
+}
+
+std::shared_ptr<const EccentricField> FieldOf(const PlateState& s, const MeshResults& results) {
+    if (results.combination) return results.combination->field;
+    return std::make_shared<const EccentricField>(s);
 }
 
 MeshResults SolveMesh(const PlateState& s) {

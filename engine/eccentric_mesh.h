@@ -3,7 +3,11 @@
 // closed-form deflection (and moments for the simply supported edge) on a 137-point polar mesh.
 
 #include <array>
+#include <cstddef>
+#include <memory>
 
+#include "engine/distributions.h"
+#include "engine/eccentric_field.h"
 #include "engine/exact_eccentric.h"
 #include "engine/mesh_layout.h"
 #include "engine/messages.h"
@@ -36,6 +40,8 @@ struct EccentricMesh {
 EccentricMesh BuildMesh(const PlateState& s, MessageSink& sink);
 EccentricMesh BuildMeshSimple(const PlateState& s, MessageSink& sink);
 EccentricMesh BuildMeshFixed(const PlateState& s);
+// The classical deflection BuildMesh gives a mesh point, at any point (r, phi) of the plate.
+double ClassicalDeflection(const PlateState& s, double r, double phi);
 
 // Model, the 3-D points the view turns: (Xn, Yn, -Defl * ViewScale) of every point.
 struct ModelPoint {
@@ -54,15 +60,31 @@ double FitScale(const EccentricMesh& mesh, double DeflMax);
 // The display window's check: |DeflMax| > 0.5 t, both as float.
 bool DisplayDeflectionWarningDue(double DeflMax, float t);
 
+// The off-centre pressure with axisymmetric loads beside it on one plate.
+struct EccentricCombination {
+    std::shared_ptr<const EccentricField> field;  // the exact field of every load; its plate() the off-centre load's
+    std::size_t index = 0;                        // the off-centre load's place among the plate's loads
+    RadialResults axisymmetric;                   // the other loads' classical sum, with their Combination
+    ExactMeshResults own;  // the off-centre load's own exact figures, beside its own classical moments
+};
+
 // Everything the display window computes as it opens, so that Calculate solves the plate once and
 // hands the same figures to the window (and the command line prints them).
 struct MeshResults {
+    // With other loads: every point's deflection and DeflMax are of the sum, the moments (Mp, Mn, Mr, Mt)
+    // the off-centre load's own, since the classical mesh cannot carry the others' moments.
     EccentricMesh mesh;
     double fitScale = 0;  // the view scale "Calculate Scale" sets
     bool deflectionWarningDue = false;
     MessageLog searchMessages;  // the edge-point search's reports, shown each time the mesh is applied
-    ExactMeshResults exact;     // the exact thin-plate values on the same mesh, with the true extremes
+    ExactMeshResults exact;     // the exact thin-plate values on the same mesh, with the true extremes: of the sum
+    std::shared_ptr<const EccentricCombination> combination;  // nullptr for the off-centre pressure alone
 };
 MeshResults SolveMesh(const PlateState& s);
+// s the off-centre load's solved plate, others the axisymmetric loads on it, index the off-centre load's
+// place among the plate's loads.
+MeshResults SolveMesh(const PlateState& s, const std::shared_ptr<const Combination>& others, std::size_t index);
+// The exact field the results hold: of every load, or of the off-centre load s alone.
+std::shared_ptr<const EccentricField> FieldOf(const PlateState& s, const MeshResults& results);
 
 }  // namespace orbex

@@ -367,16 +367,11 @@ std::optional<ExactField> ExactFieldAt(const PlateState& s, double X, double Y) 
     return solution.At(X, Y);
 }
 
-ExactMeshResults SolveExactMesh(const PlateState& s) {
+ExactMeshResults ExactMeshPoints(const PlateState& s, const std::function<ExactField(double, double)>& at) {
     ExactMeshResults results;
-    const ExactEccentricSolution solution(s);
-    if (!solution.Available()) {
-        results.reason = solution.reason();
-        return results;
-    }
     results.available = true;
-    results.loadPoint = solution.At(s.p, 0);
-    results.edgePoint = solution.At(s.a, 0);
+    results.loadPoint = at(s.p, 0);
+    results.edgePoint = at(s.a, 0);
     results.points[0] = {results.loadPoint.Defl, results.loadPoint.Mr, results.loadPoint.Mt, results.loadPoint.Mrt};
     // The classical mesh's places: row i at angle (i - 1) 2 pi / 16 with the single-precision pi, ring j
     // at radius a j^2 / 64.
@@ -386,10 +381,21 @@ ExactMeshResults SolveExactMesh(const PlateState& s) {
         const double phi = (i - 1) * 2.0 * kPi / 16.0, cosPhi = std::cos(phi), sinPhi = std::sin(phi);
         for (int j = 1; j <= kMeshRings; ++j) {
             const double r = a * (j * j) / 64.0;
-            const ExactField f = solution.At(r * cosPhi, r * sinPhi);
+            const ExactField f = at(r * cosPhi, r * sinPhi);
             results.points[MeshIndex(i, j)] = {f.Defl, f.Mr, f.Mt, f.Mrt};
         }
     }
+    return results;
+}
+
+ExactMeshResults SolveExactMesh(const PlateState& s) {
+    const ExactEccentricSolution solution(s);
+    if (!solution.Available()) {
+        ExactMeshResults results;
+        results.reason = solution.reason();
+        return results;
+    }
+    ExactMeshResults results = ExactMeshPoints(s, [&solution](double X, double Y) { return solution.At(X, Y); });
     results.largestDeflection = solution.LargestDeflection();
     results.largestMoment = solution.LargestMoment();
     results.smallestMoment = solution.SmallestMoment();

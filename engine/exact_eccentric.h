@@ -12,6 +12,7 @@
 
 #include <array>
 #include <complex>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -132,5 +133,8 @@ struct ExactMeshResults {
     ExactMomentAt smallestMoment;  // the most negative M2 on the plate
 };
 ExactMeshResults SolveExactMesh(const PlateState& s);
+// The field at on the mesh's places, the load point and the edge point nearest it (s gives a and p),
+// available; the extremes are left to the caller.
+ExactMeshResults ExactMeshPoints(const PlateState& s, const std::function<ExactField(double, double)>& at);
 
 }  // namespace orbex

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/combination.h"
+#include "engine/eccentric_mesh.h"
 #include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/plate_functions.h"
@@ -410,14 +411,23 @@ IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& re
     return check;
 }
 
+IndependentCheck CheckIndependently(const EccentricCombination& combination) {
+    const RadialResults& others = combination.axisymmetric;
+    IndependentCheck check = CheckIndependently(others.combination->plate(), others);
+    check.offCentreApart = true;
+    return check;
+}
+
 bool CheckWarningDue(const IndependentCheck& check) {
     return check.done && !(check.maxDifference <= kCheckWarningLimit);
 }
 
 std::string CheckLine(const IndependentCheck& check) {
     if (!check.done) return "not checked: this load has no radial distributions";
-    return std::string(check.exactLines ? "checked, exact solution: " : "checked: ") + "largest difference " +
-           OneDigit(check.maxDifference) + " of scale";
+    const std::string line = std::string(check.exactLines ? "checked, exact solution: " : "checked: ") +
+                             "largest difference " + OneDigit(check.maxDifference) + " of scale";
+    if (!check.offCentreApart) return line;
+    return line + " (the other loads; the off-centre pressure by its exact solution's own tests)";
 }
 
 std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit) {

@@ -50,6 +50,9 @@ struct IndependentCheck {
     const char* quantity = "";  // where it is largest: "y", "theta", "Mr", "Mt" or "Q"
     double r = 0;               // and at which radius
     bool exactLines = false;    // the central pressure: its exact solution was checked, not its classical lines
+    // The axisymmetric loads beside an off-centre pressure were checked; that one is left to its exact
+    // solution's own tests (the plate equation, the edge conditions, the limits).
+    bool offCentreApart = false;
 };
 // Compares every sample, every true extreme and every read-out given with the numerical solution; for
 // the central pressure the samples and extremes of its exact solution (results.exact) and no read-out,
@@ -59,13 +62,17 @@ struct IndependentCheck {
 // with the rounding of its terms, in both solutions alike.
 IndependentCheck CheckIndependently(const PlateState& s, const RadialResults& results,
                                     std::span<const ResultPoint> readouts = {});
+// Beside an off-centre pressure: the axisymmetric loads, offCentreApart.
+struct EccentricCombination;
+IndependentCheck CheckIndependently(const EccentricCombination& combination);
 
 // Beyond this fraction of scale the difference is a fault of the results, and the user is warned.
 inline constexpr double kCheckWarningLimit = 1e-5;
 bool CheckWarningDue(const IndependentCheck& check);
 
 // The results window's line: "checked: largest difference 2e-9 of scale" ("checked, exact solution: ..."
-// for the central pressure), or why nothing was checked.
+// for the central pressure, and what was left to its own tests beside an off-centre pressure), or why
+// nothing was checked.
 std::string CheckLine(const IndependentCheck& check);
 // The warning, naming the quantity and the radius, with the label of the plate's length unit.
 std::string CheckWarning(const IndependentCheck& check, std::string_view lengthUnit);

@@ -55,6 +55,14 @@ struct DesignInputs {
     bool operator==(const DesignInputs&) const = default;
 };
 
+// The natural frequencies the plate asks for and the mass it carries besides its own, which travel with it
+// as the design inputs do: the plate file keeps them, the Natural Frequencies window edits them.
+struct VibrationInputs {
+    int modes = 0;         // how many modes the plate file asks for; 0: none
+    double addedMass = 0;  // per area, lb/in^2 (a weight, as the density is) or kg/m^2 in SI; 0: none
+    bool operator==(const VibrationInputs&) const = default;
+};
+
 // What solving a plate finds before any radius is evaluated. Every solve writes all of them, so that no
 // value of the plate solved before survives into the next.
 struct EdgeValues {
@@ -95,6 +103,8 @@ struct PlateState {
     DesignInputs design;
     // Large deflection: nullopt for the linear theory alone (the classical solvers read nothing of it)
     std::optional<InPlaneSetting> largeDeflection;
+    // The modes asked for and the added mass; no solver reads them
+    VibrationInputs vibration;
     // Rotational springs on simply supported edges, moment per length per radian (engine/restrained.h);
     // nullopt: the edge as its code says
     std::optional<double> kInner, kOuter;

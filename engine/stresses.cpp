@@ -218,104 +218,7 @@ StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results)
 
 namespace {
 
-// A point of the plate and the value searched there.
-struct PlatePeak {
-    double X = 0, Y = 0, value = -std::numeric_limits<double>::infinity();
-};
-
-// The plate's search grid with the exact field at each point: rings about the centre, and about the load
-// centre (p, 0) rings that widen from an eighth of the load radius outwards, so that a small loaded
-// circle is resolved. The field is symmetric about the load axis: Y >= 0 only.
-struct GridPoint {
-    double X, Y;
-    bool aboutLoad;
-    ExactField field;
-};
-std::vector<GridPoint> PlateGrid(const ExactEccentricSolution& solution, double a, double p, double ro) {
-    constexpr double kPi = 3.14159265358979323846;
-    constexpr int kRings = 16, kRays = 16;
-    std::vector<GridPoint> grid;
-    const auto add = [&](double X, double Y, bool aboutLoad) { grid.push_back({X, Y, aboutLoad, solution.At(X, Y)}); };
-    add(0, 0, false);
-    for (int j = 1; j <= kRings; ++j)
-        for (int k = 0; k <= kRays; ++k) {
-            const double r = a * j / kRings, phi = kPi * k / kRays;
-            add(r * std::cos(phi), r * std::sin(phi), false);
-        }
-    add(p, 0, true);
-    for (double rho = ro / 8; rho < 2 * a; rho *= std::sqrt(2.0))
-        for (int k = 0; k <= 12; ++k) {
-            const double phi = kPi * k / 12, X = p + rho * std::cos(phi), Y = rho * std::sin(phi);
-            if (std::hypot(X, Y) <= a) add(X, Y, true);
-        }
-    return grid;
-}
-
-// The largest of f (of the exact field) over the plate of outer radius a: the best grid point of each
-// of the two grids, then a simplex (Nelder-Mead) search from each, kept on the plate.
-template <typename Fn>
-PlatePeak LargestOnPlate(const ExactEccentricSolution& solution, const std::vector<GridPoint>& grid, Fn f, double a,
-                         double ro) {
-    const auto onPlate = [a](double X, double Y) {
-        Y = std::fabs(Y);
-        const double r = std::hypot(X, Y);
-        if (r > a) {
-            X *= a / r;
-            Y *= a / r;
-        }
-        return std::pair{X, Y};
-    };
-    const auto value = [&](double X, double Y) {
-        const auto [x, y] = onPlate(X, Y);
-        return PlatePeak{x, y, f(solution.At(x, y))};
-    };
-    PlatePeak bestCentre, bestLoad;
-    const auto offer = [](PlatePeak& best, const PlatePeak& c) {
-        if (c.value > best.value) best = c;
-    };
-    for (const GridPoint& g : grid) offer(g.aboutLoad ? bestLoad : bestCentre, {g.X, g.Y, f(g.field)});
-    constexpr int kRings = 16;
-
-    const auto simplex = [&](PlatePeak start, double size) {
-        std::array<PlatePeak, 3> v{start, value(start.X + size, start.Y), value(start.X, start.Y + size)};
-        for (int iteration = 0; iteration < 400; ++iteration) {
-            std::sort(v.begin(), v.end(), [](const PlatePeak& x, const PlatePeak& y) { return x.value > y.value; });
-            const double spread =
-                std::max(std::hypot(v[1].X - v[0].X, v[1].Y - v[0].Y), std::hypot(v[2].X - v[0].X, v[2].Y - v[0].Y));
-            if (spread < 1e-11 * a) break;
-            const double cx = (v[0].X + v[1].X) / 2, cy = (v[0].Y + v[1].Y) / 2;
-            const auto along = [&](double k) { return value(cx + k * (v[2].X - cx), cy + k * (v[2].Y - cy)); };
-            const PlatePeak reflected = along(-1);
-            if (reflected.value > v[0].value) {
-                const PlatePeak expanded = along(-2);
-                v[2] = expanded.value > reflected.value ? expanded : reflected;
-            } else if (reflected.value > v[1].value) {
-                v[2] = reflected;
-            } else {
-                const PlatePeak contracted = reflected.value > v[2].value ? along(-0.5) : along(0.5);
-                if (contracted.value > std::max(reflected.value, v[2].value)) {
-                    v[2] = contracted;
-                } else {
-                    for (int i = 1; i < 3; ++i) v[i] = value((v[i].X + v[0].X) / 2, (v[i].Y + v[0].Y) / 2);
-                }
-            }
-        }
-        return *std::max_element(v.begin(), v.end(),
-                                 [](const PlatePeak& x, const PlatePeak& y) { return x.value < y.value; });
-    };
-    PlatePeak best = simplex(bestCentre, a / kRings / 2);
-    offer(best, simplex(bestLoad, std::max(ro / 8, 1e-6 * a)));
-    offer(best, bestCentre);
-    offer(best, bestLoad);
-    // A peak the simplex left a hair off the load axis lies on it.
-    if (best.Y < 1e-6 * a) {
-        const PlatePeak onAxis = value(best.X, 0);
-        if (onAxis.value >= best.value) best = onAxis;
-    }
-    return best;
-}
-
-StressPeak AtPlatePeak(const PlatePeak& peak, double value, Face face) {
+StressPeak AtPlatePeak(const PlacePeak& peak, double value, Face face) {
     StressPeak s;
     s.value = value;
     s.X = peak.X;
@@ -325,57 +228,68 @@ StressPeak AtPlatePeak(const PlatePeak& peak, double value, Face face) {
 }
 
 // The largest of an equivalent stress of the principal moments over the plate.
-StressPeak EquivalentPeak(const PlateState& s, const ExactEccentricSolution& solution,
-                          const std::vector<GridPoint>& grid, double (*equivalent)(double, double)) {
+StressPeak EquivalentPeak(const PlateState& s, const PlateSearch& search, double (*equivalent)(double, double)) {
     const double t = s.t, bending = 6 / (t * t);
-    const PlatePeak peak = LargestOnPlate(
-        solution, grid, [equivalent](const ExactField& f) { return equivalent(f.M1, f.M2); }, s.a, s.ro);
+    const PlacePeak peak = search.Largest([equivalent](const ExactField& f) { return equivalent(f.M1, f.M2); });
     return AtPlatePeak(peak, bending * peak.value, Face::Both);
 }
 
 }  // namespace
 
-StressPeak EccentricVonMisesPeak(const PlateState& s, const ExactEccentricSolution& solution) {
-    return EquivalentPeak(s, solution, PlateGrid(solution, s.a, s.p, s.ro), VonMises);
+StressPeak EccentricVonMisesPeak(const EccentricField& field) {
+    return EquivalentPeak(field.plate(), PlateSearch(field), VonMises);
 }
 
-EccentricStresses SolveEccentricStresses(const PlateState& s) {
+EccentricStresses SolveEccentricStresses(const PlateState& s) { return SolveEccentricStresses(EccentricField(s)); }
+
+EccentricStresses SolveEccentricStresses(const EccentricField& field) {
     EccentricStresses out;
-    const ExactEccentricSolution solution(s);
-    if (!solution.Available()) {
-        out.reason = solution.reason();
+    if (!field.Available()) {
+        out.reason = field.reason();
         return out;
     }
     out.available = true;
-    const double t = s.t, bending = 6 / (t * t), a = s.a, ro = s.ro;
-    const std::vector<GridPoint> grid = PlateGrid(solution, a, s.p, ro);
+    const PlateState& s = field.plate();
+    const double t = s.t, bending = 6 / (t * t);
+    const PlateSearch search(field);
     // The moments about the polar directions, their signed value at the peak of their magnitude.
     const auto magnitudePeak = [&](double ExactField::*moment) {
-        const PlatePeak peak = LargestOnPlate(
-            solution, grid, [moment](const ExactField& f) { return std::fabs(f.*moment); }, a, ro);
-        const double value = bending * (solution.At(peak.X, peak.Y).*moment);
+        const PlacePeak peak = search.Largest([moment](const ExactField& f) { return std::fabs(f.*moment); });
+        const double value = bending * (field.At(peak.X, peak.Y).*moment);
         return AtPlatePeak(peak, value, TensionFace(value));
     };
     out.sr = magnitudePeak(&ExactField::Mr);
     out.st = magnitudePeak(&ExactField::Mt);
     out.trt = magnitudePeak(&ExactField::Mrt);
     out.trt.face = Face::Both;  // a twisting stress is a shear stress of either sign on the two faces
-    const ExactMomentAt largest = solution.LargestMoment(), smallest = solution.SmallestMoment();
+    ExactMomentAt largest, smallest;
+    if (field.others()) {
+        const FieldExtremes extremes = ExtremesOf(field);
+        largest = extremes.largestMoment;
+        smallest = extremes.smallestMoment;
+    } else {
+        largest = field.offCentre().LargestMoment();
+        smallest = field.offCentre().SmallestMoment();
+    }
     out.s1 = AtPlatePeak({largest.X, largest.Y, 0}, bending * largest.M, TensionFace(largest.M));
     out.s2 = AtPlatePeak({smallest.X, smallest.Y, 0}, bending * smallest.M, TensionFace(smallest.M));
-    out.svm = EquivalentPeak(s, solution, grid, VonMises);
-    out.tresca = EquivalentPeak(s, solution, grid, Tresca);
+    out.svm = EquivalentPeak(s, search, VonMises);
+    out.tresca = EquivalentPeak(s, search, Tresca);
     return out;
 }
 
 std::vector<AxisStress> StressesAlongLoadAxis(const PlateState& s, int points) {
+    return StressesAlongLoadAxis(EccentricField(s), points);
+}
+
+std::vector<AxisStress> StressesAlongLoadAxis(const EccentricField& field, int points) {
     std::vector<AxisStress> line;
-    const ExactEccentricSolution solution(s);
-    if (!solution.Available() || points < 2) return line;
+    if (!field.Available() || points < 2) return line;
+    const PlateState& s = field.plate();
     const double t = s.t, bending = 6 / (t * t), a = s.a;
     for (int i = 0; i < points; ++i) {
         const double X = -a + 2 * a * i / (points - 1);
-        const ExactField f = solution.At(X, 0);
+        const ExactField f = field.At(X, 0);
         // On the axis Mrt = 0: Mr and Mt are the principal moments.
         const double sr = bending * f.Mr, st = bending * f.Mt;
         line.push_back({X, sr, st, VonMises(sr, st)});

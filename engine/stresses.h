@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/distributions.h"
+#include "engine/eccentric_field.h"
 #include "engine/exact_eccentric.h"
 #include "engine/plate_state.h"
 
@@ -89,11 +90,13 @@ struct EccentricStresses {
     StressPeak sr, st, trt, s1, s2, svm, tresca;
 };
 EccentricStresses SolveEccentricStresses(const PlateState& s);
+// Of the field of several loads with the off-centre pressure among them (or of that load alone).
+EccentricStresses SolveEccentricStresses(const EccentricField& field);
 
 // The largest von Mises stress alone, found as the peaks above find it: what the design check compares
 // (of the exact solution for the central pressure, as SolveDesignStresses).
 StressPeak RadialVonMisesPeak(const PlateState& s, const RadialResults& results);
-StressPeak EccentricVonMisesPeak(const PlateState& s, const ExactEccentricSolution& solution);
+StressPeak EccentricVonMisesPeak(const EccentricField& field);
 
 // The stresses on the lower face along the load axis (Y = 0), from X = -a to a in the given number of
 // points; on the axis the polar directions are the principal ones. Empty when the exact solution does
@@ -102,5 +105,6 @@ struct AxisStress {
     double X = 0, sr = 0, st = 0, svm = 0;
 };
 std::vector<AxisStress> StressesAlongLoadAxis(const PlateState& s, int points);
+std::vector<AxisStress> StressesAlongLoadAxis(const EccentricField& field, int points);
 
 }  // namespace orbex

@@ -335,9 +335,10 @@ PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJso
         file.boxes.txtAlpha = FormatStored(s.alpha, BoxPattern(&InputTexts::txtAlpha, s.LoadType));
     file.kept = kept;
     file.largeDeflection = s.largeDeflection;
-    // What kept holds was read from a file and checked there.
-    file.modes = kept.value(QStringLiteral("modes")).toInt(0);
-    file.addedMass = kept.value(QStringLiteral("added_mass")).toDouble(0);
+    // A solid plate has no inner edge to hold: what an annular one held goes as the plate changed type.
+    if (file.largeDeflection && s.PlateType == SOLID) file.largeDeflection->inner = InnerInPlane::Free;
+    file.modes = s.vibration.modes;
+    file.addedMass = s.vibration.addedMass;
     return file;
 }
 

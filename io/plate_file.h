@@ -51,10 +51,10 @@ struct PlateFile {
     QJsonObject kept;
 };
 
-// The selection, design inputs and large deflection of s and the box texts in units (the further loads and
-// alpha among them), with kept's unknown keys; the modes and the added mass, which s does not hold, as kept
-// has them. A temperature difference without a typed alpha keeps the alpha s holds (a material's) as the
-// box's text, since a file names its material only as a label.
+// The selection, design inputs, large deflection, modes and added mass of s and the box texts in units (the
+// further loads and alpha among them), with kept's unknown keys. A temperature difference without a typed
+// alpha keeps the alpha s holds (a material's) as the box's text, since a file names its material only as a
+// label.
 PlateFile DescribePlate(const PlateState& s, const InputTexts& boxes, const QJsonObject& kept = {},
                         UnitSystem units = UnitSystem::InchPound, const std::string& material = {});
 

@@ -168,16 +168,18 @@ std::optional<Load> ReadFurtherLoad(const PlateState& s, const LoadTexts& texts,
         return std::nullopt;
     };
     if (!IsLoadCode(texts.kind)) return stop("unknown load type");
-    if (texts.kind == ECCENTRIC) return stop("the off-centre pressure cannot be combined with other loads");
     PlateState one = s;
     one.LoadType = texts.kind;
     if (std::string why; !SelectionReachable(one, &why)) return stop(why);
     const bool circle = texts.kind != THERMAL;
-    for (const auto& [text, box] : {std::pair{&texts.value, "value"}, std::pair{&texts.ro, "ro"}}) {
-        if (!circle && text == &texts.ro) continue;
+    const bool offCentre = texts.kind == ECCENTRIC;
+    for (const auto& [text, box] :
+         {std::pair{&texts.value, "value"}, std::pair{&texts.ro, "ro"}, std::pair{&texts.p, "p"}}) {
+        if ((!circle && text == &texts.ro) || (!offCentre && text == &texts.p)) continue;
         if (const std::string fault = NumberFault(*text, std::string(box) + " box"); !fault.empty()) return stop(fault);
     }
-    Load load{texts.kind, circle ? AsStored(ReadNumber(texts.ro)) : 0.0f, AsStored(ReadNumber(texts.value)), 0};
+    Load load{texts.kind, circle ? AsStored(ReadNumber(texts.ro)) : 0.0f, AsStored(ReadNumber(texts.value)),
+              offCentre ? AsStored(ReadNumber(texts.p)) : 0.0f};
     if (!Finite(load.value)) return stop("the load is out of range");
     if (load.value == 0) return stop("the load must be non-zero");
     if (circle) {
@@ -189,6 +191,12 @@ std::optional<Load> ReadFurtherLoad(const PlateState& s, const LoadTexts& texts,
             return stop("ro must be > 0");
     } else if (!(s.alpha > 0)) {
         return stop(kAlphaNeeded);
+    }
+    if (offCentre) {
+        if (!Finite(load.p)) return stop("p is out of range");
+        if (load.p <= 0) return stop("p must be >0");
+        if (Exceeds({load.p, static_cast<double>(load.ro) / 2, -static_cast<double>(s.a)}))
+            return stop("p + 0.5ro cannot be > a");
     }
     return load;
 }
@@ -244,11 +252,15 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
     }
     if (s.LoadType == THERMAL && !(s.alpha > 0)) return Stop(sink, kAlphaNeeded), result;
     LoadedPlate loaded = Described(s);
-    if (!texts.furtherLoads.empty() && s.LoadType == ECCENTRIC)
-        return Stop(sink, "The off-centre pressure cannot be combined with other loads"), result;
+    bool offCentre = s.LoadType == ECCENTRIC;
     for (std::size_t i = 0; i < texts.furtherLoads.size(); ++i) {
         const std::optional<Load> load = ReadFurtherLoad(s, texts.furtherLoads[i], static_cast<int>(i) + 2, sink);
         if (!load) return result;
+        if (load->kind == ECCENTRIC && std::exchange(offCentre, true)) {
+            sink.Show(MessageLevel::Error, "Load " + std::to_string(i + 2) + " (" + KindOf(ECCENTRIC).caption +
+                                               "): a plate carries at most one off-centre pressure");
+            return result;
+        }
         loaded.loads.push_back(*load);
     }
 
@@ -266,7 +278,8 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         return result;  // Rejected; one object returned on every path, built in place
     }
     s.edge = result.plate.edge;
-    result.outcome = s.LoadType == ECCENTRIC ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
+    // An off-centre pressure, whichever load it is, is shown on the mesh.
+    result.outcome = result.mesh ? CalcOutcome::OpenDisplay : CalcOutcome::OpenResults;
     return result;
 }
 

@@ -54,7 +54,8 @@ struct CalcResult : Analysis {
 // calculation are kept.
 // The texts are read in the plate's units, which set the radius that stands in for r = 0. The further loads
 // are read after the first, each checked as the first is (a message names it: "Load 2 (Line Load): ...");
-// they act on the plate together. The analysis (engine/analysis.h) computes what request asks for beyond
+// they act on the plate together. At most one of them is an off-centre pressure; with one, whichever load
+// it is, the outcome is OpenDisplay. The analysis (engine/analysis.h) computes what request asks for beyond
 // the solution; s.design is what it checks.
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units = UnitSystem::InchPound,
                      AnalysisRequest request = {});

@@ -27,15 +27,18 @@ constexpr std::array<Box, 9> kBoxes{{{&InputTexts::txtOD, Dimension::Length},
                                      {&InputTexts::txtpVal, Dimension::Length},
                                      {&InputTexts::txtAlpha, Dimension::PerTemperature}}};
 
-// A further load's two boxes that have a unit: ro, a length, and the value, whose unit follows its kind.
+// A further load's boxes that have a unit: ro and the off-centre pressure's p, lengths, and the value, whose
+// unit follows its kind.
 struct LoadBox {
     std::string LoadTexts::*text;
     bool value;
 };
-constexpr std::array<LoadBox, 2> kLoadBoxes{{{&LoadTexts::ro, false}, {&LoadTexts::value, true}}};
+constexpr std::array<LoadBox, 3> kLoadBoxes{
+    {{&LoadTexts::ro, false}, {&LoadTexts::value, true}, {&LoadTexts::p, false}}};
 Dimension DimensionOf(const LoadBox& box, LoadCode kind) { return box.value ? LoadDimension(kind) : Dimension::Length; }
 const char* PatternOf(const LoadBox& box, LoadCode kind) {
-    return box.value ? KindOf(kind).pattern : BoxPattern(&InputTexts::txtro, kind);
+    if (box.value) return KindOf(kind).pattern;
+    return BoxPattern(box.text == &LoadTexts::p ? &InputTexts::txtpVal : &InputTexts::txtro, kind);
 }
 
 Dimension DimensionOf(const Box& box, LoadCode load) {

@@ -3,7 +3,8 @@
 // the input window; the results window, with a large graph, on the example plate, on the central
 // pressure with its exact line, and on results the independent check disagrees with; the display window
 // with a point read out and its scale panel open; the design window on a plate that fails its check and
-// on one that passes; the help and About.
+// on one that passes; a plate solved by large deflection with its results, load-deflection curve and design
+// window; the natural frequencies of an annular plate; the large-deflection dialog; the help and About.
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,9 @@
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/input/input_window.h"
+#include "ui/input/large_deflection_dialog.h"
+#include "ui/modes/modes_window.h"
+#include "model/input_model.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
@@ -70,6 +74,33 @@ public:
         Show(*passingDesign_);
         passingDesign_->findChild<QPushButton*>(QStringLiteral("cmdUseThickness"))->click();  // its note
 
+        large_.PlateType = SOLID;
+        large_.InnerEdge = FREE;
+        large_.OuterEdge = SIMPLE;
+        large_.LoadType = UNIFORM;
+        large_.largeDeflection = InPlaneSetting{};
+        large_.design.strength = 30000;
+        InputTexts texts;
+        texts.txtOD = "10", texts.txtThick = "0.1", texts.txtro = "0", texts.txtLoad = "10";
+        MessageLog log;
+        const CalcResult solved = Calculate(large_, texts, log);
+        if (!solved.radial || !solved.large || !solved.large->converged) qFatal("the large-deflection plate failed");
+        largeResults_ = *solved.radial;
+        largeWindow_ = std::make_unique<ResultsWindow>(large_, largeResults_, desktop_);
+        Show(*largeWindow_);
+        Show(*largeWindow_->OpenGraph(0));
+        Show(*largeWindow_->OpenCurve());
+        largeDesign_ =
+            std::make_unique<DesignWindow>(large_, DesignSource{&largeResults_, nullptr}, desktop_, QString());
+        Show(*largeDesign_);
+
+        modesPlate_ = Solved({.outer = FIXED, .load = UNIFORM, .b = 2, .ro = 2});
+        modesPlate_.design.density = 0.284;
+        modes_ = std::make_unique<ModesWindow>(modesPlate_, ModesSource{}, desktop_, QStringLiteral("Test steel"));
+        Show(*modes_);
+        dialog_ = std::make_unique<LargeDeflectionDialog>(InPlaneSetting{}, true);
+        Show(*dialog_);
+
         help_ = std::make_unique<HelpViewer>(desktop_);
         help_->Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
         about_ = std::make_unique<AboutBox>();
@@ -78,9 +109,21 @@ public:
 
     // Top-level windows first, each after the window it was opened from.
     QList<QWidget*> windows() const {
-        QList<QWidget*> all{input_.get(),          exampleResults_.get(),     exampleResults_->graphWindow(2),
-                            centralResults_.get(), disagreeingResults_.get(), display_.get(),
-                            failingDesign_.get(),  passingDesign_.get(),      help_->window(),
+        QList<QWidget*> all{input_.get(),
+                            exampleResults_.get(),
+                            exampleResults_->graphWindow(2),
+                            centralResults_.get(),
+                            disagreeingResults_.get(),
+                            display_.get(),
+                            failingDesign_.get(),
+                            passingDesign_.get(),
+                            largeWindow_.get(),
+                            largeWindow_->graphWindow(0),
+                            largeWindow_->findChild<CurveWindow*>(),
+                            largeDesign_.get(),
+                            modes_.get(),
+                            dialog_.get(),
+                            help_->window(),
                             about_.get()};
         all.removeAll(nullptr);
         return all;
@@ -94,12 +137,16 @@ private:
     }
 
     RecordingDesktop desktop_;
-    PlateState inputPlate_, example_, central_, disagreeing_, eccentric_, failing_, passing_;
-    RadialResults failingResults_, passingResults_;
+    PlateState inputPlate_, example_, central_, disagreeing_, eccentric_, failing_, passing_, large_, modesPlate_;
+    RadialResults failingResults_, passingResults_, largeResults_;
     std::unique_ptr<InputWindow> input_;
     std::unique_ptr<ResultsWindow> exampleResults_, centralResults_, disagreeingResults_;
     std::unique_ptr<DisplayWindow> display_;
     std::unique_ptr<DesignWindow> failingDesign_, passingDesign_;
+    std::unique_ptr<ResultsWindow> largeWindow_;
+    std::unique_ptr<DesignWindow> largeDesign_;
+    std::unique_ptr<ModesWindow> modes_;
+    std::unique_ptr<LargeDeflectionDialog> dialog_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<AboutBox> about_;
 };

@@ -22,8 +22,10 @@
 #include "app/program.h"
 #include "engine/number_format.h"
 #include "engine/distributions.h"
+#include "io/plate_file.h"
 #include "testing/test_plates.h"
 #include "ui/design/design_window.h"
+#include "ui/modes/modes_window.h"
 #include "ui/results/results_window.h"
 
 using namespace orbex;
@@ -35,6 +37,7 @@ private slots:
     void aBrokenFileAtStartIsReported();
     void aBrokenMaterialsFileIsReportedAtStart();
     void designWindowSendsItsThicknessToTheInputWindow();
+    void theResultsWindowShowsThePlatesLargeDeflectionAndTheModesWindowEditsItsMass();
     void theUnitsChosenAreThoseOfTheNextStart();
     void windowsComeBackWhereTheUserLeftThem();
     void theRunningProgramIsItsDesktopEntrys();
@@ -164,6 +167,73 @@ void ProgramTest::designWindowSendsItsThicknessToTheInputWindow() {
     const QString thickness = input.findChild<QLineEdit*>(QStringLiteral("txtThick"))->text();
     QCOMPARE(AsStored(ReadNumber(thickness.toStdString())), static_cast<float>(*sent));
     QVERIFY(input.modified());
+}
+
+// The whole way again: the plate's large deflection, as Plate Type > Large Deflection... set it, is what the
+// results window's View item shows; Design > Natural Frequencies... opens the modes beside it through the
+// program's desktop, and the mass typed there is a change to the plate, which its file keeps.
+void ProgramTest::theResultsWindowShowsThePlatesLargeDeflectionAndTheModesWindowEditsItsMass() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plate.orbex"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "orbex-plate", "version": 1, "plate": "annular", "inner": "free", "outer": "fixed",
+                       "load": "uniform", "boxes": {"a": "10", "b": "3", "t": "0.1", "E": "30e6", "nu": "0.3",
+                       "ro": "3", "value": "2", "p": ""}, "design": {"density": 0.284}})");
+    }
+    QSettings settings(dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat);
+    Program program(settings, QString());
+    program.Start(path);
+    InputWindow& input = program.inputWindow();
+    input.SetLargeDeflection(InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Held});
+    QVERIFY(input.findChild<QAction*>(QStringLiteral("FileSave")));
+    input.findChild<QAction*>(QStringLiteral("FileSave"))->trigger();
+    QVERIFY(!input.modified());
+
+    QString item;
+    bool checked = false, modesOpened = false;
+    QTimer step, watchdog;
+    step.setInterval(20);
+    connect(&step, &QTimer::timeout, this, [&] {
+        auto* results = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!results) return;
+        // The linear theory's deflection warning comes first: the plate deflects beyond t/2.
+        if (auto* box = qobject_cast<QMessageBox*>(results)) {
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* modes = results->findChild<ModesWindow*>()) {
+            modesOpened = true;
+            auto* added = modes->findChild<QLineEdit*>(QStringLiteral("txtAddedMass"));
+            added->setText(QStringLiteral("0.01"));
+            emit added->textEdited(added->text());
+            step.stop();
+            results->close();
+            return;
+        }
+        QAction* large = results->findChild<QAction*>(QStringLiteral("LargeDeflection"));
+        item = large->text();
+        checked = large->isChecked();
+        results->findChild<QAction*>(QStringLiteral("NaturalFrequencies"))->trigger();
+    });
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    step.start();
+    watchdog.start(10000);
+    QTest::mouseClick(input.findChild<QPushButton*>(QStringLiteral("cmdCalc")), Qt::LeftButton);
+    QVERIFY2(item.contains(QStringLiteral("outer edge movable")) && item.contains(QStringLiteral("inner edge held")),
+             qPrintable(item));
+    QVERIFY(checked);
+    QVERIFY(modesOpened);
+    QVERIFY(input.modified());
+    input.findChild<QAction*>(QStringLiteral("FileSave"))->trigger();
+    const PlateRead read = ReadPlateFile(path);
+    QVERIFY(read.plate);
+    QCOMPARE(read.plate->addedMass, 0.01);
+    QCOMPARE(read.plate->largeDeflection, (InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Held}));
 }
 
 void ProgramTest::theUnitsChosenAreThoseOfTheNextStart() {

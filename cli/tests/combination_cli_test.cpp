@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--add-load", "snow ro=6 value=1"},
                 kUsage,
                 "--add-load: load 2: no load kind 'snow'; one of lineload, uniform, linear, parabolic, linemoment, "
-                "slope, deformation, central, thermal\n"},
+                "slope, deformation, central, eccentric, thermal\n"},
         BadLoad{"third_load_unknown_key",
                 {"--add-load", "uniform ro=6 value=1", "--add-load", "lineload ro=6 w=1"},
                 kUsage,
@@ -247,11 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLoad{"eccentricity",
                 {"--add-load", "uniform ro=6 value=1 p=2"},
                 kUsage,
-                "load 2 (uniform): p= places the off-centre pressure, which cannot be combined"},
-        BadLoad{"off_centre",
+                "load 2 (uniform): p= places the off-centre pressure (eccentric), not this load"},
+        BadLoad{"off_centre_without_p",
                 {"--add-load", "eccentric ro=1 value=1"},
                 kUsage,
-                "load 2 (eccentric): the off-centre pressure cannot be combined with other loads"},
+                "load 2 (eccentric): p= is missing"},
         BadLoad{"temperature_with_ro",
                 {"--add-load", "thermal ro=6 dT=5"},
                 kUsage,
@@ -283,11 +283,78 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--add-load", "thermal dT=5", "--alpha", "steel"},
                 kRejected,
                 "error: The α box holds \"steel\": type a number\n"},
-        BadLoad{"first_load_off_centre",
-                {"--plate", "solid", "--load", "eccentric", "--p", "2", "--add-load", "uniform ro=0 value=1"},
+        BadLoad{"second_off_centre",
+                {"--plate", "solid", "--load", "eccentric", "--p", "2", "--add-load", "eccentric ro=1 value=1 p=5"},
                 kRejected,
-                "error: The off-centre pressure cannot be combined with other loads\n"}),
+                "error: Load 2 (Eccentrically Applied Pressure): a plate carries at most one off-centre pressure\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The off-centre pressure beside a uniform one (either of them the first): the mesh's deflections and
+// mesh.exact, and the --xy read-outs, are the eccentric plate's own record plus the uniform plate's read-outs
+// at the same radii; the classical moments stay the off-centre load's own, and say so.
+TEST(OffCentreCombination, IsTheSumOfTheTwoRecords) {
+    const QStringList plate{"--plate", "solid", "--outer", "simple", "--a", "10", "--t", "0.25"};
+    const QStringList eccentric{"--load", "eccentric", "--ro", "0.5", "--value", "100", "--p", "5"};
+    const QStringList uniform{"--load", "uniform", "--ro", "0", "--value", "20"};
+    const QStringList xy{"--xy", "3,4", "--xy", "-1.5,2"};
+    const QJsonObject own = Solved(plate + eccentric + xy);
+    QStringList radii;
+    for (const QJsonValue& m : own["mesh"]["points"].toArray())
+        radii << "--at" << QString::number(Num(m["R"]), 'g', 17);
+    for (const char* r : {"5", "2.5"}) radii << "--at" << r;  // the --xy points' radii
+    const QJsonObject pressure = Solved(plate + uniform + radii);
+    const QJsonArray at = pressure["at"].toArray();
+    const double scale = std::fabs(Num(pressure["extremes"]["y"]["min"]));
+    for (const auto& [first, further] : {std::pair{eccentric, QString("uniform ro=0 value=20")},
+                                         {uniform, QString("eccentric ro=0.5 value=100 p=5")}}) {
+        const QJsonObject sum = Solved(plate + first + QStringList{"--add-load", further} + xy);
+        const bool eccentricFirst = first == eccentric;
+        EXPECT_EQ(sum["schema"].toInt(), 3);
+        EXPECT_EQ(sum["mesh"]["moments_of_load"].toInt(), eccentricFirst ? 1 : 2);
+        EXPECT_EQ(Num(sum["loads"][eccentricFirst ? 0 : 1]["p"]), 5);
+        EXPECT_EQ(Num(sum["mesh"]["Mp"]), Num(own["mesh"]["Mp"]));
+        const QJsonArray points = sum["mesh"]["points"].toArray(), ownPoints = own["mesh"]["points"].toArray();
+        const QJsonArray exact = sum["mesh"]["exact"]["points"].toArray(),
+                         ownExact = own["mesh"]["exact"]["points"].toArray();
+        ASSERT_EQ(points.size(), 137);
+        for (qsizetype k = 0; k < points.size(); ++k) {
+            const double y = Num(at[k]["y"]);
+            EXPECT_NEAR(Num(points[k]["Defl"]), Num(ownPoints[k]["Defl"]) + y, 1e-12 * scale) << k;
+            EXPECT_NEAR(Num(exact[k]["Defl"]), Num(ownExact[k]["Defl"]) + y, 1e-12 * scale) << k;
+            EXPECT_EQ(Num(points[k]["Mr"]), Num(ownPoints[k]["Mr"])) << k;
+        }
+        for (qsizetype i = 0; i < 2; ++i)
+            EXPECT_NEAR(Num(sum["exact_at"][i]["Defl"]), Num(own["exact_at"][i]["Defl"]) + Num(at[137 + i]["y"]),
+                        1e-12 * scale);
+    }
+}
+
+// --check checks the axisymmetric loads and says where the off-centre one is checked; --at has no radial
+// distributions to read; where the loaded circle crosses the edge the stresses and the design say why not.
+TEST(OffCentreCombination, ChecksTheOthersAndSaysWhatItCannotGive) {
+    const QStringList plate{"--plate", "solid",   "--outer", "fixed", "--a",     "10", "--t",       "0.25",
+                            "--load",  "uniform", "--ro",    "0",     "--value", "20", "--add-load"};
+    const QJsonObject checked = Solved(plate + QStringList{"eccentric ro=0.5 value=100 p=5", "--check", "--summary"});
+    EXPECT_LT(Num(checked["check"]["max_difference"]), 1e-9);
+    EXPECT_EQ(checked["check"]["off_centre"].toString(), "checked by the exact solution's own tests");
+    const CliResult at = Cli(plate + QStringList{"eccentric ro=0.5 value=100 p=5", "--at", "3"});
+    EXPECT_EQ(at.exitCode, kUsage);
+    EXPECT_THAT(at.err, HasSubstr("--at reads the radial distributions, which the eccentric pressure does not have"));
+    const QJsonObject crossing =
+        Solved(plate + QStringList{"eccentric ro=2 value=100 p=9", "--summary", "--yield", "30000"});
+    EXPECT_FALSE(crossing["stress"]["available"].toBool());
+    EXPECT_EQ(crossing["stress"]["reason"].toString(), "the loaded circle crosses the edge");
+    EXPECT_EQ(crossing["mesh"]["exact"]["reason"].toString(), "the loaded circle crosses the edge");
+    EXPECT_THAT(crossing["design"]["notes"].toArray().first().toString().toStdString(),
+                HasSubstr("the loaded circle crosses the edge"));
+    // A sweep of the off-centre load's place prints the mesh's figures of each plate.
+    const CliResult sweep = Cli(plate + QStringList{"eccentric ro=0.5 value=100 p=3", "--sweep", "load2.p=3:5:2"});
+    ASSERT_EQ(sweep.exitCode, kSolved) << sweep.err;
+    const std::vector<std::string> rows = Lines(sweep.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "load2.p,accepted,message,DeflMax,Mp,Mn,svm_peak");
+    EXPECT_EQ(QString::fromStdString(rows[2]).split(',')[3].toDouble(), Num(checked["mesh"]["DeflMax"]));
+}
 
 // A pressure opposed by an applied slope passes between two thicknesses only: solved again at each end (by the
 // ordinary check of the plate at that thickness, not by the powers of t the window was found from) it passes,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 #include "engine/large/chebyshev.h"
 
@@ -257,7 +258,7 @@ std::vector<bool> UnderResolved(const Layout& layout, const Eigen::VectorXd& z) 
 
 // Physical quantities at the nodes, each a smooth function on its segment, so that the interpolant of
 // the node values gives them anywhere.
-enum Quantity { kY, kTheta, kMr, kMt, kNr, kNt, kU, kSrTop, kSrBottom, kStTop, kStBottom, kQuantities };
+enum Quantity { kY, kTheta, kMr, kMt, kNr, kNt, kU, kSrTop, kSrBottom, kStTop, kStBottom, kQ, kQuantities };
 
 struct Scales {
     double a = 0, t = 0, E = 0, nu = 0, D = 0;
@@ -265,8 +266,12 @@ struct Scales {
 
 class Field {
 public:
-    Field(const Layout& layout, const Eigen::VectorXd& z, const Scales& sc) : layout_(&layout), a_(sc.a) {
+    // lambda: the load factor z is solved at, which the shear follows.
+    Field(const Problem& p, const Layout& layout, const Eigen::VectorXd& z, const Scales& sc, double lambda)
+        : segments_(layout.segments), a_(sc.a) {
         const double moment = sc.D * sc.t / (sc.a * sc.a), force = sc.D / (sc.a * sc.a);
+        const double shear = moment / sc.a;
+        const double vb = p.InnerSupported() ? z[layout.Vb()] : 0.0;
         const double displacement = sc.D / (sc.a * sc.E * sc.t), t = sc.t, nu = sc.nu;
         values_.resize(layout.segments.size());
         // y = t times the integral of Psi from rho to 1, summed from the outer edge in.
@@ -295,13 +300,17 @@ public:
                 v[kSrBottom][j] = v[kNr][j] / t + 6 * v[kMr][j] / (t * t);
                 v[kStTop][j] = v[kNt][j] / t - 6 * v[kMt][j] / (t * t);
                 v[kStBottom][j] = v[kNt][j] / t + 6 * v[kMt][j] / (t * t);
+                // The transverse shear, from vertical equilibrium of the plate inside rho: the load there
+                // less what an inner support takes, of which the membrane's tilt carries Nr theta.
+                const double load = lambda * LoadInside(p, seg.r0(), rho) - vb;
+                v[kQ][j] = (rho > 0 ? -shear * load / rho : 0.0) + v[kNr][j] * v[kTheta][j];
             }
             beyond += integral[0];
         }
     }
 
-    int SegmentCount() const { return static_cast<int>(layout_->segments.size()); }
-    const ChebyshevSegment& Segment(int s) const { return layout_->segments[s]; }
+    int SegmentCount() const { return static_cast<int>(segments_.size()); }
+    const ChebyshevSegment& Segment(int s) const { return segments_[s]; }
     double a() const { return a_; }
 
     // The segment holding rho; at a break the one inside it.
@@ -311,10 +320,12 @@ public:
         return SegmentCount() - 1;
     }
 
-    std::array<double, kQuantities> At(int s, double rho) const {
-        Segment(s).InterpolationWeights(rho, weights_);
+    std::array<double, kQuantities> At(int s, double rho) const { return At(s, rho, weights_); }
+    // With weights of the caller's, so that callers on several threads may share the field.
+    std::array<double, kQuantities> At(int s, double rho, std::vector<double>& weights) const {
+        Segment(s).InterpolationWeights(rho, weights);
         std::array<double, kQuantities> out{};
-        for (int q = 0; q < kQuantities; ++q) out[q] = Weighted(s, q);
+        for (int q = 0; q < kQuantities; ++q) out[q] = Weighted(s, q, weights);
         return out;
     }
     // Some of them: each of quantities, into values.
@@ -327,14 +338,15 @@ public:
     }
 
 private:
-    const Layout* layout_;
+    std::vector<ChebyshevSegment> segments_;
     double a_;
     std::vector<std::array<std::vector<double>, kQuantities>> values_;
     mutable std::vector<double> weights_;
 
-    double Weighted(int s, int q) const {
+    double Weighted(int s, int q) const { return Weighted(s, q, weights_); }
+    double Weighted(int s, int q, const std::vector<double>& weights) const {
         double v = 0;
-        for (std::size_t j = 0; j < weights_.size(); ++j) v += weights_[j] * values_[s][q][j];
+        for (std::size_t j = 0; j < weights.size(); ++j) v += weights[j] * values_[s][q][j];
         return v;
     }
 };
@@ -417,6 +429,7 @@ FieldSummary Summarise(const Field& field) {
     e.Nr = Extremes(field, Plain, kNr);
     e.Nt = Extremes(field, Plain, kNt);
     e.u = Extremes(field, Plain, kU);
+    e.Q = Extremes(field, Plain, kQ);
     out.y = LargestMagnitude(e.y);
     // The face stresses: of equal magnitudes the radial before the tangential before von Mises, the upper
     // face before the lower.
@@ -425,12 +438,18 @@ FieldSummary Summarise(const Field& field) {
         Face face;
         StressComponent component;
     };
-    const TrueRange misesTop = Extremes(field, MisesTop, 0), misesBottom = Extremes(field, MisesBottom, 0);
+    e.srTop = Extremes(field, Plain, kSrTop);
+    e.srBottom = Extremes(field, Plain, kSrBottom);
+    e.stTop = Extremes(field, Plain, kStTop);
+    e.stBottom = Extremes(field, Plain, kStBottom);
+    e.svmTop = Extremes(field, MisesTop, 0);
+    e.svmBottom = Extremes(field, MisesBottom, 0);
+    const TrueRange &misesTop = e.svmTop, &misesBottom = e.svmBottom;
     const std::array<Candidate, 6> candidates{{
-        {LargestMagnitude(Extremes(field, Plain, kSrTop)), Face::Upper, StressComponent::Radial},
-        {LargestMagnitude(Extremes(field, Plain, kSrBottom)), Face::Lower, StressComponent::Radial},
-        {LargestMagnitude(Extremes(field, Plain, kStTop)), Face::Upper, StressComponent::Tangential},
-        {LargestMagnitude(Extremes(field, Plain, kStBottom)), Face::Lower, StressComponent::Tangential},
+        {LargestMagnitude(e.srTop), Face::Upper, StressComponent::Radial},
+        {LargestMagnitude(e.srBottom), Face::Lower, StressComponent::Radial},
+        {LargestMagnitude(e.stTop), Face::Upper, StressComponent::Tangential},
+        {LargestMagnitude(e.stBottom), Face::Lower, StressComponent::Tangential},
         {{misesTop.Max, misesTop.rMax}, Face::Upper, StressComponent::VonMises},
         {{misesBottom.Max, misesBottom.rMax}, Face::Lower, StressComponent::VonMises},
     }};
@@ -442,6 +461,28 @@ FieldSummary Summarise(const Field& field) {
     const TrueRange& mises = bottom ? misesBottom : misesTop;
     out.vonMises = {mises.Max, mises.rMax, bottom ? Face::Lower : Face::Upper, StressComponent::VonMises};
     return out;
+}
+
+// The values at r, within beta a .. a; at a break the segment inside it.
+LargePoint PointAt(const Field& field, double beta, double a, double r) {
+    const double rho = std::clamp(r / a, beta, 1.0);
+    std::vector<double> weights;
+    const auto v = field.At(field.SegmentOf(rho), rho, weights);
+    return {r,
+            v[kY],
+            v[kTheta],
+            v[kMr],
+            v[kMt],
+            v[kNr],
+            v[kNt],
+            v[kU],
+            v[kSrTop],
+            v[kSrBottom],
+            v[kStTop],
+            v[kStBottom],
+            Mises(v[kSrTop], v[kStTop]),
+            Mises(v[kSrBottom], v[kStBottom]),
+            v[kQ]};
 }
 
 // The peak deflection alone, for the load-deflection curve.
@@ -555,7 +596,7 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
         linear = Eigen::PartialPivLU<Eigen::MatrixXd>(J).solve(-R);
     }
     {
-        const Field field(layout, linear, sc);
+        const Field field(p, layout, linear, sc, 1.0);
         const FieldSummary s = Summarise(field);
         out.linearYPeak = s.y.value;
         out.linearRPeak = s.y.r;
@@ -569,7 +610,7 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
     double lambda = 0, previousStep = 0;
     Eigen::VectorXd z = Eigen::VectorXd::Zero(layout.unknowns), before = z;
     const auto record = [&](double loadFactor) {
-        const Field field(layout, z, sc);
+        const Field field(p, layout, z, sc, loadFactor);
         out.curve.push_back({loadFactor, PeakDeflection(field).value});
     };
     // The deflection the last converged step reached, for the reason of a failure.
@@ -640,22 +681,18 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
     if (!out.failure.empty()) return out;
     out.converged = true;
 
-    const Field field(layout, z, sc);
-    const FieldSummary summary = Summarise(field);
+    const auto field = std::make_shared<const Field>(p, layout, z, sc, 1.0);
+    const FieldSummary summary = Summarise(*field);
     out.extremes = summary.extremes;
     out.peakStress = summary.peakStress;
     out.vonMises = summary.vonMises;
     out.yPeak = summary.y.value;
     out.rPeak = summary.y.r;
     out.curve.back().yPeak = out.yPeak;
-    for (double r : input.radii) {
-        const double rho = std::clamp(r / input.a, p.beta, 1.0);
-        const auto v = field.At(field.SegmentOf(rho), rho);
-        out.points.push_back({r, v[kY], v[kTheta], v[kMr], v[kMt], v[kNr], v[kNt], v[kU], v[kSrTop], v[kSrBottom],
-                              v[kStTop], v[kStBottom], Mises(v[kSrTop], v[kStTop]), Mises(v[kSrBottom], v[kStBottom])});
-    }
-    if (p.outerImmovable) out.edge.NrOuter = field.At(field.SegmentCount() - 1, 1.0)[kNr];
-    if (p.inner != Inner::Centre && p.innerHeld) out.edge.NrInner = field.At(0, p.beta)[kNr];
+    out.at = [field, beta = p.beta, a = input.a](double r) { return PointAt(*field, beta, a, r); };
+    for (double r : input.radii) out.points.push_back(out.at(r));
+    if (p.outerImmovable) out.edge.NrOuter = field->At(field->SegmentCount() - 1, 1.0)[kNr];
+    if (p.inner != Inner::Centre && p.innerHeld) out.edge.NrInner = field->At(0, p.beta)[kNr];
 
     const auto ratio = [](double nonlinear, double linearValue) {
         return linearValue != 0 ? std::fabs(nonlinear) / std::fabs(linearValue) : 0.0;

@@ -8,6 +8,7 @@
 // outwards. The upper face is the one a positive pressure pushes on, whatever the load's sign:
 // sigma_upper = N/t - 6 M/t^2, sigma_lower = N/t + 6 M/t^2.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,17 @@ struct LargeDeflectionInput {
 };
 
 // At one radius. Face stresses: top is the upper face (the one a positive pressure pushes on).
+// Q is the transverse shear force per length, signed as the linear engine's (the part of the load the
+// membrane's tilt does not carry).
 struct LargePoint {
     double r = 0, y = 0, theta = 0, Mr = 0, Mt = 0, Nr = 0, Nt = 0, u = 0;
     double srTop = 0, srBottom = 0, stTop = 0, stBottom = 0, svmTop = 0, svmBottom = 0;
+    double Q = 0;
 };
 
 struct LargeExtremes {
-    TrueRange y, theta, Mr, Mt, Nr, Nt, u;
+    TrueRange y, theta, Mr, Mt, Nr, Nt, u, Q;
+    TrueRange srTop, srBottom, stTop, stBottom, svmTop, svmBottom;  // the face stresses
 };
 
 enum class StressComponent { Radial, Tangential, VonMises };
@@ -77,6 +82,8 @@ struct LargeDeflectionResult {
 
     // Only when converged:
     std::vector<LargePoint> points;  // at input.radii, in their order; at a load circle the value inside it
+    // The same at any radius (kept within b..a): the collocation's own interpolant, for a read-out cursor.
+    std::function<LargePoint(double r)> at;
     LargeExtremes extremes;
     LargeStressPeak peakStress;  // the largest of |sr|, |st| and von Mises on both faces
     LargeStressPeak vonMises;    // the largest von Mises stress over both faces: what a design check compares

@@ -292,13 +292,17 @@ TEST(Combination, ThicknessFindsANarrowWindowBetweenOpposedScalings) {
     EXPECT_EQ(none.notes, std::vector<std::string>{"no thickness passes both limits under these loads together"});
 }
 
-TEST(Combination, RefusesTheOffCentrePressure) {
+// The off-centre pressure joins the others on the mesh (engine/tests/eccentric_combination_test.cpp); a
+// second one is refused.
+TEST(Combination, TakesOneOffCentrePressure) {
     Plate plate;
     plate.type = SOLID, plate.inner = FREE, plate.outer = SIMPLE;
     plate.a = 10, plate.t = 0.5f, plate.E = 3e7f, plate.nu = 0.3f;
-    const Analysis a = Analyse({plate, {Load{UNIFORM, 0, 10}, Load{ECCENTRIC, 1, 10, 5}}}, {});
-    EXPECT_FALSE(a.finite);
-    EXPECT_EQ(a.refused, "the off-centre pressure cannot be combined with other loads");
+    const Analysis one = Analyse({plate, {Load{UNIFORM, 0, 10}, Load{ECCENTRIC, 1, 10, 5}}}, {});
+    EXPECT_TRUE(one.finite && one.mesh && one.mesh->combination);
+    const Analysis two = Analyse({plate, {Load{ECCENTRIC, 1, 10, 2}, Load{ECCENTRIC, 1, 10, 5}}}, {});
+    EXPECT_FALSE(two.finite);
+    EXPECT_EQ(two.refused, "a plate carries at most one off-centre pressure");
 }
 
 }  // namespace

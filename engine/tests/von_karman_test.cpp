@@ -137,7 +137,8 @@ TEST(LargeDeflection, SmallLoadsGiveTheLinearEngine) {
             for (const ResultPoint& p : linear.samples) largest = std::max(largest, std::fabs(p.*member));
             return largest;
         };
-        const double yScale = scale(&ResultPoint::y), thetaScale = scale(&ResultPoint::theta);
+        const double yScale = scale(&ResultPoint::y), thetaScale = scale(&ResultPoint::theta),
+                     qScale = scale(&ResultPoint::Q);
         const double mScale = std::max(scale(&ResultPoint::Mr), scale(&ResultPoint::Mt));
         const double sScale = 6 * mScale / (in.t * in.t);
         for (std::size_t i = 0; i < linear.samples.size(); ++i) {
@@ -148,6 +149,7 @@ TEST(LargeDeflection, SmallLoadsGiveTheLinearEngine) {
             EXPECT_NEAR(got.theta, expected.theta, 1e-9 * thetaScale) << name << " r = " << got.r;
             EXPECT_NEAR(got.Mr, expected.Mr, 1e-9 * mScale) << name << " r = " << got.r;
             EXPECT_NEAR(got.Mt, expected.Mt, 1e-9 * mScale) << name << " r = " << got.r;
+            EXPECT_NEAR(got.Q, expected.Q, 1e-9 * qScale) << name << " r = " << got.r;
             EXPECT_NEAR(got.srBottom, stress.sr, 1e-5 * sScale) << name << " r = " << got.r;
             EXPECT_NEAR(got.stBottom, stress.st, 1e-5 * sScale) << name << " r = " << got.r;
             EXPECT_NEAR(got.srTop, -stress.sr, 1e-5 * sScale) << name << " r = " << got.r;
@@ -183,11 +185,19 @@ TEST(LargeDeflection, FindsTheExtremesBetweenTheNodes) {
             double LargePoint::*value;
             TrueRange LargeExtremes::*range;
         };
-        const Column columns[] = {
-            {"y", &LargePoint::y, &LargeExtremes::y},    {"theta", &LargePoint::theta, &LargeExtremes::theta},
-            {"Mr", &LargePoint::Mr, &LargeExtremes::Mr}, {"Mt", &LargePoint::Mt, &LargeExtremes::Mt},
-            {"Nr", &LargePoint::Nr, &LargeExtremes::Nr}, {"Nt", &LargePoint::Nt, &LargeExtremes::Nt},
-            {"u", &LargePoint::u, &LargeExtremes::u}};
+        const Column columns[] = {{"y", &LargePoint::y, &LargeExtremes::y},
+                                  {"theta", &LargePoint::theta, &LargeExtremes::theta},
+                                  {"Mr", &LargePoint::Mr, &LargeExtremes::Mr},
+                                  {"Mt", &LargePoint::Mt, &LargeExtremes::Mt},
+                                  {"Nr", &LargePoint::Nr, &LargeExtremes::Nr},
+                                  {"Nt", &LargePoint::Nt, &LargeExtremes::Nt},
+                                  {"u", &LargePoint::u, &LargeExtremes::u},
+                                  {"sr top", &LargePoint::srTop, &LargeExtremes::srTop},
+                                  {"sr bottom", &LargePoint::srBottom, &LargeExtremes::srBottom},
+                                  {"st top", &LargePoint::stTop, &LargeExtremes::stTop},
+                                  {"st bottom", &LargePoint::stBottom, &LargeExtremes::stBottom},
+                                  {"svm top", &LargePoint::svmTop, &LargeExtremes::svmTop},
+                                  {"svm bottom", &LargePoint::svmBottom, &LargeExtremes::svmBottom}};
         // Every quantity reported is continuous across the load circles, so each extreme is its value there.
         LargeDeflectionInput at = in;
         at.radii.clear();
@@ -220,6 +230,41 @@ TEST(LargeDeflection, FindsTheExtremesBetweenTheNodes) {
         EXPECT_NEAR(std::fabs(r.peakStress.value), face, 1e-5 * face) << Name(in);
         EXPECT_GE(r.vonMises.value, mises * (1 - 1e-13)) << Name(in);
         EXPECT_NEAR(r.vonMises.value, mises, 1e-5 * mises) << Name(in);
+    }
+}
+
+// The shear comes from vertical equilibrium, the load inside r with the membrane's tilt; moment
+// equilibrium, which it does not use, must hold with it: Q = dMr/dr + (Mr - Mt) / r, the derivative taken
+// by central differences of the solution read between the nodes (an inner support's share of the load
+// enters only the first). The extremes of Q hold every value of a scan, and the read-out at any radius is
+// the value the points give at theirs.
+TEST(LargeDeflection, ShearMeetsMomentEquilibrium) {
+    for (LargeDeflectionInput in :
+         {Plate(0, FREE, SIMPLE, {{Kind::Pressure, 0, 8.58487706}}),
+          Plate(3, FREE, FIXED, {{Kind::Pressure, 5, 40}, {Kind::LineLoad, 7, 60}}, OuterInPlane::Movable),
+          Plate(2, SIMPLE, SIMPLE, {{Kind::LineLoad, 5, 80}, {Kind::Pressure, 8, -80}}),
+          Plate(2.5, FIXED, FIXED, {{Kind::Pressure, 4, 60}}, OuterInPlane::Immovable, InnerInPlane::Held)}) {
+        constexpr int kScan = 400;
+        for (int i = 0; i <= kScan; ++i) in.radii.push_back(in.b + (in.a - in.b) * i / kScan);
+        const LargeDeflectionResult r = SolveLargeDeflection(in);
+        const std::string name = Name(in);
+        ASSERT_TRUE(r.converged) << name << ": " << r.failure;
+        ASSERT_TRUE(r.at);
+        const double scale = Largest(r.extremes.Q);
+        ASSERT_GT(scale, 0) << name;
+        const double h = 1e-4 * in.a;
+        for (const LargePoint& p : r.points) {
+            const LargePoint again = r.at(p.r);
+            EXPECT_EQ(again.Q, p.Q) << name;
+            EXPECT_EQ(again.Mr, p.Mr) << name;
+            EXPECT_GE(r.extremes.Q.Max, p.Q - 1e-13 * scale) << name << " r = " << p.r;
+            EXPECT_LE(r.extremes.Q.Min, p.Q + 1e-13 * scale) << name << " r = " << p.r;
+            bool nearBreak = p.r - h < in.b || p.r + h > in.a || p.r < 2 * h;
+            for (const LargeLoad& load : in.loads) nearBreak = nearBreak || std::fabs(p.r - load.ro) < 2 * h;
+            if (nearBreak) continue;
+            const double dMr = (r.at(p.r + h).Mr - r.at(p.r - h).Mr) / (2 * h);
+            EXPECT_NEAR(p.Q, dMr + (p.Mr - p.Mt) / p.r, 1e-6 * scale) << name << " r = " << p.r;
+        }
     }
 }
 

@@ -244,10 +244,8 @@ TEST(PlateFile, LargeDeflectionAndTheModesReadBackWithTheVersionOlderReadersRefu
           Case{std::nullopt, UnitSystem::InchPound, 1, "    \"modes\": 12,\n    \"added_mass\": 0.125\n}\n"},
           Case{std::nullopt, UnitSystem::SI, 2, "    \"modes\": 12,\n    \"added_mass\": 0.125\n}\n"}}) {
         s.largeDeflection = c.large;
-        PlateFile file = DescribePlate(s, InputTexts{}, {}, c.units);
-        file.modes = 12;
-        file.addedMass = 0.125;
-        const QByteArray json = PlateToJson(file);
+        s.vibration = {12, 0.125};
+        const QByteArray json = PlateToJson(DescribePlate(s, InputTexts{}, {}, c.units));
         SCOPED_TRACE(json.toStdString());
         EXPECT_TRUE(json.contains("\"version\": " + QByteArray::number(c.version) + ",\n"));
         EXPECT_TRUE(json.endsWith("    },\n" + QByteArray(c.keys)));
@@ -257,9 +255,20 @@ TEST(PlateFile, LargeDeflectionAndTheModesReadBackWithTheVersionOlderReadersRefu
         EXPECT_EQ(read.plate->modes, 12);
         EXPECT_EQ(read.plate->addedMass, 0.125);
         EXPECT_EQ(PlateToJson(*read.plate), json);
-        // What the plate state does not hold comes back from the file read when the window saves it again.
-        const PlateFile again = DescribePlate(s, read.plate->boxes, read.plate->kept, c.units);
-        EXPECT_EQ(PlateToJson(again), json);
+        // The plate the window shows the file as saves it again unchanged.
+        PlateState shown;
+        shown.PlateType = read.plate->plate;
+        shown.InnerEdge = read.plate->inner;
+        shown.OuterEdge = read.plate->outer;
+        shown.LoadType = read.plate->load;
+        shown.design = read.plate->design;
+        shown.largeDeflection = read.plate->largeDeflection;
+        shown.vibration = {read.plate->modes, read.plate->addedMass};
+        EXPECT_EQ(PlateToJson(DescribePlate(shown, read.plate->boxes, read.plate->kept, c.units)), json);
+        // An added mass taken back to 0 stays in the file that had one, as 0.
+        shown.vibration.addedMass = 0;
+        EXPECT_TRUE(PlateToJson(DescribePlate(shown, read.plate->boxes, read.plate->kept, c.units))
+                        .contains("\"added_mass\": 0\n"));
     }
     // An inner edge held in its plane with large deflection off goes back as it was read.
     const QByteArray off = Example("\"p\": \"\"\n    }",

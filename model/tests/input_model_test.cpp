@@ -443,17 +443,67 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "Load 2 (Applied Vertical Deformation): With an applied vertical deformation both edges must be "
                     "simple or fixed"},
-        FurtherCase{"off_centre",
+        FurtherCase{"off_centre_on_an_annular_plate",
                     {ECCENTRIC, "1", "5", "2"},
                     "",
-                    "Load 2 (Eccentrically Applied Pressure): the off-centre pressure cannot be combined with other "
-                    "loads"},
+                    "Load 2 (Eccentrically Applied Pressure): The central and eccentric pressures are for solid "
+                    "plates only"},
         FurtherCase{"no_alpha",
                     {THERMAL, "", "30", ""},
                     "",
                     "Load 2 (Temperature Difference): A temperature difference needs the coefficient of thermal "
                     "expansion α (the Material menu gives it, or type it)"},
         FurtherCase{"alpha_letters", {THERMAL, "", "30", ""}, "x", "The α box holds \"x\": type a number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a solid plate the off-centre pressure may be any one of the loads, checked as the first one is; with
+// it, whichever it is, the plate goes to the display window. A second one is refused.
+struct OffCentreCase {
+    const char* name;
+    LoadCode first;
+    std::vector<LoadTexts> further;
+    const char* message;  // nullptr: solved on the mesh
+};
+void PrintTo(const OffCentreCase& c, std::ostream* os) { *os << c.name; }
+class CalculateOffCentre : public Calculation, public ::testing::WithParamInterface<OffCentreCase> {};
+
+TEST_P(CalculateOffCentre, OpensTheDisplayWithTheOthers) {
+    const OffCentreCase& c = GetParam();
+    Select(SOLID, FREE, FIXED, c.first);
+    texts.txtro = c.first == ECCENTRIC ? "1" : "0";
+    texts.txtpVal = "4";
+    texts.furtherLoads = c.further;
+    const CalcResult result = Calculate(s, texts, log);
+    if (c.message) {
+        EXPECT_EQ(result.outcome, CalcOutcome::Rejected);
+        EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
+        return;
+    }
+    ASSERT_EQ(result.outcome, CalcOutcome::OpenDisplay) << (log.entries.empty() ? "" : log.entries[0].text);
+    ASSERT_TRUE(result.mesh && result.mesh->combination);
+    EXPECT_EQ(result.mesh->combination->index, c.first == ECCENTRIC ? 0u : 1u);
+    EXPECT_EQ(result.mesh->combination->field->plate().p, c.first == ECCENTRIC ? 4.0f : 3.0f);
+    EXPECT_EQ(s.edge, result.plate.edge);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Loads, CalculateOffCentre,
+    ::testing::Values(
+        OffCentreCase{"first", ECCENTRIC, {{UNIFORM, "0", "2", ""}}, nullptr},
+        OffCentreCase{"further", UNIFORM, {{ECCENTRIC, "1", "50", "3"}}, nullptr},
+        OffCentreCase{"p_letters",
+                      UNIFORM,
+                      {{ECCENTRIC, "1", "50", "x"}},
+                      "Load 2 (Eccentrically Applied Pressure): The p box holds \"x\": type a number"},
+        OffCentreCase{
+            "p_zero", UNIFORM, {{ECCENTRIC, "1", "50", "0"}}, "Load 2 (Eccentrically Applied Pressure): p must be >0"},
+        OffCentreCase{"circle_past_the_edge",
+                      UNIFORM,
+                      {{ECCENTRIC, "2", "50", "9.5"}},
+                      "Load 2 (Eccentrically Applied Pressure): p + 0.5ro cannot be > a"},
+        OffCentreCase{"two",
+                      ECCENTRIC,
+                      {{UNIFORM, "0", "2", ""}, {ECCENTRIC, "1", "50", "3"}},
+                      "Load 3 (Eccentrically Applied Pressure): a plate carries at most one off-centre pressure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculation, SmallCirclePressuresSetTheEquivalentRadiusAndPickTheirWindow) {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "engine/analysis.h"
+#include "engine/combination.h"
 #include "engine/number_format.h"
 #include "engine/eccentric_mesh.h"
 #include "model/units.h"
 #include "ui/design/stress_graph.h"
+#include "ui/report/large_report.h"
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {
@@ -36,6 +39,87 @@ QString FaceText(const StressRow& row) {
         case Face::Middle: return QStringLiteral("mid-thickness");
     }
     return {};
+}
+
+std::optional<LargeDesign> LargeDesignOf(const PlateState& s, const RadialResults* radial) {
+    if (!radial || !s.largeDeflection) return std::nullopt;
+    const LargeDeflectionResult* large = ConvergedLarge(*radial);
+    if (!large) return std::nullopt;
+    std::vector<Load> loads;
+    if (radial->combination)
+        for (std::size_t k = 0; k < radial->combination->size(); ++k)
+            loads.push_back(LoadOf(radial->combination->part(k)));
+    else
+        loads.push_back(LoadOf(s));
+    std::optional<LargeDeflectionInput> input = LargeDeflectionOf(PlateOf(s), loads, {}, nullptr);
+    if (!input) return std::nullopt;
+    return LargeDesign{large, std::move(*input)};
+}
+
+DesignAnalysis LargeDesignAnalysis(const PlateState& s, const RadialResults& radial, const LargeDesign& large,
+                                   const DesignUnits* sizeIn) {
+    return FollowLargeDeflection(AnalyseDesign(s, &radial, nullptr, nullptr), s, *large.large, &large.input, sizeIn);
+}
+
+std::vector<LargeStressRow> LargeStressRows(const LargeDeflectionResult& large, double t) {
+    const LargeExtremes& e = large.extremes;
+    const auto peak = [](const TrueRange& range, Face face) {
+        const Peak p = LargestMagnitude(range);
+        StressPeak out;
+        out.value = p.value;
+        out.r = p.r;
+        out.face = face;
+        return out;
+    };
+    StressPeak tau = peak(e.Q, Face::Middle);
+    tau.value *= 1.5 / t;
+    return {{QStringLiteral("σr"), QStringLiteral("radial, upper"), peak(e.srTop, Face::Upper)},
+            {QStringLiteral("σr"), QStringLiteral("radial, lower"), peak(e.srBottom, Face::Lower)},
+            {QStringLiteral("σt"), QStringLiteral("tangential, upper"), peak(e.stTop, Face::Upper)},
+            {QStringLiteral("σt"), QStringLiteral("tangential, lower"), peak(e.stBottom, Face::Lower)},
+            {QStringLiteral("σvm"), QStringLiteral("von Mises, upper"), peak(e.svmTop, Face::Upper), true},
+            {QStringLiteral("σvm"), QStringLiteral("von Mises, lower"), peak(e.svmBottom, Face::Lower), true},
+            {QStringLiteral("τ"), QStringLiteral("transverse shear"), tau}};
+}
+
+QString LargeFaceText(const LargeStressRow& row) {
+    const QString face = row.peak.face == Face::Upper   ? QStringLiteral("upper face")
+                         : row.peak.face == Face::Lower ? QStringLiteral("lower face")
+                                                        : QStringLiteral("mid-thickness");
+    if (row.equivalent || row.peak.face == Face::Middle) return face;
+    return face + (row.peak.value >= 0 ? QStringLiteral(" in tension") : QStringLiteral(" in compression"));
+}
+
+StressCurves LargeCurvesOf(const PlateState& s, const RadialResults& radial, const LargeDeflectionResult& large) {
+    StressCurves curves;
+    const bool upper = large.vonMises.face == Face::Upper;
+    for (const ResultPoint& p : radial.samples) {
+        const LargePoint q = large.at(p.r);
+        // A solid plate's first sample stands for its centre.
+        curves.x.push_back(&p == &radial.samples.front() && s.PlateType == SOLID ? 0.0 : p.r);
+        curves.sr.push_back(upper ? q.srTop : q.srBottom);
+        curves.st.push_back(upper ? q.stTop : q.stBottom);
+        curves.svm.push_back(upper ? q.svmTop : q.svmBottom);
+    }
+    curves.face =
+        upper ? QStringLiteral("upper face, membrane and bending") : QStringLiteral("lower face, membrane and bending");
+    return curves;
+}
+
+QString InPlaneReactionText(const PlateState& s, const LargeDeflectionResult& large, UnitSystem units) {
+    if (!s.largeDeflection) return {};
+    const QString force = QString::fromUtf8(UnitLabel(Dimension::LineLoad, units)),
+                  total = QString::fromUtf8(UnitLabel(Dimension::Force, units));
+    const auto edge = [&](const char* name, double Nr, double r) {
+        return QStringLiteral("%1 in its plane: Nr = %2 %3, %4 %5 round it")
+            .arg(QLatin1String(name), QString::fromStdString(FormatSignificant(Nr)), force,
+                 QString::fromStdString(FormatSignificant(2 * std::numbers::pi * r * Nr)), total);
+    };
+    QStringList parts;
+    if (s.largeDeflection->outer == OuterInPlane::Immovable) parts << edge("outer edge", large.edge.NrOuter, s.a);
+    if (s.PlateType == ANNULAR && s.largeDeflection->inner == InnerInPlane::Held)
+        parts << edge("inner edge", large.edge.NrInner, s.b);
+    return parts.join(QStringLiteral("; "));
 }
 
 bool AtTheCentre(const PlateState& s, double r) { return s.PlateType == SOLID && r <= SampleRadius(s, 1) + 1e-6 * s.a; }
@@ -102,6 +186,7 @@ public:
     // What each supported edge carries, and the applied load against the reactions.
     QList<ReportBlock> ReactionBlocks(const DesignAnalysis& design) const {
         const Reactions& r = design.reactions;
+        const bool eccentric = design.eccentricStresses.has_value();  // the off-centre pressure, with others or not
         ReportBlock b;
         if (!r.available) {
             b.text = QStringLiteral("Support reactions: not available, ") + QString::fromStdString(r.reason) + '.';
@@ -119,9 +204,9 @@ public:
                                   Figure(e.total, force)};
         };
         if (r.inner.present) row(QStringLiteral("inner edge, r = ") + Length(r.inner.r), r.inner);
-        row(s_.LoadType == ECCENTRIC ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
-                                           .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
-                                     : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
+        row(eccentric ? QStringLiteral("outer edge, largest at X = %1, Y = %2 %3")
+                            .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
+                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
             r.outer);
         b.table = t;
         ReportBlock balance;
@@ -129,7 +214,7 @@ public:
         balance.text = QStringLiteral("Load balance: applied load %1 %4, reactions %2 %4, balance %3 %4.")
                            .arg(Figure(r.applied, force), Figure(r.inner.total + r.outer.total, force),
                                 Figure(r.balance, force), unit);
-        if (s_.LoadType == ECCENTRIC)
+        if (eccentric)
             balance.text += QStringLiteral(
                 " The outer edge's Q is its largest reaction per length; the total is "
                 "taken round the whole edge.");
@@ -190,6 +275,8 @@ public:
             const DesignCheck& c = design.sizing->check;
             const ThicknessNeeded& t = design.sizing->thickness;
             const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
+                // The nonlinear search sizes for both limits at once.
+                if (!v && design.largeDeflection && t.tRequired) return QStringLiteral("\u2014 (both at once)");
                 if (!v) return QStringLiteral("none (see the notes)");
                 return (upperBound ? QStringLiteral("at most ") : QString()) + Length(*v);
             };
@@ -217,6 +304,12 @@ public:
             else
                 needed += QStringLiteral("none (see the notes)");
             paragraph(needed + '.');
+            for (const std::string& note : design.notes) {
+                ReportBlock b;
+                b.text = QStringLiteral("Note: ") + QString::fromStdString(note) + '.';
+                b.bulleted = true;
+                blocks << b;
+            }
             for (const std::string& note : t.notes) {
                 ReportBlock b;
                 b.text = QStringLiteral("Note: ") + QString::fromStdString(note) + '.';
@@ -248,11 +341,34 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
     const bool design = HasDesignInputs(s, material);
     const DesignUnits names = DesignUnitsOf(source.units);
     const bool checkable = design && s.design.strength > 0 && DesignInputProblem(s.design, names).empty();
-    const DesignAnalysis analysis = AnalyseDesign(s, results.radial, results.mesh, checkable ? &names : nullptr);
+    const std::optional<LargeDesign> large = LargeDesignOf(s, results.radial);
+    DesignAnalysis analysis = large ? LargeDesignAnalysis(s, *results.radial, *large, checkable ? &names : nullptr)
+                                    : AnalyseDesign(s, results.radial, results.mesh, checkable ? &names : nullptr);
+    if (!large && results.radial && results.radial->large)
+        analysis = FollowLargeDeflection(std::move(analysis), s, *results.radial->large, nullptr, nullptr);
     StressCurves curves;
     bool graph = false;
     // Each table first, so that the heading stays with it.
-    if (results.radial) {
+    if (large) {
+        ReportTable t;
+        t.columns = {0.3, 0.2, 0.22, 0.28};
+        t.rows << QStringList{QStringLiteral("stress"),
+                              QStringLiteral("value (%1)").arg(report.Unit(Dimension::Pressure)),
+                              QStringLiteral("at r (%1)").arg(report.Unit(Dimension::Length)), QStringLiteral("face")};
+        for (const LargeStressRow& row : LargeStressRows(*large->large, s.t))
+            t.rows << QStringList{row.symbol + QLatin1Char(' ') + row.name, Figure(row.peak.value),
+                                  AtTheCentre(s, row.peak.r) ? QStringLiteral("0 (centre)") : Figure(row.peak.r),
+                                  LargeFaceText(row)};
+        ReportBlock b;
+        b.table = t;
+        section.blocks << b;
+        paragraph(
+            QStringLiteral("The largest stresses over the plate, of the large-deflection solution: membrane "
+                           "and bending together on each face (the upper face is the one a positive load "
+                           "pushes on). The graph shows the face of the largest von Mises stress."));
+        curves = LargeCurvesOf(s, *results.radial, *large->large);
+        graph = true;
+    } else if (results.radial) {
         const RadialStresses& stresses = *analysis.sizedFrom();
         section.blocks << report.StressTable(StressRows(stresses), false);
         paragraph(
@@ -270,7 +386,7 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
             paragraph(
                 QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; X towards "
                                "the load, centre at 0; the lower face is the one away from the load."));
-            curves = CurvesOf(StressesAlongLoadAxis(s, 201));
+            curves = CurvesOf(StressesAlongLoadAxis(*FieldOf(s, *results.mesh), 201));
             graph = true;
         } else {
             paragraph(QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(stresses.reason) +
@@ -278,6 +394,10 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         }
     }
     section.blocks << report.ReactionBlocks(analysis);
+    if (large)
+        if (const QString inPlane = InPlaneReactionText(s, *large->large, source.units); !inPlane.isEmpty())
+            paragraph(QStringLiteral("In-plane edge reactions of the large-deflection solution (tension positive): ") +
+                      inPlane + QLatin1Char('.'));
     source.sections << section;
     if (design) {
         ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(analysis, material)};

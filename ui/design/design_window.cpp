@@ -89,13 +89,18 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
         cursor_ = source.cursor;
     }
     if (source.mesh) mesh_ = *source.mesh;
+    large_ = LargeDesignOf(plate_, radial_ ? &*radial_ : nullptr);
     BuildForm();
     BuildMenu(source);
     ShowUnits();
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
                                                     : material);
     desktop_.SetBusy(true);
-    design_ = AnalyseDesign(plate_, radial_ ? &*radial_ : nullptr, mesh_ ? &*mesh_ : nullptr, nullptr);
+    design_ = large_ ? LargeDesignAnalysis(plate_, *radial_, *large_, nullptr)
+                     : AnalyseDesign(plate_, radial_ ? &*radial_ : nullptr, mesh_ ? &*mesh_ : nullptr, nullptr);
+    // Asked for and not solved: the linear chain, with the note that says why.
+    if (!large_ && radial_ && radial_->large)
+        design_ = FollowLargeDeflection(std::move(design_), plate_, *radial_->large, nullptr, nullptr);
     ShowStresses();
     ShowReactions();
     ShowInputs();
@@ -149,12 +154,26 @@ void DesignWindow::BuildForm() {
         SetColour(head, kNavy);
     SetColour(ui_->lblNotes, kFailed);
     ui_->lblVerdict->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    if (large_) MakeRoomForInPlane();
     ui_->picStress->SetDraw([this](DrawingSurface& box) {
         PaintGraph(box);
         box.SetForeColor(Qt::black);
         box.Rect(0, 0, (ui_->picStress->width() - 1) * kTwipsPerPixel, (ui_->picStress->height() - 1) * kTwipsPerPixel);
     });
     BuildScrolling();
+}
+
+// The reactions gain a line for what the edges held in the plate's plane carry: the panels beside them
+// grow by it, and what lies below moves down.
+void DesignWindow::MakeRoomForInPlane() {
+    const int line = ui_->lblBalance->height() + 1;
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->pnlDesign), static_cast<QWidget*>(ui_->pnlThickness)})
+        panel->resize(panel->width(), panel->height() + line);
+    for (QWidget* below : {static_cast<QWidget*>(ui_->pnlGraph), static_cast<QWidget*>(ui_->pnlButtons)})
+        below->move(below->x(), below->y() + line);
+    inPlane_ = new QLabel(ui_->pnlThickness);
+    inPlane_->setObjectName(QStringLiteral("lblInPlane"));
+    inPlane_->setGeometry(ui_->lblBalance->geometry().translated(0, line));
 }
 
 // What the window shows scrolls when the screen is too small for it; Close stays below, in view. The
@@ -257,6 +276,10 @@ void DesignWindow::ShowStresses() {
     }};
     QString head =
         QStringLiteral("Largest stresses over the plate (the lower face is the one away from a positive load)");
+    if (large_) {
+        ShowLargeStresses(cells);
+        return;
+    }
     if (radial_) {
         if (radial_->exact)
             head = QStringLiteral(
@@ -272,7 +295,7 @@ void DesignWindow::ShowStresses() {
                 "Largest stresses over the plate, exact thin-plate solution (X towards the load, "
                 "centre at 0)");
             rows = StressRows(s);
-            curves_ = CurvesOf(StressesAlongLoadAxis(plate_, 201));
+            curves_ = CurvesOf(StressesAlongLoadAxis(*FieldOf(plate_, *mesh_), 201));
         } else {
             head = QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(s.reason) +
                    QStringLiteral(" (the exact solution does not apply)");
@@ -299,9 +322,33 @@ void DesignWindow::ShowStresses() {
         head->setVisible(!rows.empty());
 }
 
+// Membrane and bending together on each face: the largest of each stress, its place and the face's sense.
+void DesignWindow::ShowLargeStresses(const std::array<std::array<QLabel*, 4>, 7>& cells) {
+    const std::vector<LargeStressRow> rows = LargeStressRows(*large_->large, plate_.t);
+    ui_->lblStressHead->setText(
+        QStringLiteral("Largest stresses, large-deflection solution: membrane and bending on each face (the upper "
+                       "face is the loaded one)"));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool shown = i < rows.size();
+        for (QLabel* cell : cells[i]) cell->setVisible(shown);
+        if (!shown) continue;
+        const LargeStressRow& row = rows[i];
+        cells[i][0]->setText(row.symbol.leftJustified(5) + row.name);
+        cells[i][1]->setText(Stress(row.peak.value));
+        cells[i][2]->setText(AtTheCentre(plate_, row.peak.r) ? QStringLiteral("the centre")
+                                                             : QStringLiteral("r = ") + Length(row.peak.r));
+        cells[i][3]->setText(LargeFaceText(row));
+    }
+    for (QLabel* head : {ui_->lblStressName, ui_->lblStressValue, ui_->lblStressWhere, ui_->lblStressFace})
+        head->setVisible(true);
+    curves_ = LargeCurvesOf(plate_, *radial_, *large_->large);
+    curves_.stressUnit = Unit(Dimension::Pressure);
+    curves_.lengthUnit = Unit(Dimension::Length);
+}
+
 void DesignWindow::ShowReactions() {
     const Reactions& r = design_.reactions;
-    const bool eccentric = plate_.LoadType == ECCENTRIC;
+    const bool eccentric = mesh_.has_value();  // the off-centre pressure, alone or beside other loads
     for (QLabel* label : {ui_->lblInner, ui_->lblInnerQ, ui_->lblInnerMr, ui_->lblInnerTotal})
         label->setVisible(r.available && r.inner.present);
     for (QLabel* label : {ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal, ui_->lblReactQHead,
@@ -332,6 +379,14 @@ void DesignWindow::ShowReactions() {
     ui_->lblBalance->setText(
         QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
             .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force)));
+    if (inPlane_) {
+        const QString text = InPlaneReactionText(plate_, *large_->large, units_);
+        inPlane_->setText(text.isEmpty() ? QStringLiteral("in its plane: no edge is held (both free to move)") : text);
+        inPlane_->setToolTip(
+            QStringLiteral("What the large-deflection solution's edges carry in the plate's plane, "
+                           "tension positive"));
+        inPlane_->setAccessibleName(inPlane_->text());
+    }
     if (eccentric)
         ui_->lblOuter->setToolTip(QStringLiteral("The largest edge reaction per inch lies at X = %1, Y = %2 in; the "
                                                  "total is taken round the whole edge")
@@ -401,8 +456,11 @@ void DesignWindow::ReadInputs() {
 
 void DesignWindow::Recompute() {
     checked_ = inputProblem_.isEmpty() && design_.figures.available;
-    sizing_ = checked_ ? SizeDesign(plate_, design_.figures, DesignUnitsOf(units_), radial_ ? &*radial_ : nullptr)
-                       : DesignSizing{};
+    const DesignUnits names = DesignUnitsOf(units_);
+    sizing_ =
+        !checked_ ? DesignSizing{}
+        : large_  ? SizeLargeDesign(plate_, design_.figures, large_->input, names)
+                 : SizeDesign(plate_, design_.figures, names, radial_ ? &*radial_ : nullptr, mesh_ ? &*mesh_ : nullptr);
     curves_.allowable = inputProblem_.isEmpty() ? AllowableStress(plate_.design) : 0;
     ShowCheck();
     ShowThickness();
@@ -449,6 +507,8 @@ void DesignWindow::ShowThickness() {
     const bool largest = t.largestThatPasses;
     const auto thickness = [&](const std::optional<double>& v, bool upperBound) {
         if (!checked_) return QStringLiteral("\u2014");
+        // The nonlinear search sizes for both limits at once.
+        if (!v && large_ && t.tRequired) return QStringLiteral("\u2014 (both limits at once)");
         if (!v) return QStringLiteral("none (see the notes)");
         return (upperBound ? QStringLiteral("at most ") : QString()) + Length(*v);
     };
@@ -466,9 +526,11 @@ void DesignWindow::ShowThickness() {
                                       ? QStringLiteral("Put t = %1 into the input window").arg(Length(*t.tRequired))
                                       : QStringLiteral("Use this thickness"));
     QStringList notes;
+    for (const std::string& note : design_.notes) notes << QString::fromStdString(note);
     for (const std::string& note : t.notes) notes << QString::fromStdString(note);
     ui_->lblNotes->setText(notes.join(QStringLiteral("; ")));
-    SetColour(ui_->lblNotes, kFailed);
+    // Which solution the check follows is no warning; what keeps a thickness from being found is.
+    SetColour(ui_->lblNotes, t.notes.empty() && design_.largeDeflection ? kNavy : kFailed);
     const double density = plate_.design.density;
     ui_->lblWeightVal->setText(density > 0 ? Sig(PlateWeightIn(plate_, units_)) + ' ' + Unit(Dimension::Mass)
                                            : QStringLiteral("\u2014 (no density)"));

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "engine/plate_state.h"
 #include "engine/stresses.h"
 #include "model/units.h"
+#include "ui/design/design_report.h"
 #include "ui/design/stress_graph.h"
 #include "ui/shell/desktop.h"
 
@@ -47,6 +49,9 @@ public:
     const DesignCheck& check() const { return sizing_.check; }
     const ThicknessNeeded& thickness() const { return sizing_.thickness; }
     const Reactions& reactions() const { return design_.reactions; }
+    // The design follows the large-deflection solution (the plate asks for it, and it converged).
+    bool followsLargeDeflection() const { return large_.has_value(); }
+    const DesignFigures& figures() const { return design_.figures; }
     // What keeps the design from being checked, as the window says it; empty when it is checked.
     const QString& inputProblem() const { return inputProblem_; }
 
@@ -60,7 +65,9 @@ private:
     void BuildMenu(const DesignSource& source);
     void ShowUnits();
     void WireControls();
+    void MakeRoomForInPlane();
     void ShowStresses();
+    void ShowLargeStresses(const std::array<std::array<QLabel*, 4>, 7>& cells);
     void ShowReactions();
     void ShowInputs();  // the boxes from plate.design
     void ReadInputs();  // the boxes into plate.design, where they hold a value it may keep
@@ -79,7 +86,9 @@ private:
     const UnitSystem units_;
     std::optional<RadialResults> radial_;
     std::optional<MeshResults> mesh_;
-    DesignAnalysis design_;  // the design chain, but for its sizing, which follows the inputs shown
+    std::optional<LargeDesign> large_;  // the plate's large-deflection solution, which the design then follows
+    QLabel* inPlane_ = nullptr;         // what an edge held in its plane carries
+    DesignAnalysis design_;             // the design chain, but for its sizing, which follows the inputs shown
     DesignSizing sizing_;
     StressCurves curves_;
     std::optional<double> cursor_;

@@ -130,7 +130,7 @@ void DrawStressGraph(DrawingSurface& box, const StressCurves& curves, std::optio
     box.Print(axis);
     const QString unit = curves.stressUnit +
                          (g.yExponent == 0 ? QString() : QStringLiteral("  × 1e%1").arg(g.yExponent)) +
-                         QStringLiteral(", lower face");
+                         QStringLiteral(", ") + curves.face;
     box.MoveTo(60, 60);
     box.Print(unit);
     box.SetForeColor(QColor(160, 160, 160));

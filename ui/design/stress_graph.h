@@ -23,6 +23,7 @@ struct StressCurves {
     bool alongLoadAxis = false;       // the eccentric pressure: X from -a to a
     std::optional<double> axisFrom;   // where the axis starts, when not at the first x: b = 0 of a solid plate
     QString stressUnit = QStringLiteral("psi"), lengthUnit = QStringLiteral("in");
+    QString face = QStringLiteral("lower face");  // the face the stresses are of, as the axis names it
 };
 // Over b..a; a solid plate's first sample stands for its centre, so its axis starts at b = 0.
 StressCurves CurvesOf(const RadialStresses& stresses, double b);

@@ -5,11 +5,13 @@
 
 namespace orbex {
 
-void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view) {
+void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view) { ProjectPoints(model, rot, view); }
+
+void ProjectPoints(std::span<const ModelPoint> model, const Rotation& rot, std::span<ModelPoint> view) {
     const double cx = std::cos(rot.RotX), sx = std::sin(rot.RotX);
     const double cy = std::cos(rot.RotY), sy = std::sin(rot.RotY);
     const double cz = std::cos(rot.RotZ), sz = std::sin(rot.RotZ);
-    for (int k = 0; k < kMeshPoints; ++k) {
+    for (std::size_t k = 0; k < model.size() && k < view.size(); ++k) {
         const double x = model[k].x, y = model[k].y, z = model[k].z;
         const double x1 = x, y1 = y * cx + z * sx, z1 = z * cx - y * sx;
         const double x2 = z1 * sy - x1 * cy, y2 = y1, z2 = z1 * cy + x1 * sy;
@@ -18,16 +20,20 @@ void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view)
 }
 
 ViewRect FitView(const MeshCoords& view, const ViewRect& current) {
+    return FitPoints(std::span(view).subspan(1, LastPoint), current);
+}
+
+ViewRect FitPoints(std::span<const ModelPoint> points, const ViewRect& current, double margin) {
     double xmin = 1000000, xmax = -1000000, ymin = 1000000, ymax = -1000000;
-    for (int k = 1; k <= LastPoint; ++k) {
-        xmin = std::min(xmin, view[k].x);
-        xmax = std::max(xmax, view[k].x);
-        ymin = std::min(ymin, view[k].y);
-        ymax = std::max(ymax, view[k].y);
+    for (const ModelPoint& p : points) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
     }
-    const double wb = xmax - xmin + 200, hb = ymax - ymin + 200;
+    const double wb = xmax - xmin + 2 * margin, hb = ymax - ymin + 2 * margin;
     const double f = wb / current.width > hb / current.height ? wb / current.width : hb / current.height;
-    return {xmin - 100, ymin - 100, current.width * f, current.height * f};
+    return {xmin - margin, ymin - margin, current.width * f, current.height * f};
 }
 
 ViewRect ResizedView(const ViewRect& view, QSizeF newSize) {

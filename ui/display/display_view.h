@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 #include <array>
+#include <span>
 
 #include "engine/eccentric_mesh.h"
 #include "ui/shell/drawing_surface.h"
@@ -32,10 +33,14 @@ double SurfaceFitScale(const MeshResults& results, Surface surface);
 // Rotates every point of model about x by RotX, then y by RotY, then z by RotZ. x and y of the result
 // are the drawing coordinates; with (0, 0, pi) they are the model's x and y.
 void ProjectMesh(const MeshCoords& model, const Rotation& rot, MeshCoords& view);
+// The same for any set of points (a mode shape's mesh); view has the size of model.
+void ProjectPoints(std::span<const ModelPoint> model, const Rotation& rot, std::span<ModelPoint> view);
 
 // Smallest rectangle of the current one's shape that holds points 1..LastPoint (not the load point)
 // with a margin of 100 view units, its top-left at (xmin - 100, ymin - 100).
 ViewRect FitView(const MeshCoords& view, const ViewRect& current);
+// The same for all of points, with the margin given.
+ViewRect FitPoints(std::span<const ModelPoint> points, const ViewRect& current, double margin = 100);
 
 // The view rectangle for a picture resized to newSize pixels: the same centre, and as few view units per
 // pixel as let all of the old view still show.

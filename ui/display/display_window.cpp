@@ -12,8 +12,10 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/independent_check.h"
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
+#include "ui/modes/modes_report.h"
 #include "ui/display/display_icons.h"
 #include "ui/shell/exact_readouts.h"
 #include "ui/display/mesh_drawing.h"
@@ -34,6 +36,7 @@ QString FourDigits(double v, double scale) { return Text(FormatSignificant(v, sc
 const QColor kUnderstated(160, 0, 0), kNavy(0, 0, 128);
 const QString kUnderstatedSign = QStringLiteral("\u26a0");
 const QString kPlace = QStringLiteral("display");
+constexpr int kOwnCaptionWidth = 48;  // "own Mr =", a little wider than the point's other captions
 
 void SetTextColor(QLabel* label, const QColor& color) { SetTextColour(*label, color); }
 
@@ -162,7 +165,7 @@ void DisplayWindow::LayOut() {
             r.setSize(r.size() + QSize(dw, dh));
         else if (w == ui_->sclXAxis || w == ui_->sclZAxis)
             r = QRect(r.x() + dw, r.y(), r.width(), r.height() + dh);
-        else if (w == ui_->lblXVal || w == ui_->lblZVal || w == ui_->pnlValues)
+        else if (w == ui_->lblXVal || w == ui_->lblZVal || w == ui_->pnlValues || w == ui_->lblCheck)
             r.translate(dw, 0);
         else if (w == ui_->sclYAxis)
             r = QRect(r.x(), r.y() + dh, r.width() + dw, r.height());
@@ -198,6 +201,12 @@ void DisplayWindow::WireControls() {
     connect(ui_->StressesAndDesign, &QAction::triggered, this, [this] {
         desktop_.OpenDesign(plate_, DesignSource{nullptr, &results_, units_, exports_});
     });
+    QAction* modes = ui_->Designmenu->addAction(QStringLiteral("&Natural Frequencies..."));
+    modes->setObjectName(QStringLiteral("NaturalFrequencies"));
+    connect(modes, &QAction::triggered, this, [this] {
+        modesOpened_ = true;
+        desktop_.OpenModes(plate_, ModesSource{units_});
+    });
     connect(ui_->sclScale, &QScrollBar::valueChanged, this, &DisplayWindow::ScaleChanged);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &DisplayWindow::CloseScalePanel);
     connect(ui_->Picture1, &PictureBox::MouseDown, this, &DisplayWindow::PictureMouseDown);
@@ -232,6 +241,7 @@ void DisplayWindow::BuildFileMenu() {
         source.modified = document.modified;
         source.messages = MeshMessages(plate_, results_);
         AddStressReport(source, plate_, DesignSource{nullptr, &results_, units_}, document.material);
+        AddModesReport(source, plate_, modesOpened_);
         return MeshReport(plate_, results_, ShownView(), source);
     };
     sources.table = [this] { return Rows(MeshTable(plate_, results_, units_)); };
@@ -275,6 +285,8 @@ void DisplayWindow::OpeningSequence() {
         ui_->lblMrVal->setGeometry(InRow(ui_->lblRVal, ui_->lblPointMr));
         ui_->lblMtVal->setGeometry(InRow(ui_->lblRVal, ui_->lblPointMt));
     }
+    if (results_.combination) ShowOwnMoments(simple);
+    ui_->lblCheck->setVisible(results_.combination != nullptr);
     for (QLabel* label : {ui_->lblR, ui_->lblphi, ui_->lblDefl, ui_->lblRVal, ui_->lblphiVal, ui_->lblDeflVal,
                           ui_->lblPointClassicalHead, ui_->lblPointExactHead, ui_->lblDeflExact, ui_->lblPointMr,
                           ui_->lblPointMt, ui_->lblMrExact, ui_->lblMtExact, ui_->lblMrt, ui_->lblMrtExact})
@@ -296,6 +308,42 @@ void DisplayWindow::OpeningSequence() {
 
     if (results_.deflectionWarningDue)
         desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+    if (results_.combination) ShowCheck();
+}
+
+// The classical mesh carries the other loads' deflection but none of their moments: its moments are
+// labelled as the off-centre load's own, and a simply supported plate's leave the picked point's rows,
+// which show the exact moments of every load, for rows of their own beneath.
+void DisplayWindow::ShowOwnMoments(bool simple) {
+    const QString whose = QStringLiteral(
+                              "Load %1, the off-centre pressure, alone: the classical mesh cannot add the "
+                              "other loads' moments")
+                              .arg(results_.combination->index + 1);
+    ui_->lblMr->setText(simple ? QStringLiteral("own Mr =") : QStringLiteral("own Mp ="));
+    ui_->lblMt->setText(simple ? QStringLiteral("own Mt =") : QStringLiteral("own Mn ="));
+    for (QLabel* label : {ui_->lblMr, ui_->lblMt, ui_->lblMrVal, ui_->lblMtVal}) {
+        label->setToolTip(whose);
+        label->setAccessibleDescription(whose);
+    }
+    if (!simple) return;
+    const int step = ui_->lblPointMt->y() - ui_->lblPointMr->y();
+    const QRect mrt = ui_->lblMrt->geometry();
+    const QRect caption(mrt.right() - kOwnCaptionWidth + 1, mrt.y() + step, kOwnCaptionWidth, mrt.height());
+    ui_->lblMr->setGeometry(caption);
+    ui_->lblMt->setGeometry(caption.translated(0, step));
+    ui_->lblMrVal->setGeometry(InRow(ui_->lblRVal, ui_->lblMr));
+    ui_->lblMtVal->setGeometry(InRow(ui_->lblRVal, ui_->lblMt));
+}
+
+// The axisymmetric loads against a numerical solution, as the results window checks a radial plate; the
+// off-centre one is left to its exact solution's own tests, and the line says so.
+void DisplayWindow::ShowCheck() {
+    check_ = CheckIndependently(*results_.combination);
+    ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
+    if (!CheckWarningDue(check_)) return;
+    SetTextColor(ui_->lblCheck, kUnderstated);
+    desktop_.ShowMessage(MessageLevel::Warning,
+                         QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
 
 // Each classical figure with the exact value of the same quantity and the difference, marked where the
@@ -307,6 +355,9 @@ void DisplayWindow::ShowExactFigures() {
     ui_->lblExactNA->setVisible(!exact.available);
     if (!exact.available) ui_->lblExactNA->setText(QStringLiteral("exact: not available \u2014 ") + Text(exact.reason));
     const double deflections = exact.largestDeflection.Defl, moments = MomentScale(exact);
+    // Beside other loads the classical Mp and Mn are the off-centre load's own, and so is the exact value
+    // each is compared with.
+    const ExactMeshResults& own = results_.combination ? results_.combination->own : exact;
     const struct Row {
         QLabel *classical, *mark, *exact, *difference;
         double classicalValue, exactValue, scale;
@@ -317,9 +368,9 @@ void DisplayWindow::ShowExactFigures() {
          exact.largestDeflection.Defl, deflections, Dimension::Length, true},
         {ui_->lblpVal, ui_->lblpMark, ui_->lblpExact, ui_->lblpDiff, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
          deflections, Dimension::Length, true},
-        {ui_->lblMrVal, ui_->lblMpMark, ui_->lblMpExact, ui_->lblMpDiff, mesh.Mp, exact.loadPoint.Mr, moments,
+        {ui_->lblMrVal, ui_->lblMpMark, ui_->lblMpExact, ui_->lblMpDiff, mesh.Mp, own.loadPoint.Mr, moments,
          Dimension::Moment, mesh.fixedEdge},
-        {ui_->lblMtVal, ui_->lblMnMark, ui_->lblMnExact, ui_->lblMnDiff, mesh.Mn, exact.edgePoint.Mr, moments,
+        {ui_->lblMtVal, ui_->lblMnMark, ui_->lblMnExact, ui_->lblMnDiff, mesh.Mn, own.edgePoint.Mr, moments,
          Dimension::Moment, mesh.fixedEdge},
     };
     bool anyMarked = false;
@@ -536,7 +587,7 @@ void DisplayWindow::ShowPoint() {
          {ui_->lblPointExactHead, ui_->lblDeflExact, ui_->lblMrExact, ui_->lblMtExact, ui_->lblMrt, ui_->lblMrtExact})
         label->setVisible(exact.available);
     for (QLabel* label : {ui_->lblPointMr, ui_->lblPointMt})  // captions of the exact moments' own rows
-        label->setVisible(exact.available && results_.mesh.fixedEdge);
+        label->setVisible(exact.available && (results_.mesh.fixedEdge || results_.combination));
     if (exact.available) {
         const ExactMeshPoint& e = exact.points[SelPoint_];
         const double moments = MomentScale(exact);

@@ -12,6 +12,7 @@
 
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
 #include "ui/report/plate_report.h"
@@ -46,6 +47,7 @@ public:
     const MeshCoords& View() const { return View_; }
     const Rotation& rotation() const { return rotation_; }
     int SelPoint() const { return SelPoint_; }
+    const IndependentCheck& check() const { return check_; }
     double DeflMax() const { return DeflMax_; }
     float ViewScale() const { return ViewScale_; }
     const ZoomTool& zoom() const { return zoom_; }
@@ -67,13 +69,15 @@ private:
     void BuildFileMenu();
     void OpeningSequence();
 
-    void ShowExactFigures();         // beside the classical read-outs, or why there are none
-    void ApplyScale();               // the model at the current view scale, and the read-outs
-    void BuildModel();               // the surface shown at the current view scale
-    void ShowSurface(bool exact);    // View > Exact surface
-    void ShowFormats(bool classic);  // View > Classic short formats
-    void ShowClassicalFigures();     // ymax, yp and for a fixed edge Mp, Mn
-    void ShowPoint();                // the picked point's read-outs
+    void ShowExactFigures();           // beside the classical read-outs, or why there are none
+    void ShowOwnMoments(bool simple);  // beside other loads: whose the classical moments are
+    void ShowCheck();                  // beside other loads: the check of theirs
+    void ApplyScale();                 // the model at the current view scale, and the read-outs
+    void BuildModel();                 // the surface shown at the current view scale
+    void ShowSurface(bool exact);      // View > Exact surface
+    void ShowFormats(bool classic);    // View > Classic short formats
+    void ShowClassicalFigures();       // ymax, yp and for a fixed edge Mp, Mn
+    void ShowPoint();                  // the picked point's read-outs
     // unit follows the number: " in." or " mm" after the classical deflections, " in" or " mm" elsewhere.
     QString DeflectionText(double v, const char* classicPattern, const QString& unit) const;
     QString MomentText(double M) const;
@@ -112,9 +116,11 @@ private:
     double DeflMax_ = 0;
     float ViewScale_ = 0;
     std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
+    IndependentCheck check_;                        // of the axisymmetric loads beside the off-centre one
     Surface surface_ = Surface::Classical;
     bool classic_ = false;
-    double momentScale_ = 0;  // the largest classical moment of either sign: its rounding noise is 0
+    bool modesOpened_ = false;  // Design > Natural Frequencies... was chosen: the report lists the modes
+    double momentScale_ = 0;    // the largest classical moment of either sign: its rounding noise is 0
     MeshCoords Model_{};
     MeshCoords View_{};
     Rotation rotation_;

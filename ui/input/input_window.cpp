@@ -15,6 +15,7 @@
 
 #include "engine/number_format.h"
 #include "model/plate_words.h"
+#include "ui/input/large_deflection_dialog.h"
 #include "ui/input/plate_sketch.h"
 #include "ui/input/program_icon.h"
 #include "ui_input_window.h"
@@ -138,6 +139,13 @@ void InputWindow::WireOptions() {
     plateTypes->addAction(ui_->Solid);
     connect(ui_->Annular, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseAnnular(); }); });
     connect(ui_->Solid, &QAction::triggered, this, [this] { ChangeSelection([&] { selection_.ChooseSolid(); }); });
+    ui_->PlateType->addSeparator();
+    QAction* large = ui_->PlateType->addAction(QStringLiteral("&Large Deflection..."));
+    large->setObjectName(QStringLiteral("LargeDeflection"));
+    large->setStatusTip(
+        QStringLiteral("Solve the plate by large-deflection theory too, for deflections beyond "
+                       "half the thickness"));
+    connect(large, &QAction::triggered, this, &InputWindow::OpenLargeDeflection);
 
     auto* unitSystems = new QActionGroup(this);
     unitSystems->addAction(ui_->InchPound);
@@ -290,6 +298,7 @@ void InputWindow::ChooseUnits(UnitSystem units) {
     const InputTexts before = Texts();
     InputTexts texts = before;
     plate_.design = ConvertDesign(plate_.design, this->units(), units);
+    plate_.vibration.addedMass = Convert(plate_.vibration.addedMass, Dimension::AddedMass, this->units(), units);
     unitSwitch_.Switch(texts, plate_.LoadType, units);
     selection_.SetUnits(units);
     SetTexts(texts);
@@ -374,6 +383,7 @@ void InputWindow::Calculate() {
         r.active = true;
     }
     const DesignInputs design = plate_.design;
+    const VibrationInputs vibration = plate_.vibration;
     switch (result.outcome) {
         case CalcOutcome::Rejected: break;
         case CalcOutcome::OpenResults:
@@ -387,8 +397,8 @@ void InputWindow::Calculate() {
             SetInputEnabled(true);
             break;
     }
-    // The design window edits the design inputs, which the plate file keeps.
-    if (plate_.design != design) MarkModified();
+    // The design and the natural-frequencies windows edit inputs the plate file keeps.
+    if (plate_.design != design || plate_.vibration != vibration) MarkModified();
     // The result window restores the pointer itself; this covers a window that returned early.
     desktop_.SetBusy(false);
 }
@@ -492,6 +502,18 @@ void InputWindow::UseThickness(float t) {
     MarkModified();
 }
 
+void InputWindow::OpenLargeDeflection() {
+    LargeDeflectionDialog dialog(plate_.largeDeflection, plate_.PlateType == ANNULAR, this);
+    connect(&dialog, &LargeDeflectionDialog::HelpRequested, this, [this] { desktop_.Help(HelpCommand::Contents); });
+    if (dialog.exec() == QDialog::Accepted) SetLargeDeflection(dialog.setting());
+}
+
+void InputWindow::SetLargeDeflection(const std::optional<InPlaneSetting>& setting) {
+    if (setting == plate_.largeDeflection) return;
+    plate_.largeDeflection = setting;
+    MarkModified();
+}
+
 void InputWindow::MarkModified() {
     if (modified_) return;
     modified_ = true;
@@ -546,6 +568,8 @@ void InputWindow::NewPlate() {
     ShowSelection();
     SetTexts(StartTexts(units()));
     plate_.design = {};
+    plate_.largeDeflection.reset();
+    plate_.vibration = {};
     materialId_.clear();
     ShowMaterialCheck();
     filePath_.clear();
@@ -581,6 +605,8 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     ShowSelection();
     SetTexts(file.boxes);
     plate_.design = file.design;
+    plate_.largeDeflection = file.largeDeflection;
+    plate_.vibration = {file.modes, file.addedMass};
     materialId_ = file.material;
     ShowMaterialCheck();
     kept_ = file.kept;

@@ -73,6 +73,9 @@ public:
     QString MaterialName() const;
     // A thickness the design window found: into the thickness box, as a change to the plate.
     void UseThickness(float t);
+    // Plate Type > Large Deflection...: the dialog, and what it chose (nullopt: off), a change to the plate.
+    void OpenLargeDeflection();
+    void SetLargeDeflection(const std::optional<InPlaneSetting>& setting);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -194,16 +194,6 @@ std::vector<MessageLog::Entry> CalculationCautions(const PlateState& s) {
     return cautions;
 }
 
-Report StartReport(const PlateState& s, const ReportSource& source) {
-    Report r;
-    r.title = QStringLiteral("Orbex Plate Report");
-    r.subtitle = PlateLine(s, source.units);
-    r.facts = Facts(source);
-    r.footer = Footer(s, source);
-    r.pdfTitle = QStringLiteral("Orbex report: ") + r.subtitle;
-    return r;
-}
-
 // Where an extreme lies on the radius: a solid plate's first sample stands for its centre, as in the
 // results window.
 QString Place(const PlateState& s, double r) {
@@ -257,6 +247,16 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
 }
 
 }  // namespace
+
+Report StartReport(const PlateState& s, const ReportSource& source) {
+    Report r;
+    r.title = QStringLiteral("Orbex Plate Report");
+    r.subtitle = PlateLine(s, source.units);
+    r.facts = Facts(source);
+    r.footer = Footer(s, source);
+    r.pdfTitle = QStringLiteral("Orbex report: ") + r.subtitle;
+    return r;
+}
 
 QString Significant(double v, double scale) { return QString::fromStdString(FormatSignificant(v, scale)); }
 
@@ -405,15 +405,28 @@ QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPo
     return TabText(rows);
 }
 
+PlotPlan LargeQuantityPlot(const PlateState& s, const RadialSolution& large, const RadialSolution& linear, int k,
+                           UnitSystem units, std::optional<double> cursorR) {
+    PlotPlan plan = QuantityPlot(s, large, k, units, cursorR);
+    plan.yTitle += QString::fromLatin1(kLargeTitle);
+    PlotCurve beside{{}, kPlotFaintColor, LineStyle::Solid, QStringLiteral("linear theory")};
+    for (const ResultPoint& p : linear.samples) beside.points.emplace_back(p.r, p.*kQuantities[k].value);
+    plan.others.push_back(beside);
+    plan.curveName = QStringLiteral("large deflection");
+    return plan;
+}
+
 void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolution& results, UnitSystem units,
-                      std::optional<double> cursorR, double width, double height, bool exact) {
+                      std::optional<double> cursorR, double width, double height, bool exact,
+                      const RadialSolution* linear) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
     const double inset = 8 * kTwipsPerPixel;
     for (int k = 0; k < 5; ++k) {
         box.SetForeColor(Qt::black);
         const QRectF area(inset, k * height * kTwipsPerPixel + inset, width * kTwipsPerPixel - 2 * inset,
                           height * kTwipsPerPixel - 2 * inset);
-        PlotPlan plan = QuantityPlot(s, results, k, units, cursorR);
+        PlotPlan plan = linear ? LargeQuantityPlot(s, results, *linear, k, units, cursorR)
+                               : QuantityPlot(s, results, k, units, cursorR);
         if (exact) plan.yTitle += QString::fromLatin1(kExactTitle);
         DrawPlot(box, area, plan);
     }
@@ -633,10 +646,14 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
             compared(QStringLiteral("deflection under the load yp") + inLength, mesh.Mesh[0].Defl, exact.loadPoint.Defl,
                      exact.loadPoint.X, exact.loadPoint.Y);
             if (mesh.fixedEdge) {
-                compared(QStringLiteral("moment at the load Mp") + inMoment, mesh.Mp, exact.loadPoint.Mr,
-                         exact.loadPoint.X, exact.loadPoint.Y);
-                compared(QStringLiteral("edge moment nearest the load Mn") + inMoment, mesh.Mn, exact.edgePoint.Mr,
-                         exact.edgePoint.X, exact.edgePoint.Y);
+                // Beside other loads the classical moments are the off-centre load's own, compared with its own
+                // exact ones.
+                const ExactMeshResults& own = results.combination ? results.combination->own : exact;
+                const QString alone = results.combination ? QStringLiteral(", off-centre load alone") : QString();
+                compared(QStringLiteral("moment at the load Mp") + alone + inMoment, mesh.Mp, own.loadPoint.Mr,
+                         own.loadPoint.X, own.loadPoint.Y);
+                compared(QStringLiteral("edge moment nearest the load Mn") + alone + inMoment, mesh.Mn,
+                         own.edgePoint.Mr, own.edgePoint.X, own.edgePoint.Y);
             }
             t.rows << QStringList{QStringLiteral("largest moment M1") + inMoment, QStringLiteral("—"),
                                   ReportNumber(exact.largestMoment.M), QString(),

@@ -71,6 +71,10 @@ struct ReportSource {
     QList<ReportFigure> graphs;
 };
 
+// A report's head and foot for the plate s, without any section: the title, the plate in a line, the
+// date, the version and the plate file.
+Report StartReport(const PlateState& s, const ReportSource& source);
+
 // Radial results; readouts are the read-out radii to list (the results window's cursor). For the central
 // pressure the exact solution stands beside the classical figures: their largest deflection and moment
 // compared, and the read-outs of both.
@@ -96,9 +100,16 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
 QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units);
 
 // The five graphs of the results window, with axes, one under the other, at width x height pixels each.
-// exact: the solution is the central pressure's exact one, and each graph's title says so.
+// exact: the solution is the central pressure's exact one, and each graph's title says so. linear: the
+// linear theory's solution drawn faintly beside a large-deflection one, which each title names.
 void DrawRadialGraphs(DrawingSurface& box, const PlateState& s, const RadialSolution& solution, UnitSystem units,
-                      std::optional<double> cursorR, double width, double height, bool exact = false);
+                      std::optional<double> cursorR, double width, double height, bool exact = false,
+                      const RadialSolution* linear = nullptr);
+// The plot of quantity k of a large-deflection solution with the linear one faintly beside it.
+PlotPlan LargeQuantityPlot(const PlateState& s, const RadialSolution& large, const RadialSolution& linear, int k,
+                           UnitSystem units, std::optional<double> cursorR = {});
+// What a graph's title adds for the large-deflection solution.
+inline constexpr const char* kLargeTitle = ", large deflection";
 // What a graph's title adds for the exact solution.
 inline constexpr const char* kExactTitle = ", exact solution";
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/shell/drawing_surface.h"
+#include "ui/shell/plot.h"
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
@@ -104,7 +105,8 @@ void DrawCursor(DrawingSurface& box, double cursorX, double height) {
     box.SetForeColor(Qt::black);
 }
 
-void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX) {
+void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
+                  const CurvePoints* beside) {
     SetNormalFont(box);
     box.Clear();
     box.Line(kGraphLeft, kZeroLineY, kGraphRight, kZeroLineY);
@@ -112,6 +114,26 @@ void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, do
     PrintEndLabel(box, q, End::Inner);
     PrintEndLabel(box, q, End::Outer);
 
+    if (beside) {
+        // On the shown solution's scale: where the other runs beyond the box, it is cut at its edges.
+        const auto& faint = beside->Y[static_cast<int>(q)];
+        box.SetForeColor(kPlotFaintColor);
+        constexpr double top = kEndLabelGap / 3, bottom = kGraphHeight - kEndLabelGap / 3;
+        for (int i = 1; i < kSampleCount; ++i) {
+            double x0 = beside->X[i - 1], y0 = faint[i - 1], x1 = beside->X[i], y1 = faint[i];
+            if ((y0 < top && y1 < top) || (y0 > bottom && y1 > bottom)) continue;
+            const auto cut = [&](double& x, double& y, double edge) {
+                x = x0 + (x1 - x0) * (edge - y0) / (y1 - y0);
+                y = edge;
+            };
+            const double ya = y0, yb = y1;
+            if (ya < top) cut(x0, y0, top);
+            if (ya > bottom) cut(x0, y0, bottom);
+            if (yb < top) cut(x1, y1, top);
+            if (yb > bottom) cut(x1, y1, bottom);
+            box.Line(x0, y0, x1, y1);
+        }
+    }
     const auto& y = curves.Y[static_cast<int>(q)];
     box.SetForeColor(kCurveColor);
     for (int i = 1; i < kSampleCount; ++i) box.Line(curves.X[i - 1], y[i - 1], curves.X[i], y[i]);

@@ -19,8 +19,10 @@ struct CurvePoints {
 };
 CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes);
 
-// Paints one graph box completely: zero line, end labels, the curve of q and the red cursor line.
-void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX);
+// Paints one graph box completely: zero line, end labels, the curve of q and the red cursor line; beside,
+// when given, another solution's curve on the same scale, faint under it and cut at the box's edges.
+void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
+                  const CurvePoints* beside = nullptr);
 
 // The text every picture box of the window starts from: "MS Sans Serif" 8.25, bold like the labels.
 void SetNormalFont(DrawingSurface& box);

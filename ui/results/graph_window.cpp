@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include "engine/number_format.h"
 #include "ui/report/export_menu.h"
+#include "ui/report/large_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/graph_box.h"
 #include "ui/results/readout_text.h"
@@ -19,12 +21,18 @@ namespace {
 
 constexpr double kInset = 8 * kTwipsPerPixel;  // room around the plot inside its picture
 
-QString Title(int quantity, bool exact) {
+QString Title(int quantity, bool exact, bool large) {
     const QuantityInfo& q = kQuantities[quantity];
     return QStringLiteral("Orbex Results — %1 %2%3")
         .arg(QString::fromUtf8(q.name), QString::fromUtf8(q.symbol),
-             exact ? QString::fromLatin1(kExactTitle) : QString());
+             exact   ? QString::fromLatin1(kExactTitle)
+             : large ? QString::fromLatin1(kLargeTitle)
+                     : QString());
 }
+
+// The quantity's plot takes this share of the picture when the membrane forces' plot stands below it.
+constexpr double kQuantityShare = 0.6;
+const QColor kHoopColour(0, 110, 0);
 
 }  // namespace
 
@@ -35,12 +43,17 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
       results_(results),
       classical_(ClassicalSolution(results)),
       reader_(plate, results),
+      largeResult_(ConvergedLarge(results)),
       quantity_(quantity),
       units_(units),
       desktop_(desktop) {
+    if (largeResult_) {
+        largeSolution_ = LargeSolution(results, *largeResult_);
+        for (const ResultPoint& p : results.samples) largeSamples_.push_back(largeResult_->at(p.r));
+    }
     const QuantityInfo& q = kQuantities[quantity];
     setObjectName(QStringLiteral("frmGraph_") + QString::fromLatin1(q.key));
-    setWindowTitle(Title(quantity, false));
+    setWindowTitle(Title(quantity, false, false));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setFont(DefaultUiFont());
@@ -104,6 +117,16 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
         });
     }
 
+    if (largeResult_) {
+        largeAction_ = view->addAction(QStringLiteral("Large &Deflection"));
+        largeAction_->setObjectName(QStringLiteral("LargeDeflection"));
+        largeAction_->setCheckable(true);
+        connect(largeAction_, &QAction::triggered, this, [this](bool on) {
+            largeAction_->setChecked(large_);
+            emit LargeDeflectionRequested(on);
+        });
+    }
+
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { desktop_.Help(HelpCommand::Contents); });
 
@@ -114,13 +137,21 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
             SuggestedPath(desktop_.Document(), QStringLiteral("png"), QLatin1Char('-') + kQuantities[quantity_].key));
         if (path.isEmpty()) return;
         const QSize size = picture_->size();
-        const Picture picture{size, [size, plan = Plan()](DrawingSurface& box) {
+        const std::optional<PlotPlan> membrane = large_ ? std::optional<PlotPlan>(MembranePlan()) : std::nullopt;
+        const Picture picture{size, [size, plan = Plan(), membrane](DrawingSurface& box) {
                                   box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
                                   box.SetForeColor(Qt::black);
-                                  DrawPlot(box,
-                                           QRectF(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
-                                                  size.height() * kTwipsPerPixel - 2 * kInset),
-                                           plan);
+                                  const QRectF whole(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
+                                                     size.height() * kTwipsPerPixel - 2 * kInset);
+                                  if (!membrane) {
+                                      DrawPlot(box, whole, plan);
+                                      return;
+                                  }
+                                  QRectF top = whole, bottom = whole;
+                                  top.setHeight(whole.height() * kQuantityShare);
+                                  bottom.setTop(top.bottom() + kInset);
+                                  DrawPlot(box, top, plan);
+                                  DrawPlot(box, bottom, *membrane);
                               }};
         if (const auto error = SavePicture(path, picture, windowTitle()))
             desktop_.ShowMessage(MessageLevel::Error, *error);
@@ -133,10 +164,18 @@ void GraphWindow::ShowFormats(bool classic) {
     ShowReadout();
 }
 
+void GraphWindow::ShowLargeDeflection(bool on) {
+    large_ = on && largeResult_;
+    if (largeAction_) largeAction_->setChecked(large_);
+    setWindowTitle(Title(quantity_, exact_, large_));
+    picture_->setAccessibleName(windowTitle());
+    ShowReadout();
+}
+
 void GraphWindow::ShowExactSolution(bool exact) {
     exact_ = exact && results_.exact;
     if (exactAction_) exactAction_->setChecked(exact_);
-    setWindowTitle(Title(quantity_, exact_));
+    setWindowTitle(Title(quantity_, exact_, large_));
     ShowReadout();
 }
 
@@ -146,16 +185,33 @@ double GraphWindow::Within(double r) const {
     return plate_.b == 0 ? std::max(r, static_cast<double>(plate_.centreRadius)) : r;
 }
 
-ResultPoint GraphWindow::ValueAt(double r) const { return reader_.At(AsStored(r), exact_); }
+ResultPoint GraphWindow::ValueAt(double r) const {
+    if (large_) {
+        ResultPoint p = AsResultPoint(largeResult_->at(r));
+        p.r = r;
+        return p;
+    }
+    return reader_.At(AsStored(r), exact_);
+}
 
 QString GraphWindow::ReadoutAt(double r) const {
     const ResultPoint p = ValueAt(Within(r));
     const QuantityInfo& rq = kQuantities[quantity_];
     const auto q = static_cast<Quantity>(quantity_);
-    return QStringLiteral("r = %1 %5     %2 = %3 %4")
-        .arg(ReadoutRadius(p.r, classic_), QString::fromUtf8(rq.symbol),
-             ReadoutValue(p.*rq.value, q, classic_, ScaleOf(TrueRangeOf(Shown().trueExtremes, q))), UnitOf(rq, units_),
-             QString::fromUtf8(UnitLabel(Dimension::Length, units_)));
+    QString text = QStringLiteral("r = %1 %5     %2 = %3 %4")
+                       .arg(ReadoutRadius(p.r, classic_), QString::fromUtf8(rq.symbol),
+                            ReadoutValue(p.*rq.value, q, classic_, ScaleOf(TrueRangeOf(Shown().trueExtremes, q))),
+                            UnitOf(rq, units_), QString::fromUtf8(UnitLabel(Dimension::Length, units_)));
+    if (large_) {
+        const LargePoint m = largeResult_->at(Within(r));
+        const LargeExtremes& e = largeResult_->extremes;
+        const double scale = std::max(ScaleOf(e.Nr), ScaleOf(e.Nt));
+        const QString unit = QString::fromUtf8(UnitLabel(Dimension::LineLoad, units_));
+        text += QStringLiteral("     Nr = %1 %3, Nθ = %2 %3")
+                    .arg(QString::fromStdString(FormatSignificant(m.Nr, scale)),
+                         QString::fromStdString(FormatSignificant(m.Nt, scale)), unit);
+    }
+    return text;
 }
 
 void GraphWindow::SetCursorRadius(double r) {
@@ -174,13 +230,34 @@ void GraphWindow::ShowReadout() {
 
 // The extremes are labelled as the read-outs write them.
 PlotPlan GraphWindow::Plan() const {
-    PlotPlan plan = QuantityPlot(plate_, Shown(), quantity_, units_, cursorR_);
+    PlotPlan plan = large_ ? LargeQuantityPlot(plate_, Shown(), classical_, quantity_, units_, cursorR_)
+                           : QuantityPlot(plate_, Shown(), quantity_, units_, cursorR_);
     if (exact_) plan.yTitle += QString::fromLatin1(kExactTitle);
     const auto q = static_cast<Quantity>(quantity_);
     const double scale = ScaleOf(TrueRangeOf(Shown().trueExtremes, q));
     for (PlotPoint& point : plan.points)
         point.label =
             (point.below ? QStringLiteral("min ") : QStringLiteral("max ")) + ReadoutValue(point.y, q, classic_, scale);
+    return plan;
+}
+
+// The membrane forces of the nonlinear solution: Nr, and Nθ beside it.
+PlotPlan GraphWindow::MembranePlan() const {
+    PlotPlan plan;
+    const QString force = QString::fromUtf8(UnitLabel(Dimension::LineLoad, units_));
+    plan.xTitle = QStringLiteral("r (%1)").arg(QString::fromUtf8(UnitLabel(Dimension::Length, units_)));
+    plan.yTitle = QStringLiteral("membrane forces Nr, Nθ (%1), tension positive").arg(force);
+    plan.xMin = plate_.b;
+    plan.xMax = plate_.a;
+    PlotCurve hoop{{}, kHoopColour, LineStyle::Solid, QStringLiteral("Nθ hoop")};
+    for (const LargePoint& p : largeSamples_) {
+        plan.curve.emplace_back(p.r, p.Nr);
+        hoop.points.emplace_back(p.r, p.Nt);
+    }
+    plan.others.push_back(hoop);
+    plan.curveName = QStringLiteral("Nr radial");
+    if (plate_.ro > plate_.b && plate_.ro < plate_.a) plan.marks.push_back({plate_.ro, QStringLiteral("ro")});
+    plan.cursorX = cursorR_;
     return plan;
 }
 
@@ -193,19 +270,30 @@ void GraphWindow::Draw(DrawingSurface& box) {
         plan.hover = QPointF(p.r, p.*kQuantities[quantity_].value);
     }
     const ViewRect v = box.view();
-    geometry_ =
-        DrawPlot(box, QRectF(v.left + kInset, v.top + kInset, v.width - 2 * kInset, v.height - 2 * kInset), plan);
+    const QRectF whole(v.left + kInset, v.top + kInset, v.width - 2 * kInset, v.height - 2 * kInset);
+    if (!large_) {
+        geometry_ = DrawPlot(box, whole, plan);
+        membraneGeometry_ = {};
+        return;
+    }
+    QRectF top = whole, bottom = whole;
+    top.setHeight(whole.height() * kQuantityShare);
+    bottom.setTop(top.bottom() + kInset);
+    geometry_ = DrawPlot(box, top, plan);
+    membraneGeometry_ = DrawPlot(box, bottom, MembranePlan());
 }
 
 // The left button, pressed or held, moves the cursor; the pointer alone over the plot reads the curve.
 void GraphWindow::Mouse(MouseButtons buttons, double x, double y) {
+    // Either plot maps the pointer to a radius.
+    const PlotGeometry& g = large_ && membraneGeometry_.Contains(x, y) ? membraneGeometry_ : geometry_;
     if (buttons == MouseButtons::Left) {
-        emit CursorRequested(Within(geometry_.ValueOfX(x)));
+        emit CursorRequested(Within(g.ValueOfX(x)));
         return;
     }
     if (buttons != MouseButtons::None) return;
-    if (geometry_.Contains(x, y))
-        hoverR_ = Within(geometry_.ValueOfX(x));
+    if (g.Contains(x, y))
+        hoverR_ = Within(g.ValueOfX(x));
     else if (hoverR_)
         hoverR_.reset();
     ShowReadout();

@@ -7,10 +7,12 @@
 #include <QDialog>
 
 #include <optional>
+#include <vector>
 
 #include "engine/distributions.h"
 #include "engine/combination.h"
 #include "engine/exact_central.h"
+#include "engine/large/von_karman.h"
 #include "engine/plate_state.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
@@ -44,8 +46,14 @@ public:
     // exact solution in place of the classical lines (curve, extremes and read-outs).
     void ShowFormats(bool classic);
     void ShowExactSolution(bool exact);
+    // With large deflection the nonlinear solution, the linear one faint beside it, and the membrane forces
+    // Nr and Nθ in a plot of their own below.
+    void ShowLargeDeflection(bool on);
     bool classicFormats() const { return classic_; }
     bool exactShown() const { return exact_; }
+    bool largeShown() const { return large_; }
+    // The membrane forces' plot as last painted; an empty area when it is not shown.
+    const PlotGeometry& membraneGeometry() const { return membraneGeometry_; }
 
 signals:
     // A left click or drag in the plot: the radius under the pointer.
@@ -53,13 +61,15 @@ signals:
     // The View menu here: the results window decides, and tells every graph window.
     void FormatsRequested(bool classic);
     void ExactSolutionRequested(bool exact);
+    void LargeDeflectionRequested(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu(QMenuBar& bar);
-    const RadialSolution& Shown() const { return exact_ ? *results_.exact : classical_; }
+    const RadialSolution& Shown() const { return exact_ ? *results_.exact : large_ ? *largeSolution_ : classical_; }
+    PlotPlan MembranePlan() const;
     ResultPoint ValueAt(double r) const;  // of the solution shown
     PlotPlan Plan() const;                // the plot of the solution shown, labelled in the window's formats
     void Draw(DrawingSurface& box);
@@ -71,9 +81,14 @@ private:
     const RadialResults& results_;
     const RadialSolution classical_;
     RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
-    bool classic_ = false, exact_ = false;
+    bool classic_ = false, exact_ = false, large_ = false;
     QAction* classicAction_ = nullptr;
     QAction* exactAction_ = nullptr;
+    QAction* largeAction_ = nullptr;
+    const LargeDeflectionResult* largeResult_ = nullptr;  // the results' nonlinear solution, when it converged
+    std::optional<RadialSolution> largeSolution_;
+    std::vector<LargePoint> largeSamples_;  // at the sample radii, for the membrane forces
+    PlotGeometry membraneGeometry_;
     const int quantity_;
     const UnitSystem units_;
     Desktop& desktop_;

@@ -19,7 +19,9 @@
 
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
+#include "ui/modes/modes_report.h"
 #include "ui/report/export_menu.h"
+#include "ui/report/large_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/results/load_diagram.h"
 #include "ui/results/readout_text.h"
@@ -104,7 +106,13 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
       ui_(std::make_unique<Ui::ResultsWindow>()),
       results_(results),
       classical_{results.samples, results.extremes, results.trueExtremes},
-      reader_(plate, results_) {
+      reader_(plate, results_),
+      largeResult_(ConvergedLarge(results_)) {
+    // The nonlinear solution is the plate's answer where it has one: shown from the start.
+    if (largeResult_) {
+        large_ = LargeSolution(results_, *largeResult_);
+        largeShown_ = true;
+    }
     setFont(DefaultUiFont());
     ui_->setupUi(this);
     ui_->lblTheta->setFont(UiFont(QStringLiteral("Symbol"), 9.75, true));
@@ -152,12 +160,39 @@ void ResultsWindow::BuildMenu() {
         exactAction_->setCheckable(true);
         connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
     }
+    // Mirrors the plate's setting; switching it changes what this window shows, never the plate.
+    largeAction_ = view->addAction(QStringLiteral("Large &Deflection"));
+    largeAction_->setObjectName(QStringLiteral("LargeDeflection"));
+    largeAction_->setCheckable(true);
+    largeAction_->setChecked(largeShown_);
+    largeAction_->setEnabled(largeResult_ != nullptr);
+    if (!plate_.largeDeflection)
+        largeAction_->setText(QStringLiteral("Large &Deflection (off: the input window's Plate Type menu)"));
+    else if (!largeResult_)
+        largeAction_->setText(QStringLiteral("Large &Deflection (not solved for this plate)"));
+    else
+        largeAction_->setText(QStringLiteral("Large &Deflection (%1)")
+                                  .arg(InPlaneWords(*plate_.largeDeflection, plate_.PlateType == ANNULAR)));
+    largeAction_->setToolTip(largeResult_ ? QStringLiteral("The graphs show the large-deflection solution")
+                                          : LargeUnavailableReason(results_));
+    connect(largeAction_, &QAction::toggled, this, &ResultsWindow::ShowLargeDeflection);
+
     QMenu* design = bar->addMenu(QStringLiteral("&Design"));
     design->setObjectName(QStringLiteral("Designmenu"));
     QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
     stresses->setObjectName(QStringLiteral("StressesAndDesign"));
     connect(stresses, &QAction::triggered, this, [this] {
         desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_, cursorR_});
+    });
+    QAction* curve = design->addAction(QStringLiteral("Load–Deflection &Curve..."));
+    curve->setObjectName(QStringLiteral("LoadDeflectionCurve"));
+    curve->setEnabled(largeResult_ != nullptr);
+    connect(curve, &QAction::triggered, this, [this] { OpenCurve(); });
+    QAction* modes = design->addAction(QStringLiteral("&Natural Frequencies..."));
+    modes->setObjectName(QStringLiteral("NaturalFrequencies"));
+    connect(modes, &QAction::triggered, this, [this] {
+        modesOpened_ = true;
+        desktop_.OpenModes(plate_, ModesSource{units_});
     });
     AddHelpMenu(*bar, *this, desktop_);
 
@@ -170,7 +205,9 @@ void ResultsWindow::BuildMenu() {
         source.modified = document.modified;
         source.messages = RadialMessages(plate_, results_, check_, units_);
         source.check = check_;
+        AddLargeDeflectionReport(source, plate_, results_, {cursorR_});
         AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
+        AddModesReport(source, plate_, modesOpened_);
         return RadialReport(plate_, results_, source, {reader_.At(cursorR_)});
     };
     sources.table = [this] { return Rows(SampleTable(plate_, results_, units_)); };
@@ -180,8 +217,9 @@ void ResultsWindow::BuildMenu() {
         // The graphs as shown: the exact solution's under View > Exact solution.
         return Picture{
             QSize(kWidth, kQuantityCount * kHeight),
-            [this, r = static_cast<double>(cursorR_), solution = shown(), exact = exactShown_](DrawingSurface& box) {
-                DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact);
+            [this, r = static_cast<double>(cursorR_), solution = shown(), exact = exactShown_,
+             linear = largeShown_ ? std::optional<RadialSolution>(classical_) : std::nullopt](DrawingSurface& box) {
+                DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact, linear ? &*linear : nullptr);
             }};
     };
     sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
@@ -232,6 +270,28 @@ void ResultsWindow::BuildHeader() {
     header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
     header->setToolTip(PlateLine(plate_, units_));
     static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
+
+    largeLine_ = new QLabel(this);
+    largeLine_->setObjectName(QStringLiteral("lblLarge"));
+    largeLine_->setContentsMargins(8, 0, 8, 3);
+    largeLine_->setWordWrap(true);
+    largeLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    largeLine_->setFixedWidth(ui_->client->minimumWidth());
+    largeLine_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25));
+    UsePanelColour(*largeLine_);
+    static_cast<QBoxLayout*>(layout())->insertWidget(1, largeLine_);
+}
+
+// A plate that asks for large deflection says what the graphs show of it; one beyond the linear theory's
+// limit that does not, where its real answer is.
+void ResultsWindow::ShowLargeLine() {
+    const bool asked = plate_.largeDeflection.has_value();
+    const bool hint = !asked && results_.deflectionWarningDue;
+    largeLine_->setVisible(asked || hint);
+    if (!asked && !hint) return;
+    largeLine_->setText(asked ? LargeDeflectionLine(plate_, results_, units_, largeShown_) : LargeDeflectionHint());
+    largeLine_->setAccessibleName(largeLine_->text());
+    SetTextColour(*largeLine_, hint || !largeResult_ ? kUnderstated : kNavy);
 }
 
 QList<PictureBox*> ResultsWindow::Boxes() const {
@@ -251,8 +311,9 @@ void ResultsWindow::WireControls() {
     bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
-        bordered(graphs[k],
-                 [this, q = static_cast<Quantity>(k)](DrawingSurface& s) { DrawGraphBox(s, q, curves_, cursorX_); });
+        bordered(graphs[k], [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
+            DrawGraphBox(s, q, curves_, cursorX_, linearCurves_ ? &*linearCurves_ : nullptr);
+        });
     for (PictureBox* box : Boxes()) {
         connect(box, &PictureBox::MouseDown, this,
                 [this](MouseButtons button, ShiftKeys, double x, double) { BoxMouse(button, x); });
@@ -294,6 +355,18 @@ void ResultsWindow::WireGraphWindows() {
     }
 }
 
+CurveWindow* ResultsWindow::OpenCurve() {
+    if (!largeResult_) return nullptr;
+    if (!curve_) {
+        curve_ = new CurveWindow(plate_, results_, units_, desktop_, this);
+        curve_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    curve_->show();
+    curve_->raise();
+    curve_->activateWindow();
+    return curve_;
+}
+
 GraphWindow* ResultsWindow::OpenGraph(int quantity) {
     QPointer<GraphWindow>& window = graphs_[quantity];
     if (!window) {
@@ -301,6 +374,8 @@ GraphWindow* ResultsWindow::OpenGraph(int quantity) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowFormats(classic_);
         window->ShowExactSolution(exactShown_);
+        window->ShowLargeDeflection(largeShown_);
+        connect(window, &GraphWindow::LargeDeflectionRequested, largeAction_, &QAction::setChecked);
         window->SetCursorRadius(cursorR_);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
         connect(window, &GraphWindow::FormatsRequested, classicAction_, &QAction::setChecked);
@@ -335,7 +410,8 @@ void ResultsWindow::Load() {
     }
     // One sample set serves both the extremes and the curves, so the two cannot disagree.
     ShowExtremes();
-    curves_ = ComputeCurves(shown().samples, shown().extremes);
+    ComputeShownCurves();
+    ShowLargeLine();
     ShowShearGraph(true);
     MoveCursor(XOfRadius(plate_, plate_.ro));
     check_ = CheckIndependently(plate_, results_);
@@ -362,9 +438,27 @@ void ResultsWindow::ShowExactSolution(bool exact) {
     ShowExactLine();
 }
 
+void ResultsWindow::ShowLargeDeflection(bool on) {
+    largeShown_ = on && largeResult_;
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowLargeDeflection(largeShown_);
+    ShowSolution();
+    ShowLargeLine();
+}
+
+// The linear curves go faintly beside the nonlinear ones on the nonlinear solution's scales, which the
+// graphs are read by; where the linear theory deflects ten times as far, its curve runs off the box.
+void ResultsWindow::ComputeShownCurves() {
+    curves_ = ComputeCurves(shown().samples, shown().extremes);
+    if (largeShown_)
+        linearCurves_ = ComputeCurves(classical_.samples, shown().extremes);
+    else
+        linearCurves_.reset();
+}
+
 void ResultsWindow::ShowSolution() {
     ShowExtremes();
-    curves_ = ComputeCurves(shown().samples, shown().extremes);
+    ComputeShownCurves();
     for (PictureBox* box : Boxes()) box->update();
     ShowReadOut();
 }
@@ -493,7 +587,14 @@ int ResultsWindow::BarValue(float r) const {
     return percent < 1 ? 1 : static_cast<int>(std::lround(percent));
 }
 
-ResultPoint ResultsWindow::ReadOutAt(float r) const { return reader_.At(r, exactShown_); }
+ResultPoint ResultsWindow::ReadOutAt(float r) const {
+    if (largeShown_) {
+        ResultPoint p = AsResultPoint(largeResult_->at(r));
+        p.r = r;
+        return p;
+    }
+    return reader_.At(r, exactShown_);
+}
 
 void ResultsWindow::ShowReadOut() {
     const ResultPoint p = ReadOutAt(cursorR_);

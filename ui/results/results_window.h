@@ -13,6 +13,7 @@
 #include "engine/independent_check.h"
 #include "engine/plate_state.h"
 #include "model/units.h"
+#include "ui/results/curve_window.h"
 #include "ui/results/graph_box.h"
 #include "ui/results/graph_window.h"
 #include "ui/shell/desktop.h"
@@ -47,14 +48,20 @@ public:
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
     const IndependentCheck& check() const { return check_; }
-    // The solution the graphs, the extremes and the read-out show: the classical lines, or the exact ones.
-    const RadialSolution& shown() const { return exactShown_ ? *results_.exact : classical_; }
+    // The solution the graphs, the extremes and the read-out show: the classical lines, the exact ones, or the
+    // large-deflection solution (View > Large Deflection, on by default where the plate has one).
+    const RadialSolution& shown() const { return exactShown_ ? *results_.exact : largeShown_ ? *large_ : classical_; }
+    bool largeShown() const { return largeShown_; }
+    // The linear curves drawn faintly beside the nonlinear ones, on their scale; empty when not shown.
+    const std::optional<CurvePoints>& linearCurves() const { return linearCurves_; }
     ResultPoint ReadOutAt(float r) const;  // the shown solution at r
 
     // The quantity's large graph (0 = y ... 4 = Q), opened by a double click on its graph or by its
     // context menu; one per quantity, brought to the front when open.
     GraphWindow* OpenGraph(int quantity);
     GraphWindow* graphWindow(int quantity) const { return graphs_[quantity]; }
+    // Design > Load-Deflection Curve..., one at a time; nullptr where the plate has no nonlinear solution.
+    CurveWindow* OpenCurve();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -71,7 +78,10 @@ private:
     void Load();
     void ShowFormats(bool classic);      // View > Classic short formats
     void ShowExactSolution(bool exact);  // View > Exact solution
-    void ShowSolution();                 // extremes, curves and read-out of the solution shown
+    void ShowLargeDeflection(bool on);   // View > Large Deflection
+    void ShowLargeLine();                // what the graphs show of large deflection, or where to ask for it
+    void ComputeShownCurves();
+    void ShowSolution();  // extremes, curves and read-out of the solution shown
     void ShowExtremes();
     void ShowExactLine();
     void ShowShearGraph(bool visible);
@@ -97,8 +107,16 @@ private:
     const RadialSolution classical_;
     RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
     bool classic_ = false, exactShown_ = false;
-    QAction* classicAction_ = nullptr;  // View > Classic short formats
-    QAction* exactAction_ = nullptr;    // View > Exact solution, for the central pressure
+    QAction* classicAction_ = nullptr;                    // View > Classic short formats
+    QAction* exactAction_ = nullptr;                      // View > Exact solution, for the central pressure
+    QAction* largeAction_ = nullptr;                      // View > Large Deflection
+    QLabel* largeLine_ = nullptr;                         // under the plate's header
+    const LargeDeflectionResult* largeResult_ = nullptr;  // results_.large, when it converged
+    std::optional<RadialSolution> large_;                 // its samples and extremes
+    bool largeShown_ = false;
+    std::optional<CurvePoints> linearCurves_;
+    bool modesOpened_ = false;  // Design > Natural Frequencies... was chosen: the report lists the modes
+    QPointer<CurveWindow> curve_;
     IndependentCheck check_;
     std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     CurvePoints curves_;

@@ -36,6 +36,11 @@ struct DesignSource {
     float cursor = 0;  // the results window's read-out radius, which the stress graph mirrors
 };
 
+// What the Natural Frequencies window is opened on: the solved plate handed beside it, in these units.
+struct ModesSource {
+    UnitSystem units = UnitSystem::InchPound;
+};
+
 // The answer to whether unsaved changes are to be saved before they would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -74,6 +79,12 @@ public:
     // The "Stresses and Design" window over the result window the user works in, which stays usable
     // beside it; one at a time: a second request brings it to the front. A desktop without it does nothing.
     virtual void OpenDesign(PlateState& s, const DesignSource& source) {
+        static_cast<void>(s);
+        static_cast<void>(source);
+    }
+    // The Natural Frequencies window of the plate, beside the result window it is opened from, which stays
+    // usable; one at a time, as the design window. It edits the plate's density and added mass.
+    virtual void OpenModes(PlateState& s, const ModesSource& source) {
         static_cast<void>(s);
         static_cast<void>(source);
     }

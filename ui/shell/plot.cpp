@@ -86,10 +86,14 @@ PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const Plo
     g.xMax = plan.xMax;
     const double h = box.TextHeight(QStringLiteral("0"));
     double lo = 0, hi = 0;
-    for (const QPointF& p : plan.curve) {
-        lo = std::min(lo, p.y());
-        hi = std::max(hi, p.y());
-    }
+    const auto take = [&lo, &hi](const std::vector<QPointF>& points) {
+        for (const QPointF& p : points) {
+            lo = std::min(lo, p.y());
+            hi = std::max(hi, p.y());
+        }
+    };
+    take(plan.curve);
+    for (const PlotCurve& c : plan.others) take(c.points);
     if (lo == hi) lo = -1, hi = 1;
 
     const double top = area.top() + 1.6 * h;        // the y title above the axes
@@ -162,10 +166,18 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
     }
     box.SetLineStyle(LineStyle::Solid);
 
+    const auto polyline = [&box, &g](const std::vector<QPointF>& points) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            box.Line(g.X(points[i - 1].x()), g.Y(points[i - 1].y()), g.X(points[i].x()), g.Y(points[i].y()));
+    };
+    for (const PlotCurve& c : plan.others) {
+        box.SetForeColor(c.colour);
+        box.SetLineStyle(c.style);
+        polyline(c.points);
+    }
+    box.SetLineStyle(LineStyle::Solid);
     box.SetForeColor(kPlotCurveColor);
-    for (std::size_t i = 1; i < plan.curve.size(); ++i)
-        box.Line(g.X(plan.curve[i - 1].x()), g.Y(plan.curve[i - 1].y()), g.X(plan.curve[i].x()),
-                 g.Y(plan.curve[i].y()));
+    polyline(plan.curve);
     if (plan.hover) box.Arc(g.X(plan.hover->x()), g.Y(plan.hover->y()), 0.4 * h, 0.4 * h, 0, 2 * std::numbers::pi);
 
     box.SetForeColor(kPlotPointColor);
@@ -179,6 +191,49 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
         box.MoveTo(std::clamp(x - w / 2, p.left() + 0.3 * h, std::max(p.left(), p.right() - w - 0.3 * h)),
                    under ? below : above);
         box.Print(point.label);
+    }
+
+    if (!plan.others.empty()) {
+        // A sample of each line, then its name in the ink of the text, inside the axes.
+        std::vector<PlotCurve> entries{{{}, kPlotCurveColor, LineStyle::Solid, plan.curveName}};
+        entries.insert(entries.end(), plan.others.begin(), plan.others.end());
+        double widest = 0;
+        for (const PlotCurve& e : entries) widest = std::max(widest, box.TextWidth(e.name));
+        const double sample = 1.6 * h, width = sample + 0.4 * h + widest;
+        const double height = 1.1 * h * static_cast<double>(entries.size());
+        // Of the four corners the one with the fewest points of the curves under it, a marked point and its
+        // label counting as many; of equals the top right, then the top left.
+        const auto crowd = [&](const QRectF& area) {
+            int n = 0;
+            const auto count = [&](const std::vector<QPointF>& points) {
+                for (const QPointF& q : points) n += area.contains(g.X(q.x()), g.Y(q.y())) ? 1 : 0;
+            };
+            count(plan.curve);
+            for (const PlotCurve& c : plan.others) count(c.points);
+            for (const PlotPoint& q : plan.points)
+                n += area.adjusted(-1.5 * h, -1.5 * h, 1.5 * h, 1.5 * h).contains(g.X(q.x), g.Y(q.y)) ? 100 : 0;
+            return n;
+        };
+        const double inset = 0.3 * h;
+        const QRectF corners[] = {{p.right() - inset - width, p.top() + inset, width, height},
+                                  {p.left() + inset, p.top() + inset, width, height},
+                                  {p.right() - inset - width, p.bottom() - inset - height, width, height},
+                                  {p.left() + inset, p.bottom() - inset - height, width, height}};
+        const QRectF* best = &corners[0];
+        for (const QRectF& c : corners)
+            if (crowd(c) < crowd(*best)) best = &c;
+        const double x = best->left();
+        double y = best->top();
+        for (const PlotCurve& e : entries) {
+            box.SetForeColor(e.colour);
+            box.SetLineStyle(e.style);
+            box.Line(x, y + h / 2, x + sample, y + h / 2);
+            box.SetLineStyle(LineStyle::Solid);
+            box.SetForeColor(ink);
+            box.MoveTo(x + sample + 0.4 * h, y);
+            box.Print(e.name);
+            y += 1.1 * h;
+        }
     }
 
     if (plan.cursorX) {

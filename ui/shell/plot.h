@@ -40,11 +40,24 @@ struct PlotPoint {
     bool below = false;  // label under the point (a smallest value) rather than over it
 };
 
+// A curve beside the main one: another solution of the same quantity, or another quantity of the same
+// dimension, in its own colour and line.
+struct PlotCurve {
+    std::vector<QPointF> points;
+    QColor colour;
+    LineStyle style = LineStyle::Solid;
+    QString name;  // in the legend
+};
+
 struct PlotPlan {
     QString xTitle;  // "r (in)"
     QString yTitle;  // "y (in)"
     double xMin = 0, xMax = 1;
     std::vector<QPointF> curve;
+    // Drawn under the main curve; with any of them a legend names each, the main curve as curveName, in the
+    // corner of the axes the curves and the points leave freest.
+    std::vector<PlotCurve> others;
+    QString curveName;
     std::vector<PlotMark> marks;    // dotted vertical lines across the plot, labelled at the top
     std::vector<PlotPoint> points;  // discs with a label
     std::optional<double> cursorX;  // the red read-out cursor
@@ -74,5 +87,7 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
 inline const QColor kPlotCurveColor{0, 0, 128};  // the small graphs' navy
 inline const QColor kPlotGridColor{214, 214, 214};
 inline const QColor kPlotPointColor{0, 120, 0};
+// A solution drawn faintly beside the one a window shows (the linear theory beside the nonlinear).
+inline const QColor kPlotFaintColor{150, 160, 200};
 
 }  // namespace orbex

@@ -97,6 +97,20 @@ void QtDesktop::OpenDesign(PlateState& s, const DesignSource& source) {
     followCursor_ = opened.follow;
 }
 
+void QtDesktop::OpenModes(PlateState& s, const ModesSource& source) {
+    if (!modes_) return;
+    QWidget* opener =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (modesWindow_ && modesWindow_->parentWidget() == opener) {
+        modesWindow_->show();
+        modesWindow_->raise();
+        modesWindow_->activateWindow();
+        return;
+    }
+    if (modesWindow_) modesWindow_->close();
+    modesWindow_ = modes_(s, source, *this, opener ? opener : main_.data());
+}
+
 void QtDesktop::FollowCursor(float r) {
     if (designWindow_ && followCursor_) followCursor_(r);
 }

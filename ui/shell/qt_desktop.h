@@ -28,6 +28,7 @@ public:
         std::function<void(float r)> follow;
     };
     using DesignOpener = std::function<DesignWindow(PlateState&, const DesignSource&, Desktop&, QWidget* parent)>;
+    using ModesOpener = std::function<QWidget*(PlateState&, const ModesSource&, Desktop&, QWidget* parent)>;
     using DocumentSource = std::function<PlateDocument()>;
 
     // The settings, if any, keep the places of the windows, the help window's size and the folders of the
@@ -39,6 +40,8 @@ public:
     void SetMainWindow(QWidget* window) { main_ = window; }
     void SetOpeners(ResultsOpener results, DisplayOpener display);
     void SetDesignOpener(DesignOpener design) { design_ = std::move(design); }
+    // Opens the Natural Frequencies window without waiting for it; it lives as long as its parent does.
+    void SetModesOpener(ModesOpener modes) { modes_ = std::move(modes); }
     // Where a thickness the design window found goes: the input window's box.
     void SetThicknessReceiver(std::function<void(float)> receiver) { thickness_ = std::move(receiver); }
     // Where Document() reads the plate file the input window shows.
@@ -52,6 +55,7 @@ public:
     void OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) override;
     void FollowWindowState(Qt::WindowStates state) override;
     void OpenDesign(PlateState& s, const DesignSource& source) override;
+    void OpenModes(PlateState& s, const ModesSource& source) override;
     void FollowCursor(float r) override;
     void UseThickness(float t) override;
     bool RestorePlace(QWidget& window, const QString& kind) override { return places_.Restore(window, kind); }
@@ -70,6 +74,8 @@ private:
     DisplayOpener display_;
     DesignOpener design_;
     QPointer<QWidget> designWindow_;
+    ModesOpener modes_;
+    QPointer<QWidget> modesWindow_;
     std::function<void(float)> followCursor_;
     std::function<void(float)> thickness_;
     DocumentSource document_;

@@ -15,7 +15,7 @@ namespace orbex {
 
 class RecordingDesktop final : public Desktop {
 public:
-    enum class Window { Results, Display, Design };
+    enum class Window { Results, Display, Design, Modes };
     struct Opened {
         Window window;
         PlateState state;  // what the window would see as it opens
@@ -42,6 +42,7 @@ public:
         design = source;
         Open(Window::Design, s, source.units);
     }
+    void OpenModes(PlateState& s, const ModesSource& source) override { Open(Window::Modes, s, source.units); }
     void FollowCursor(float r) override { cursors.append(r); }
     void UseThickness(float t) override { thicknesses.append(t); }
     // The scripted answers are used in order; once they run out, the question is cancelled.

@@ -1,18 +1,19 @@
 // Opens the display window for one plate, to look at it. Steps run in order once it has opened:
-//   display_preview [si] [simple|fixed] [a t ro q p] [--rot X,Y,Z] [--enclose] [--zoom x0,y0,x1,y1]
-//                   [--move x,y] [--right K] [--scale V] [--calc] [--exact] [--size W,H]
+//   display_preview [si] [simple|fixed] [a t ro q p] [--with KIND,ro,value[,p]]... [--rot X,Y,Z] [--enclose]
+//                   [--zoom x0,y0,x1,y1] [--move x,y] [--right K] [--scale V] [--calc] [--exact] [--size W,H]
 //   display_preview --icons OUT.png   saves the window's pictures, enlarged, and exits
 // --zoom takes the two corners as fractions of the current view; --move moves the pointer over the
 // picture to a point given the same way; --right clicks on mesh point K;
 // --scale opens the scale panel and moves its slider to V (the panel stays open); --exact chooses
 // View > Exact surface; --size resizes the window (pixels); si reads the texts in SI units and shows the
-// window in them.
+// window in them; --with puts a further load beside the eccentric one (a word of the plate files).
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "model/plate_words.h"
 #include "ui/display/descending_scroll_bar.h"
 #include "ui/display/display_icons.h"
 #include "ui/display/display_window.h"
@@ -49,10 +50,24 @@ int main(int argc, char* argv[]) {
                  args[4].toStdString()};
         args = args.mid(5);
     }
+    std::vector<LoadTexts> further;
+    for (int i = 0; i + 1 < args.size();) {
+        const QStringList load = args[i + 1].split(QLatin1Char(','));
+        const std::optional<LoadCode> kind =
+            load.size() >= 3 ? LoadFromWord(load[0].toStdString()) : std::optional<LoadCode>();
+        if (args[i] != QLatin1String("--with") || !kind) {
+            ++i;
+            continue;
+        }
+        further.push_back({*kind, load[1].toStdString(), load[2].toStdString(),
+                           load.size() > 3 ? load[3].toStdString() : std::string()});
+        args.remove(i, 2);
+    }
     PlateState plate;
-    if (!SolveEccentric(plate, edge, texts, units)) return 1;
+    const std::optional<MeshResults> mesh = SolveEccentricWith(plate, edge, further, texts, units);
+    if (!mesh) return 1;
     QtDesktop desktop;
-    DisplayWindow window(plate, SolveMesh(plate), units, desktop);
+    DisplayWindow window(plate, *mesh, units, desktop);
     auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
 
     for (int i = 0; i < args.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/exact_eccentric.h"
+#include "engine/independent_check.h"
 #include "engine/number_format.h"
 #include "ui/display/descending_scroll_bar.h"
 #include "ui/display/display_window.h"
@@ -135,6 +136,8 @@ private slots:
     void exactFigures_data();
     void exactFigures();
     void exactNotAvailable();
+    void withOtherLoads_data();
+    void withOtherLoads();
     void exactSurface_data();
     void exactSurface();
     void siShowsTheSamePictureAndLabelsEveryValue_data();
@@ -753,7 +756,7 @@ void DisplayWindowTest::menus() {
     QCOMPARE(bar, (QStringList{"&File", "&View", "&Design", "&Set Scale", "&Help"}));
     QStringList design;
     for (QAction* a : Get<QMenu>(w, "Designmenu")->actions()) design << a->text();
-    QCOMPARE(design, (QStringList{"&Stresses and Design..."}));
+    QCOMPARE(design, (QStringList{"&Stresses and Design...", "&Natural Frequencies..."}));
     Get<QAction>(w, "StressesAndDesign")->trigger();
     QCOMPARE(o.desktop.opened.size(), 1);
     QCOMPARE(o.desktop.opened.last().window, RecordingDesktop::Window::Design);
@@ -1094,6 +1097,97 @@ void DisplayWindowTest::siShowsTheSamePictureAndLabelsEveryValue() {
         QVERIFY2(inked.width() <= label->width() && inked.height() <= label->height(),
                  qPrintable(label->objectName() + ": " + label->text()));
     }
+}
+
+// The off-centre pressure beside a uniform pressure, as the first load or a further one: the wire frame is
+// the summed deflection, the classical moments are labelled as the off-centre load's own and compared
+// with its own exact values, the picked point's exact moments and the exact extremes are those of every
+// load, and a line under the read-outs says what was checked.
+void DisplayWindowTest::withOtherLoads_data() {
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<bool>("first");
+    QTest::newRow("fixed, off-centre first") << static_cast<int>(FIXED) << true;
+    QTest::newRow("simple, off-centre second") << static_cast<int>(SIMPLE) << false;
+}
+
+void DisplayWindowTest::withOtherLoads() {
+    QFETCH(int, edge);
+    QFETCH(bool, first);
+    const EdgeCode outer = static_cast<EdgeCode>(edge);
+    PlateState plate;
+    std::optional<MeshResults> mesh;
+    if (first) {
+        mesh = SolveEccentricWith(plate, outer, {{UNIFORM, "0", "2", ""}},
+                                  EccentricTexts{"10", "0.25", "0.5", "100", "5"});
+    } else {
+        // The first load is the uniform pressure, the off-centre one its further load.
+        plate.PlateType = SOLID, plate.InnerEdge = FREE, plate.OuterEdge = outer;
+        plate.LoadType = UNIFORM;
+        InputTexts texts = StartTexts(UnitSystem::InchPound);
+        texts.txtOD = "10", texts.txtThick = "0.25", texts.txtro = "0", texts.txtLoad = "2";
+        texts.furtherLoads = {{ECCENTRIC, "0.5", "100", "5"}};
+        MessageLog log;
+        CalcResult result = Calculate(plate, texts, log);
+        QCOMPARE(result.outcome, CalcOutcome::OpenDisplay);
+        mesh = std::move(result.mesh);
+    }
+    QVERIFY(mesh && mesh->combination);
+    RecordingDesktop desktop;
+    DisplayWindow w(plate, *mesh, desktop);
+    const EccentricCombination& c = *mesh->combination;
+    const QString load = QString::number(first ? 1 : 2);
+
+    // The surface drawn is the sum's; DeflMax too, which looks at the centre beside the mesh points.
+    QCOMPARE(w.DeflMax(), mesh->mesh.DeflMax);
+    for (int k = 0; k < kMeshPoints; ++k) QCOMPARE(w.Model()[k].z, -mesh->mesh.Mesh[k].Defl * w.ViewScale());
+    QCOMPARE(Number(w, "lblYmaxVal"), std::stod(FormatSignificant(mesh->mesh.DeflMax)));
+
+    const auto fits = [&w](const char* name) {
+        const QLabel* label = Get(w, name);
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width();
+    };
+    if (outer == FIXED) {
+        QCOMPARE(Caption(w, "lblMr"), QStringLiteral("own Mp ="));
+        QCOMPARE(Caption(w, "lblMt"), QStringLiteral("own Mn ="));
+        QVERIFY(Get(w, "lblMr")->toolTip().startsWith(QStringLiteral("Load ") + load + ", the off-centre pressure"));
+        QVERIFY(fits("lblMr") && fits("lblMt"));
+        // Own against own: the exact figure beside Mp is the off-centre load's alone, not the sum's.
+        QVERIFY(std::abs(Number(w, "lblMpExact") - c.own.loadPoint.Mr) <= 5e-4 * std::abs(c.own.loadPoint.Mr));
+        QVERIFY(std::abs(c.own.loadPoint.Mr - w.exact().loadPoint.Mr) > 0.1 * std::abs(c.own.loadPoint.Mr));
+        QVERIFY(std::abs(Number(w, "lblMnExact") - c.own.edgePoint.Mr) <= 5e-4 * std::abs(c.own.edgePoint.Mr));
+    }
+    const double top = w.exact().largestMoment.M;
+    QVERIFY(std::abs(Number(w, "lblM1MaxVal") - top) <= 5e-4 * std::abs(top));
+
+    // A picked point: the classical moments of a simply supported plate are the off-centre load's own, in
+    // rows of their own; the exact ones, in the rows captioned Mr and Mt, are every load's.
+    const int k = MeshIndex(3, 5);
+    RightClick(w, PointAt(w, k));
+    QCOMPARE(w.SelPoint(), k);
+    const double exactMr = w.exact().points[k].Mr;
+    QVERIFY(std::abs(Number(w, "lblMrExact") - exactMr) <= 5e-4 * std::abs(exactMr));
+    QVERIFY(Shown(w, "lblPointMr") && Shown(w, "lblPointMt"));
+    if (outer == SIMPLE) {
+        QCOMPARE(Caption(w, "lblMr"), QStringLiteral("own Mr ="));
+        QVERIFY(fits("lblMr") && fits("lblMt"));
+        QVERIFY(Get(w, "lblMr")->y() > Get(w, "lblMrt")->y());
+        QCOMPARE(Get(w, "lblMrVal")->y(), Get(w, "lblMr")->y());
+        const double own = mesh->mesh.Mesh[k].Mr;
+        QVERIFY(std::abs(Number(w, "lblMrVal") - own) <= 5e-4 * std::abs(own));
+    }
+
+    QVERIFY(Shown(w, "lblCheck"));
+    QVERIFY2(Caption(w, "lblCheck").startsWith(QStringLiteral("checked: largest difference ")),
+             qPrintable(Caption(w, "lblCheck")));
+    QVERIFY(
+        Caption(w, "lblCheck").endsWith(QStringLiteral("the off-centre pressure by its exact solution's own tests)")));
+    QVERIFY(fits("lblCheck"));
+    QVERIFY(w.check().offCentreApart && w.check().maxDifference < kCheckWarningLimit);
+    QVERIFY(desktop.messages.isEmpty());
+
+    Opened alone(outer);
+    QVERIFY(!Shown(alone.w(), "lblCheck"));
+    QCOMPARE(Caption(alone.w(), "lblMr"), outer == FIXED ? QStringLiteral("Mp =") : QStringLiteral("Mr ="));
 }
 
 QTEST_MAIN(DisplayWindowTest)

@@ -9,12 +9,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QDialogButtonBox>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "engine/large/von_karman.h"
 #include "io/plate_file.h"
 #include "io/recent_files.h"
 #include "testing/input_window_fixture.h"
@@ -110,6 +112,8 @@ private slots:
     void droppedFileOpens();
     void recentFiles();
     void theQuestionIsARealMessageBox();
+    void largeDeflectionAndTheModesTravelWithThePlate();
+    void theLargeDeflectionDialogSetsThePlate();
 
 private:
     QTemporaryDir dir_;
@@ -553,6 +557,119 @@ void InputFilesTest::theQuestionIsARealMessageBox() {
              (QList<QMessageBox::StandardButton>{QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Discard}));
     QVERIFY(window.isVisible());
     QVERIFY(window.modified());
+}
+
+// The plate's large deflection, the modes it asks for and the mass it carries come from its file, go to
+// Calculate and back into the file: open, edit, save and open again give the same plate.
+void InputFilesTest::largeDeflectionAndTheModesTravelWithThePlate() {
+    const QString path = dir_.filePath(QStringLiteral("large.orbex"));
+    Put(path, QByteArray(kPlateFile)
+                  .replace("\"version\": 1,", "\"version\": 3,")
+                  .replace("\"p\": \"\"}",
+                           "\"p\": \"\"}, \"large_deflection\": \"movable\", \"inner_inplane\": "
+                           "\"held\", \"modes\": 8, \"added_mass\": 0.02"));
+    Fixture f;
+    QVERIFY(f.window.OpenFile(path));
+    QCOMPARE(f.plate.largeDeflection, (InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Held}));
+    QCOMPARE(f.plate.vibration, (VibrationInputs{8, 0.02}));
+    f.Calculate();
+    QVERIFY(f.desktop.radial.large);
+    QVERIFY(f.desktop.radial.large->available);
+
+    f.window.SetLargeDeflection(InPlaneSetting{OuterInPlane::Immovable, InnerInPlane::Held});
+    QVERIFY(f.window.modified());
+    f.Action("FileSave")->trigger();
+    {
+        const PlateRead read = ReadPlateFile(path);
+        QVERIFY(read.plate);
+        QCOMPARE(read.plate->largeDeflection, (InPlaneSetting{OuterInPlane::Immovable, InnerInPlane::Held}));
+        QCOMPARE(read.plate->modes, 8);
+        QCOMPARE(read.plate->addedMass, 0.02);
+    }
+    const QByteArray saved = Slurp(path);
+    Fixture again;
+    QVERIFY(again.window.OpenFile(path));
+    again.Action("FileSave")->trigger();
+    QCOMPARE(Slurp(path), saved);
+
+    // The mass follows the units as the density does; the plate is the same plate.
+    again.Action("SI")->trigger();
+    QCOMPARE(again.plate.vibration.addedMass,
+             Convert(0.02, Dimension::AddedMass, UnitSystem::InchPound, UnitSystem::SI));
+    QVERIFY(!again.window.modified());
+    // A solid plate has no inner edge to hold: its file is one Orbex reads.
+    again.Action("Solid")->trigger();
+    again.Action("FileSave")->trigger();
+    const PlateRead solid = ReadPlateFile(path);
+    QVERIFY2(solid.plate, qPrintable(solid.error));
+    QCOMPARE(solid.plate->largeDeflection, (InPlaneSetting{OuterInPlane::Immovable, InnerInPlane::Free}));
+
+    again.Action("FileNew")->trigger();
+    QVERIFY(!again.plate.largeDeflection);
+    QCOMPARE(again.plate.vibration, VibrationInputs{});
+}
+
+// Plate Type > Large Deflection... opens the dialog on the plate's setting; what it chooses becomes the
+// plate's, a change only when it differs. The inner edge is offered for an annular plate alone.
+void InputFilesTest::theLargeDeflectionDialogSetsThePlate() {
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.SetLargeDeflection(InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Held});
+    QVERIFY(f.window.modified());
+    f.desktop.savePaths << dir_.filePath(QStringLiteral("dialog.orbex"));
+    f.Action("FileSave")->trigger();
+    QVERIFY(!f.window.modified());
+
+    struct Seen {
+        bool movable = false, held = false, innerShown = false;
+    };
+    // Opens the dialog; pick names the button to choose before OK (empty: Cancel).
+    const auto run = [&](const char* pick) {
+        Seen seen;
+        QTimer answer, watchdog;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("dlgLargeDeflection")) return;
+            answer.stop();
+            const auto button = [dialog](const char* name) {
+                return dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            };
+            seen.movable = button("optMovable")->isChecked();
+            seen.held = button("optInnerHeld")->isChecked();
+            seen.innerShown = dialog->findChild<QWidget*>(QStringLiteral("grpInnerInPlane"))->isVisible();
+            if (*pick) {
+                button(pick)->click();
+                button("cmdOK")->click();
+            } else {
+                button("cmdCancel")->click();
+            }
+        });
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        answer.start();
+        watchdog.start(5000);
+        f.Action("LargeDeflection")->trigger();
+        return seen;
+    };
+    Seen seen = run("");
+    QVERIFY(seen.movable && seen.held && seen.innerShown);
+    QVERIFY(!f.window.modified());
+    seen = run("optMovable");  // what it was: no change
+    QVERIFY(!f.window.modified());
+    seen = run("optImmovable");
+    QCOMPARE(f.plate.largeDeflection, (InPlaneSetting{OuterInPlane::Immovable, InnerInPlane::Held}));
+    QVERIFY(f.window.modified());
+    seen = run("optLargeOff");
+    QVERIFY(!f.plate.largeDeflection);
+
+    f.Action("Solid")->trigger();
+    seen = run("optMovable");
+    QVERIFY(!seen.innerShown);
+    QCOMPARE(f.plate.largeDeflection, (InPlaneSetting{OuterInPlane::Movable, InnerInPlane::Free}));
 }
 
 QTEST_MAIN(InputFilesTest)

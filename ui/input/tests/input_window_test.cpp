@@ -517,7 +517,8 @@ void InputWindowTest::menusAndHelp() {
                          (a->isChecked() ? " (checked)" : "");
     for (QAction* a : bar[4]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
-    QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid"}));
+    QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid", ": (plain)",
+                                      "LargeDeflection:&Large Deflection... (plain)"}));
     QCOMPARE(unitItems, (QStringList{"InchPound:&Inch-pound (checked)", "SI:&SI"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
 

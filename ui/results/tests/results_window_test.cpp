@@ -594,13 +594,14 @@ void ResultsWindowTest::exactSolutionOnlyForTheCentralPressure() {
     QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("lblExact"))->isHidden());
     QStringList view;
     for (QAction* a : o.window.findChild<QMenu*>(QStringLiteral("Viewmenu"))->actions()) view << a->text();
-    QCOMPARE(view, QStringList{"&Classic short formats"});
+    const QString large = QStringLiteral("Large &Deflection (off: the input window's Plate Type menu)");
+    QCOMPARE(view, (QStringList{"&Classic short formats", large}));
     QVERIFY(o.Action("ClassicFormats")->isCheckable() && !o.Action("ClassicFormats")->isChecked());
 
     Opened central(Solid(10, 2, CENTRAL, SIMPLE, 100));
     view.clear();
     for (QAction* a : central.window.findChild<QMenu*>(QStringLiteral("Viewmenu"))->actions()) view << a->text();
-    QCOMPARE(view, (QStringList{"&Classic short formats", "&Exact solution"}));
+    QCOMPARE(view, (QStringList{"&Classic short formats", "&Exact solution", large}));
     QVERIFY(central.Action("ExactSolution")->isCheckable() && !central.Action("ExactSolution")->isChecked());
 }
 

@@ -49,6 +49,7 @@ private slots:
     void tickText();
     void labelsSayWhereTheCurveIs();
     void everythingStaysInsideTheAxes();
+    void furtherCurvesShareTheAxesAndAreNamed();
 };
 
 void PlotTest::niceTicks_data() {
@@ -206,6 +207,37 @@ void PlotTest::everythingStaysInsideTheAxes() {
             QVERIFY2(inside.contains(text), qPrintable(op.ToString()));
         }
     }
+}
+
+// A curve beside the main one widens the axes to hold it, lies where the labels say, and the legend names
+// both inside the axes.
+void PlotTest::furtherCurvesShareTheAxesAndAreNamed() {
+    RecordingSurface box(QSizeF(600, 300));
+    PlotPlan plan = Deflection();
+    PlotCurve linear{{}, kPlotFaintColor, LineStyle::Solid, QStringLiteral("linear theory")};
+    for (const QPointF& p : plan.curve) linear.points.emplace_back(p.x(), 3 * p.y());
+    plan.others = {linear};
+    plan.curveName = QStringLiteral("large deflection");
+    const PlotGeometry g = DrawPlot(box, QRectF(0, 0, 9000, 4500), plan);
+    QVERIFY(g.yMin <= 3 * -0.0040482);
+
+    QList<DrawOp> faint;
+    for (const DrawOp& op : box.OfKind(DrawOp::Line))
+        if (op.color == kPlotFaintColor) faint << op;
+    QCOMPARE(faint.size(), static_cast<int>(linear.points.size()) - 1 + 1);  // and its sample in the legend
+    for (int i = 0; i + 1 < static_cast<int>(linear.points.size()); ++i) {
+        QCOMPARE(faint[i].v[0], g.X(linear.points[i].x()));
+        QCOMPARE(faint[i].v[1], g.Y(linear.points[i].y()));
+    }
+    QStringList names;
+    const QRectF inside = g.plot.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    for (const DrawOp& op : box.OfKind(DrawOp::Text))
+        if (op.text == plan.curveName || op.text == linear.name) {
+            names << op.text;
+            QVERIFY2(inside.contains(QRectF(op.v[0], op.v[1], box.TextWidth(op.text), box.TextHeight(op.text))),
+                     qPrintable(op.ToString()));
+        }
+    QCOMPARE(names, (QStringList{plan.curveName, linear.name}));
 }
 
 QTEST_MAIN(PlotTest)
