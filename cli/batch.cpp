@@ -45,6 +45,22 @@ const BoxWord* FindBox(const QString& key) {
     return nullptr;
 }
 
+// A support box under its key or its option's name.
+const SupportWord* FindSupport(const QString& key) {
+    for (const SupportWord& support : kSupportWords)
+        if (key == QLatin1String(support.key) || key == QLatin1String(support.option)) return &support;
+    return nullptr;
+}
+
+// Both spellings of one key in a line: which one counts would be a guess.
+QString BothSpellings(const QJsonObject& object, const char* key, const char* option) {
+    if (std::string_view(key) == option || !object.contains(QLatin1String(key)) ||
+        !object.contains(QLatin1String(option)))
+        return {};
+    return QStringLiteral("\"%1\" and \"%2\" are the same key: give one")
+        .arg(QLatin1String(key), QLatin1String(option));
+}
+
 // One word of the selection under key: nullopt and *error set when it is not one of words.
 template <class Code>
 std::optional<Code> ReadWord(const QString& key, const QJsonValue& v, std::optional<Code> (*fromWord)(std::string_view),
@@ -109,8 +125,26 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         const auto largeKey = std::find_if(std::begin(largeKeys), std::end(largeKeys), [&key](const LargeKey& k) {
             return key == QLatin1String(k.file) || key == QLatin1String(k.option);
         });
+        const SupportWord* support = FindSupport(key);
         if (key == QLatin1String("units")) {
             continue;
+        } else if (support) {
+            // A support box, typed in the line's units; "off" as the option takes it.
+            if (const QString both = BothSpellings(object, support->key, support->option); !both.isEmpty())
+                error = both;
+            else if (v.isString() && v.toString().size() > kMaxBoxTextLength)
+                error = QStringLiteral("%1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength);
+            else if (v.isString())
+                request.texts.*support->text = v.toString() == QLatin1String("off") ? "" : v.toString().toStdString();
+            else if (v.isDouble())
+                request.texts.*support->text = BoxText(v.toDouble());
+            else
+                error = Quote(key) + QStringLiteral(" must be text or a number, not ") + KindOf(v);
+        } else if (key == QLatin1String("shear_deformation") || key == QLatin1String("shear-deformation")) {
+            error = BothSpellings(object, "shear_deformation", "shear-deformation");
+            if (error.isEmpty() && !v.isBool())
+                error = Quote(key) + QStringLiteral(" must be true or false, not ") + KindOf(v);
+            request.shearDeformation = v.toBool();
         } else if (key == QLatin1String("loads") || key == QLatin1String("add-load")) {
             // The line's further loads, in place of those beside --batch: a plate file's list, or the option's
             // texts.
@@ -188,12 +222,14 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
             else
                 error = QStringLiteral("box %1 must be text or a number, not ").arg(Quote(key)) + KindOf(v);
         } else {
-            error = QStringLiteral(
-                        "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
-                        "outer, load, units, a, b, t, E, nu, ro, value, p and alpha, loads or add-load, of the "
-                        "design allowable, yield, safety-factor, deflection-limit, deflection-ratio and material, "
-                        "large_deflection, inner_inplane, modes, density and added_mass, and an id)")
-                        .arg(Quote(key));
+            error =
+                QStringLiteral(
+                    "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
+                    "outer, load, units, a, b, t, E, nu, ro, value, p and alpha, loads or add-load, of the "
+                    "design allowable, yield, safety-factor, deflection-limit, deflection-ratio and material, "
+                    "large_deflection, inner_inplane, modes, density and added_mass, k_inner, k_outer, foundation and "
+                    "shear_deformation, and an id)")
+                    .arg(Quote(key));
         }
         if (!error.isEmpty()) return Failed(where, error);
     }
@@ -211,7 +247,8 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
 }
 
 LineRequest PlateFileLine(const Request& base, const QString& where, const QJsonObject& object) {
-    QStringList flatKeys{QStringLiteral("alpha"), QStringLiteral("add-load")};
+    QStringList flatKeys{QStringLiteral("alpha"), QStringLiteral("add-load"), QStringLiteral("k-inner"),
+                         QStringLiteral("k-outer"), QStringLiteral("shear-deformation")};
     for (const BoxWord& box : kBoxWords) flatKeys << QLatin1String(box.word);
     for (const QString& key : flatKeys)
         if (object.contains(key))
@@ -253,6 +290,11 @@ LineRequest PlateFileLine(const Request& base, const QString& where, const QJson
     const auto inner = InnerInPlaneFromWord(object.value(QLatin1String("inner_inplane")).toString().toStdString());
     if (large && inner) large->inner = *inner;
     if (has("modes")) request.modes = read.plate->modes;
+    if (const QJsonValue shear = object.value(QLatin1String("shear_deformation")); !shear.isUndefined()) {
+        if (!shear.isBool())
+            return Failed(where, QStringLiteral("\"shear_deformation\" must be true or false, not ") + KindOf(shear));
+        request.shearDeformation = shear.toBool();
+    }
     request.addedMass = has("added_mass")
                             ? Convert(read.plate->addedMass, Dimension::AddedMass, read.plate->units, request.units)
                             : Convert(base.addedMass, Dimension::AddedMass, base.units, request.units);

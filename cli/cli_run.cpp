@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -70,13 +71,14 @@ QString CombinableWords() {
     return kinds.join(QStringLiteral(", "));
 }
 
-json::Object PlateJson(const PlateState& s, bool alpha) {
+// caseLetter: false for a plate the case tables do not solve (a spring at an edge, a foundation).
+json::Object PlateJson(const PlateState& s, bool alpha, bool caseLetter) {
     json::Object plate;
     plate["type"] = Word(s.PlateType);
     plate["inner"] = Word(s.InnerEdge);
     plate["outer"] = Word(s.OuterEdge);
     plate["load"] = Word(s.LoadType);
-    plate["case"] = QString(QChar::fromLatin1(CaseLetter(s)));
+    plate["case"] = caseLetter ? json::Value(QString(QChar::fromLatin1(CaseLetter(s)))) : json::Value();
     plate["a"] = StoredNumber(s.a);
     plate["b"] = StoredNumber(s.b);
     plate["t"] = StoredNumber(s.t);
@@ -130,7 +132,41 @@ json::Object TextsJson(const InputTexts& t) {
     texts["txtLoad"] = json::Value(t.txtLoad);
     texts["txtpVal"] = json::Value(t.txtpVal);
     if (!t.txtAlpha.empty()) texts["txtAlpha"] = json::Value(t.txtAlpha);
+    for (const auto& [key, text] : {std::pair{"txtKInner", &t.txtKInner}, std::pair{"txtKOuter", &t.txtKOuter},
+                                    std::pair{"txtFoundation", &t.txtFoundation}})
+        if (!text->empty()) texts[key] = json::Value(*text);
     return texts;
+}
+
+bool Supported(const InputTexts& t) {
+    return !SupportOff(t.txtKInner) || !SupportOff(t.txtKOuter) || !SupportOff(t.txtFoundation);
+}
+
+// Each edge's spring and how fixed it holds the edge; null for an edge without one, or where the fixed edge
+// carries no moment.
+json::Object SupportsJson(const Supports& supports) {
+    json::Object json;
+    for (const auto& [edge, key] : {std::pair{&supports.inner, "inner"}, std::pair{&supports.outer, "outer"}}) {
+        // Inputs, as the plate's are printed: the shortest decimal of the float computed with.
+        json[std::string("k_") + key] = *edge ? StoredNumber(static_cast<float>((*edge)->k)) : json::Value();
+        json[std::string("fixity_") + key] = *edge && (*edge)->fixity ? Number(*(*edge)->fixity) : json::Value();
+    }
+    return json;
+}
+
+json::Object ShearJson(const ShearDeformation& shear) {
+    if (!shear.available) return {{"available", false}, {"reason", json::Value(shear.reason)}};
+    return {
+        {"y_extreme", Number(shear.yExtreme)}, {"r", Number(shear.r)}, {"change_percent", Number(shear.changePercent)}};
+}
+
+json::Object FoundationJson(const FoundationResult& f) {
+    json::Array liftOff;
+    for (const LiftOff& l : f.liftOff)
+        liftOff.append(json::Object{{"r_from", Number(l.rFrom)}, {"r_to", Number(l.rTo)}});
+    return {{"modulus", StoredNumber(static_cast<float>(f.modulus))},
+            {"total", Number(f.total)},
+            {"lift_off", std::move(liftOff)}};
 }
 
 // A load of several as read: its kind's word, ro (but for a temperature difference, which has none), its
@@ -234,14 +270,19 @@ json::Object ContributionsJson(const Contributions& c) {
 
 // A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
 json::Object PointJson(const ResultPoint& p, const StressPoint& stress) {
+    // In the order the keys are written, which spares the writer its sort on the largest part of a record.
     json::Object json;
     json.reserve(5 + kQuantities.size());
-    for (const QuantityInfo& q : kQuantities) json.insert(q.key, Number(p.*q.value));
+    json.insert("Mr", Number(p.Mr));
+    json.insert("Mt", Number(p.Mt));
+    json.insert("Q", Number(p.Q));
     json.insert("r", Number(p.r));
     json.insert("sr", Number(stress.sr));
     json.insert("st", Number(stress.st));
     json.insert("svm", Number(stress.svm));
     json.insert("tau", Number(stress.tau));
+    json.insert("theta", Number(p.theta));
+    json.insert("y", Number(p.y));
     return json;
 }
 
@@ -306,6 +347,7 @@ json::Object ReactionsJson(const Reactions& r, const PlateState& s) {
                       {"applied", Number(r.applied)},
                       {"balance", Number(r.balance)}};
     if (r.inner.present) json["inner"] = EdgeJson(r.inner, eccentric, s.InnerEdge);
+    if (r.foundation.present) json["foundation"] = json::Object{{"total", Number(r.foundation.total)}};
     return json;
 }
 
@@ -971,6 +1013,28 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                                           "A mass the plate carries per area besides its own, for --modes: "
                                           "lb/in^2 (a weight, as the density) or kg/m^2 (default 0).",
                                           "M");
+    // The support boxes, in the order of kSupportWords.
+    const std::array<std::pair<const char*, const char*>, kSupportWords.size()> supportHelp{
+        {{"A rotational spring on the simply supported inner edge of an annular plate, moment per length of edge per "
+          "radian, in-lb/in/rad or N.mm/mm/rad (0 is the simple edge; a very large K comes to the fixed one); off "
+          "switches a plate file's off. The JSON adds 'supports' (each edge's k and fixity, 0 simple to 1 fixed), has "
+          "no case letter and says \"schema\": 3.",
+          "K"},
+         {"The same on the simply supported outer edge.", "K"},
+         {"An elastic (Winkler) foundation under the whole plate, its modulus k_f in psi/in or MPa/mm (a pressure "
+          "per length of deflection; bonded: it pulls where the plate lifts); off switches a plate file's off. Every "
+          "pair of edges is then offered, with every load but the eccentric pressure. The JSON adds 'foundation' "
+          "(modulus, total, lift_off) and reactions.foundation, has no case letter and says \"schema\": 3.",
+          "KF"}}};
+    std::vector<QCommandLineOption> supportOptions;
+    for (std::size_t i = 0; i < kSupportWords.size(); ++i)
+        supportOptions.emplace_back(QLatin1String(kSupportWords[i].option), QLatin1String(supportHelp[i].first),
+                                    QLatin1String(supportHelp[i].second));
+    const QCommandLineOption shearOpt(
+        "shear-deformation",
+        "Add 'shear_deformation': the deflection of largest magnitude with transverse shear (Mindlin, kappa = 5/6), "
+        "y_extreme at r, and change_percent, its change from the classical one (not for the eccentric pressure, nor "
+        "on a foundation: then available false and the reason).");
     parser.addPositionalArgument("FILE", "A plate file (.orbex) to solve; options given beside it override its fields.",
                                  "[FILE]");
     parser.addOption(help);
@@ -991,6 +1055,8 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     parser.addOption(reportOpt);
     parser.addOption(addLoadOpt);
     for (const auto* o : {&largeOpt, &innerInPlaneOpt, &modesOpt, &densityOpt, &addedMassOpt}) parser.addOption(*o);
+    for (const QCommandLineOption& o : supportOptions) parser.addOption(o);
+    parser.addOption(shearOpt);
     AddManyPlateOptions(parser);
 
     if (!parser.parse(arguments)) return Immediately(Usage(parser.errorText()));
@@ -1008,9 +1074,10 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
                           &modesOpt, &densityOpt, &addedMassOpt})
         if (parser.values(*o).size() > 1)
             return Immediately(Usage("--" + o->names().constFirst() + " given more than once"));
-    for (const QCommandLineOption& o : boxOptions)
-        if (parser.values(o).size() > 1)
-            return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
+    for (const auto* options : {&boxOptions, &supportOptions})
+        for (const QCommandLineOption& o : *options)
+            if (parser.values(o).size() > 1)
+                return Immediately(Usage("--" + o.names().constFirst() + " given more than once"));
 
     // The materials are read only when asked for, so that a broken user file troubles no other run.
     if (parser.isSet(listOpt)) {
@@ -1060,6 +1127,11 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
         request.units = parser.isSet(unitsOpt) ? *units : UnitSystem::InchPound;
         request.texts = StartTexts(request.units);
     }
+    // Over a plate file's, before the selection is judged: a foundation allows more pairs of edges.
+    for (std::size_t i = 0; i < kSupportWords.size(); ++i)
+        if (const QString text = parser.value(supportOptions[i]); parser.isSet(supportOptions[i]))
+            request.texts.*kSupportWords[i].text = text == QLatin1String("off") ? std::string() : text.toStdString();
+    request.shearDeformation = parser.isSet(shearOpt);
 
     for (const QString& text : parser.values(atOpt)) {
         bool ok = false;
@@ -1130,11 +1202,27 @@ Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile
     return Parsed{std::move(request), CliResult{}};
 }
 
+bool SupportOn(const Request& request, std::string InputTexts::*box) {
+    if (!SupportOff(request.texts.*box)) return true;
+    return std::any_of(request.sweeps.begin(), request.sweeps.end(),
+                       [box](const SweepAxis& axis) { return axis.box == box; });
+}
+
 std::optional<QString> RequestFault(const Request& request) {
-    const PlateState& s = request.selection;
+    PlateState s = request.selection;
+    if (SupportOn(request, &InputTexts::txtFoundation)) s.foundation = 1;
     std::string why;
     if (!SelectionReachable(s, &why))
         return "the input window offers no such combination: " + QString::fromStdString(why);
+    for (const bool inner : {true, false}) {
+        if (!SupportOn(request, inner ? &InputTexts::txtKInner : &InputTexts::txtKOuter) || CarriesSpring(s, inner))
+            continue;
+        const QString edge = inner ? QStringLiteral("inner") : QStringLiteral("outer");
+        if (inner && s.PlateType == SOLID)
+            return QStringLiteral("--k-inner: a solid plate has no inner edge to carry a spring");
+        return QStringLiteral("--k-%1 needs a simply supported %1 edge (--%1 simple): the %1 edge is %2")
+            .arg(edge, QLatin1String(Word(inner ? s.InnerEdge : s.OuterEdge)));
+    }
     // With the eccentric pressure among several loads the plate has no radial distributions either, and --check
     // takes the others.
     bool eccentric = s.LoadType == ECCENTRIC;
@@ -1179,6 +1267,7 @@ Solved Solve(const Request& request) {
     analysis.stresses = true;
     analysis.size = request.designGiven;
     analysis.check = request.check;
+    analysis.shearDeformation = request.shearDeformation;
     analysis.units = DesignUnitsOf(out.units);
     out.addedMass = request.addedMass;
     analysis.modes = request.modes;
@@ -1213,6 +1302,9 @@ Solved Solve(const Request& request) {
         for (const MessageLog::Entry& e : out.calc.mesh->searchMessages.entries) out.log.Show(e.level, e.text);
         if (out.calc.mesh->deflectionWarningDue) out.log.Show(MessageLevel::Warning, kMaxDeflectionWarning);
     }
+    if (const auto& foundation = out.calc.foundation)
+        if (const std::string note = LiftOffNote(*foundation, UnitLabel(Dimension::Length, out.units)); !note.empty())
+            out.log.Show(MessageLevel::Warning, Sentence(note));
     if (const auto& large = out.calc.large; large && !(large->available && large->converged))
         out.log.Show(MessageLevel::Warning, Sentence(large->available ? large->failure : large->reason) +
                                                 "; the results are those of the linear theory");
@@ -1228,10 +1320,11 @@ Solved Solve(const Request& request) {
 json::Object JsonObject(const Solution& solution) {
     const PlateState& s = solution.plate;
     const bool several = !solution.texts.furtherLoads.empty();
+    const bool supported = Supported(solution.texts);
     json::Object json;
     // 2: extremes.<q>.max and min are the values over the whole plate, no longer the samples'; 3: several loads,
-    // whose sum every result is
-    json["schema"] = several ? 3 : 2;
+    // whose sum every result is, or a spring or a foundation, which leave the plate no case letter
+    json["schema"] = several || supported ? 3 : 2;
     json["units"] = Word(solution.units);
     const std::shared_ptr<const DesignAnalysis>& design = solution.calc.design;
     if (solution.calc.radial) RadialJson(*solution.calc.radial, solution.calc.at, solution.summary, s.t, json);
@@ -1255,6 +1348,9 @@ json::Object JsonObject(const Solution& solution) {
         json["modes"] = ModesJson(*modes);
         json["vibration"] = VibrationJson(solution, *modes);
     }
+    if (solution.calc.supports) json["supports"] = SupportsJson(*solution.calc.supports);
+    if (solution.calc.foundation) json["foundation"] = FoundationJson(*solution.calc.foundation);
+    if (solution.calc.shearDeformation) json["shear_deformation"] = ShearJson(*solution.calc.shearDeformation);
     json::Array messages;
     for (const MessageLog::Entry& e : solution.log.entries)
         messages.append(json::Object{{"level", LevelName(e.level)}, {"text", json::Value(e.text)}});
@@ -1263,7 +1359,7 @@ json::Object JsonObject(const Solution& solution) {
     // alpha where a temperature difference uses it or it was typed: a plate without either prints as it did.
     bool thermal = s.LoadType == THERMAL;
     for (const LoadTexts& load : solution.texts.furtherLoads) thermal = thermal || load.kind == THERMAL;
-    json["plate"] = PlateJson(s, thermal || !solution.texts.txtAlpha.empty());
+    json["plate"] = PlateJson(s, thermal || !solution.texts.txtAlpha.empty(), !supported);
     json["texts"] = TextsJson(solution.texts);
     if (solution.accepted() && solution.calc.radial && solution.calc.radial->combination) {
         json["edge"] = SummedEdgeJson(*solution.calc.radial);

@@ -75,6 +75,8 @@ struct Request {
     std::optional<InnerInPlane> innerInPlane;
     int modes = 0;         // --modes: how many natural frequencies; 0 for none
     double addedMass = 0;  // --added-mass: lb/in^2 (a weight) or kg/m^2, in units
+    // The springs and the foundation are the support boxes of texts (--k-inner, --k-outer, --foundation).
+    bool shearDeformation = false;  // --shear-deformation: the deflection with transverse shear beside the classical
 };
 
 // One load of --add-load, "KIND ro=R value=V" ("thermal dT=D"), the plate's load number (2 for the first
@@ -110,6 +112,9 @@ struct Parsed {
 // arguments[0] is the program name, as in QCoreApplication::arguments(). The user's materials file adds to
 // the built-in materials (none when the path is empty).
 Parsed ParseArguments(const QStringList& arguments, const QString& materialsFile = UserMaterialsPath());
+
+// Whether the support box (a spring's, the foundation's) is on: it holds a text, or a sweep gives it one.
+bool SupportOn(const Request& request, std::string InputTexts::*box);
 
 // Why the request cannot be solved as it stands (a selection the input window does not offer, a read-out or
 // a check the load does not have): a usage error on the command line, a bad line in a batch, whose plate is

@@ -243,8 +243,13 @@ void AppendNumber(std::string& out, double d) {
         out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(d)).ptr);
         return;
     }
-    // The rest: the shortest digits that read back to d, laid out in fixed or exponent form, whichever is
-    // shorter (fixed on a tie), the fixed form padded with zeros rather than the double's further digits.
+    // The rest: the shortest digits that read back to d, in fixed or exponent form, whichever is shorter
+    // (fixed on a tie). Below 1e16 that is to_chars' own choice; above, where the fixed form can still win,
+    // Qt pads the shortest digits with zeros where to_chars writes the double's further digits.
+    if (std::fabs(d) < 1e16) {
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, d).ptr);
+        return;
+    }
     // to_chars gives [-]D[.DDD]e±XX[X].
     const char* const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
     const char* p = buffer;

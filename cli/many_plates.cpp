@@ -20,6 +20,7 @@
 #include "cli/batch.h"
 #include "engine/number_format.h"
 #include "engine/plate_state.h"
+#include "model/plate_words.h"
 
 namespace orbex::cli {
 
@@ -164,7 +165,8 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
          "may be left out) or the options' names as keys, {\"plate\": \"solid\", \"a\": \"10\", \"t\": 0.5, ...} "
          "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p, alpha; box values as texts or numbers; "
          "the further loads as add-load, a text or a list of texts of --add-load, or as loads, a plate file's list; "
-         "the design, large-deflection and modes options too, large_deflection or large-deflection alike). What a "
+         "the design, large-deflection and modes options too, large_deflection or large-deflection alike; k_inner, "
+         "k_outer, foundation and shear_deformation, true or false). What a "
          "line leaves out, the options given beside --batch fill in; a line in other units than --units is converted "
          "to them. Prints one line per plate in input order: the "
          "single call's JSON object, compact, with \"line\" (1-based); a line that cannot be solved prints "
@@ -173,10 +175,12 @@ void AddManyPlateOptions(QCommandLineParser& parser) {
          "FILE"});
     parser.addOption(
         {"sweep",
-         "Vary box NAME (a, b, t, E, nu, ro, value, p or alpha, or load2.value, load2.ro or load2.dT of the first "
+         "Vary box NAME (a, b, t, E, nu, ro, value, p, alpha, k_inner, k_outer or foundation, or load2.value, "
+         "load2.ro or load2.dT of the first "
          "--add-load, load3.value of the next and so on) over N values from FROM to TO in equal steps "
          "(or in equal ratios: NAME=log:FROM:TO:N) and print a CSV table: the values, accepted, message "
-         "and the summary's extremes, one row per plate (with --modes also hz_1, the lowest frequency). Repeat it "
+         "and the summary's extremes, one row per plate (with --modes also hz_1, the lowest frequency; with a spring "
+         "fixity_inner, fixity_outer). Repeat it "
          "for a grid; the first sweep varies slowest.",
          "NAME=FROM:TO:N"});
     parser.addOption(
@@ -202,8 +206,11 @@ std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bo
         const QString name = QString::fromStdString(parsed.axis->name);
         if (!swept.insert(parsed.axis->name).second)
             return QStringLiteral("--sweep %1 given twice: a grid varies each box once").arg(name);
-        if (!parsed.axis->load && parser.isSet(name))
-            return QStringLiteral("--%1 and --sweep %2 both set box %1").arg(name, text);
+        QString option = name;  // a support's option is spelt with a hyphen
+        for (const SupportWord& support : kSupportWords)
+            if (parsed.axis->box == support.text) option = QLatin1String(support.option);
+        if (!parsed.axis->load && parser.isSet(option))
+            return QStringLiteral("--%1 and --sweep %2 both set box %1").arg(option, text);
         request.sweeps.push_back(std::move(*parsed.axis));
     }
     if (batch && sweep)

@@ -22,6 +22,11 @@ constexpr const char* kDesignColumns[] = {"utilisation_stress", "utilisation_def
 // With large deflection, its peak deflection and its largest von Mises stress over both faces; with --modes, the
 // lowest frequency.
 constexpr const char* kLargeColumns[] = {"y_peak_large", "svm_peak_large"};
+// With a spring on an edge, how fixed it holds the edge.
+constexpr const char* kSpringEdges[] = {"inner", "outer"};
+std::string InputTexts::*SpringBox(std::string_view edge) {
+    return edge == "inner" ? &InputTexts::txtKInner : &InputTexts::txtKOuter;
+}
 
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -82,6 +87,11 @@ ParsedSweep ParseSweep(const QString& sweep) {
         axis.name = "alpha";
         axis.box = &InputTexts::txtAlpha;
     }
+    for (const SupportWord& support : kSupportWords)
+        if (name == QLatin1String(support.key) || name == QLatin1String(support.option)) {
+            axis.name = support.key;
+            axis.box = support.text;
+        }
     // A further load's box: loadN.value, loadN.ro, loadN.dT or an eccentric pressure's loadN.p, N from 2.
     static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT|p)$"));
     if (const QRegularExpressionMatch m = further.match(name); m.hasMatch() && m.captured(1).toInt() >= 2) {
@@ -92,8 +102,9 @@ ParsedSweep ParseSweep(const QString& sweep) {
                                                              : &LoadTexts::value;
     }
     if (!axis.box && !axis.load)
-        return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, alpha or a further load's "
-                                   "load2.value, load2.ro, load2.dT, load2.p (load 3 and on likewise), not '%1'")
+        return fail(QStringLiteral("NAME must be one of a, b, t, E, nu, ro, value, p, alpha, k_inner, k_outer, "
+                                   "foundation or a further load's load2.value, load2.ro, load2.dT, load2.p (load 3 "
+                                   "and on likewise), not '%1'")
                         .arg(name));
     bool ok = false;
     axis.from = parts[0].toDouble(&ok);
@@ -172,6 +183,8 @@ std::string SweepHeader(const Request& request) {
     if (request.selection.largeDeflection)
         for (const char* column : kLargeColumns) header += std::string(",") + column;
     if (request.modes > 0) header += ",hz_1";
+    for (const char* edge : kSpringEdges)
+        if (SupportOn(request, SpringBox(edge))) header += std::string(",fixity_") + edge;
     return header + '\n';
 }
 
@@ -217,6 +230,9 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
         row += ',' + CsvNumber(large["y_peak"]) + ',' + CsvNumber(large["von_mises"]["value"]);
     }
     if (request.modes > 0) row += ',' + CsvNumber(json["modes"][0]["hz"]);
+    for (const char* edge : kSpringEdges)
+        if (SupportOn(request, SpringBox(edge)))
+            row += ',' + CsvNumber(json["supports"][std::string("fixity_") + edge]);
     return {row + '\n', accepted};
 }
 

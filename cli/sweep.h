@@ -18,8 +18,9 @@ struct Done;
 struct ManyOutput;
 
 struct SweepAxis {
-    // The box's option name: a, b, t, E, nu, ro, value, p or alpha; or a further load's box, load2.value,
-    // load2.ro, load2.dT, load2.p (load 2 is the first of --add-load)
+    // The box's option name: a, b, t, E, nu, ro, value, p or alpha, a support's key (k_inner, k_outer,
+    // foundation); or a further load's box, load2.value, load2.ro, load2.dT, load2.p (load 2 is the first of
+    // --add-load)
     std::string name;
     std::string InputTexts::*box = nullptr;  // a box of the plate, or
     int load = 0;                            // the number of the further load (2 or more) and its box
@@ -47,7 +48,8 @@ std::optional<QString> SweepFault(const Request& request);
 // then svm_peak and, with a strength, the design check's columns. svm_peak is the largest von Mises stress of
 // the solution the design check uses: the exact thin-plate solution for the central and the eccentric
 // pressure, the classical one for every other load. With large deflection y_peak_large and svm_peak_large
-// follow, the nonlinear solution's, which a design check then uses when it converged; with --modes hz_1.
+// follow, the nonlinear solution's, which a design check then uses when it converged; with --modes hz_1; with a
+// spring on an edge (given or swept) fixity_inner, fixity_outer.
 std::string SweepHeader(const Request& request);
 // The row of the plate of request with the boxes of its sweeps set to texts, in the order of the sweeps.
 Done SweepRow(const Request& request, const std::vector<std::string>& texts);

@@ -20,6 +20,8 @@ enum class Dimension {
     MassPerArea,     // lb·s²/in³, t/mm²: the consistent mass per area the modes are solved with
     Temperature,     // °F, K: a temperature difference
     PerTemperature,  // 1/°F, 1/K: the coefficient of thermal expansion
+    EdgeSpring,      // in-lb/in/rad, N·mm/mm/rad: a rotational edge spring k (moment per length per radian)
+    Foundation,      // psi/in, MPa/mm: an elastic foundation's modulus k_f (pressure per length of deflection)
 };
 
 }  // namespace orbex

@@ -126,6 +126,11 @@ ShearDeformation SolveShearDeformation(const LoadedPlate& loaded, const RadialRe
         return out;
     }
     if (loaded.loads.empty()) return out;
+    // Its forms know no foundation's reaction: they would give the plate without it.
+    if (loaded.plate.foundation) {
+        out.reason = "the shear deformation is not solved on an elastic foundation";
+        return out;
+    }
     const RadialResults& classical = *results;
     const ShearSolution solution(loaded.plate, loaded.loads);
     const PlateState& s = solution.plate();

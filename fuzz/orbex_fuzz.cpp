@@ -110,8 +110,9 @@ int FuzzCalculate(Bytes in) {
     const int cursor = at < in.size() ? in[at++] % 255 + 1 : 128;  // 1..255: the cursor never sits at r = b - 0
 
     InputTexts texts;
-    std::string* const boxes[] = {&texts.txtOD, &texts.txtID, &texts.txtThick, &texts.txtE,
-                                  &texts.txtv,  &texts.txtro, &texts.txtLoad,  &texts.txtpVal};
+    std::string* const boxes[] = {&texts.txtOD,    &texts.txtID,     &texts.txtThick,  &texts.txtE,
+                                  &texts.txtv,     &texts.txtro,     &texts.txtLoad,   &texts.txtpVal,
+                                  &texts.txtAlpha, &texts.txtKInner, &texts.txtKOuter, &texts.txtFoundation};
     const std::string_view rest(reinterpret_cast<const char*>(in.data()) + at, in.size() - at);
     std::size_t start = 0;
     for (std::string* box : boxes) {

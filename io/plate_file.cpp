@@ -20,8 +20,8 @@ namespace orbex {
 namespace {
 
 constexpr const char* kKnownKeys[] = {
-    "format", "version",          "plate",         "inner", "outer",     "load", "units", "boxes", "loads",
-    "design", "large_deflection", "inner_inplane", "modes", "added_mass"};
+    "format", "version",          "plate",         "inner", "outer",      "load",    "units",   "boxes",     "loads",
+    "design", "large_deflection", "inner_inplane", "modes", "added_mass", "k_inner", "k_outer", "foundation"};
 // The box of the coefficient of thermal expansion, beside the eight: optional, written only when set.
 constexpr const char* kAlphaBox = "alpha";
 constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_factor",
@@ -122,6 +122,20 @@ public:
             if (text->size() > kMaxBoxTextLength)
                 return Fail(QStringLiteral("box \"alpha\" holds more than %1 characters").arg(kMaxBoxTextLength));
             texts.txtAlpha = text->toStdString();
+        }
+        return true;
+    }
+
+    // The support boxes, texts as typed like the other boxes: each may be left out (off).
+    bool Supports(InputTexts& texts) {
+        for (const SupportWord& support : kSupportWords) {
+            const QString key = QLatin1String(support.key);
+            if (!object_.contains(key)) continue;
+            const auto text = Text(object_, key, Quote(key));
+            if (!text) return false;
+            if (text->size() > kMaxBoxTextLength)
+                return Fail(QStringLiteral("%1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength));
+            texts.*support.text = text->toStdString();
         }
         return true;
     }
@@ -350,13 +364,15 @@ PlateRead PlateFromObject(const QJsonObject& object, const QString& source, Plat
     const auto inner = plate ? read.Word("inner", EdgeFromWord, EdgeWords()) : std::nullopt;
     const auto outer = inner ? read.Word("outer", EdgeFromWord, EdgeWords()) : std::nullopt;
     const auto load = outer ? read.Word("load", LoadFromWord, LoadWords()) : std::nullopt;
-    if (!load) return {std::nullopt, read.error()};
+    if (!load || !read.Supports(file.boxes)) return {std::nullopt, read.error()};
 
     PlateState s;
     s.PlateType = *plate;
     s.InnerEdge = *inner;
     s.OuterEdge = *outer;
     s.LoadType = *load;
+    // A foundation allows more pairs of edges; its value is Calculate's to judge, as a box's is.
+    if (!SupportOff(file.boxes.txtFoundation)) s.foundation = 1;
     std::string why;
     if (!SelectionReachable(s, &why)) {
         read.Fail(QStringLiteral("the input window offers no such combination: ") + QString::fromStdString(why));
@@ -431,10 +447,15 @@ QByteArray PlateToJson(const PlateFile& plate) {
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
-    // Large deflection and further loads are what a reader of versions 1 and 2 would silently drop.
-    Member(
-        out, one, QStringLiteral("version"),
-        (plate.units == UnitSystem::SI ? 2 : 1) + (plate.largeDeflection || !plate.boxes.furtherLoads.empty() ? 2 : 0));
+    // Large deflection and further loads are what a reader of versions 1 and 2 would silently drop, springs and a
+    // foundation what one of 3 and 4 would.
+    const bool supports = std::any_of(kSupportWords.begin(), kSupportWords.end(),
+                                      [&plate](const SupportWord& w) { return !SupportOff(plate.boxes.*w.text); });
+    const bool beyondTwo = plate.largeDeflection || !plate.boxes.furtherLoads.empty();
+    Member(out, one, QStringLiteral("version"),
+           (plate.units == UnitSystem::SI ? 2 : 1) + (supports    ? 4
+                                                      : beyondTwo ? 2
+                                                                  : 0));
     Member(out, one, QStringLiteral("plate"), QLatin1String(Word(plate.plate)));
     Member(out, one, QStringLiteral("inner"), QLatin1String(Word(plate.inner)));
     Member(out, one, QStringLiteral("outer"), QLatin1String(Word(plate.outer)));
@@ -497,6 +518,9 @@ QByteArray PlateToJson(const PlateFile& plate) {
     }
     if (plate.modes > 0) after.append({QStringLiteral("modes"), plate.modes});
     if (plate.addedMass != 0 || had("added_mass")) after.append({QStringLiteral("added_mass"), plate.addedMass});
+    for (const SupportWord& support : kSupportWords)
+        if (!(plate.boxes.*support.text).empty() || had(support.key))
+            after.append({QLatin1String(support.key), QString::fromStdString(plate.boxes.*support.text)});
     for (const QString& key : others) after.append({key, plate.kept.value(key)});
 
     // The further loads, each entry's keys in the order of the boxes: ro, the value (dT for a temperature

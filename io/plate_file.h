@@ -23,8 +23,9 @@ inline constexpr const char* kPlateFileFormat = "orbex-plate";
 // The newest version this program reads. It writes 1 for an inch-pound plate, which any version reads as
 // it always did, and 2 for an SI plate, whose box texts a version that knows no units would misread; 3 and
 // 4 for the same with large deflection on or with further loads, which a version without them would solve
-// by the linear theory or by the first load alone, silently giving the wrong deflection and thickness.
-inline constexpr int kPlateFileVersion = 4;
+// by the linear theory or by the first load alone, silently giving the wrong deflection and thickness; 5 and 6
+// for the same with a rotational spring or an elastic foundation, which a reader of 4 would leave out.
+inline constexpr int kPlateFileVersion = 6;
 inline constexpr const char* kPlateFileSuffix = "orbex";
 // No plate file comes near this; anything larger is refused before it is read.
 inline constexpr qint64 kMaxPlateFileBytes = 4 * 1024 * 1024;
@@ -36,7 +37,8 @@ struct PlateFile {
     EdgeCode inner = FREE, outer = SIMPLE;
     LoadCode load = LINELOAD;
     UnitSystem units = UnitSystem::InchPound;  // of the box texts
-    // Exactly as the boxes hold them, with alpha ("" when the file has none) and the further loads ("loads")
+    // Exactly as the boxes hold them, with alpha ("" when the file has none), the further loads ("loads") and the
+    // supports ("k_inner", "k_outer", "foundation"; "" when off)
     InputTexts boxes;
     // The design check's inputs, in units, and the id of the material chosen for them (empty: none).
     DesignInputs design;

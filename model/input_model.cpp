@@ -15,6 +15,7 @@
 #include "engine/foundation.h"
 #include "engine/number_format.h"
 #include "engine/solid_solver.h"
+#include "model/plate_words.h"
 
 namespace orbex {
 
@@ -26,6 +27,8 @@ constexpr const char* kFixedEdgeCaution =
     "Caution:  Actual Deflections may be larger than those calculated,  See GENERAL ASSUMPTIONS, under Help";
 constexpr const char* kPoissonAboveHalf =
     "Poisson's ratio above 0.5 is not possible for an isotropic material: check ν";
+// How the messages name a temperature difference that is the plate's first load, as they name further loads.
+constexpr const char* kFirstThermal = "Load 1 (Temperature Difference)";
 constexpr const char* kResultsOutOfRange =
     "The results are out of range for this plate (a value does not fit a number); check the input values";
 
@@ -47,13 +50,16 @@ bool BoxesHoldOneNumber(const PlateState& s, const InputTexts& texts, MessageSin
         const char* name;
         bool read;
     };
+    // A temperature difference as the first load is the first row of the list of loads, not the load panel's:
+    // the panel's ro is not read, and its value is named as that row's.
+    const bool thermal = s.LoadType == THERMAL;
     const Box boxes[] = {{texts.txtID, "inner radius", s.PlateType == ANNULAR},
                          {texts.txtOD, "outer radius", true},
                          {texts.txtE, "Young's Modulus", true},
                          {texts.txtThick, "thickness", true},
                          {texts.txtv, "Poisson's ratio", true},
-                         {texts.txtro, "ro", true},
-                         {texts.txtLoad, "load", true},
+                         {texts.txtro, "ro", !thermal},
+                         {texts.txtLoad, thermal ? "value" : "load", true},
                          {texts.txtpVal, "p", s.PlateType == SOLID && s.LoadType == ECCENTRIC}};
     for (const Box& box : boxes) {
         if (!box.read) continue;
@@ -61,7 +67,8 @@ bool BoxesHoldOneNumber(const PlateState& s, const InputTexts& texts, MessageSin
                             : !HoldsOneNumber(box.text)   ? "use a decimal point, and one number per box"
                                                           : nullptr;
         if (!fault) continue;
-        sink.Show(MessageLevel::Error, std::string("The ") + box.name + " box holds \"" + box.text + "\": " + fault);
+        const std::string row = thermal && &box.text == &texts.txtLoad ? std::string(kFirstThermal) + ": " : "";
+        sink.Show(MessageLevel::Error, row + "The " + box.name + " box holds \"" + box.text + "\": " + fault);
         return false;
     }
     return true;
@@ -88,7 +95,9 @@ bool Finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
-    if (box == &InputTexts::txtE || box == &InputTexts::txtAlpha) return "#0.0e+0#";
+    if (box == &InputTexts::txtE || box == &InputTexts::txtAlpha || box == &InputTexts::txtKInner ||
+        box == &InputTexts::txtKOuter || box == &InputTexts::txtFoundation)
+        return "#0.0e+0#";
     if (box == &InputTexts::txtThick || box == &InputTexts::txtv) return "0.0#";
     if (box == &InputTexts::txtro || box == &InputTexts::txtpVal) return "#0.0#";
     if (box == &InputTexts::txtLoad) return KindOf(load).pattern;
@@ -98,6 +107,11 @@ const char* BoxPattern(std::string InputTexts::*box, LoadCode load) {
 bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     if (s.a == s.ro) s.ro = AsStored(0.9999 * s.a);
 
+    // A temperature difference acts over the whole plate: there is no load circle to check.
+    const bool circle = s.LoadType != THERMAL;
+    const auto loadFault = [&](const char* panel, const char* row) {
+        return Stop(sink, circle ? panel : (std::string(kFirstThermal) + ": " + row).c_str());
+    };
     // Values beyond the float range, in reading order; a finite problem never sees these messages.
     const float load = AsStored(ReadNumber(texts.txtLoad));
     if (s.PlateType == ANNULAR && !Finite(s.b)) return Stop(sink, "The inner radius b is out of range");
@@ -105,18 +119,16 @@ bool CheckInput(PlateState& s, const InputTexts& texts, MessageSink& sink) {
     if (!Finite(s.E)) return Stop(sink, "Young's Modulus is out of range");
     if (!Finite(s.t)) return Stop(sink, "The thickness is out of range");
     if (!Finite(s.nu)) return Stop(sink, "Poisson's ratio is out of range");
-    if (!Finite(s.ro)) return Stop(sink, "ro is out of range");
-    if (!Finite(load)) return Stop(sink, "The input Load is out of range");
+    if (circle && !Finite(s.ro)) return Stop(sink, "ro is out of range");
+    if (!Finite(load)) return loadFault("The input Load is out of range", "the load is out of range");
 
-    if (load == 0) return Stop(sink, "The input Load must be non-zero");
+    if (load == 0) return loadFault("The input Load must be non-zero", "the load must be non-zero");
     if (s.a <= 0) return Stop(sink, "a must be > 0");
     if (s.t <= 0) return Stop(sink, "The plate must have a thickness > 0");
     if (s.E <= 0) return Stop(sink, "Invalid Young's Modulus");
     if (s.nu <= 0 || s.nu >= 1) return Stop(sink, "Invalid Poisson's ratio");
     // The plate equations hold for any nu below 1, but an isotropic solid with nu above 0.5 does not exist.
     if (s.nu > 0.5f) sink.Show(MessageLevel::Warning, kPoissonAboveHalf);
-    // A temperature difference acts over the whole plate: there is no load circle to check.
-    const bool circle = s.LoadType != THERMAL;
     if (circle && s.a < s.ro) return Stop(sink, "ro cannot be > a");
 
     const double a = s.a, b = s.b, t = s.t, ro = s.ro;
@@ -203,8 +215,56 @@ std::optional<Load> ReadFurtherLoad(const PlateState& s, const LoadTexts& texts,
 
 }  // namespace
 
+bool SupportOff(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool CarriesSpring(const PlateState& s, bool inner) {
+    if (inner && s.PlateType == SOLID) return false;
+    return (inner ? s.InnerEdge : s.OuterEdge) == SIMPLE;
+}
+
+std::string SupportsProblem(const PlateState& s, const InputTexts& texts) {
+    bool spring = false;
+    for (const bool inner : {true, false}) {
+        const std::string& text = inner ? texts.txtKInner : texts.txtKOuter;
+        if (SupportOff(text)) continue;
+        spring = true;
+        const std::string edge = inner ? "inner" : "outer", name = edge + " spring k";
+        if (const std::string fault = NumberFault(text, name + " box"); !fault.empty()) return fault;
+        const float k = AsStored(ReadNumber(text));
+        if (!Finite(k)) return "The " + name + " is out of range";
+        if (k < 0) return "The " + name + " must be >= 0 (0 is a simply supported edge)";
+        if (inner && s.PlateType == SOLID)
+            return "A solid plate has no inner edge for the inner spring k: clear its box";
+        if (!CarriesSpring(s, inner))
+            return "The " + name + " needs a simply supported " + edge + " edge: the " + edge + " edge is " +
+                   Word(inner ? s.InnerEdge : s.OuterEdge) + " (clear the box)";
+    }
+    if (spring && s.LoadType == ECCENTRIC)
+        return "The off-centre pressure is not solved on an edge with a rotational spring: clear the spring k";
+    if (SupportOff(texts.txtFoundation)) return {};
+    if (const std::string fault = NumberFault(texts.txtFoundation, "foundation modulus box"); !fault.empty())
+        return fault;
+    const float kf = AsStored(ReadNumber(texts.txtFoundation));
+    if (!Finite(kf)) return "The foundation modulus is out of range";
+    if (kf <= 0) return "The foundation modulus must be > 0 (clear the box for no foundation)";
+    if (s.LoadType == ECCENTRIC) return "The off-centre pressure cannot be solved on an elastic foundation";
+    if (!FoundationAllows(s.PlateType, s.PlateType == SOLID ? FREE : s.InnerEdge, s.OuterEdge))
+        return "These edges cannot be solved on an elastic foundation";
+    if (spring)
+        return "A rotational spring is not solved on an elastic foundation: clear the spring k or the foundation";
+    return {};
+}
+
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units, AnalysisRequest request) {
     CalcResult result;
+    // The supports as their boxes read, before the selection rules, since a foundation allows more pairs of
+    // edges; the texts are checked after the plate's boxes.
+    const auto support = [](const std::string& text) {
+        return SupportOff(text) ? std::nullopt : std::optional<float>(AsStored(ReadNumber(text)));
+    };
+    s.kInner = support(texts.txtKInner);
+    s.kOuter = support(texts.txtKOuter);
+    s.foundation = support(texts.txtFoundation);
     std::string why;
     if (!SelectionReachable(s, &why)) {
         sink.Show(MessageLevel::Error, why);
@@ -232,6 +292,8 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
     rewrite(&InputTexts::txtThick, s.t);
     rewrite(&InputTexts::txtv, s.nu);
     rewrite(&InputTexts::txtro, s.ro);
+    // A temperature difference has no load circle: whatever the unused ro box holds is no radius.
+    if (s.LoadType == THERMAL) s.ro = 0;
 
     if (!BoxesHoldOneNumber(s, texts, sink) || !CheckInput(s, texts, sink)) return result;
 
@@ -251,6 +313,10 @@ CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSy
         rewrite(&InputTexts::txtAlpha, s.alpha);
     }
     if (s.LoadType == THERMAL && !(s.alpha > 0)) return Stop(sink, kAlphaNeeded), result;
+    for (const auto box : {&InputTexts::txtKInner, &InputTexts::txtKOuter, &InputTexts::txtFoundation})
+        if (!SupportOff(texts.*box)) rewrite(box, AsStored(ReadNumber(texts.*box)));
+    if (const std::string problem = SupportsProblem(s, texts); !problem.empty())
+        return Stop(sink, problem.c_str()), result;
     LoadedPlate loaded = Described(s);
     bool offCentre = s.LoadType == ECCENTRIC;
     for (std::size_t i = 0; i < texts.furtherLoads.size(); ++i) {

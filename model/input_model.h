@@ -24,12 +24,24 @@ struct LoadTexts {
 };
 
 // The texts of the input window's boxes, named after the boxes; E and nu as the window starts. Beside them
-// the coefficient of thermal expansion (empty: the material's, if any) and the further loads.
+// the coefficient of thermal expansion (empty: the material's, if any) and the further loads, and the boxes of
+// the supports: a rotational spring k on the inner and on the outer edge (in-lb/in/rad, N·mm/mm/rad), which
+// only a simply supported edge carries, and an elastic foundation's modulus k_f (psi/in, MPa/mm). A support box
+// that is empty or holds only blanks is off: the edge as its code says, no foundation.
 struct InputTexts {
     std::string txtOD, txtID, txtThick, txtE = "30.0e+06", txtv = "0.3", txtro, txtLoad, txtpVal;
     std::string txtAlpha{};
     std::vector<LoadTexts> furtherLoads{};
+    std::string txtKInner{}, txtKOuter{}, txtFoundation{};
 };
+
+// Whether a support box is off (empty or blanks only).
+bool SupportOff(const std::string& text);
+// Whether the edge of s can carry a spring: a simply supported edge, and a solid plate has no inner one.
+bool CarriesSpring(const PlateState& s, bool inner);
+// The first fault of the support boxes for the selection of s, as Calculate shows it, naming the box; empty when
+// they can be solved as they stand. Calculate checks them after the boxes of the plate and its load.
+std::string SupportsProblem(const PlateState& s, const InputTexts& texts);
 
 // The display pattern Calculate rewrites a box with; the load box's follows the load type.
 const char* BoxPattern(std::string InputTexts::*box, LoadCode load);
@@ -55,8 +67,9 @@ struct CalcResult : Analysis {
 // The texts are read in the plate's units, which set the radius that stands in for r = 0. The further loads
 // are read after the first, each checked as the first is (a message names it: "Load 2 (Line Load): ...");
 // they act on the plate together. At most one of them is an off-centre pressure; with one, whichever load
-// it is, the outcome is OpenDisplay. The analysis (engine/analysis.h) computes what request asks for beyond
-// the solution; s.design is what it checks.
+// it is, the outcome is OpenDisplay. The support boxes set s.kInner, s.kOuter and s.foundation (reset when
+// off); a foundation widens the edge pairs the selection may have (SelectionReachable). The analysis
+// (engine/analysis.h) computes what request asks for beyond the solution; s.design is what it checks.
 CalcResult Calculate(PlateState& s, InputTexts& texts, MessageSink& sink, UnitSystem units = UnitSystem::InchPound,
                      AnalysisRequest request = {});
 

@@ -81,16 +81,20 @@ Option LoadOption(LoadCode load) {
 void InputSelection::Restore(PlateCode plate, EdgeCode inner, EdgeCode outer, LoadCode load) {
     StartUp();
     if (plate == SOLID) ChooseSolid();
-    if (load == THERMAL) {
-        // No option button holds it: the edges as a load that needs none leaves them, no load option chosen.
-        Select(Option::LineLoad);
-        At(Option::LineLoad).selected = false;
-        SetLoad(THERMAL);
-    } else {
-        Select(LoadOption(load));
-    }
+    SelectLoad(load);
     Select(InnerOption(inner));
     Select(OuterOption(outer));
+}
+
+void InputSelection::SelectLoad(LoadCode load) {
+    if (load != THERMAL) {
+        Select(LoadOption(load));
+        return;
+    }
+    Select(Option::LineLoad);
+    At(Option::LineLoad).selected = false;
+    SetLoad(THERMAL);
+    Redraw();
 }
 
 void InputSelection::Select(Option o) {

@@ -69,6 +69,9 @@ public:
     // Selects o (clearing the others of its panel) and runs its handler, as a click would; handlers
     // select further options themselves, each running at once, nested.
     void Select(Option o);
+    // The option of load (as Select does), or for the temperature difference, which has no option button, no
+    // load option at all, the edges as a load that needs none leaves them.
+    void SelectLoad(LoadCode load);
     void ChooseAnnular();  // "&Annular"
     void ChooseSolid();    // "&Solid"
     // The load unit follows; nothing else changes.

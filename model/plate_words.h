@@ -43,6 +43,16 @@ inline constexpr std::array kBoxWords{
     BoxWord{"value", &InputTexts::txtLoad}, BoxWord{"p", &InputTexts::txtpVal},
 };
 
+// The support boxes under the keys of plate files and batch lines, and the options' names.
+struct SupportWord {
+    const char* key;
+    const char* option;
+    std::string InputTexts::*text;
+};
+inline constexpr std::array kSupportWords{SupportWord{"k_inner", "k-inner", &InputTexts::txtKInner},
+                                          SupportWord{"k_outer", "k-outer", &InputTexts::txtKOuter},
+                                          SupportWord{"foundation", "foundation", &InputTexts::txtFoundation}};
+
 // "annular|solid" and so on, for help and error texts.
 std::string PlateWords();
 std::string EdgeWords();

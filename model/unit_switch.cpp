@@ -17,15 +17,18 @@ struct Box {
     std::string InputTexts::*text;
     Dimension dimension;  // the load box's follows the load type
 };
-constexpr std::array<Box, 9> kBoxes{{{&InputTexts::txtOD, Dimension::Length},
-                                     {&InputTexts::txtID, Dimension::Length},
-                                     {&InputTexts::txtThick, Dimension::Length},
-                                     {&InputTexts::txtE, Dimension::Pressure},
-                                     {&InputTexts::txtv, Dimension::Ratio},
-                                     {&InputTexts::txtro, Dimension::Length},
-                                     {&InputTexts::txtLoad, Dimension::Ratio},
-                                     {&InputTexts::txtpVal, Dimension::Length},
-                                     {&InputTexts::txtAlpha, Dimension::PerTemperature}}};
+constexpr std::array<Box, 12> kBoxes{{{&InputTexts::txtOD, Dimension::Length},
+                                      {&InputTexts::txtID, Dimension::Length},
+                                      {&InputTexts::txtThick, Dimension::Length},
+                                      {&InputTexts::txtE, Dimension::Pressure},
+                                      {&InputTexts::txtv, Dimension::Ratio},
+                                      {&InputTexts::txtro, Dimension::Length},
+                                      {&InputTexts::txtLoad, Dimension::Ratio},
+                                      {&InputTexts::txtpVal, Dimension::Length},
+                                      {&InputTexts::txtAlpha, Dimension::PerTemperature},
+                                      {&InputTexts::txtKInner, Dimension::EdgeSpring},
+                                      {&InputTexts::txtKOuter, Dimension::EdgeSpring},
+                                      {&InputTexts::txtFoundation, Dimension::Foundation}}};
 
 // A further load's boxes that have a unit: ro and the off-centre pressure's p, lengths, and the value, whose
 // unit follows its kind.

@@ -18,8 +18,8 @@ std::string StartTextOfE(UnitSystem u);
 InputTexts StartTexts(UnitSystem u);
 
 // The box texts of the same plate in `to`: each number converted and written with the digits the stored
-// value needs in the box's display pattern (10.0 in becomes 254.0 mm), alpha and the further loads' ro,
-// value (by each one's kind) and p as well. A box without a number, holding
+// value needs in the box's display pattern (10.0 in becomes 254.0 mm), alpha, the further loads' ro, value
+// (by each one's kind) and p, and the supports' springs and foundation as well. A box without a number, holding
 // two numbers, or beyond the float range, and a box whose unit is the same in both systems, keeps its
 // text; so does E at its start text, which becomes the start text of `to`.
 InputTexts ConvertTexts(const InputTexts& texts, LoadCode load, UnitSystem from, UnitSystem to);
@@ -43,9 +43,10 @@ private:
         Dimension dimension = Dimension::Ratio;
         bool valid = false;
     };
-    // What the last switch wrote: the boxes in their order (alpha last), each further load's ro, value and p.
+    // What the last switch wrote: the boxes in their order (alpha and the supports last), each further load's
+    // ro, value and p.
     struct Replacements {
-        std::array<Replaced, 9> boxes;
+        std::array<Replaced, 12> boxes;
         std::vector<std::array<Replaced, 3>> loads;
     };
     UnitSystem units_;

@@ -38,6 +38,8 @@ const char* UnitLabel(Dimension d, UnitSystem u) {
         case Dimension::MassPerArea: return si ? "t/mm\u00b2" : "lb\u00b7s\u00b2/in\u00b3";
         case Dimension::Temperature: return si ? "K" : "\u00b0F";
         case Dimension::PerTemperature: return si ? "1/K" : "1/\u00b0F";
+        case Dimension::EdgeSpring: return si ? "N\u00b7mm/mm/rad" : "in-lb/in/rad";
+        case Dimension::Foundation: return si ? "MPa/mm" : "psi/in";
     }
     return "";
 }
@@ -61,6 +63,8 @@ double SiPerInchPound(Dimension d) {
         // A temperature difference: a kelvin is 9/5 of a degree Fahrenheit.
         case Dimension::Temperature: return 5.0 / 9.0;
         case Dimension::PerTemperature: return 9.0 / 5.0;
+        case Dimension::EdgeSpring: return kNewtonPerPound;  // a moment per length, as Moment: rad has no unit
+        case Dimension::Foundation: return kNewtonPerPound / (kMmPerInch * kMmPerInch * kMmPerInch);
     }
     return 1;
 }

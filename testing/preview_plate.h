@@ -3,6 +3,9 @@
 //   [si] [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10] [p=3]
 //   [load=line|uniform|linear|parabolic|moment|slope|deformation|central|eccentric]
 //   [inner=simple|fixed|guided|free] [outer=...]
+//   [kin=K] [kout=K: rotational springs on simply supported edges] [kf=K: an elastic foundation]
+//   [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable] [alpha=A]
+//   [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284]
 // Unset boxes hold the example plate; si reads the texts in SI units, the example plate's becoming the same
 // plate in them. For the previews of the windows, which link orbex_model.
 
@@ -11,9 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/input_model.h"
+#include "model/plate_words.h"
 #include "model/unit_switch.h"
 
 namespace orbex::testing {
@@ -25,7 +32,25 @@ struct PreviewPlate {
     QStringList rest;  // the arguments left for the program, in order
 };
 
-// Stops the program with status 2 at the name of a load or an edge that is not in the lists above.
+// strength=, factor=, limit= or ratio=, density=: false for any other key.
+inline bool ReadDesignInput(const QString& key, const QString& value, DesignInputs& design) {
+    if (key == QLatin1String("strength"))
+        design.strength = value.toDouble();
+    else if (key == QLatin1String("factor"))
+        design.safetyFactor = value.toDouble();
+    else if (key == QLatin1String("limit") || key == QLatin1String("ratio")) {
+        design.deflectionLimit =
+            key == QLatin1String("limit") ? DeflectionLimit::Absolute : DeflectionLimit::DiameterRatio;
+        design.deflectionValue = value.toDouble();
+    } else if (key == QLatin1String("density"))
+        design.density = value.toDouble();
+    else
+        return false;
+    return true;
+}
+
+// Stops the program with status 2 at the name of a load or an edge that is not in the lists above, or of a
+// further load a plate file does not know.
 inline PreviewPlate ReadPreviewPlate(const QStringList& args) {
     const auto codeOf = [](const QString& name, const QStringList& names) {
         const qsizetype i = names.indexOf(name);
@@ -39,16 +64,27 @@ inline PreviewPlate ReadPreviewPlate(const QStringList& args) {
     const QStringList loads{"line",  "uniform",     "linear",  "parabolic", "moment",
                             "slope", "deformation", "central", "eccentric"};
     const std::map<QString, std::string InputTexts::*> boxes{
-        {"a", &InputTexts::txtOD},       {"b", &InputTexts::txtID},  {"t", &InputTexts::txtThick},
-        {"E", &InputTexts::txtE},        {"nu", &InputTexts::txtv},  {"ro", &InputTexts::txtro},
-        {"value", &InputTexts::txtLoad}, {"p", &InputTexts::txtpVal}};
+        {"a", &InputTexts::txtOD},        {"b", &InputTexts::txtID},         {"t", &InputTexts::txtThick},
+        {"E", &InputTexts::txtE},         {"nu", &InputTexts::txtv},         {"ro", &InputTexts::txtro},
+        {"value", &InputTexts::txtLoad},  {"p", &InputTexts::txtpVal},       {"kin", &InputTexts::txtKInner},
+        {"kout", &InputTexts::txtKOuter}, {"kf", &InputTexts::txtFoundation}};
 
     PreviewPlate out;
     out.plate.PlateType = ANNULAR;
     out.plate.InnerEdge = FREE;
     out.plate.OuterEdge = SIMPLE;
     out.plate.LoadType = LINELOAD;
+    const auto furtherOf = [](const QString& word) {
+        const std::optional<LoadCode> code = LoadFromWord(word.toStdString());
+        if (!code) {
+            std::fprintf(stderr, "unknown load %s\n", qPrintable(word));
+            std::exit(2);
+        }
+        return *code;
+    };
     std::map<QString, std::string> given;  // by the box's key
+    std::vector<LoadTexts> further;
+    std::string alpha;
     for (const QString& arg : args) {
         const QString key = arg.section(QLatin1Char('='), 0, 0), value = arg.section(QLatin1Char('='), 1);
         if (arg == QLatin1String("solid"))
@@ -63,7 +99,14 @@ inline PreviewPlate ReadPreviewPlate(const QStringList& args) {
             out.plate.InnerEdge = static_cast<EdgeCode>(codeOf(value, edges));
         else if (key == QLatin1String("outer"))
             out.plate.OuterEdge = static_cast<EdgeCode>(codeOf(value, edges));
-        else
+        else if (key == QLatin1String("add"))
+            further.push_back({furtherOf(value.section(QLatin1Char(':'), 0, 0)),
+                               value.section(QLatin1Char(':'), 1, 1).toStdString(),
+                               value.section(QLatin1Char(':'), 2, 2).toStdString(),
+                               {}});
+        else if (key == QLatin1String("alpha"))
+            alpha = value.toStdString();
+        else if (!ReadDesignInput(key, value, out.plate.design))
             out.rest << arg;
     }
     if (out.plate.PlateType == SOLID) out.plate.InnerEdge = FREE;
@@ -76,6 +119,8 @@ inline PreviewPlate ReadPreviewPlate(const QStringList& args) {
     example.txtLoad = "10";
     out.texts = ConvertTexts(example, out.plate.LoadType, UnitSystem::InchPound, out.units);
     for (const auto& [key, text] : given) out.texts.*boxes.at(key) = text;
+    out.texts.furtherLoads = std::move(further);
+    out.texts.txtAlpha = std::move(alpha);
     return out;
 }
 

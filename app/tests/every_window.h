@@ -4,7 +4,9 @@
 // pressure with its exact line, and on results the independent check disagrees with; the display window
 // with a point read out and its scale panel open; the design window on a plate that fails its check and
 // on one that passes; a plate solved by large deflection with its results, load-deflection curve and design
-// window; the natural frequencies of an annular plate; the large-deflection dialog; the help and About.
+// window; the natural frequencies of an annular plate; the large-deflection dialog; the help and About; several
+// loads on one plate, the results window with View > Loads and a large graph, its design window, and the dialog
+// of the loads with a temperature difference.
 
 #include <QAction>
 #include <QApplication>
@@ -21,10 +23,11 @@
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"
+#include "model/input_model.h"
 #include "ui/input/input_window.h"
 #include "ui/input/large_deflection_dialog.h"
+#include "ui/input/load_combination_dialog.h"
 #include "ui/modes/modes_window.h"
-#include "model/input_model.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
@@ -105,6 +108,27 @@ public:
         help_->Request(HelpCommand::Contents, QString::fromLatin1(kHelpFile));
         about_ = std::make_unique<AboutBox>();
         Show(*about_);
+
+        loaded_.PlateType = ANNULAR, loaded_.InnerEdge = FREE, loaded_.OuterEdge = SIMPLE, loaded_.LoadType = LINELOAD;
+        InputTexts loads;
+        loads.txtOD = "10", loads.txtID = "5", loads.txtThick = "0.5", loads.txtro = "7.5", loads.txtLoad = "10";
+        loads.furtherLoads = {{UNIFORM, "6", "2", ""}, {THERMAL, "", "20", ""}};
+        loads.txtAlpha = "6.5e-6";
+        MessageLog loadsLog;
+        const CalcResult loadsSolved = Calculate(loaded_, loads, loadsLog);
+        if (!loadsSolved.radial) qFatal("the plate of several loads was rejected");
+        loadedResults_ = *loadsSolved.radial;
+        loadedWindow_ = std::make_unique<ResultsWindow>(loaded_, loadedResults_, desktop_);
+        loadedWindow_->findChild<QAction*>(QStringLiteral("ViewLoads"))->trigger();
+        Show(*loadedWindow_);
+        Show(*loadedWindow_->OpenGraph(1));
+        loadedDesign_ =
+            std::make_unique<DesignWindow>(loaded_, DesignSource{&loadedResults_, nullptr}, desktop_, QString());
+        Show(*loadedDesign_);
+        loadsDialog_ = std::make_unique<LoadCombinationDialog>(
+            LoadList{{{LINELOAD, "7.5", "10", ""}, loads.furtherLoads[0], loads.furtherLoads[1]}, "6.5e-6"}, loaded_,
+            UnitSystem::InchPound, 0, QString());
+        Show(*loadsDialog_);
     }
 
     // Top-level windows first, each after the window it was opened from.
@@ -124,7 +148,11 @@ public:
                             modes_.get(),
                             dialog_.get(),
                             help_->window(),
-                            about_.get()};
+                            about_.get(),
+                            loadedWindow_.get(),
+                            loadedWindow_->graphWindow(1),
+                            loadedDesign_.get(),
+                            loadsDialog_.get()};
         all.removeAll(nullptr);
         return all;
     }
@@ -149,6 +177,11 @@ private:
     std::unique_ptr<LargeDeflectionDialog> dialog_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<AboutBox> about_;
+    PlateState loaded_;
+    RadialResults loadedResults_;
+    std::unique_ptr<ResultsWindow> loadedWindow_;
+    std::unique_ptr<DesignWindow> loadedDesign_;
+    std::unique_ptr<LoadCombinationDialog> loadsDialog_;
 };
 
 }  // namespace orbex::testing

@@ -30,13 +30,23 @@ using testing::ParseObject;
 using testing::RecordedPlates;
 using testing::WriteFile;
 
+// An option that takes no text, as a line's key: true.
+bool Flag(const QStringList& options, qsizetype i) {
+    return i + 1 == options.size() || options[i + 1].startsWith("--");
+}
+
 // The options as a line of flat keys; with numbers, every box text that is a plain number as a JSON number.
 // The texts of --add-load, which may be given more than once, as a list.
 std::string FlatLine(const QStringList& options, bool numbers) {
     QJsonObject line;
     QJsonArray loads;
-    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
-        const QString key = options[i].mid(2), text = options[i + 1];
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QString key = options[i].mid(2);
+        if (Flag(options, i)) {
+            line[key] = true;
+            continue;
+        }
+        const QString text = options[++i];
         bool isNumber = false;
         const double v = text.toDouble(&isNumber);
         const bool word = key == "plate" || key == "inner" || key == "outer" || key == "load";
@@ -54,6 +64,9 @@ std::string PlateFileLine(const QStringList& options, const QString& path, bool 
     Cli(options + QStringList{"--save", path});
     QJsonObject file = ParseObject(testing::Slurp(path.toStdString()));
     EXPECT_TRUE(file.contains("boxes"));
+    // What a plate file does not keep goes on the line beside it.
+    for (qsizetype i = 0; i < options.size(); ++i)
+        if (options[i].startsWith("--") && Flag(options, i)) file[options[i].mid(2).replace('-', '_')] = true;
     if (bare) {
         file.remove("format");
         file.remove("version");
@@ -157,7 +170,7 @@ std::vector<BadLine> BadLines() {
         {"selection_the_window_does_not_offer", R"({"outer": "free"})", "the input window offers no such combination"},
         {"plate_file_without_a_box", "{" + file + R"(, "boxes": {"a": "10"}})", "\"boxes\" has no \"b\""},
         {"plate_file_and_flat_keys", "{" + file + ", " + kBoxes + R"(, "t": "1"})", "\"t\" beside \"boxes\""},
-        {"plate_file_of_a_newer_version", "{\"version\": 5, " + file + ", " + kBoxes + "}",
+        {"plate_file_of_a_newer_version", "{\"version\": 7, " + file + ", " + kBoxes + "}",
          "written by a newer version of Orbex"},
         {"read_out_outside_the_plate", R"({"a": "5", "b": "2", "t": "0.5", "ro": "3", "value": "10"})",
          "--at 6 lies outside the plate"},
@@ -172,6 +185,15 @@ std::vector<BadLine> BadLines() {
          "\"deflection-limit\" and \"deflection-ratio\" exclude each other"},
         {"plate_file_with_a_bad_design", "{" + file + ", " + kBoxes + R"(, "design": {"safety_factor": 0}})",
          "\"design\": \"safety_factor\" must be a number > 0, not 0"},
+        {"spring_on_a_fixed_edge", R"({"outer": "fixed", "k_outer": 1e5})",
+         "--k-outer needs a simply supported outer edge (--outer simple): the outer edge is fixed"},
+        {"spring_in_both_spellings", R"({"k_outer": 1, "k-outer": 2})",
+         "\"k_outer\" and \"k-outer\" are the same key: give one"},
+        {"spring_as_true", R"({"k_outer": true})", "\"k_outer\" must be text or a number, not true or false"},
+        {"shear_deformation_as_text", R"({"shear_deformation": "yes"})",
+         "\"shear_deformation\" must be true or false, not text"},
+        {"plate_file_and_a_spring_spelt_as_the_option", "{" + file + ", " + kBoxes + R"(, "k-outer": "1"})",
+         "\"k-outer\" beside \"boxes\""},
     };
 }
 

@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"sweep_short", {"--sweep", "t=1:2"}, "not 't=1:2'"},
         UsageCase{"sweep_of_no_box",
                   {"--sweep", "thickness=1:2:3"},
-                  "--sweep thickness=1:2:3: NAME must be one of a, b, t, E, nu, ro, value, p, alpha or a further "
-                  "load's load2.value, load2.ro, load2.dT, load2.p (load 3 and on likewise), not 'thickness'"},
+                  "--sweep thickness=1:2:3: NAME must be one of a, b, t, E, nu, ro, value, p, alpha, k_inner, "
+                  "k_outer, foundation or a further load's load2.value, load2.ro, load2.dT, load2.p (load 3 and on "
+                  "likewise), not 'thickness'"},
         UsageCase{"sweep_from_not_a_number", {"--sweep", "t=x:2:3"}, "--sweep t=x:2:3: FROM must be a number, not 'x'"},
         UsageCase{"sweep_to_empty", {"--sweep", "t=1::3"}, "--sweep t=1::3: TO must be a number, not ''"},
         UsageCase{"sweep_to_infinite", {"--sweep", "t=1:inf:3"}, "TO must be a number, not 'inf'"},

@@ -51,9 +51,12 @@ TEST(PlateFileCli, EveryRecordedPlateSolvesTheSameFromItsSavedFile) {
         words >> name;
         if (name.empty()) continue;
         SCOPED_TRACE(name);
-        QStringList options, readouts;  // the file keeps the plate, not the read-out radii and points
+        // The file keeps the plate, not the read-out radii and points nor what else is asked of the solution.
+        QStringList options, readouts;
         for (std::string w; words >> std::quoted(w);) {
-            if (w == "--at" || w == "--xy") {
+            if (w == "--shear-deformation") {
+                readouts << QString::fromStdString(w);
+            } else if (w == "--at" || w == "--xy") {
                 const QString option = QString::fromStdString(w);
                 words >> std::quoted(w);
                 readouts << option << QString::fromStdString(w);
@@ -165,7 +168,7 @@ TEST_P(PlateFileCliFault, PrintsNothingAndNamesTheFile) {
     QTemporaryDir dir;
     QFile newer(dir.filePath("newer.orbex"));
     ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
-    newer.write(QByteArray::fromStdString(Slurp(kDir + "/readme.orbex")).replace("\"version\": 1", "\"version\": 5"));
+    newer.write(QByteArray::fromStdString(Slurp(kDir + "/readme.orbex")).replace("\"version\": 1", "\"version\": 7"));
     newer.close();
     QStringList args;
     for (const char* a : GetParam().args) args << QString::fromUtf8(a).replace("FOLDER", dir.path());
@@ -186,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FOLDER/newer.orbex", "--t", "1"},
                   kRejected,
                   "orbex-cli: Cannot read FOLDER/newer.orbex: it was written by a newer version of Orbex (plate "
-                  "file version 5); this version reads plate files up to version 4\n"},
+                  "file version 7); this version reads plate files up to version 6\n"},
         FileFault{"folder", {"FOLDER"}, kRejected, "orbex-cli: Cannot read FOLDER: it is a folder, not a plate file\n"},
         FileFault{"save_into_a_folder",
                   {"--a", "10", "--save", "FOLDER"},

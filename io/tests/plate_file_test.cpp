@@ -335,6 +335,51 @@ TEST(PlateFile, FurtherLoadsAndAlphaReadBackWithTheVersionOlderReadersRefuse) {
     EXPECT_FALSE(PlateToJson(DescribePlate(s, boxes)).contains("alpha"));
 }
 
+// The supports are box texts as typed, written last; a file with a spring or a foundation is version 5 (6 in SI),
+// above the 4 that a reader of further loads and large deflection knows, which would otherwise solve the plate
+// on its bare edges. A foundation lets a file have edges that only it holds.
+TEST(PlateFile, SupportsReadBackWithTheVersionOlderReadersRefuse) {
+    PlateState s;
+    s.PlateType = ANNULAR;
+    s.InnerEdge = SIMPLE;
+    s.OuterEdge = SIMPLE;
+    s.LoadType = UNIFORM;
+    InputTexts boxes;
+    boxes.txtKInner = "2e5 in-lb";
+    boxes.txtKOuter = "0";
+    for (const auto& [units, version] : {std::pair{UnitSystem::InchPound, 5}, std::pair{UnitSystem::SI, 6}}) {
+        const QByteArray json = PlateToJson(DescribePlate(s, boxes, {}, units));
+        SCOPED_TRACE(json.toStdString());
+        EXPECT_TRUE(json.contains("\"version\": " + QByteArray::number(version) + ",\n"));
+        EXPECT_GT(version, 4);
+        EXPECT_TRUE(json.endsWith("    },\n    \"k_inner\": \"2e5 in-lb\",\n    \"k_outer\": \"0\"\n}\n"));
+        const PlateRead read = PlateFromJson(json, QStringLiteral("x"), PlateJson::File);
+        ASSERT_TRUE(read.plate) << read.error.toStdString();
+        EXPECT_EQ(read.plate->boxes.txtKInner, boxes.txtKInner);
+        EXPECT_EQ(read.plate->boxes.txtKOuter, boxes.txtKOuter);
+        EXPECT_EQ(read.plate->boxes.txtFoundation, "");
+        EXPECT_EQ(PlateToJson(DescribePlate(s, read.plate->boxes, read.plate->kept, units)), json);
+    }
+    // Free edges on a foundation read; without it the same edges are refused.
+    s.InnerEdge = FREE;
+    s.OuterEdge = FREE;
+    boxes = InputTexts{};
+    boxes.txtFoundation = "100";
+    const QByteArray founded = PlateToJson(DescribePlate(s, boxes));
+    EXPECT_TRUE(founded.contains("\"version\": 5,\n"));
+    const PlateRead read = PlateFromJson(founded, QStringLiteral("x"), PlateJson::File);
+    ASSERT_TRUE(read.plate) << read.error.toStdString();
+    EXPECT_EQ(read.plate->boxes.txtFoundation, "100");
+    EXPECT_THAT(PlateFromJson(QByteArray(founded).replace("\"foundation\": \"100\"", "\"x\": 1"), QStringLiteral("x"),
+                              PlateJson::File)
+                    .error.toStdString(),
+                ::testing::HasSubstr("the input window offers no such combination"));
+    // A box that is blank is off: the version stays, the text is kept as typed.
+    boxes.txtFoundation = " ";
+    const QByteArray blank = PlateToJson(DescribePlate(s, boxes));
+    EXPECT_TRUE(blank.contains("\"version\": 1,\n") && blank.contains("\"foundation\": \" \"\n"));
+}
+
 // A material's alpha is the plate's, not a box's; a file names its material only as a label, so a
 // temperature difference keeps the alpha it is solved with as the box's text. Without one alpha is left out.
 TEST(PlateFile, ATemperatureDifferenceKeepsTheMaterialsAlpha) {
@@ -406,9 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
                "\"version\" must be a whole number, 1 or more, not 1.5"},
         Broken{"version_zero", Example("\"version\": 1", "\"version\": 0"),
                "\"version\" must be a whole number, 1 or more, not 0"},
-        Broken{"newer_version", Example("\"version\": 1", "\"version\": 5"),
-               "it was written by a newer version of Orbex (plate file version 5); this version reads plate files "
-               "up to version 4"},
+        Broken{"newer_version", Example("\"version\": 1", "\"version\": 7"),
+               "it was written by a newer version of Orbex (plate file version 7); this version reads plate files "
+               "up to version 6"},
         Broken{"no_plate", Example("\"plate\": \"annular\",", ""), "\"plate\" is missing"},
         Broken{"plate_number", Example("\"annular\"", "2"), "\"plate\" must be text in quotes, not a number"},
         Broken{"edge_null", Example("\"free\"", "null"), "\"inner\" must be text in quotes, not null"},
@@ -430,6 +475,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"box_object", Example("\"\"", "{}"), "box \"p\" must be text in quotes, not an object"},
         Broken{"box_too_long", Example("\"7.5\"", "\"" + QByteArray(kMaxBoxTextLength + 1, '7') + "\""),
                "box \"ro\" holds more than 32767 characters"},
+        Broken{"spring_number", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"k_outer\": 1e6"),
+               "\"k_outer\" must be text in quotes, not a number"},
+        Broken{"foundation_too_long",
+               Example("\"p\": \"\"\n    }",
+                       "\"p\": \"\"\n    }, \"foundation\": \"" + QByteArray(kMaxBoxTextLength + 1, '1') + "\""),
+               "\"foundation\" holds more than 32767 characters"},
         Broken{"design_list", Example("\"p\": \"\"\n    }", "\"p\": \"\"\n    }, \"design\": []"),
                "\"design\" must be an object, not a list"},
         Broken{"design_strength_text",
@@ -541,7 +592,7 @@ TEST(PlateFile, BatchLinesMayLeaveOutFormatAndVersion) {
                             PlateJson::BatchLine)
                   .error,
               "Cannot read batch.jsonl, line 3: it was written by a newer version of Orbex (plate file version 7); "
-              "this version reads plate files up to version 4");
+              "this version reads plate files up to version 6");
     EXPECT_FALSE(PlateFromJson(Example("orbex-plate", "x"), QStringLiteral("b"), PlateJson::BatchLine).plate);
     EXPECT_FALSE(PlateFromJson(Example("\"0.5\"", "0.5"), QStringLiteral("b"), PlateJson::BatchLine).plate);
 }

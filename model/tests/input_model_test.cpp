@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -455,6 +456,142 @@ INSTANTIATE_TEST_SUITE_P(
                     "expansion α (the Material menu gives it, or type it)"},
         FurtherCase{"alpha_letters", {THERMAL, "", "30", ""}, "x", "The α box holds \"x\": type a number"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A temperature difference as the first load is the first row of the list of loads: the load panel's ro is
+// no radius and is not checked, and its value's messages name it as that row, never the panel's load box.
+struct FirstThermalCase {
+    const char* name;
+    const char* ro;
+    const char* value;
+    const char* message;  // nullptr: solved
+};
+void PrintTo(const FirstThermalCase& c, std::ostream* os) { *os << c.name; }
+class CalculateFirstThermal : public Calculation, public ::testing::WithParamInterface<FirstThermalCase> {};
+
+TEST_P(CalculateFirstThermal, NamesItAsTheFirstRow) {
+    const FirstThermalCase& c = GetParam();
+    Select(ANNULAR, FREE, FIXED, THERMAL);
+    texts.txtro = c.ro;
+    texts.txtLoad = c.value;
+    texts.txtAlpha = "6.5e-6";
+    const CalcResult result = Calculate(s, texts, log);
+    if (!c.message) {
+        EXPECT_EQ(result.outcome, CalcOutcome::OpenResults) << (log.entries.empty() ? "" : log.entries[0].text);
+        EXPECT_EQ(s.ro, 0);
+        return;
+    }
+    EXPECT_EQ(result.outcome, CalcOutcome::Rejected);
+    EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CalculateFirstThermal,
+    ::testing::Values(
+        FirstThermalCase{"unused_ro_of_letters", "abc", "30", nullptr},
+        FirstThermalCase{"unused_ro_beyond_a", "1e39", "30", nullptr},
+        FirstThermalCase{"zero", "", "0", "Load 1 (Temperature Difference): the load must be non-zero"},
+        FirstThermalCase{"empty", "7.5", "", "Load 1 (Temperature Difference): the load must be non-zero"},
+        FirstThermalCase{"letters", "", "warm",
+                         "Load 1 (Temperature Difference): The value box holds \"warm\": type a number"},
+        FirstThermalCase{"beyond_the_floats", "", "1e39", "Load 1 (Temperature Difference): the load is out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The support boxes: a spring k on each simply supported edge and a foundation's modulus, off when blank, each
+// checked after the plate's boxes with a message that names the box; a foundation widens the pairs of edges.
+struct SupportCase {
+    const char* name;
+    PlateCode plate;
+    EdgeCode inner, outer;
+    LoadCode load;
+    const char *kInner, *kOuter, *foundation;
+    const char* message;  // nullptr: solved
+};
+void PrintTo(const SupportCase& c, std::ostream* os) { *os << c.name; }
+class CalculateSupports : public Calculation, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(CalculateSupports, ChecksEachBoxByName) {
+    const SupportCase& c = GetParam();
+    Select(c.plate, c.inner, c.outer, c.load);
+    if (c.load == ECCENTRIC) texts.txtro = "0.5", texts.txtpVal = "3";
+    texts.txtKInner = c.kInner, texts.txtKOuter = c.kOuter, texts.txtFoundation = c.foundation;
+    const CalcResult result = Calculate(s, texts, log);
+    if (c.message) {
+        EXPECT_EQ(result.outcome, CalcOutcome::Rejected);
+        EXPECT_THAT(log.entries, ElementsAre(Error(c.message)));
+        return;
+    }
+    ASSERT_EQ(result.outcome, CalcOutcome::OpenResults) << (log.entries.empty() ? "" : log.entries[0].text);
+    const auto on = [](const char* text) {
+        return SupportOff(text) ? std::nullopt : std::optional<double>(AsStored(ReadNumber(text)));
+    };
+    EXPECT_EQ(s.kInner, on(c.kInner));
+    EXPECT_EQ(s.kOuter, on(c.kOuter));
+    EXPECT_EQ(result.supports.has_value(), s.kInner || s.kOuter);
+    EXPECT_EQ(s.foundation.has_value(), on(c.foundation).has_value());
+    ASSERT_EQ(result.foundation.has_value(), s.foundation.has_value());
+    if (s.foundation) {
+        EXPECT_EQ(result.foundation->modulus, *s.foundation);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CalculateSupports,
+    ::testing::Values(
+        SupportCase{"outer_spring", ANNULAR, FREE, SIMPLE, LINELOAD, "", "1e6", "", nullptr},
+        SupportCase{"both_springs_one_of_them_zero", ANNULAR, SIMPLE, SIMPLE, LINELOAD, "2e5", "0", "", nullptr},
+        SupportCase{"blanks_are_off", ANNULAR, FREE, SIMPLE, LINELOAD, " ", "\t", "  ", nullptr},
+        SupportCase{"letters", ANNULAR, FREE, SIMPLE, LINELOAD, "", "stiff", "",
+                    "The outer spring k box holds \"stiff\": type a number"},
+        SupportCase{"decimal_comma", ANNULAR, SIMPLE, SIMPLE, LINELOAD, "1,5", "", "",
+                    "The inner spring k box holds \"1,5\": use a decimal point, and one number per box"},
+        SupportCase{"negative", ANNULAR, FREE, SIMPLE, LINELOAD, "", "-5", "",
+                    "The outer spring k must be >= 0 (0 is a simply supported edge)"},
+        SupportCase{"beyond_the_float_range", ANNULAR, FREE, SIMPLE, LINELOAD, "", "1e39", "",
+                    "The outer spring k is out of range"},
+        SupportCase{"on_a_fixed_edge", ANNULAR, FREE, FIXED, LINELOAD, "", "1e6", "",
+                    "The outer spring k needs a simply supported outer edge: the outer edge is fixed (clear the box)"},
+        SupportCase{"on_a_free_edge", ANNULAR, FREE, SIMPLE, LINELOAD, "1e6", "", "",
+                    "The inner spring k needs a simply supported inner edge: the inner edge is free (clear the box)"},
+        SupportCase{"solid_plate_inner_edge", SOLID, FREE, SIMPLE, LINELOAD, "1e6", "", "",
+                    "A solid plate has no inner edge for the inner spring k: clear its box"},
+        SupportCase{"off_centre_pressure", SOLID, FREE, SIMPLE, ECCENTRIC, "", "1e6", "",
+                    "The off-centre pressure is not solved on an edge with a rotational spring: clear the spring k"},
+        SupportCase{"foundation_holds_free_edges", ANNULAR, FREE, FREE, LINELOAD, "", "", "100", nullptr},
+        SupportCase{"foundation_under_a_solid_free_plate", SOLID, FREE, GUIDED, LINELOAD, "", "", "2.5e3", nullptr},
+        SupportCase{"free_edges_without_one", ANNULAR, FREE, FREE, LINELOAD, "", "", "",
+                    "A guided or free inner edge needs a simple or fixed outer edge, and the reverse"},
+        SupportCase{"foundation_letters", ANNULAR, FREE, SIMPLE, LINELOAD, "", "", "soft",
+                    "The foundation modulus box holds \"soft\": type a number"},
+        SupportCase{"foundation_zero", ANNULAR, FREE, SIMPLE, LINELOAD, "", "", "0",
+                    "The foundation modulus must be > 0 (clear the box for no foundation)"},
+        SupportCase{"foundation_negative", ANNULAR, FREE, FREE, LINELOAD, "", "", "-100",
+                    "The foundation modulus must be > 0 (clear the box for no foundation)"},
+        SupportCase{"foundation_beyond_the_float_range", ANNULAR, FREE, SIMPLE, LINELOAD, "", "", "1e39",
+                    "The foundation modulus is out of range"},
+        SupportCase{"foundation_under_the_off_centre_pressure", SOLID, FREE, SIMPLE, ECCENTRIC, "", "", "100",
+                    "The eccentric pressure cannot be solved on an elastic foundation"},
+        SupportCase{"spring_on_a_foundation", ANNULAR, FREE, SIMPLE, LINELOAD, "", "1e6", "100",
+                    "A rotational spring is not solved on an elastic foundation: clear the spring k or the "
+                    "foundation"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The boxes show the number computed with, and a box cleared takes its support away: nothing of the plate
+// before survives.
+TEST_F(Calculation, SupportBoxesAreRewrittenAndAClearedBoxLeavesNothingBehind) {
+    texts.txtKOuter = "1e6";
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_EQ(texts.txtKOuter, "1.0e+6");
+    EXPECT_EQ(s.kOuter, 1e6);
+    texts.txtKOuter.clear();
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_FALSE(s.kOuter);
+
+    Select(ANNULAR, FREE, FREE, LINELOAD);
+    texts.txtFoundation = "100";
+    ASSERT_EQ(Run(), CalcOutcome::OpenResults);
+    EXPECT_EQ(texts.txtFoundation, "1.0e+2");
+    texts.txtFoundation.clear();
+    EXPECT_EQ(Run(), CalcOutcome::Rejected);
+    EXPECT_FALSE(s.foundation);
+}
 
 // On a solid plate the off-centre pressure may be any one of the loads, checked as the first one is; with
 // it, whichever it is, the plate goes to the display window. A second one is refused.

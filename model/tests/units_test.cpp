@@ -132,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"beyond_the_float_range", &InputTexts::txtLoad, UNIFORM, "1e39", "1e39", 0},
         TextCase{"temperature_difference", &InputTexts::txtLoad, THERMAL, "18", "10.0", kKelvin},
         TextCase{"alpha_in_the_modulus_pattern", &InputTexts::txtAlpha, LINELOAD, "6.5e-6", "1.17e-5", kPerKelvin},
-        TextCase{"no_alpha", &InputTexts::txtAlpha, LINELOAD, "", "", 0}));
+        TextCase{"no_alpha", &InputTexts::txtAlpha, LINELOAD, "", "", 0},
+        TextCase{"edge_spring_as_a_moment", &InputTexts::txtKOuter, LINELOAD, "1e6", "4.4482215e+6", kNmmPerMm},
+        TextCase{"foundation_pressure_per_length", &InputTexts::txtFoundation, LINELOAD, "100", "2.7144713e-2",
+                 kMPa / kMm},
+        TextCase{"no_spring", &InputTexts::txtKInner, LINELOAD, "", "", 0}));
 
 // The further loads' ro and value, each value in its own kind's unit, and back as typed through the switch.
 TEST(UnitSwitch, FurtherLoadsAreConvertedByTheirKindsAndComeBackAsTyped) {
@@ -184,11 +188,14 @@ InputTexts TypedPlate() {
     t.txtro = "7.5 in";
     t.txtLoad = "10";
     t.txtpVal = "";
+    t.txtKOuter = "5e5";
+    t.txtFoundation = "250";
     return t;
 }
 
 std::vector<std::string> All(const InputTexts& t) {
-    return {t.txtOD, t.txtID, t.txtThick, t.txtE, t.txtv, t.txtro, t.txtLoad, t.txtpVal};
+    return {t.txtOD,   t.txtID,   t.txtThick, t.txtE,      t.txtv,      t.txtro,
+            t.txtLoad, t.txtpVal, t.txtAlpha, t.txtKInner, t.txtKOuter, t.txtFoundation};
 }
 
 TEST(UnitSwitch, BackAndForthTenTimesGivesTheTypedTextsBack) {
@@ -237,6 +244,8 @@ struct PlateCase {
     EdgeCode inner, outer;
     LoadCode load;
     double a, b, t, ro, value, p = 0;  // inch-pound
+    double kInner = -1, kOuter = -1;   // edge springs, in-lb/in/rad; < 0: none
+    double foundation = 0;             // psi/in; 0: none
 };
 void PrintTo(const PlateCase& c, std::ostream* os) { *os << c.name; }
 
@@ -275,6 +284,9 @@ InputTexts TextsOf(const PlateCase& c, UnitSystem u) {
     t.txtro = Text(c.ro * mm);
     t.txtLoad = Text(c.value * (si ? LoadFactor(c.load) : 1));
     t.txtpVal = Text(c.p * mm);
+    if (c.kInner >= 0) t.txtKInner = Text(c.kInner * (si ? kNmmPerMm : 1));
+    if (c.kOuter >= 0) t.txtKOuter = Text(c.kOuter * (si ? kNmmPerMm : 1));
+    if (c.foundation > 0) t.txtFoundation = Text(c.foundation * (si ? kMPa / kMm : 1));
     return t;
 }
 
@@ -341,6 +353,7 @@ TEST_P(SamePlate, AgreesInBothSystemsOnceConverted) {
         const auto extremes = [&](Agreement& value, double ResultPoint::*q, const TrueRange& a, const TrueRange& b) {
             value.Add(a.Max, b.Max);
             value.Add(a.Min, b.Min);
+            if (ip.foundation) return;  // the closed forms below know no foundation
             for (const auto& [extreme, where] : {std::pair{a.Max, b.rMax}, std::pair{a.Min, b.rMin}}) {
                 // The plate's own radii are the same radii, whichever way their floats round.
                 float at = AsStored(where / kMm);
@@ -433,7 +446,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlateCase{"central_small_circle", SOLID, FREE, SIMPLE, CENTRAL, 10, 0, 0.5, 0.1, 100},
                       PlateCase{"central_fixed", SOLID, FREE, FIXED, CENTRAL, 10, 0, 0.5, 1.5, 100},
                       PlateCase{"eccentric_simple", SOLID, FREE, SIMPLE, ECCENTRIC, 10, 0, 0.5, 0.5, 100, 3},
-                      PlateCase{"eccentric_fixed", SOLID, FREE, FIXED, ECCENTRIC, 10, 0, 0.5, 0.5, 100, 6}));
+                      PlateCase{"eccentric_fixed", SOLID, FREE, FIXED, ECCENTRIC, 10, 0, 0.5, 0.5, 100, 6},
+                      PlateCase{"annular_springs", ANNULAR, SIMPLE, SIMPLE, UNIFORM, 10, 2, 0.25, 4, 50, 0, 3e4, 2e5},
+                      PlateCase{"solid_spring", SOLID, FREE, SIMPLE, LINEMOMENT, 10, 0, 0.5, 5, 100, 0, -1, 1e6},
+                      PlateCase{"solid_on_a_foundation", SOLID, FREE, FREE, UNIFORM, 10, 0, 0.5, 4, 15, 0, -1, -1, 50},
+                      PlateCase{"annular_on_a_foundation", ANNULAR, GUIDED, SIMPLE, LINELOAD, 10, 2, 0.5, 6, 10, 0, -1,
+                                -1, 2000}));
 
 // Simply supported steel plate under a uniform pressure, solved in SI and checked against the textbook's
 // closed forms: centre deflection q a^4 (5 + nu) / (64 D (1 + nu)), largest stress 3 (3 + nu) q a^2 / (8 t^2)

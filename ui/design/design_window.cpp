@@ -24,6 +24,7 @@
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
 #include "ui/report/export_menu.h"
+#include "ui/report/plate_report.h"
 #include "ui/shell/colours.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
@@ -92,6 +93,18 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     large_ = LargeDesignOf(plate_, radial_ ? &*radial_ : nullptr);
     BuildForm();
     BuildMenu(source);
+    // Several loads are sized together: the window names them all.
+    const std::vector<PlateState> loads = radial_ ? LoadsOf(*radial_)
+                                          : mesh_ ? LoadsOf(*mesh_)
+                                                  : std::vector<PlateState>{};
+    if (!loads.empty()) {
+        loadsLine_ = new QLabel(PlateLine(plate_, units_, loads), this);
+        loadsLine_->setObjectName(QStringLiteral("lblPlate"));
+        loadsLine_->setWordWrap(true);
+        loadsLine_->setContentsMargins(8, 3, 8, 3);
+        UsePanelColour(*loadsLine_);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, loadsLine_);
+    }
     ShowUnits();
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
                                                     : material);
@@ -118,8 +131,9 @@ void DesignWindow::Place() {
     // The whole of what it shows, under the menu bar: the size it opens with where the screen has room,
     // and its largest; cut to a screen too low for it, it is wider by the scroll bar it then needs.
     const QWidget* bar = layout()->menuBar();
+    const int loads = loadsLine_ ? loadsLine_->heightForWidth(ui_->client->width()) : 0;
     const QSize whole =
-        ui_->client->size() + QSize(0, ui_->pnlButtons->height() + (bar ? bar->sizeHint().height() : 0));
+        ui_->client->size() + QSize(0, ui_->pnlButtons->height() + (bar ? bar->sizeHint().height() : 0) + loads);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     setMaximumSize(whole + QSize(scrollBar, 0));
     QWidget* anchor = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;

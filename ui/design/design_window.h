@@ -93,7 +93,8 @@ private:
     StressCurves curves_;
     std::optional<double> cursor_;
     QString inputProblem_;
-    bool checked_ = false;  // sizing_ belongs to the inputs shown
+    QLabel* loadsLine_ = nullptr;  // the plate and every load, when there are several
+    bool checked_ = false;         // sizing_ belongs to the inputs shown
 };
 
 }  // namespace orbex

@@ -256,7 +256,7 @@ void DisplayWindow::BuildFileMenu() {
                            shown.draw(box);
                        }};
     };
-    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_, LoadsOf(results_)); };
     exports_ = std::make_shared<const ExportSources>(sources);
     AddExportMenu(*ui_->menuBar, *this, desktop_, sources);
 }

@@ -89,6 +89,30 @@ void InputWindow::BuildControls() {
           static_cast<QWidget*>(ui_->Units), static_cast<QWidget*>(ui_->Material), static_cast<QWidget*>(ui_->Help)})
         w->setFont(menuFont);
     ui_->lblv->setFont(UiFont(QStringLiteral("Symbol"), 8.25, true));
+    // &Loads, after &Material: the loads beside the load panel's, and a line in the window that says they are there.
+    auto* loads = new QMenu(QStringLiteral("&Loads"), ui_->menubar);
+    loads->setObjectName(QStringLiteral("Loads"));
+    loads->setFont(menuFont);
+    ui_->menubar->insertMenu(ui_->Help->menuAction(), loads);
+    QAction* combination = loads->addAction(QStringLiteral("Load &Combination..."));
+    combination->setObjectName(QStringLiteral("LoadCombination"));
+    combination->setStatusTip(QStringLiteral("Further loads on the plate, acting with the load panel's"));
+    connect(combination, &QAction::triggered, this, &InputWindow::OpenLoadCombination);
+    lblFurtherLoads_ = new QLabel(ui_->pnlCalc);
+    lblFurtherLoads_->setObjectName(QStringLiteral("lblFurtherLoads"));
+    // Beside Close, under the load panel.
+    const int besideClose = ui_->cmdCancel->geometry().right() + 12;
+    lblFurtherLoads_->setGeometry(besideClose, 4, ui_->pnlCalc->width() - besideClose - 5, ui_->pnlCalc->height() - 8);
+    lblFurtherLoads_->setWordWrap(true);
+    lblFurtherLoads_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lblThermalFirst_ = new QLabel(QStringLiteral("Load 1, in the Loads menu"), ui_->pnlLoadData);
+    lblThermalFirst_->setObjectName(QStringLiteral("lblThermalFirst"));
+    lblThermalFirst_->setGeometry(ui_->lblLoad->x(), ui_->lblp->y(), ui_->pnlLoadData->width() - 2 * ui_->lblLoad->x(),
+                                  ui_->lblp->height());
+    lblThermalFirst_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    lblThermalFirst_->setToolTip(
+        QStringLiteral("A temperature difference is load 1: Loads > Load Combination... edits it. "
+                       "ΔT is the lower face's temperature less the upper face's."));
 
     UsePanelColour(*this);
 
@@ -129,8 +153,10 @@ void InputWindow::WireOptions() {
     for (int i = 0; i < kOptionCount; ++i) {
         const Option o = static_cast<Option>(i);
         // clicked also comes from the keyboard (arrows, space) and from a click on the selected option.
-        connect(options_[i], &QRadioButton::clicked, this,
-                [this, o] { ChangeSelection([&] { selection_.Select(o); }); });
+        connect(options_[i], &QRadioButton::clicked, this, [this, o] {
+            if (GroupOf(o) == OptionGroup::Load) LeaveTemperatureFirst();
+            ChangeSelection([&] { selection_.Select(o); });
+        });
     }
     selection_.redraw = [this] { ui_->Picture1->update(); };
 
@@ -298,6 +324,7 @@ void InputWindow::ChooseUnits(UnitSystem units) {
     const InputTexts before = Texts();
     InputTexts texts = before;
     plate_.design = ConvertDesign(plate_.design, this->units(), units);
+    materialAlpha_ = AsStored(Convert(materialAlpha_, Dimension::PerTemperature, this->units(), units));
     plate_.vibration.addedMass = Convert(plate_.vibration.addedMass, Dimension::AddedMass, this->units(), units);
     unitSwitch_.Switch(texts, plate_.LoadType, units);
     selection_.SetUnits(units);
@@ -334,6 +361,7 @@ void InputWindow::ShowSelection() {
     ui_->lblLoad->setText(FromModel(load.caption));
     ui_->lblLoad->setFont(UiFont(FromModel(load.fontName), load.fontSize, true));
     ui_->lblLoadUnit->setText(FromModel(load.unit));
+    ShowLoadPanel();
     ShowAccessibleNames();
 }
 
@@ -347,6 +375,8 @@ InputTexts InputWindow::Texts() const {
     t.txtro = ToModel(ui_->txtro);
     t.txtLoad = ToModel(ui_->txtLoad);
     t.txtpVal = ToModel(ui_->txtpVal);
+    t.txtAlpha = alphaText_;
+    t.furtherLoads = furtherLoads_;
     return t;
 }
 
@@ -364,6 +394,9 @@ void InputWindow::SetTexts(const InputTexts& t) {
     set(ui_->txtro, t.txtro);
     set(ui_->txtLoad, t.txtLoad);
     set(ui_->txtpVal, t.txtpVal);
+    alphaText_ = t.txtAlpha;
+    furtherLoads_ = t.furtherLoads;
+    ShowLoadPanel();
 }
 
 void InputWindow::Calculate() {
@@ -371,7 +404,10 @@ void InputWindow::Calculate() {
     InputTexts texts = Texts();
     const InputTexts before = texts;
     WindowMessages sink(desktop_, texts, [this](const InputTexts& t) { SetTexts(t); });
+    plate_.alpha = materialAlpha_;  // what an empty alpha box stands for
     const CalcResult result = orbex::Calculate(plate_, texts, sink, units());
+    texts.txtAlpha = before.txtAlpha;                            // no box shows it: a save writes it as typed
+    if (plate_.LoadType == THERMAL) texts.txtro = before.txtro;  // switched off, so not rewritten either
     SetTexts(texts);
     for (std::size_t i = 0; i < kBoxWords.size(); ++i) {  // in the order of boxes_
         const std::string &was = before.*kBoxWords[i].text, &now = texts.*kBoxWords[i].text;
@@ -487,6 +523,7 @@ void InputWindow::ChooseMaterial(const Material& material) {
     ui_->txtv->setText(QString::fromStdString(FormatStored(AsStored(material.nu), "0.0#")));
     plate_.design.strength = Convert(material.strength, Dimension::Pressure, UnitSystem::InchPound, u);
     plate_.design.density = Convert(material.density, Dimension::Density, UnitSystem::InchPound, u);
+    materialAlpha_ = AsStored(Convert(material.alpha, Dimension::PerTemperature, UnitSystem::InchPound, u));
     materialId_ = material.id;
     ShowMaterialCheck();
     MarkModified();
@@ -500,6 +537,68 @@ QString InputWindow::MaterialName() const {
 void InputWindow::UseThickness(float t) {
     ui_->txtThick->setText(QString::fromStdString(FormatStored(t, "0.0#")));
     MarkModified();
+}
+
+void InputWindow::OpenLoadCombination() {
+    LoadCombinationDialog dialog(Loads(), plate_, units(), materialAlpha_, MaterialName(), this);
+    connect(&dialog, &LoadCombinationDialog::HelpRequested, this, [this] { desktop_.Help(HelpCommand::Contents); });
+    if (dialog.exec() == QDialog::Accepted) SetLoads(dialog.list());
+}
+
+LoadList InputWindow::Loads() const {
+    LoadList list{{LoadTexts{plate_.LoadType, ToModel(ui_->txtro), ToModel(ui_->txtLoad), ToModel(ui_->txtpVal)}},
+                  alphaText_};
+    list.loads.insert(list.loads.end(), furtherLoads_.begin(), furtherLoads_.end());
+    return list;
+}
+
+// Load 1 goes into the load panel: a temperature difference switches it off, another load back on.
+void InputWindow::SetLoads(const LoadList& list) {
+    if (list.loads.empty() || list == Loads()) return;
+    const LoadTexts& first = list.loads.front();
+    if (first.kind != plate_.LoadType) {
+        ChangeSelection([&] { selection_.SelectLoad(first.kind); });
+        ui_->txtro->setText(FromModel(first.ro));
+        ui_->txtLoad->setText(FromModel(first.value));
+        ui_->txtpVal->setText(FromModel(first.p));
+    } else if (first.kind == THERMAL) {
+        ui_->txtLoad->setText(FromModel(first.value));
+    }
+    furtherLoads_.assign(list.loads.begin() + 1, list.loads.end());
+    alphaText_ = list.alpha;
+    ShowLoadPanel();
+    MarkModified();
+}
+
+void InputWindow::LeaveTemperatureFirst() {
+    if (plate_.LoadType != THERMAL) return;
+    furtherLoads_.insert(furtherLoads_.begin(), LoadTexts{THERMAL, {}, ToModel(ui_->txtLoad), {}});
+    ui_->txtLoad->clear();
+}
+
+// The boxes of a temperature difference that is load 1 take nothing: the dialog's first row holds it.
+void InputWindow::ShowLoadPanel() {
+    if (!lblFurtherLoads_) return;
+    const bool thermal = plate_.LoadType == THERMAL;
+    // No option button is the temperature difference's: an exclusive group lets go of its check only so.
+    for (int i = static_cast<int>(Option::LineLoad); thermal && i < kOptionCount; ++i) {
+        QRadioButton* option = options_[i];
+        if (!option->isChecked()) continue;
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui_->lblro), static_cast<QWidget*>(ui_->txtro),
+                       static_cast<QWidget*>(ui_->lblroUnit), static_cast<QWidget*>(ui_->txtLoad)})
+        w->setEnabled(!thermal);
+    lblThermalFirst_->setVisible(thermal);
+    const std::size_t n = furtherLoads_.size();
+    lblFurtherLoads_->setVisible(n > 0);
+    // Wrapped, if at all, before the menu's name, never inside it.
+    lblFurtherLoads_->setText(n == 0   ? QString()
+                              : n == 1 ? QStringLiteral("+ 1 further load (Loads\u00a0menu)")
+                                       : QStringLiteral("+ %1 further loads (Loads\u00a0menu)").arg(n));
+    lblFurtherLoads_->setAccessibleName(lblFurtherLoads_->text().replace(QChar(0xa0), QLatin1Char(' ')));
 }
 
 void InputWindow::OpenLargeDeflection() {
@@ -568,6 +667,7 @@ void InputWindow::NewPlate() {
     ShowSelection();
     SetTexts(StartTexts(units()));
     plate_.design = {};
+    materialAlpha_ = 0;
     plate_.largeDeflection.reset();
     plate_.vibration = {};
     materialId_.clear();
@@ -605,6 +705,9 @@ void InputWindow::Show(const PlateFile& file, const QString& path) {
     ShowSelection();
     SetTexts(file.boxes);
     plate_.design = file.design;
+    const Material* material = FindMaterial(materials_, file.material);
+    materialAlpha_ =
+        material ? AsStored(Convert(material->alpha, Dimension::PerTemperature, UnitSystem::InchPound, file.units)) : 0;
     plate_.largeDeflection = file.largeDeflection;
     plate_.vibration = {file.modes, file.addedMass};
     materialId_ = file.material;
@@ -628,6 +731,7 @@ bool InputWindow::SaveAs() {
 }
 
 bool InputWindow::SaveTo(const QString& path) {
+    plate_.alpha = materialAlpha_;  // a temperature difference without a typed alpha is saved with the material's
     if (const auto error = SavePlateFile(path, DescribePlate(plate_, TypedTexts(), kept_, units(), materialId_))) {
         desktop_.ShowMessage(MessageLevel::Error, *error);
         return false;

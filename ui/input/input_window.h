@@ -16,10 +16,12 @@
 #include "model/input_selection.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
+#include "ui/input/load_combination_dialog.h"
 #include "ui/shell/desktop.h"
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QLineEdit;
 class QMimeData;
 class QRadioButton;
@@ -73,6 +75,11 @@ public:
     QString MaterialName() const;
     // A thickness the design window found: into the thickness box, as a change to the plate.
     void UseThickness(float t);
+    // Loads > Load Combination...: every load of the plate, load 1 the load panel's (or a temperature
+    // difference in its place), and the α box; setting them is a change to the plate.
+    void OpenLoadCombination();
+    LoadList Loads() const;
+    void SetLoads(const LoadList& list);
     // Plate Type > Large Deflection...: the dialog, and what it chose (nullopt: off), a change to the plate.
     void OpenLargeDeflection();
     void SetLargeDeflection(const std::optional<InPlaneSetting>& setting);
@@ -156,6 +163,15 @@ private:
     // The boxes as the user typed them: where a box still shows Calculate's rewrite, the text before it.
     InputTexts TypedTexts() const;
     QPointer<QWidget> focusBeforeResults_;
+
+    // The loads beyond the load panel's and the α text, which the Load Combination dialog edits; the panel
+    // says they are there, and is off while a temperature difference is load 1.
+    void ShowLoadPanel();
+    void LeaveTemperatureFirst();  // a load option chosen: the temperature difference becomes load 2
+    std::vector<LoadTexts> furtherLoads_;
+    std::string alphaText_;
+    float materialAlpha_ = 0;  // the chosen material's, in the boxes' units: what an empty alpha box stands for
+    QLabel *lblFurtherLoads_ = nullptr, *lblThermalFirst_ = nullptr;
 };
 
 }  // namespace orbex

@@ -4,7 +4,9 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/analysis.h"
 #include "engine/combination.h"
+#include "engine/eccentric_field.h"
 #include "engine/exact_central.h"
 #include "engine/load_kinds.h"
 #include "engine/number_format.h"
@@ -57,7 +59,25 @@ QString LoadPhrase(const PlateState& s, UnitSystem units, const char* phrase) {
     const QString text = QString::fromUtf8(phrase);
     if (s.LoadType == ECCENTRIC)
         return text.arg(LoadValueText(s, units), ro, Boxed(s, &InputTexts::txtpVal, s.p) + Length(units));
+    if (s.LoadType == THERMAL) return text.arg(LoadValueText(s, units));  // at no circle
     return text.arg(LoadValueText(s, units), ro);
+}
+
+// The loads in the words of their kinds' phrases, joined as their sum; the first load's alone for one.
+QString LoadsPhrase(const PlateState& s, UnitSystem units, std::span<const PlateState> loads, bool compact) {
+    const auto phrase = [&](const PlateState& one) {
+        const LoadKind& kind = KindOf(one.LoadType);
+        return LoadPhrase(one, units, compact ? kind.shortPhrase : kind.phrase);
+    };
+    if (loads.size() < 2) return phrase(s);
+    QStringList parts;
+    for (const PlateState& one : loads) parts << phrase(one);
+    return parts.join(QStringLiteral(" + "));
+}
+
+bool HasThermal(const PlateState& s, std::span<const PlateState> loads) {
+    return s.LoadType == THERMAL ||
+           std::any_of(loads.begin(), loads.end(), [](const PlateState& one) { return one.LoadType == THERMAL; });
 }
 
 QString LevelWord(MessageLevel level) {
@@ -85,7 +105,8 @@ QString Footer(const PlateState& s, const ReportSource& source) {
     return parts.join(QStringLiteral("  ·  "));
 }
 
-ReportTable InputTable(const PlateState& s, UnitSystem units) {
+ReportTable InputTable(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
+    const bool several = loads.size() > 1;
     ReportTable t;
     t.columns = {0.17, 0.38, 0.45};
     t.rows << QStringList{QStringLiteral("Input"), QStringLiteral("Value"), QString()};
@@ -94,7 +115,7 @@ ReportTable InputTable(const PlateState& s, UnitSystem units) {
         QStringLiteral("case ") + QChar::fromLatin1(CaseLetter(s)));
     if (s.PlateType == ANNULAR) row(QStringLiteral("inner edge"), Capitalised(EdgeName(s.InnerEdge)), {});
     row(QStringLiteral("outer edge"), Capitalised(EdgeName(s.OuterEdge)), {});
-    row(QStringLiteral("load"), U(KindOf(s.LoadType).caption), {});
+    if (!several) row(QStringLiteral("load"), U(KindOf(s.LoadType).caption), {});
     const QString length = Length(units);
     row(QStringLiteral("a"), Boxed(s, &InputTexts::txtOD, s.a) + length, QStringLiteral("outer radius"));
     if (s.PlateType == ANNULAR)
@@ -103,6 +124,19 @@ ReportTable InputTable(const PlateState& s, UnitSystem units) {
     row(QStringLiteral("E"), Boxed(s, &InputTexts::txtE, s.E) + QLatin1Char(' ') + Unit(Dimension::Pressure, units),
         QStringLiteral("Young's modulus"));
     row(U("ν"), Boxed(s, &InputTexts::txtv, s.nu), QStringLiteral("Poisson's ratio"));
+    for (std::size_t k = 0; several && k < loads.size(); ++k) {
+        const PlateState& one = loads[k];
+        row(QStringLiteral("load %1").arg(k + 1), U(KindOf(one.LoadType).caption),
+            LoadPhrase(one, units, KindOf(one.LoadType).shortPhrase));
+    }
+    if (HasThermal(s, loads))
+        row(U("α"), Stored(s.alpha, "#0.0e+0#") + QLatin1Char(' ') + Unit(Dimension::PerTemperature, units),
+            QStringLiteral("coefficient of thermal expansion"));
+    if (several) {
+        row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
+            QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
+        return t;
+    }
     row(QStringLiteral("ro"), Boxed(s, &InputTexts::txtro, s.ro) + length, QStringLiteral("load radius"));
     const LoadKind& kind = KindOf(s.LoadType);
     row(U(kind.symbol), Boxed(s, &InputTexts::txtLoad, LoadValue(s)) + QLatin1Char(' ') + Unit(kind.dimension, units),
@@ -131,9 +165,9 @@ ReportFigure SketchFigure(const PlateState& s) {
     return f;
 }
 
-ReportSection PlateSection(const PlateState& s, UnitSystem units) {
+ReportSection PlateSection(const PlateState& s, UnitSystem units, std::span<const PlateState> loads = {}) {
     ReportBlock block;
-    block.table = InputTable(s, units);
+    block.table = InputTable(s, units, loads);
     block.tableShare = 0.5;
     block.figure = SketchFigure(s);
     return {QStringLiteral("Plate"), {block}};
@@ -246,6 +280,68 @@ ReportSection ExactCentralSection(const PlateState& s, const RadialResults& resu
     return ReportSection{QStringLiteral("Classical and exact thin-plate figures"), {b, note}};
 }
 
+// What each load adds to the sum's governing values: its own value at the place and its share of the sum.
+ReportSection ContributionsSection(const PlateState& s, const RadialResults& results, UnitSystem units) {
+    const std::vector<PlateState> loads = LoadsOf(results);
+    const bool exact = results.exact.has_value();
+    const DesignAnalysis design = AnalyseDesign(s, &results, nullptr, nullptr);
+    // On a foundation the plate's solution is its own, the loads acting together on it.
+    const Contributions c =
+        results.foundation ? ContributionsOf(*results.foundation, ClassicalSolution(results), *design.sizedFrom())
+                           : ContributionsOf(*results.combination, exact ? *results.exact : ClassicalSolution(results),
+                                             exact, *design.sizedFrom());
+    ReportTable t;
+    t.rows << QStringList{QStringLiteral("governing value"), QStringLiteral("of the sum"),
+                          QStringLiteral("at r (%1)").arg(Unit(Dimension::Length, units))};
+    const double loadColumns = static_cast<double>(loads.size());
+    t.columns = {0.27, 0.12, 0.09};
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        t.rows.first() << QStringLiteral("load %1").arg(k + 1);
+        t.columns << 0.52 / loadColumns;
+    }
+    // A load's value in the digits of the largest of the row, then its share of the sum in per cent.
+    const auto row = [&](const QString& name, double value, double r, const std::vector<LoadShare>& shares) {
+        double scale = std::fabs(value);
+        for (const LoadShare& l : shares) scale = std::max(scale, std::fabs(l.value));
+        QStringList cells{name, Significant(value, scale), Place(s, r)};
+        for (const LoadShare& l : shares)
+            cells << Significant(l.value, scale) +
+                         (l.share ? QStringLiteral(" (%1 %)").arg(*l.share * 100, 0, 'f', 1) : QStringLiteral(" (—)"));
+        t.rows << cells;
+    };
+    const auto sum = [](const std::vector<LoadShare>& shares) {
+        double v = 0;
+        for (const LoadShare& l : shares) v += l.value;
+        return v;
+    };
+    // In the order of kQuantities.
+    constexpr Contribution Contributions::*kOfQuantity[kQuantityCount] = {
+        &Contributions::y, &Contributions::theta, &Contributions::Mr, &Contributions::Mt, &Contributions::Q};
+    for (int k = 0; k < kQuantityCount; ++k) {
+        const QuantityInfo& q = kQuantities[k];
+        const Contribution& one = c.*kOfQuantity[k];
+        row(QStringLiteral("%1 %2 (%3)").arg(U(q.name), U(q.symbol), UnitOf(q, units)), one.value, one.r, one.loads);
+    }
+    const QString stress = Unit(Dimension::Pressure, units);
+    row(U("Radial stress σr, lower face (%1)").arg(stress), c.sr.value, c.sr.r, c.sr.loads);
+    row(U("Tangential stress σt, lower face (%1)").arg(stress), c.st.value, c.st.r, c.st.loads);
+    for (const auto& [name, e] :
+         {std::pair{U("von Mises σvm"), &c.svm}, std::pair{QStringLiteral("Tresca"), &c.tresca}}) {
+        const QString head = U("%1 = %2 %3: its ").arg(name, ReportNumber(e->value), stress);
+        row(head + U("σr (%1)").arg(stress), sum(e->sr), e->r, e->sr);
+        row(head + U("σt (%1)").arg(stress), sum(e->st), e->r, e->st);
+    }
+    ReportBlock b;
+    b.table = t;
+    ReportBlock note;
+    note.text = QStringLiteral(
+        "Each governing value is found on the sum of the loads (the extreme of largest magnitude, the bending "
+        "stresses' peaks on the lower face, the equivalent stresses' peaks); beside it each load's own value at the "
+        "same place and its share of the sum, value / sum, beyond ±100 % where loads oppose.");
+    if (exact) note.text += QStringLiteral(" With the central pressure among them, of the exact sum.");
+    return ReportSection{QStringLiteral("Contributions of the loads"), {b, note}};
+}
+
 }  // namespace
 
 Report StartReport(const PlateState& s, const ReportSource& source) {
@@ -268,7 +364,7 @@ std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& res
     return extremes;
 }
 
-QString PlateLine(const PlateState& s, UnitSystem units) {
+QString PlateLine(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
     const QString edges =
         s.PlateType == SOLID
             ? QStringLiteral("edge %1").arg(EdgeName(s.OuterEdge))
@@ -280,10 +376,10 @@ QString PlateLine(const PlateState& s, UnitSystem units) {
     dims += QStringLiteral("t = ") + Boxed(s, &InputTexts::txtThick, s.t) + length;
     return QStringLiteral("%1 plate, case %2 (%3): %4; %5")
         .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
-             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadPhrase(s, units, KindOf(s.LoadType).phrase));
+             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadsPhrase(s, units, loads, false));
 }
 
-QString PlateHeader(const PlateState& s, UnitSystem units) {
+QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const PlateState> loads) {
     const QString edges = s.PlateType == SOLID
                               ? QStringLiteral("edge %1").arg(EdgeName(s.OuterEdge))
                               : QStringLiteral("inner %1, outer %2").arg(EdgeName(s.InnerEdge), EdgeName(s.OuterEdge));
@@ -293,7 +389,33 @@ QString PlateHeader(const PlateState& s, UnitSystem units) {
     dims += QStringLiteral("t = ") + Boxed(s, &InputTexts::txtThick, s.t) + Length(units);
     return QStringLiteral("%1, case %2, %3; %4; %5")
         .arg(s.PlateType == SOLID ? QStringLiteral("Solid") : QStringLiteral("Annular"),
-             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadPhrase(s, units, KindOf(s.LoadType).shortPhrase));
+             QChar::fromLatin1(CaseLetter(s)), edges, dims, LoadsPhrase(s, units, loads, true));
+}
+
+QString LoadWords(const PlateState& one, UnitSystem units, bool compact) {
+    const LoadKind& kind = KindOf(one.LoadType);
+    return LoadPhrase(one, units, compact ? kind.shortPhrase : kind.phrase);
+}
+
+std::vector<PlateState> LoadsOf(const RadialResults& results) {
+    std::vector<PlateState> loads;
+    const auto take = [&loads](const auto& solved) {
+        if (solved.size() > 1)
+            for (std::size_t k = 0; k < solved.size(); ++k) loads.push_back(solved.part(k));
+    };
+    if (results.combination) take(*results.combination);
+    if (results.foundation) take(*results.foundation);
+    return loads;
+}
+
+std::vector<PlateState> LoadsOf(const MeshResults& results) {
+    if (!results.combination) return {};
+    const EccentricCombination& c = *results.combination;
+    std::vector<PlateState> loads;
+    if (const std::shared_ptr<const Combination> others = c.axisymmetric.combination)
+        for (std::size_t k = 0; k < others->size(); ++k) loads.push_back(others->part(k));
+    loads.insert(loads.begin() + static_cast<std::ptrdiff_t>(std::min(c.index, loads.size())), c.field->plate());
+    return loads;
 }
 
 PlotPlan QuantityPlot(const PlateState& s, const RadialResults& results, int k, UnitSystem units,
@@ -343,7 +465,7 @@ std::vector<MessageLog::Entry> MeshMessages(const PlateState& s, const MeshResul
 QString RadialClipboard(const PlateState& s, const RadialResults& results, const ResultPoint& cursor,
                         UnitSystem units) {
     const ResultTable table = SampleTable(s, results, units);
-    TextRows rows{{PlateLine(s, units)}, QStringList{QString()} + table.header};
+    TextRows rows{{PlateLine(s, units, LoadsOf(results))}, QStringList{QString()} + table.header};
     QStringList at{QStringLiteral("cursor")}, largest{QStringLiteral("largest"), QString()},
         smallest{QStringLiteral("smallest"), QString()};
     at << NumberText(cursor.r);
@@ -379,7 +501,7 @@ QString RadialClipboard(const PlateState& s, const RadialResults& results, const
 
 QString MeshClipboard(const PlateState& s, const MeshResults& results, int SelPoint, UnitSystem units) {
     const EccentricMesh& mesh = results.mesh;
-    TextRows rows{{PlateLine(s, units)}};
+    TextRows rows{{PlateLine(s, units, LoadsOf(results))}};
     const auto row = [&rows](const char* name, double v, const QString& unit) {
         rows << QStringList{QString::fromUtf8(name), NumberText(v), unit};
     };
@@ -436,7 +558,12 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
                     const std::vector<ResultPoint>& readouts) {
     const UnitSystem units = source.units;
     Report report = StartReport(s, source);
-    report.sections << PlateSection(s, units);
+    const std::vector<PlateState> loads = LoadsOf(results);
+    if (!loads.empty()) {
+        report.subtitle = PlateLine(s, units, loads);
+        report.pdfTitle = QStringLiteral("Orbex report: ") + report.subtitle;
+    }
+    report.sections << PlateSection(s, units, loads);
 
     {
         const bool solid = s.PlateType == SOLID;
@@ -451,18 +578,19 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
         t.rows << QStringList{QString(), solid ? QStringLiteral("centre, r = 0") : QStringLiteral("inner edge, r = b"),
                               QStringLiteral("outer edge, r = a"), QStringLiteral("unit")};
         // The central pressure's lines solve no centre values: they hold them inside the circle, where the
-        // first sample reads them.
-        const bool central = s.LoadType == CENTRAL;
-        const double yb = central ? results.samples.front().y : s.edge.yb;
-        const double Mrb = central ? results.samples.front().Mr : s.edge.Mrb;
+        // first sample reads them; so does the sum of several loads, whose first sample lies on the inner edge.
+        const ResultPoint& inner = results.samples.front();
+        const bool central = s.LoadType == CENTRAL, summed = !loads.empty();
+        const double yb = central || summed ? inner.y : s.edge.yb;
+        const double Mrb = central || summed ? inner.Mr : s.edge.Mrb;
+        const double thetab = summed ? inner.theta : s.edge.thetab, Qb = summed ? inner.Q : s.edge.Qb;
         t.rows << QStringList{QStringLiteral("deflection y"), y(yb), y(outer.y), Unit(Dimension::Length, units)};
-        t.rows << QStringList{U("slope θ"), theta(s.edge.thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
+        t.rows << QStringList{U("slope θ"), theta(thetab), theta(outer.theta), Unit(Dimension::Angle, units)};
         t.rows << QStringList{QStringLiteral("radial moment Mr"), Mr(Mrb), Mr(outer.Mr),
                               Unit(Dimension::Moment, units)};
-        t.rows << QStringList{QStringLiteral("shear force Q"), Q(s.edge.Qb), Q(outer.Q),
-                              Unit(Dimension::LineLoad, units)};
+        t.rows << QStringList{QStringLiteral("shear force Q"), Q(Qb), Q(outer.Q), Unit(Dimension::LineLoad, units)};
         const double force = 2 * std::numbers::pi * s.a * ScaleOf(e.Q);  // of the largest shear at the rim
-        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * s.edge.Qb, force),
+        t.rows << QStringList{U("edge force 2π r Q"), Significant(2 * std::numbers::pi * s.b * Qb, force),
                               Significant(2 * std::numbers::pi * outer.r * outer.Q, force),
                               Unit(Dimension::Force, units)};
         ReportBlock b;
@@ -506,6 +634,7 @@ Report RadialReport(const PlateState& s, const RadialResults& results, const Rep
     }
 
     if (results.exact) report.sections << ExactCentralSection(s, results, units);
+    if (!loads.empty()) report.sections << ContributionsSection(s, results, units);
 
     if (!readouts.empty()) {
         const auto table = [&units, &results](const std::vector<ResultPoint>& points) {
@@ -570,7 +699,12 @@ Report MeshReport(const PlateState& s, const MeshResults& results, const MeshVie
     const UnitSystem units = source.units;
     const QString length = Length(units), moment = QLatin1Char(' ') + Unit(Dimension::Moment, units);
     Report report = StartReport(s, source);
-    report.sections << PlateSection(s, units);
+    const std::vector<PlateState> loads = LoadsOf(results);
+    if (!loads.empty()) {
+        report.subtitle = PlateLine(s, units, loads);
+        report.pdfTitle = QStringLiteral("Orbex report: ") + report.subtitle;
+    }
+    report.sections << PlateSection(s, units, loads);
 
     {
         ReportTable t;

@@ -10,8 +10,10 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/combination.h"
 #include "engine/distributions.h"
 #include "engine/eccentric_mesh.h"
 #include "engine/exact_eccentric.h"
@@ -37,11 +39,19 @@ std::array<TrueRange, kQuantityCount> ExtremesWithRadii(const RadialResults& res
 // Every text below names the units of the plate's system, units.
 
 // The plate in one line: type, case, edges, a, b, t and the load, e.g. "Annular plate, case a (inner edge
-// free, outer edge simple): a = 10.0 in, b = 5.0 in, t = 0.5 in; line load w = 10.0 lb/in at ro = 7.5 in".
-QString PlateLine(const PlateState& s, UnitSystem units);
+// free, outer edge simple): a = 10.0 in, b = 5.0 in, t = 0.5 in; line load w = 10.0 lb/in at ro = 7.5 in";
+// with loads (of several, LoadsOf) every one of them, joined by " + ".
+QString PlateLine(const PlateState& s, UnitSystem units, std::span<const PlateState> loads = {});
 // The same, compact enough for the results window's header line: "Annular, case a, inner free, outer
 // simple; a = 10.0, b = 5.0, t = 0.5 in; w = 10.0 lb/in at ro = 7.5 in".
-QString PlateHeader(const PlateState& s, UnitSystem units);
+QString PlateHeader(const PlateState& s, UnitSystem units, std::span<const PlateState> loads = {});
+// One load in the words of its kind: "line load w = 10.0 lb/in at ro = 7.5 in"; compact "w = 10.0 lb/in at
+// ro = 7.5 in".
+QString LoadWords(const PlateState& one, UnitSystem units, bool compact = false);
+// Each load's single-load plate, of several (a combination, or on a foundation); empty for one load.
+std::vector<PlateState> LoadsOf(const RadialResults& results);
+// The same of the off-centre pressure among other loads, in the order the plate lists them.
+std::vector<PlateState> LoadsOf(const MeshResults& results);
 
 // The graph of quantity k (0 = y ... 4 = Q) over b..a: the samples, ro, the extremes and, when given,
 // the read-out cursor at radius cursorR. Of the classical lines, or of another solution of the plate (the
@@ -77,7 +87,8 @@ Report StartReport(const PlateState& s, const ReportSource& source);
 
 // Radial results; readouts are the read-out radii to list (the results window's cursor). For the central
 // pressure the exact solution stands beside the classical figures: their largest deflection and moment
-// compared, and the read-outs of both.
+// compared, and the read-outs of both. Of several loads, every load in the plate line and the input table,
+// and what each adds to the governing values of their sum.
 Report RadialReport(const PlateState& s, const RadialResults& results, const ReportSource& source,
                     const std::vector<ResultPoint>& readouts = {});
 

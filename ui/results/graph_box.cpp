@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/combination.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/plot.h"
 #include "ui/shell/window_routines.h"
@@ -91,6 +93,49 @@ CurvePoints ComputeCurves(const SampleSet& samples, const Extremes& extremes) {
         }
     }
     return c;
+}
+
+void DrawGraphBox(DrawingSurface& box, Quantity q, const CurvePoints& curves, double cursorX,
+                  const std::vector<CurvePoints>& loads) {
+    DrawGraphBox(box, q, curves, cursorX);
+    // The loads go under the sum and the cursor, which are drawn over them again.
+    const int k = static_cast<int>(q);
+    const auto draw = [&box, k](const CurvePoints& c) {
+        for (int i = 1; i < kSampleCount; ++i) box.Line(c.X[i - 1], c.Y[k][i - 1], c.X[i], c.Y[k][i]);
+    };
+    for (std::size_t n = 0; n < loads.size(); ++n) {
+        box.SetForeColor(LoadCurveColour(n));
+        draw(loads[n]);
+    }
+    box.SetForeColor(kCurveColor);
+    draw(curves);
+    DrawCursor(box, cursorX, kGraphHeight);
+}
+
+std::vector<SampleSet> LoadSamplesOf(const RadialResults& results, bool exact) {
+    if (!exact || !results.combination) return results.loadSamples;
+    const Combination& c = *results.combination;
+    std::vector<SampleSet> out(c.size());
+    for (std::size_t k = 0; k < c.size(); ++k)
+        for (int i = 0; i < kSampleCount; ++i) out[k][i] = c.PartExactAt(k, AsStored(results.samples[i].r));
+    return out;
+}
+
+Extremes ScalesHolding(const Extremes& shown, const std::vector<SampleSet>& loads) {
+    Extremes out = shown;
+    for (int k = 0; k < kQuantityCount; ++k) {
+        const auto q = static_cast<Quantity>(k);
+        Range& range = out.*InfoOf(q).range;
+        for (const SampleSet& samples : loads)
+            for (const ResultPoint& p : samples) range.GraphScale = std::max(range.GraphScale, std::fabs(Value(p, q)));
+    }
+    return out;
+}
+
+QColor LoadCurveColour(std::size_t k) {
+    static const QColor kColours[] = {{80, 175, 175}, {235, 150, 60},  {170, 120, 215},
+                                      {105, 180, 95}, {200, 135, 105}, {220, 115, 170}};
+    return kColours[k % std::size(kColours)];
 }
 
 void SetNormalFont(DrawingSurface& box) {

@@ -43,6 +43,7 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
       results_(results),
       classical_(ClassicalSolution(results)),
       reader_(plate, results),
+      loadPlates_(LoadsOf(results)),
       largeResult_(ConvergedLarge(results)),
       quantity_(quantity),
       units_(units),
@@ -65,6 +66,13 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
     BuildMenu(*bar);
     layout->setMenuBar(bar);
 
+    // Several loads: the plate and every one of them over the graph.
+    if (!loadPlates_.empty()) {
+        auto* loads = new QLabel(PlateLine(plate_, units_, loadPlates_), this);
+        loads->setObjectName(QStringLiteral("lblPlate"));
+        loads->setWordWrap(true);
+        layout->addWidget(loads);
+    }
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("picGraph"));
     picture_->setMinimumSize(360, 220);
@@ -114,6 +122,16 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
         connect(exactAction_, &QAction::triggered, this, [this](bool on) {
             exactAction_->setChecked(exact_);
             emit ExactSolutionRequested(on);
+        });
+    }
+
+    if (!loadPlates_.empty()) {
+        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
+        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
+        loadsAction_->setCheckable(true);
+        connect(loadsAction_, &QAction::triggered, this, [this](bool on) {
+            loadsAction_->setChecked(loads_);
+            emit LoadsRequested(on);
         });
     }
 
@@ -179,6 +197,12 @@ void GraphWindow::ShowExactSolution(bool exact) {
     ShowReadout();
 }
 
+void GraphWindow::ShowLoads(bool on) {
+    loads_ = on && !loadPlates_.empty();
+    if (loadsAction_) loadsAction_->setChecked(loads_);
+    ShowReadout();
+}
+
 double GraphWindow::Within(double r) const {
     r = std::clamp(r, static_cast<double>(plate_.b), static_cast<double>(plate_.a));
     // the centre itself is no radius the formulas take
@@ -238,6 +262,17 @@ PlotPlan GraphWindow::Plan() const {
     for (PlotPoint& point : plan.points)
         point.label =
             (point.below ? QStringLiteral("min ") : QStringLiteral("max ")) + ReadoutValue(point.y, q, classic_, scale);
+    // The loads' own solutions are the linear theory's: beside its sum, not beside the nonlinear one.
+    if (loads_ && !large_) {
+        const std::vector<SampleSet> loads = LoadSamplesOf(results_, exact_);
+        plan.curveName = QStringLiteral("sum of the loads");
+        for (std::size_t k = 0; k < loads.size(); ++k) {
+            PlotCurve curve{{}, LoadCurveColour(k), LineStyle::Solid, {}};
+            for (const ResultPoint& p : loads[k]) curve.points.emplace_back(p.r, Value(p, q));
+            curve.name = QStringLiteral("load %1: %2").arg(k + 1).arg(LoadWords(loadPlates_[k], units_, true));
+            plan.others.push_back(std::move(curve));
+        }
+    }
     return plan;
 }
 

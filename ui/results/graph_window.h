@@ -46,6 +46,9 @@ public:
     // exact solution in place of the classical lines (curve, extremes and read-outs).
     void ShowFormats(bool classic);
     void ShowExactSolution(bool exact);
+    // View > Loads of several: each load's own curve beside the sum, named in a legend.
+    void ShowLoads(bool on);
+    bool loadsShown() const { return loads_; }
     // With large deflection the nonlinear solution, the linear one faint beside it, and the membrane forces
     // Nr and Nθ in a plot of their own below.
     void ShowLargeDeflection(bool on);
@@ -61,6 +64,7 @@ signals:
     // The View menu here: the results window decides, and tells every graph window.
     void FormatsRequested(bool classic);
     void ExactSolutionRequested(bool exact);
+    void LoadsRequested(bool on);
     void LargeDeflectionRequested(bool on);
 
 protected:
@@ -84,6 +88,9 @@ private:
     bool classic_ = false, exact_ = false, large_ = false;
     QAction* classicAction_ = nullptr;
     QAction* exactAction_ = nullptr;
+    QAction* loadsAction_ = nullptr;
+    bool loads_ = false;
+    const std::vector<PlateState> loadPlates_;  // each load's own, of several
     QAction* largeAction_ = nullptr;
     const LargeDeflectionResult* largeResult_ = nullptr;  // the results' nonlinear solution, when it converged
     std::optional<RadialSolution> largeSolution_;

@@ -62,6 +62,17 @@ void LabelWithSubscript(DrawingSurface& box, double x, double y, const QString& 
     DrawLabel(box, sub, LabelKind::Subscript);
 }
 
+// A load's name stays in the load diagram's navy, which reads on the white box, whatever colour its strokes take.
+void LoadLabel(DrawingSurface& box, double x, double y, const QString& text, const QString& sub = {}) {
+    const QColor strokes = box.foreColor();
+    box.SetForeColor(kLoadColor);
+    if (sub.isEmpty())
+        Label(box, x, y, text);
+    else
+        LabelWithSubscript(box, x, y, text, sub);
+    box.SetForeColor(strokes);
+}
+
 // A uniform pressure between the load radius and the other end: its outline, the two edge
 // arrowheads and the arrows in between, counted from the left end.
 void PressureBlock(DrawingSurface& box, double xro, double xEnd, bool up) {
@@ -86,12 +97,12 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             const double top = negative ? kUpwardLineLoadTop : 0;
             box.Line(xro, top, xro, kPlateLineY);
             ArrowHead(box, xro, top, negative);
-            Label(box, xro + 50, 100, QStringLiteral("w"));  // beside the shaft, clear of the opening cursor
+            LoadLabel(box, xro + 50, 100, QStringLiteral("w"));  // beside the shaft, clear of the opening cursor
             break;
         }
         case UNIFORM:
             PressureBlock(box, xro, kGraphRight, negative);
-            Label(box, 3300, 100, QStringLiteral("q"));
+            LoadLabel(box, 3300, 100, QStringLiteral("q"));
             break;
         case LINEAR: {
             box.Line(xro, kPlateLineY, kGraphRight, kTop);
@@ -99,7 +110,7 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             const double slope = (kTop - kPlateLineY) / (kGraphRight - xro);
             RisingArrows(
                 box, xro, [&](double x) { return kPlateLineY + (x - xro) * slope; }, negative);
-            Label(box, 3300, 100, QStringLiteral("q"));
+            LoadLabel(box, 3300, 100, QStringLiteral("q"));
             break;
         }
         case PARABOLIC: {
@@ -111,14 +122,14 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             const auto xi = [&](int i) { return xro + (kGraphRight - xro) * i / 30.0; };
             for (int i = 1; i < 30; ++i) box.Line(xi(i), yTop(xi(i)), xi(i + 1), yTop(xi(i + 1)));
             RisingArrows(box, xro, yTop, negative);
-            Label(box, 3300, 100, QStringLiteral("q"));
+            LoadLabel(box, 3300, 100, QStringLiteral("q"));
             break;
         }
         case LINEMOMENT:
             turned.Arc(xro, kPlateLineY, 170, 170, 1.571, 4.146);
             turned.Line(xro, 318, xro - 90, 288);
             turned.Line(xro, 318, xro - 80, 388);
-            LabelWithSubscript(box, xro + 100, 100, QStringLiteral("M"), QStringLiteral("o"));
+            LoadLabel(box, xro + 100, 100, QStringLiteral("M"), QStringLiteral("o"));
             break;
         case SLOPE: {
             box.SetLineStyle(LineStyle::Dot);
@@ -135,7 +146,7 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             box.SetFontName(QStringLiteral("Symbol"));
             box.SetFontSize(10);
             const QString theta = QStringLiteral("θ");
-            Label(box, xm + 50, turned.TextTop(500, box.TextHeight(theta)), theta);
+            LoadLabel(box, xm + 50, turned.TextTop(500, box.TextHeight(theta)), theta);
             box.SetFontName(QStringLiteral("MS Sans Serif"));
             box.SetFontSize(8.25);
             break;
@@ -153,23 +164,24 @@ void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
             turned.Line(xm, kPlateLineY, xm - 35, 558);
             turned.Line(xm, kPlateLineY, xm + 35, 558);
             const QString y = QStringLiteral("y");
-            LabelWithSubscript(box, xm + 50, turned.TextTop(500, box.TextHeight(y)), y, QStringLiteral("o"));
+            LoadLabel(box, xm + 50, turned.TextTop(500, box.TextHeight(y)), y, QStringLiteral("o"));
             break;
         }
         case CENTRAL:
             PressureBlock(box, xro, kGraphLeft, negative);
-            Label(box, xro + 100, 100, QStringLiteral("q"));
+            LoadLabel(box, xro + 100, 100, QStringLiteral("q"));
             break;
         case ECCENTRIC: break;  // shown by the plate display window, never here
         case THERMAL:           // over the whole plate, at no circle: its name over the middle of the plate line
-            Label(box, (kGraphLeft + kGraphRight) / 2, 100, QStringLiteral("ΔT"));
+            LoadLabel(box, (kGraphLeft + kGraphRight) / 2, 100, QStringLiteral("ΔT"));
             break;
     }
 }
 
 }  // namespace
 
-void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
+void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX, std::span<const PlateState> loads,
+                     bool coloured) {
     SetNormalFont(box);
     box.Clear();
     box.Line(kGraphLeft, kPlateLineY, kGraphRight, kPlateLineY);
@@ -185,7 +197,15 @@ void DrawLoadDiagram(DrawingSurface& box, const PlateState& s, double cursorX) {
     // The load goes over the cursor, which opens on it.
     DrawCursor(box, cursorX, kDiagramHeight);
     box.SetForeColor(kLoadColor);
-    DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
+    if (loads.size() > 1) {
+        for (std::size_t k = 0; k < loads.size(); ++k) {
+            const PlateState& one = loads[k];
+            box.SetForeColor(coloured ? LoadCurveColour(k) : kLoadColor);
+            DrawLoad(box, one, XOfRadius(one, one.ro));
+        }
+    } else {
+        DrawLoad(box, s, XOfRadius(s, s.ro));  // X_ro
+    }
     box.SetForeColor(Qt::black);
 }
 

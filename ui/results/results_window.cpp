@@ -107,6 +107,7 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
       results_(results),
       classical_{results.samples, results.extremes, results.trueExtremes},
       reader_(plate, results_),
+      loads_(LoadsOf(results_)),
       largeResult_(ConvergedLarge(results_)) {
     // The nonlinear solution is the plate's answer where it has one: shown from the start.
     if (largeResult_) {
@@ -159,6 +160,15 @@ void ResultsWindow::BuildMenu() {
         exactAction_->setObjectName(QStringLiteral("ExactSolution"));
         exactAction_->setCheckable(true);
         connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
+    }
+    if (!loads_.empty()) {
+        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
+        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
+        loadsAction_->setCheckable(true);
+        loadsAction_->setStatusTip(
+            QStringLiteral("Each load's own curve beside the sum, in the colour the load diagram "
+                           "draws the load in"));
+        connect(loadsAction_, &QAction::toggled, this, &ResultsWindow::ShowLoads);
     }
     // Mirrors the plate's setting; switching it changes what this window shows, never the plate.
     largeAction_ = view->addAction(QStringLiteral("Large &Deflection"));
@@ -222,7 +232,7 @@ void ResultsWindow::BuildMenu() {
                 DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact, linear ? &*linear : nullptr);
             }};
     };
-    sources.pictureTitle = [this] { return PlateLine(plate_, units_); };
+    sources.pictureTitle = [this] { return PlateLine(plate_, units_, loads_); };
     exports_ = std::make_shared<const ExportSources>(sources);
     AddExportMenu(*bar, *this, desktop_, sources);
     layout()->setMenuBar(bar);
@@ -260,15 +270,22 @@ void ResultsWindow::BuildHeader() {
     header->setContentsMargins(8, 3, 8, 3);
     header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     UsePanelColour(*header);
-    const QString line = PlateHeader(plate_, units_);
+    QString line = PlateHeader(plate_, units_, loads_);
     const int room = ui_->client->minimumWidth() - 16;
     // SI lines run longer (254.0 mm against 10.0 in): a second size smaller keeps them whole.
     QFont font = UiFont(QStringLiteral("MS Sans Serif"), 8.25);
     for (const double smaller : {7.5, 7.0})
         if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
+    // Several loads take a line of their own, after the plate's.
+    QStringList lines{line};
+    if (!loads_.empty() && QFontMetrics(font).horizontalAdvance(line) > room) {
+        const qsizetype cut = line.indexOf(QStringLiteral("; "), line.indexOf(QStringLiteral("; ")) + 2);
+        lines = QStringList{line.left(cut + 1), line.mid(cut + 2)};
+    }
+    for (QString& l : lines) l = QFontMetrics(font).elidedText(l, Qt::ElideRight, room);
     header->setFont(font);
-    header->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, room));
-    header->setToolTip(PlateLine(plate_, units_));
+    header->setText(lines.join(QLatin1Char('\n')));
+    header->setToolTip(PlateLine(plate_, units_, loads_));
     static_cast<QBoxLayout*>(layout())->insertWidget(0, header);
 
     largeLine_ = new QLabel(this);
@@ -308,11 +325,16 @@ void ResultsWindow::WireControls() {
             s.Rect(0, 0, (box->width() - 1) * kTwipsPerPixel, (box->height() - 1) * kTwipsPerPixel);
         });
     };
-    bordered(ui_->picPlate, [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_); });
+    bordered(ui_->picPlate,
+             [this](DrawingSurface& s) { DrawLoadDiagram(s, plate_, cursorX_, loads_, !loadCurves_.empty()); });
     const QList<PictureBox*> graphs = {ui_->picY, ui_->picTheta, ui_->picMr, ui_->picMt, ui_->picQ};
     for (int k = 0; k < kQuantityCount; ++k)
         bordered(graphs[k], [this, q = static_cast<Quantity>(k)](DrawingSurface& s) {
-            DrawGraphBox(s, q, curves_, cursorX_, linearCurves_ ? &*linearCurves_ : nullptr);
+            // The loads' own curves are of the linear theory: beside its sum, never beside the nonlinear one.
+            if (!loadCurves_.empty())
+                DrawGraphBox(s, q, curves_, cursorX_, loadCurves_);
+            else
+                DrawGraphBox(s, q, curves_, cursorX_, linearCurves_ ? &*linearCurves_ : nullptr);
         });
     for (PictureBox* box : Boxes()) {
         connect(box, &PictureBox::MouseDown, this,
@@ -374,12 +396,14 @@ GraphWindow* ResultsWindow::OpenGraph(int quantity) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowFormats(classic_);
         window->ShowExactSolution(exactShown_);
+        window->ShowLoads(loadsShown_);
         window->ShowLargeDeflection(largeShown_);
         connect(window, &GraphWindow::LargeDeflectionRequested, largeAction_, &QAction::setChecked);
         window->SetCursorRadius(cursorR_);
         connect(window, &GraphWindow::CursorRequested, this, [this](double r) { MoveCursor(XOfRadius(plate_, r)); });
         connect(window, &GraphWindow::FormatsRequested, classicAction_, &QAction::setChecked);
         if (exactAction_) connect(window, &GraphWindow::ExactSolutionRequested, exactAction_, &QAction::setChecked);
+        if (loadsAction_) connect(window, &GraphWindow::LoadsRequested, loadsAction_, &QAction::setChecked);
     }
     window->show();
     window->raise();
@@ -413,7 +437,7 @@ void ResultsWindow::Load() {
     ComputeShownCurves();
     ShowLargeLine();
     ShowShearGraph(true);
-    MoveCursor(XOfRadius(plate_, plate_.ro));
+    MoveCursor(XOfRadius(plate_, std::max(plate_.ro, plate_.b)));  // a temperature difference has no ro
     check_ = CheckIndependently(plate_, results_);
     desktop_.SetBusy(false);
     CheckDeflection();
@@ -456,9 +480,26 @@ void ResultsWindow::ComputeShownCurves() {
         linearCurves_.reset();
 }
 
+void ResultsWindow::ShowLoads(bool on) {
+    loadsShown_ = on && !loads_.empty();
+    for (GraphWindow* graph : graphs_)
+        if (graph) graph->ShowLoads(loadsShown_);
+    ShowSolution();
+}
+
+void ResultsWindow::ComputeLoadCurves() {
+    loadCurves_.clear();
+    if (!loadsShown_ || largeShown_) return;
+    const std::vector<SampleSet> loads = LoadSamplesOf(results_, exactShown_);
+    const Extremes scales = ScalesHolding(shown().extremes, loads);
+    curves_ = ComputeCurves(shown().samples, scales);
+    for (const SampleSet& load : loads) loadCurves_.push_back(ComputeCurves(load, scales));
+}
+
 void ResultsWindow::ShowSolution() {
     ShowExtremes();
     ComputeShownCurves();
+    ComputeLoadCurves();
     for (PictureBox* box : Boxes()) box->update();
     ShowReadOut();
 }

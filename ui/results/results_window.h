@@ -47,6 +47,9 @@ public:
     float cursorRadius() const { return cursorR_; }
     const CurvePoints& curves() const { return curves_; }
     const Extremes& extremes() const { return results_.extremes; }
+    // View > Loads, with several: each load's own curve faint beside the sum, on scales that hold them all.
+    bool loadsShown() const { return loadsShown_; }
+    const std::vector<CurvePoints>& loadCurves() const { return loadCurves_; }
     const IndependentCheck& check() const { return check_; }
     // The solution the graphs, the extremes and the read-out show: the classical lines, the exact ones, or the
     // large-deflection solution (View > Large Deflection, on by default where the plate has one).
@@ -78,6 +81,8 @@ private:
     void Load();
     void ShowFormats(bool classic);      // View > Classic short formats
     void ShowExactSolution(bool exact);  // View > Exact solution
+    void ShowLoads(bool on);             // View > Loads
+    void ComputeLoadCurves();            // the loads' curves, and the sum's again on their common scales
     void ShowLargeDeflection(bool on);   // View > Large Deflection
     void ShowLargeLine();                // what the graphs show of large deflection, or where to ask for it
     void ComputeShownCurves();
@@ -105,8 +110,10 @@ private:
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
     const RadialSolution classical_;
-    RadialReader reader_;  // the lines shown, of one load or the sum of several, and the exact ones
+    RadialReader reader_;                  // the lines shown, of one load or the sum of several, and the exact ones
+    const std::vector<PlateState> loads_;  // each load's own plate, of several
     bool classic_ = false, exactShown_ = false;
+    bool loadsShown_ = false;                             // View > Loads: each load's own curve beside the sum
     QAction* classicAction_ = nullptr;                    // View > Classic short formats
     QAction* exactAction_ = nullptr;                      // View > Exact solution, for the central pressure
     QAction* largeAction_ = nullptr;                      // View > Large Deflection
@@ -117,6 +124,8 @@ private:
     std::optional<CurvePoints> linearCurves_;
     bool modesOpened_ = false;  // Design > Natural Frequencies... was chosen: the report lists the modes
     QPointer<CurveWindow> curve_;
+    QAction* loadsAction_ = nullptr;  // View > Loads, of several
+    std::vector<CurvePoints> loadCurves_;
     IndependentCheck check_;
     std::shared_ptr<const ExportSources> exports_;  // the File menu's: the design window writes its report too
     CurvePoints curves_;

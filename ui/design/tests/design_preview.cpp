@@ -1,7 +1,6 @@
 // design_preview: solves one plate from box texts, as Calculate does, and opens the "Stresses and Design"
 // window on it.
-//   design_preview [the plate: testing/preview_plate.h]
-//                  [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284] [material=NAME]
+//   design_preview [the plate and its design inputs: testing/preview_plate.h] [material=NAME]
 
 #include <QApplication>
 #include <QStringList>
@@ -18,22 +17,8 @@ int main(int argc, char* argv[]) {
     auto [plate, texts, units, rest] = orbex::testing::ReadPreviewPlate(app.arguments().mid(1));
     QString material;
     for (const QString& arg : rest) {
-        const QString key = arg.section('=', 0, 0);
-        const QString v = arg.section('=', 1);
-        if (key == "strength") {
-            plate.design.strength = v.toDouble();
-        } else if (key == "factor") {
-            plate.design.safetyFactor = v.toDouble();
-        } else if (key == "limit") {
-            plate.design.deflectionLimit = orbex::DeflectionLimit::Absolute;
-            plate.design.deflectionValue = v.toDouble();
-        } else if (key == "ratio") {
-            plate.design.deflectionLimit = orbex::DeflectionLimit::DiameterRatio;
-            plate.design.deflectionValue = v.toDouble();
-        } else if (key == "density") {
-            plate.design.density = v.toDouble();
-        } else if (key == "material") {
-            material = v;
+        if (arg.section('=', 0, 0) == "material") {
+            material = arg.section('=', 1);
         } else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arg));
             return 2;

@@ -144,7 +144,7 @@ void InputFilesTest::fileMenu() {
         }
         return seen;
     };
-    QCOMPARE(keys(f.window.menuBar()->actions()), QStringLiteral("fpumh"));
+    QCOMPARE(keys(f.window.menuBar()->actions()), QStringLiteral("fpumlh"));
     const QString fileKeys = keys(file->actions());
     for (QChar k : fileKeys) QVERIFY2(fileKeys.count(k) == 1, qPrintable(fileKeys));
 }
@@ -237,8 +237,8 @@ void InputFilesTest::brokenFileChangesNothing_data() {
                                << "it is not UTF-8 text";
     QTest::newRow("value not text") << QByteArray(good).replace("\"0.4\"", "0.4")
                                     << "box \"t\" must be text in quotes, not a number";
-    QTest::newRow("newer version") << QByteArray(good).replace("\"version\": 1", "\"version\": 5")
-                                   << "it was written by a newer version of Orbex (plate file version 5)";
+    QTest::newRow("newer version") << QByteArray(good).replace("\"version\": 1", "\"version\": 7")
+                                   << "it was written by a newer version of Orbex (plate file version 7)";
     QTest::newRow("no such file") << QByteArray("(none)") << "No such file or directory";
 }
 

@@ -503,19 +503,20 @@ void InputWindowTest::calculateShowsTheRealMessageBox() {
 void InputWindowTest::menusAndHelp() {
     Fixture f;
     const QList<QAction*> bar = f.window.menuBar()->actions();
-    QCOMPARE(bar.size(), 5);
+    QCOMPARE(bar.size(), 6);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));  // its items: input_files_test
     QCOMPARE(bar[1]->text(), QStringLiteral("&Plate Type"));
     QCOMPARE(bar[2]->text(), QStringLiteral("&Units"));     // what they do: unitsMenu
     QCOMPARE(bar[3]->text(), QStringLiteral("&Material"));  // its items: materialMenuFillsTheBoxesAndTheDesign
-    QCOMPARE(bar[4]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar[4]->text(), QStringLiteral("&Loads"));     // its dialog: load_combination_test
+    QCOMPARE(bar[5]->text(), QStringLiteral("&Help"));
     QStringList plateItems, unitItems, helpItems;
     for (QAction* a : bar[1]->menu()->actions())
         plateItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)");
     for (QAction* a : bar[2]->menu()->actions())
         unitItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? "" : " (plain)") +
                          (a->isChecked() ? " (checked)" : "");
-    for (QAction* a : bar[4]->menu()->actions())
+    for (QAction* a : bar[5]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
     QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid", ": (plain)",
                                       "LargeDeflection:&Large Deflection... (plain)"}));

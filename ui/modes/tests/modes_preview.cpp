@@ -1,7 +1,7 @@
 // modes_preview: solves one plate from box texts, as Calculate does, and opens the Natural Frequencies
 // window on it.
-//   modes_preview [the plate: testing/preview_plate.h; the modes are the unloaded plate's]
-//                 [density=0.284] [added=0.01] [modes=12] [mode=ROW] [swing=-1..1] [animate]
+//   modes_preview [the plate and its density: testing/preview_plate.h; the modes are the unloaded plate's]
+//                 [added=0.01] [modes=12] [mode=ROW] [swing=-1..1] [animate]
 //                 [report=FILE.pdf: write its page and exit]
 
 #include <QApplication>
@@ -27,8 +27,6 @@ int main(int argc, char* argv[]) {
         const QString key = arg.section('=', 0, 0), v = arg.section('=', 1);
         if (arg == "animate") {
             animate = true;
-        } else if (key == "density") {
-            plate.design.density = v.toDouble();
         } else if (key == "added") {
             plate.vibration.addedMass = v.toDouble();
         } else if (key == "modes") {

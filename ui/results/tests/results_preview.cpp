@@ -1,10 +1,11 @@
 // results_preview: solves one plate from box texts, as Calculate does, and opens the results window.
-//   results_preview [the plate: testing/preview_plate.h, any load but the eccentric pressure]
+//   results_preview [the plate and its design inputs: testing/preview_plate.h, any load but the eccentric
+//                   pressure]
 //                   [icon=FILE.png: save the window icon, 128 px]
 //                   [graph=0..4: open that quantity's large graph too, 0 = y ... 4 = Q]
 //                   [graphs=FILE.png|FILE.svg: save the graphs as Save Graph... does, and exit]
-//                   [large=immovable|movable] [held: the inner edge held in its plane] [strength=30000]
-//                   [density=0.284] [open=curve|design|modes: open that window too]
+//                   [large=immovable|movable] [held: the inner edge held in its plane]
+//                   [open=curve|design|modes: open that window too]
 //                   [report=FILE.pdf: write the report as Export PDF... does, and exit]
 
 #include <QAction>
@@ -43,10 +44,6 @@ int main(int argc, char* argv[]) {
                 plate.largeDeflection ? plate.largeDeflection->inner : orbex::InnerInPlane::Free};
         else if (arg == "held" && plate.largeDeflection)
             plate.largeDeflection->inner = orbex::InnerInPlane::Held;
-        else if (key == "strength")
-            plate.design.strength = arg.section('=', 1).toDouble();
-        else if (key == "density")
-            plate.design.density = arg.section('=', 1).toDouble();
         else if (key == "open")
             open = arg.section('=', 1);
         else if (key == "report")
