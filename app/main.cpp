@@ -10,7 +10,7 @@
 
 #include "app/program.h"
 #include "orbex_version.h"
-#include "ui/input/program_icon.h"
+#include "ui/shell/window_icons.h"
 
 namespace {
 

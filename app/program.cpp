@@ -12,8 +12,8 @@ namespace {
 
 // Modal over the input window only, so that About and help opened from a result window stay usable.
 template <class Window, class Results>
-void ShowOverInput(PlateState& s, const Results& results, UnitSystem units, Desktop& d, QWidget* parent) {
-    Window window(s, results, units, d, parent);
+void ShowOverInput(PlateState& s, const Results& results, UnitSystem units, ResultSeams seams, QWidget* parent) {
+    Window window(s, results, units, seams, parent);
     window.setWindowModality(Qt::WindowModal);
     window.exec();
 }
@@ -28,22 +28,29 @@ void NameApplication() {
 
 Program::Program(QSettings& settings, const QString& materialsFile)
     : desktop_(&settings), recent_(&settings), units_(&settings), inputWindow_(plate_, desktop_, recent_, units_) {
-    desktop_.SetOpeners(ShowOverInput<ResultsWindow, RadialResults>, ShowOverInput<DisplayWindow, MeshResults>);
+    desktop_.SetOpeners(
+        [this](PlateState& s, const RadialResults& results, UnitSystem units, QWidget* parent) {
+            ShowOverInput<ResultsWindow>(s, results, units, {desktop_, companions_}, parent);
+        },
+        [this](PlateState& s, const MeshResults& results, UnitSystem units, QWidget* parent) {
+            ShowOverInput<DisplayWindow>(s, results, units, {desktop_, companions_}, parent);
+        });
     // Beside the result window it is opened from, which stays usable; it goes when that one closes.
-    desktop_.SetDesignOpener([this](PlateState& s, const DesignSource& source, Desktop& d, QWidget* parent) {
-        auto* window = new DesignWindow(s, source, d, inputWindow_.MaterialName(), parent);
+    companions_.SetDesignOpener([this](PlateState& s, const DesignSource& source, QWidget* parent) {
+        auto* window = new DesignWindow(s, source, {desktop_, companions_}, inputWindow_.MaterialName(), parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
-        return QtDesktop::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
+        return CompanionWindows::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
     });
-    desktop_.SetModesOpener([this](PlateState& s, const ModesSource& source, Desktop& d, QWidget* parent) {
-        auto* window = new ModesWindow(s, source, d, inputWindow_.MaterialName(), parent);
+    companions_.SetModesOpener([this](PlateState& s, const ModesSource& source, QWidget* parent) {
+        auto* window = new ModesWindow(s, source, desktop_, inputWindow_.MaterialName(), parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         return window;
     });
-    desktop_.SetThicknessReceiver([this](float t) { inputWindow_.UseThickness(t); });
+    companions_.SetThicknessReceiver([this](float t) { inputWindow_.UseThickness(t); });
     desktop_.SetMainWindow(&inputWindow_);
+    companions_.SetMainWindow(&inputWindow_);
     inputWindow_.SetMaterials(LoadMaterials(materialsFile));
     // Reports and exports name the plate file the calculation came from.
     desktop_.SetDocumentSource([this] {

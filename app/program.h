@@ -11,6 +11,7 @@
 #include "io/recent_files.h"
 #include "io/unit_choice.h"
 #include "ui/input/input_window.h"
+#include "ui/design/companion_windows.h"
 #include "ui/shell/qt_desktop.h"
 
 namespace orbex {
@@ -37,6 +38,7 @@ public:
 private:
     PlateState plate_;
     QtDesktop desktop_;
+    CompanionWindows companions_;
     RecentFiles recent_;
     UnitChoice units_;
     InputWindow inputWindow_;

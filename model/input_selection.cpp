@@ -145,6 +145,7 @@ void InputSelection::InnerSimpleOrFixed(EdgeCode edge) {
 
 void InputSelection::InnerGuidedOrFree(EdgeCode edge) {
     plate_.InnerEdge = edge;
+    if (foundation_) return;
     Enable(Option::OGuided, false);
     Enable(Option::OFree, false);
     if (GuidedOrFree(plate_.OuterEdge)) Select(Option::OSimple);
@@ -160,6 +161,7 @@ void InputSelection::OuterSimpleOrFixed(EdgeCode edge) {
 
 void InputSelection::OuterGuidedOrFree(EdgeCode edge) {
     plate_.OuterEdge = edge;
+    if (foundation_) return;
     Enable(Option::IGuided, false);
     Enable(Option::IFree, false);
     if (GuidedOrFree(plate_.InnerEdge)) Select(Option::ISimple);
@@ -168,6 +170,25 @@ void InputSelection::OuterGuidedOrFree(EdgeCode edge) {
 void InputSelection::SetLoad(LoadCode loadType) {
     plate_.LoadType = loadType;
     loadCaption_ = LoadCaptionFor(loadType, units_);
+}
+
+void InputSelection::SetFoundation(bool on) {
+    if (on == foundation_) return;
+    foundation_ = on;
+    Enable(Option::EccentricPress, !on);
+    if (on) {
+        for (int i = Index(Option::ISimple); i <= Index(Option::OFree); ++i) options_[i].enabled = true;
+        Redraw();
+        return;
+    }
+    const PlateCode plate = plate_.PlateType;
+    const EdgeCode inner = plate_.InnerEdge, outer = plate_.OuterEdge;
+    const LoadCode load = plate_.LoadType;
+    StartUp();
+    if (plate == SOLID) ChooseSolid();
+    SelectLoad(load);
+    if (At(InnerOption(inner)).enabled) Select(InnerOption(inner));
+    if (At(OuterOption(outer)).enabled) Select(OuterOption(outer));
 }
 
 void InputSelection::SetUnits(UnitSystem units) {
@@ -190,6 +211,8 @@ void InputSelection::PressureOrLineLoad(LoadCode loadType) {
 
 void InputSelection::MomentOrSlope(LoadCode loadType) {
     SetLoad(loadType);
+    eccentricityVisible_ = false;
+    if (foundation_) return;
     Enable(Option::OGuided, false);
     Enable(Option::OFree, false);
     Enable(Option::IGuided, true);
@@ -200,6 +223,8 @@ void InputSelection::MomentOrSlope(LoadCode loadType) {
 
 void InputSelection::Deformation() {
     SetLoad(DEFORMATION);
+    eccentricityVisible_ = false;
+    if (foundation_) return;
     Enable(Option::OGuided, false);
     Enable(Option::OFree, false);
     eccentricityVisible_ = false;

@@ -76,6 +76,11 @@ public:
     void ChooseSolid();    // "&Solid"
     // The load unit follows; nothing else changes.
     void SetUnits(UnitSystem units);
+    // A plate on an elastic foundation may have every pair of edges (FoundationAllows) and every load but the
+    // off-centre pressure. Taken off, the selection goes through the clicks that lead to it again, under the
+    // rules without a foundation: an edge they no longer offer is left as they leave it.
+    void SetFoundation(bool on);
+    bool foundation() const { return foundation_; }
 
     const OptionState& option(Option o) const { return options_[Index(o)]; }
     bool annularChecked() const { return annularChecked_; }
@@ -111,6 +116,7 @@ private:
     bool annularChecked_ = false, solidChecked_ = false;
     bool innerInputsVisible_ = true, eccentricityVisible_ = true;
     UnitSystem units_ = UnitSystem::InchPound;
+    bool foundation_ = false;
     LoadCaption loadCaption_{"", "MS Sans Serif", 8.25, ""};
 };
 

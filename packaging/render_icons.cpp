@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "ui/input/program_icon.h"
+#include "ui/shell/window_icons.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -17,7 +17,7 @@
 #include "io/recent_files.h"
 #include "io/unit_choice.h"
 #include "ui/input/input_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 namespace orbex::testing {
 

@@ -3,7 +3,7 @@
 //   [si] [solid] [a=10] [b=5] [t=0.5] [E=30.0e+06] [nu=0.3] [ro=7.5] [value=10] [p=3]
 //   [load=line|uniform|linear|parabolic|moment|slope|deformation|central|eccentric]
 //   [inner=simple|fixed|guided|free] [outer=...]
-//   [kin=K] [kout=K: rotational springs on simply supported edges] [kf=K: an elastic foundation]
+//   [k_inner=K] [k_outer=K: rotational springs on simply supported edges] [foundation=KF: an elastic one]
 //   [add=WORD:RO:VALUE: a further load, as a plate file names its kind; repeatable] [alpha=A]
 //   [strength=36000] [factor=1.5] [limit=0.05 | ratio=500] [density=0.284]
 // Unset boxes hold the example plate; si reads the texts in SI units, the example plate's becoming the same
@@ -63,11 +63,17 @@ inline PreviewPlate ReadPreviewPlate(const QStringList& args) {
     const QStringList edges{"simple", "fixed", "guided", "free"};
     const QStringList loads{"line",  "uniform",     "linear",  "parabolic", "moment",
                             "slope", "deformation", "central", "eccentric"};
-    const std::map<QString, std::string InputTexts::*> boxes{
-        {"a", &InputTexts::txtOD},        {"b", &InputTexts::txtID},         {"t", &InputTexts::txtThick},
-        {"E", &InputTexts::txtE},         {"nu", &InputTexts::txtv},         {"ro", &InputTexts::txtro},
-        {"value", &InputTexts::txtLoad},  {"p", &InputTexts::txtpVal},       {"kin", &InputTexts::txtKInner},
-        {"kout", &InputTexts::txtKOuter}, {"kf", &InputTexts::txtFoundation}};
+    const std::map<QString, std::string InputTexts::*> boxes{{"a", &InputTexts::txtOD},
+                                                             {"b", &InputTexts::txtID},
+                                                             {"t", &InputTexts::txtThick},
+                                                             {"E", &InputTexts::txtE},
+                                                             {"nu", &InputTexts::txtv},
+                                                             {"ro", &InputTexts::txtro},
+                                                             {"value", &InputTexts::txtLoad},
+                                                             {"p", &InputTexts::txtpVal},
+                                                             {"k_inner", &InputTexts::txtKInner},
+                                                             {"k_outer", &InputTexts::txtKOuter},
+                                                             {"foundation", &InputTexts::txtFoundation}};
 
     PreviewPlate out;
     out.plate.PlateType = ANNULAR;

@@ -6,9 +6,11 @@
 // on one that passes; a plate solved by large deflection with its results, load-deflection curve and design
 // window; the natural frequencies of an annular plate; the large-deflection dialog; the help and About; several
 // loads on one plate, the results window with View > Loads and a large graph, its design window, and the dialog
-// of the loads with a temperature difference.
+// of the loads with a temperature difference; the supports dialog, and a plate on a foundation with its results
+// and design windows.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QList>
 #include <QPushButton>
@@ -27,11 +29,12 @@
 #include "ui/input/input_window.h"
 #include "ui/input/large_deflection_dialog.h"
 #include "ui/input/load_combination_dialog.h"
+#include "ui/input/supports_dialog.h"
 #include "ui/modes/modes_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/help_viewer.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 namespace orbex::testing {
 
@@ -129,6 +132,24 @@ public:
             LoadList{{{LINELOAD, "7.5", "10", ""}, loads.furtherLoads[0], loads.furtherLoads[1]}, "6.5e-6"}, loaded_,
             UnitSystem::InchPound, 0, QString());
         Show(*loadsDialog_);
+
+        supportsDialog_ =
+            std::make_unique<SupportsDialog>(SupportTexts{"200", "5000", {}}, loaded_, UnitSystem::InchPound, desktop_);
+        Show(*supportsDialog_);
+        founded_.PlateType = ANNULAR, founded_.InnerEdge = FREE, founded_.OuterEdge = FREE, founded_.LoadType = UNIFORM;
+        InputTexts ground = loads;
+        ground.furtherLoads.clear();
+        ground.txtro = "5", ground.txtFoundation = "100";
+        MessageLog groundLog;
+        const CalcResult groundSolved = Calculate(founded_, ground, groundLog);
+        if (!groundSolved.radial) qFatal("the plate on a foundation was rejected");
+        foundedResults_ = *groundSolved.radial;
+        foundedWindow_ = std::make_unique<ResultsWindow>(founded_, foundedResults_, desktop_);
+        Show(*foundedWindow_);
+        foundedDesign_ =
+            std::make_unique<DesignWindow>(founded_, DesignSource{&foundedResults_, nullptr}, desktop_, QString());
+        foundedDesign_->findChild<QCheckBox*>(QStringLiteral("chkShear"))->setChecked(true);
+        Show(*foundedDesign_);
     }
 
     // Top-level windows first, each after the window it was opened from.
@@ -152,7 +173,10 @@ public:
                             loadedWindow_.get(),
                             loadedWindow_->graphWindow(1),
                             loadedDesign_.get(),
-                            loadsDialog_.get()};
+                            loadsDialog_.get(),
+                            supportsDialog_.get(),
+                            foundedWindow_.get(),
+                            foundedDesign_.get()};
         all.removeAll(nullptr);
         return all;
     }
@@ -182,6 +206,11 @@ private:
     std::unique_ptr<ResultsWindow> loadedWindow_;
     std::unique_ptr<DesignWindow> loadedDesign_;
     std::unique_ptr<LoadCombinationDialog> loadsDialog_;
+    std::unique_ptr<SupportsDialog> supportsDialog_;
+    PlateState founded_;
+    RadialResults foundedResults_;
+    std::unique_ptr<ResultsWindow> foundedWindow_;
+    std::unique_ptr<DesignWindow> foundedDesign_;
 };
 
 }  // namespace orbex::testing

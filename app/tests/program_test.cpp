@@ -268,8 +268,9 @@ void ProgramTest::windowsComeBackWhereTheUserLeftThem() {
     struct Windows {
         explicit Windows(QtDesktop& desktop, PlateState& solved, const RadialResults& results)
             : input(plate, desktop),
-              results(solved, results, desktop, &input),
-              design(solved, DesignSource{&results, nullptr}, desktop, QString(), &this->results) {}
+              results(solved, results, {desktop, companions}, &input),
+              design(solved, DesignSource{&results, nullptr}, {desktop, companions}, QString(), &this->results) {}
+        CompanionWindows companions;
         PlateState plate;
         InputWindow input;
         ResultsWindow results;
@@ -312,7 +313,7 @@ void ProgramTest::windowsComeBackWhereTheUserLeftThem() {
     QVERIFY2(centre.manhattanLength() <= 2, "the input window is centred, as without a place");
     w.input.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.input));
-    ResultsWindow beside(solved, results, desktop, &w.input);
+    ResultsWindow beside(solved, results, {desktop, w.companions}, &w.input);
     QCOMPARE(beside.frameGeometry().top(), w.input.frameGeometry().top());  // beside it, as without a place
     QVERIFY(screen.contains(beside.frameGeometry()));
 }

@@ -42,10 +42,12 @@ struct ClickSearch {
 };
 
 // Every selection a user can reach from start-up by clicking enabled, visible options and the two
-// plate-type menu items: a search over the window's own handlers, on the whole option state.
-ClickSearch ReachableByClicks() {
+// plate-type menu items: a search over the window's own handlers, on the whole option state; on a foundation
+// when foundation is set.
+ClickSearch ReachableByClicks(bool foundation = false) {
     // The handlers hold the plate by reference, so each state is rebuilt by replaying its clicks.
-    const auto replay = [](const std::vector<int>& steps, InputSelection& selection) {
+    const auto replay = [foundation](const std::vector<int>& steps, InputSelection& selection) {
+        selection.SetFoundation(foundation);
         selection.StartUp();
         for (int step : steps) {
             if (step == -1)
@@ -66,7 +68,9 @@ ClickSearch ReachableByClicks() {
         replay(steps, selection);
         if (!search.visited.insert(Key(plate, selection)).second) continue;
         search.reached.insert(Of(plate));
-        EXPECT_NE(CaseLetter(plate), '\0') << Name(Of(plate));
+        if (!foundation) {
+            EXPECT_NE(CaseLetter(plate), '\0') << Name(Of(plate));
+        }
         for (int next = -2; next < kOptionCount; ++next) {
             if (next >= 0) {
                 const OptionState& o = selection.option(static_cast<Option>(next));
@@ -83,9 +87,7 @@ ClickSearch ReachableByClicks() {
     return search;
 }
 
-// The rules Calculate and the command line apply are the rules of the window's handlers.
-TEST(InputSelection, ReachesExactlyTheSelectionsTheChecksAllow) {
-    const std::set<Selection> clicked = ReachableByClicks().reached;
+std::set<Selection> Allowed(bool foundation) {
     std::set<Selection> allowed;
     for (PlateCode plate : {ANNULAR, SOLID})
         for (EdgeCode inner : kEdgeCodes)
@@ -93,11 +95,45 @@ TEST(InputSelection, ReachesExactlyTheSelectionsTheChecksAllow) {
                 for (LoadCode load : kLoadCodes) {
                     PlateState s;
                     s.PlateType = plate, s.InnerEdge = inner, s.OuterEdge = outer, s.LoadType = load;
+                    if (foundation) s.foundation = 1;
                     if (SelectionReachable(s, nullptr)) allowed.insert(Of(s));
                 }
-    for (const Selection& s : clicked) EXPECT_TRUE(allowed.count(s)) << "clicked but refused: " << Name(s);
-    for (const Selection& s : allowed) EXPECT_TRUE(clicked.count(s)) << "allowed but no click reaches it: " << Name(s);
-    EXPECT_EQ(allowed.size(), 84u);
+    return allowed;
+}
+
+// The rules Calculate and the command line apply are the rules of the window's handlers, with a foundation
+// and without.
+TEST(InputSelection, ReachesExactlyTheSelectionsTheChecksAllow) {
+    for (const auto& [foundation, count] : {std::pair{false, 84u}, std::pair{true, 16u * 7 + 4 * 7}}) {
+        const std::set<Selection> clicked = ReachableByClicks(foundation).reached;
+        const std::set<Selection> allowed = Allowed(foundation);
+        for (const Selection& s : clicked)
+            EXPECT_TRUE(allowed.count(s)) << "clicked but refused: " << Name(s) << " foundation " << foundation;
+        for (const Selection& s : allowed)
+            EXPECT_TRUE(clicked.count(s))
+                << "allowed but no click reaches it: " << Name(s) << " foundation " << foundation;
+        EXPECT_EQ(allowed.size(), count) << "foundation " << foundation;
+    }
+}
+
+// Taking the foundation off leaves a state the clicks reach without one, the codes kept where those rules
+// allow them.
+TEST(InputSelection, TakingTheFoundationOffReturnsToTheClassicalPairs) {
+    const ClickSearch classical = ReachableByClicks();
+    for (const Selection& wanted : ReachableByClicks(true).reached) {
+        const auto [type, inner, outer, load] = wanted;
+        PlateState plate;
+        InputSelection selection(plate);
+        selection.SetFoundation(true);
+        selection.Restore(type, inner, outer, load);
+        ASSERT_EQ(Of(plate), wanted) << Name(wanted);
+        selection.SetFoundation(false);
+        EXPECT_TRUE(classical.visited.count(Key(plate, selection))) << "no click leaves this state: " << Name(wanted);
+        if (classical.reached.count(wanted)) {
+            EXPECT_EQ(Of(plate), wanted) << Name(wanted);
+        }
+        EXPECT_EQ(std::get<3>(Of(plate)), load) << "the load stays: " << Name(wanted);
+    }
 }
 
 // Opening a plate file restores its selection: whatever the window showed before, it then shows the

@@ -1,4 +1,6 @@
 #include "ui/design/design_report.h"
+#include "ui/design/shear_line.h"
+#include "ui/report/supports_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,12 +210,18 @@ public:
                             .arg(Place(r.outer.X), Place(r.outer.Y), Unit(Dimension::Length))
                       : QStringLiteral("outer edge, r = ") + Length(r.outer.r),
             r.outer);
+        if (r.foundation.present)
+            t.rows << QStringList{QStringLiteral("elastic foundation, b to a"), QString(), QString(),
+                                  Figure(r.foundation.total, force)};
         b.table = t;
         ReportBlock balance;
         const QString unit = Unit(Dimension::Force);
-        balance.text = QStringLiteral("Load balance: applied load %1 %4, reactions %2 %4, balance %3 %4.")
+        balance.text = QStringLiteral("Load balance: applied load %1 %4, reactions %2 %4%5, balance %3 %4.")
                            .arg(Figure(r.applied, force), Figure(r.inner.total + r.outer.total, force),
-                                Figure(r.balance, force), unit);
+                                Figure(r.balance, force), unit,
+                                r.foundation.present
+                                    ? QStringLiteral(", foundation %1 %2").arg(Figure(r.foundation.total, force), unit)
+                                    : QString());
         if (eccentric)
             balance.text += QStringLiteral(
                 " The outer edge's Q is its largest reaction per length; the total is "
@@ -394,6 +402,12 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         }
     }
     section.blocks << report.ReactionBlocks(analysis);
+    if (results.radial) {
+        if (const QString foundation = FoundationLine(*results.radial, source.units); !foundation.isEmpty())
+            paragraph(foundation);
+        paragraph(QStringLiteral("Shear deformation: ") + ShearLineOf(s, *results.radial, source.units) +
+                  QLatin1Char('.'));
+    }
     if (large)
         if (const QString inPlane = InPlaneReactionText(s, *large->large, source.units); !inPlane.isEmpty())
             paragraph(QStringLiteral("In-plane edge reactions of the large-deflection solution (tension positive): ") +

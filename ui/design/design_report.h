@@ -16,6 +16,7 @@
 #include "engine/stresses.h"
 #include "ui/design/stress_graph.h"
 #include "ui/report/plate_report.h"
+#include "ui/design/companions.h"
 #include "ui/shell/desktop.h"
 
 namespace orbex {

@@ -1,4 +1,6 @@
 #include "ui/design/design_window.h"
+#include "ui/design/shear_line.h"
+#include "ui/report/supports_report.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -26,6 +28,7 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/plate_report.h"
 #include "ui/shell/colours.h"
+#include "ui/shell/window_icons.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
@@ -54,37 +57,11 @@ QString BoxText(double v) {
 
 void SetColour(QLabel* label, const QColor& colour) { SetTextColour(*label, colour); }
 
-// A sheet with a design's check mark, in the window's corner.
-QIcon DesignIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(2, 2, 27, 27);
-    p.setPen(QPen(QColor(128, 0, 128), 1.5));
-    QPainterPath curve;
-    curve.moveTo(4, 8);
-    curve.cubicTo(12, 26, 20, 26, 28, 8);
-    p.drawPath(curve);
-    p.setPen(QPen(QColor(192, 0, 0), 1, Qt::DotLine));
-    p.drawLine(QPointF(4, 6), QPointF(28, 6));
-    p.setPen(QPen(QColor(0, 112, 0), 2.5));
-    p.drawLine(QPointF(9, 17), QPointF(14, 23));
-    p.drawLine(QPointF(14, 23), QPointF(24, 11));
-    return QIcon(pm);
-}
-
 }  // namespace
 
-DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Desktop& desktop, const QString& material,
+DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, ResultSeams seams, const QString& material,
                            QWidget* parent)
-    : QDialog(parent),
-      ui_(std::make_unique<Ui::DesignWindow>()),
-      plate_(plate),
-      desktop_(desktop),
-      units_(source.units) {
+    : QDialog(parent), ui_(std::make_unique<Ui::DesignWindow>()), plate_(plate), seams_(seams), units_(source.units) {
     if (source.radial) {
         radial_ = *source.radial;
         cursor_ = source.cursor;
@@ -97,18 +74,25 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     const std::vector<PlateState> loads = radial_ ? LoadsOf(*radial_)
                                           : mesh_ ? LoadsOf(*mesh_)
                                                   : std::vector<PlateState>{};
-    if (!loads.empty()) {
-        loadsLine_ = new QLabel(PlateLine(plate_, units_, loads), this);
+    if (!loads.empty() || HasSupports(plate_)) {
+        const QString foundation = radial_ ? FoundationLine(*radial_, units_) : QString();
+        loadsLine_ = new QLabel(
+            PlateLine(plate_, units_, loads) + (foundation.isEmpty() ? QString() : QLatin1Char('\n') + foundation),
+            this);
         loadsLine_->setObjectName(QStringLiteral("lblPlate"));
         loadsLine_->setWordWrap(true);
         loadsLine_->setContentsMargins(8, 3, 8, 3);
         UsePanelColour(*loadsLine_);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, loadsLine_);
     }
+    if (radial_) {
+        shearLine_ = new ShearLine(plate_, *radial_, units_, this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(loadsLine_ ? 1 : 0, shearLine_);
+    }
     ShowUnits();
     ui_->lblMaterialVal->setText(material.isEmpty() ? QStringLiteral("none chosen (input window, Material menu)")
                                                     : material);
-    desktop_.SetBusy(true);
+    seams_.messages.SetBusy(true);
     design_ = large_ ? LargeDesignAnalysis(plate_, *radial_, *large_, nullptr)
                      : AnalyseDesign(plate_, radial_ ? &*radial_ : nullptr, mesh_ ? &*mesh_ : nullptr, nullptr);
     // Asked for and not solved: the linear chain, with the note that says why.
@@ -119,7 +103,7 @@ DesignWindow::DesignWindow(PlateState& plate, const DesignSource& source, Deskto
     ShowInputs();
     ReadInputs();
     Recompute();
-    desktop_.SetBusy(false);
+    seams_.messages.SetBusy(false);
     WireControls();
     Place();
 }
@@ -131,7 +115,8 @@ void DesignWindow::Place() {
     // The whole of what it shows, under the menu bar: the size it opens with where the screen has room,
     // and its largest; cut to a screen too low for it, it is wider by the scroll bar it then needs.
     const QWidget* bar = layout()->menuBar();
-    const int loads = loadsLine_ ? loadsLine_->heightForWidth(ui_->client->width()) : 0;
+    const int loads = (loadsLine_ ? loadsLine_->heightForWidth(ui_->client->width()) : 0) +
+                      (shearLine_ ? shearLine_->minimumHeight() : 0);
     const QSize whole =
         ui_->client->size() + QSize(0, ui_->pnlButtons->height() + (bar ? bar->sizeHint().height() : 0) + loads);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -141,7 +126,7 @@ void DesignWindow::Place() {
     const int frame = anchor ? anchor->frameGeometry().height() - anchor->height() : 0;
     const bool cut = screen && whole.height() + frame > screen->availableGeometry().height();
     resize(whole + QSize(cut ? scrollBar : 0, 0));
-    if (desktop_.RestorePlace(*this, kPlace)) return;
+    if (seams_.windows.RestorePlace(*this, kPlace)) return;
     if (anchor) {
         PlaceBesideWithin(*this, *anchor, anchor->parentWidget());
         return;
@@ -235,11 +220,11 @@ void DesignWindow::ShowUnits() {
 void DesignWindow::BuildMenu(const DesignSource& source) {
     auto* bar = new QMenuBar(this);
     bar->setFont(QFont());
-    AddHelpMenu(*bar, *this, desktop_);
+    AddHelpMenu(*bar, *this, seams_.messages);
     if (source.exports && source.exports->report) {
         ExportSources report;
         report.report = source.exports->report;
-        AddExportMenu(*bar, *this, desktop_, report);
+        AddExportMenu(*bar, *this, seams_.messages, seams_.dialogs, report);
     }
     layout()->setMenuBar(bar);
 }
@@ -273,7 +258,7 @@ void DesignWindow::WireControls() {
 }
 
 void DesignWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    if (!event->spontaneous()) seams_.windows.KeepPlace(*this, kPlace);
     QDialog::hideEvent(event);
 }
 
@@ -391,8 +376,11 @@ void DesignWindow::ShowReactions() {
                                      : QStringLiteral("outer edge, r = ") + Length(r.outer.r));
     row(r.outer, ui_->lblOuter, ui_->lblOuterQ, ui_->lblOuterMr, ui_->lblOuterTotal);
     ui_->lblBalance->setText(
-        QStringLiteral("load %1 %4, reactions %2 %4: balance %3 %4")
-            .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force)));
+        QStringLiteral("load %1 %4, reactions %2 %4%5: balance %3 %4")
+            .arg(Sig(r.applied), Sig(r.inner.total + r.outer.total), Sig(r.balance, force), Unit(Dimension::Force),
+                 r.foundation.present
+                     ? QStringLiteral(", foundation %1 %2").arg(Sig(r.foundation.total), Unit(Dimension::Force))
+                     : QString()));
     if (inPlane_) {
         const QString text = InPlaneReactionText(plate_, *large_->large, units_);
         inPlane_->setText(text.isEmpty() ? QStringLiteral("in its plane: no edge is held (both free to move)") : text);
@@ -553,7 +541,7 @@ void DesignWindow::ShowThickness() {
 void DesignWindow::UseThickness() {
     if (!sizing_.thickness.tRequired) return;
     const float t = static_cast<float>(*sizing_.thickness.tRequired);
-    desktop_.UseThickness(t);
+    seams_.companions.UseThickness(t);
     ui_->lblNotes->setText(
         QStringLiteral("The input window's thickness box now holds %1: press Calculate there to see the plate with it.")
             .arg(Length(t)));

@@ -15,6 +15,7 @@
 #include "model/units.h"
 #include "ui/design/design_report.h"
 #include "ui/design/stress_graph.h"
+#include "ui/design/companions.h"
 #include "ui/shell/desktop.h"
 
 class QLabel;
@@ -36,7 +37,7 @@ class DesignWindow : public QDialog {
     Q_OBJECT
 public:
     // material: the name of the material the input window chose, or empty.
-    DesignWindow(PlateState& plate, const DesignSource& source, Desktop& desktop, const QString& material,
+    DesignWindow(PlateState& plate, const DesignSource& source, ResultSeams seams, const QString& material,
                  QWidget* parent = nullptr);
     ~DesignWindow() override;
 
@@ -82,7 +83,7 @@ private:
 
     std::unique_ptr<Ui::DesignWindow> ui_;
     PlateState& plate_;
-    Desktop& desktop_;
+    ResultSeams seams_;
     const UnitSystem units_;
     std::optional<RadialResults> radial_;
     std::optional<MeshResults> mesh_;
@@ -93,8 +94,9 @@ private:
     StressCurves curves_;
     std::optional<double> cursor_;
     QString inputProblem_;
-    QLabel* loadsLine_ = nullptr;  // the plate and every load, when there are several
-    bool checked_ = false;         // sizing_ belongs to the inputs shown
+    QLabel* loadsLine_ = nullptr;   // the plate and every load, when there are several, or its supports
+    QWidget* shearLine_ = nullptr;  // the deflection with shear deformation, asked for
+    bool checked_ = false;          // sizing_ belongs to the inputs shown
 };
 
 }  // namespace orbex

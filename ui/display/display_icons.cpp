@@ -58,30 +58,4 @@ QIcon CalcScaleIcon() {
         for (int y = 7; y <= 16; y += 2) p.drawLine(7, y, y % 4 == 3 ? 10 : 9, y);  // graduation
     });
 }
-
-QIcon DisplayIcon() {
-    return Paint(32, [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 0, 128), 1));
-        p.setBrush(Qt::NoBrush);
-        // The dish in perspective: rings flattened to ellipses that sink towards the middle.
-        const QPointF rim(16, 11);
-        const auto sag = [](int ring) { return 10.0 * (1 - ring * ring / 9.0); };
-        const auto at = [&](int ring, double angle) {
-            return QPointF(rim.x() + 5.0 * ring * std::cos(angle), rim.y() + sag(ring) + 2.2 * ring * std::sin(angle));
-        };
-        for (int ring = 1; ring <= 3; ++ring)
-            p.drawEllipse(QPointF(rim.x(), rim.y() + sag(ring)), 5.0 * ring, 2.2 * ring);
-        for (int spoke = 0; spoke < 8; ++spoke) {
-            const double angle = spoke * 3.14159265 / 4;
-            QPainterPath path(at(1, angle));
-            for (int ring = 2; ring <= 3; ++ring) path.lineTo(at(ring, angle));
-            p.drawPath(path);
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 0, 0));
-        p.drawEllipse(at(2, 0.6), 2.5, 2.5);
-    });
-}
-
 }  // namespace orbex

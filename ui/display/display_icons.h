@@ -8,6 +8,5 @@ namespace orbex {
 QIcon EncloseIcon();    // 19 x 19: cyan disc with a black plus sign
 QIcon ZoomInIcon();     // 19 x 19: magnifying glass with a plus sign and a red handle
 QIcon CalcScaleIcon();  // 19 x 19: yellow ruler with a T-shaped head
-QIcon DisplayIcon();    // window icon: wire-frame dish with a red point
 
 }  // namespace orbex

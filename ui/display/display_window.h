@@ -16,6 +16,7 @@
 #include "engine/plate_state.h"
 #include "ui/display/display_view.h"
 #include "ui/report/plate_report.h"
+#include "ui/design/companions.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
@@ -32,10 +33,10 @@ namespace orbex {
 class DisplayWindow : public QDialog {
     Q_OBJECT
 public:
-    DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, Desktop& desktop,
+    DisplayWindow(PlateState& plate, const MeshResults& results, UnitSystem units, ResultSeams seams,
                   QWidget* parent = nullptr);
     // An inch-pound plate.
-    DisplayWindow(PlateState& plate, const MeshResults& results, Desktop& desktop, QWidget* parent = nullptr);
+    DisplayWindow(PlateState& plate, const MeshResults& results, ResultSeams seams, QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
     // The repaint of Picture1: the wire frame, and the rubber band while a zoom corner is held.
@@ -108,7 +109,7 @@ private:
     std::unique_ptr<Ui::DisplayWindow> ui_;
     PlateState& plate_;
     const UnitSystem units_;
-    Desktop& desktop_;
+    ResultSeams seams_;
     DesktopMessages messages_;
 
     const MeshResults results_;

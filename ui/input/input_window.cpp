@@ -114,6 +114,7 @@ void InputWindow::BuildControls() {
         QStringLiteral("A temperature difference is load 1: Loads > Load Combination... edits it. "
                        "ΔT is the lower face's temperature less the upper face's."));
 
+    BuildSupportsLine();
     UsePanelColour(*this);
 
     // The client area holds the panels (7455 x 5415 twips) below the menu bar, and never changes.
@@ -128,6 +129,7 @@ void InputWindow::BuildControls() {
     ui_->Picture1->SetDraw([this](DrawingSurface& box) {
         PlateState shown = plate_;
         LoadValue(shown) = AsStored(ReadNumber(ToModel(ui_->txtLoad)));
+        ShowSupports(shown, supports_);
         DrawSketch(box, shown);
     });
 
@@ -172,23 +174,16 @@ void InputWindow::WireOptions() {
         QStringLiteral("Solve the plate by large-deflection theory too, for deflections beyond "
                        "half the thickness"));
     connect(large, &QAction::triggered, this, &InputWindow::OpenLargeDeflection);
+    QAction* supports = ui_->PlateType->addAction(QStringLiteral("S&upports..."));
+    supports->setObjectName(QStringLiteral("Supports"));
+    supports->setStatusTip(QStringLiteral("Rotational springs on simply supported edges, an elastic foundation"));
+    connect(supports, &QAction::triggered, this, &InputWindow::OpenSupports);
 
     auto* unitSystems = new QActionGroup(this);
     unitSystems->addAction(ui_->InchPound);
     unitSystems->addAction(ui_->SI);
     connect(ui_->InchPound, &QAction::triggered, this, [this] { ChooseUnits(UnitSystem::InchPound); });
     connect(ui_->SI, &QAction::triggered, this, [this] { ChooseUnits(UnitSystem::SI); });
-}
-
-template <class Change>
-void InputWindow::ChangeSelection(Change change) {
-    const auto codes = [this] {
-        return std::tuple(plate_.PlateType, plate_.InnerEdge, plate_.OuterEdge, plate_.LoadType);
-    };
-    const auto before = codes();
-    change();
-    ShowSelection();
-    if (codes() != before) MarkModified();
 }
 
 void InputWindow::WireCommands() {
@@ -377,6 +372,7 @@ InputTexts InputWindow::Texts() const {
     t.txtpVal = ToModel(ui_->txtpVal);
     t.txtAlpha = alphaText_;
     t.furtherLoads = furtherLoads_;
+    orbex::SetSupports(t, supports_);
     return t;
 }
 
@@ -397,6 +393,7 @@ void InputWindow::SetTexts(const InputTexts& t) {
     alphaText_ = t.txtAlpha;
     furtherLoads_ = t.furtherLoads;
     ShowLoadPanel();
+    TakeSupports(SupportsOf(t));
 }
 
 void InputWindow::Calculate() {
@@ -537,243 +534,6 @@ QString InputWindow::MaterialName() const {
 void InputWindow::UseThickness(float t) {
     ui_->txtThick->setText(QString::fromStdString(FormatStored(t, "0.0#")));
     MarkModified();
-}
-
-void InputWindow::OpenLoadCombination() {
-    LoadCombinationDialog dialog(Loads(), plate_, units(), materialAlpha_, MaterialName(), this);
-    connect(&dialog, &LoadCombinationDialog::HelpRequested, this, [this] { desktop_.Help(HelpCommand::Contents); });
-    if (dialog.exec() == QDialog::Accepted) SetLoads(dialog.list());
-}
-
-LoadList InputWindow::Loads() const {
-    LoadList list{{LoadTexts{plate_.LoadType, ToModel(ui_->txtro), ToModel(ui_->txtLoad), ToModel(ui_->txtpVal)}},
-                  alphaText_};
-    list.loads.insert(list.loads.end(), furtherLoads_.begin(), furtherLoads_.end());
-    return list;
-}
-
-// Load 1 goes into the load panel: a temperature difference switches it off, another load back on.
-void InputWindow::SetLoads(const LoadList& list) {
-    if (list.loads.empty() || list == Loads()) return;
-    const LoadTexts& first = list.loads.front();
-    if (first.kind != plate_.LoadType) {
-        ChangeSelection([&] { selection_.SelectLoad(first.kind); });
-        ui_->txtro->setText(FromModel(first.ro));
-        ui_->txtLoad->setText(FromModel(first.value));
-        ui_->txtpVal->setText(FromModel(first.p));
-    } else if (first.kind == THERMAL) {
-        ui_->txtLoad->setText(FromModel(first.value));
-    }
-    furtherLoads_.assign(list.loads.begin() + 1, list.loads.end());
-    alphaText_ = list.alpha;
-    ShowLoadPanel();
-    MarkModified();
-}
-
-void InputWindow::LeaveTemperatureFirst() {
-    if (plate_.LoadType != THERMAL) return;
-    furtherLoads_.insert(furtherLoads_.begin(), LoadTexts{THERMAL, {}, ToModel(ui_->txtLoad), {}});
-    ui_->txtLoad->clear();
-}
-
-// The boxes of a temperature difference that is load 1 take nothing: the dialog's first row holds it.
-void InputWindow::ShowLoadPanel() {
-    if (!lblFurtherLoads_) return;
-    const bool thermal = plate_.LoadType == THERMAL;
-    // No option button is the temperature difference's: an exclusive group lets go of its check only so.
-    for (int i = static_cast<int>(Option::LineLoad); thermal && i < kOptionCount; ++i) {
-        QRadioButton* option = options_[i];
-        if (!option->isChecked()) continue;
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(ui_->lblro), static_cast<QWidget*>(ui_->txtro),
-                       static_cast<QWidget*>(ui_->lblroUnit), static_cast<QWidget*>(ui_->txtLoad)})
-        w->setEnabled(!thermal);
-    lblThermalFirst_->setVisible(thermal);
-    const std::size_t n = furtherLoads_.size();
-    lblFurtherLoads_->setVisible(n > 0);
-    // Wrapped, if at all, before the menu's name, never inside it.
-    lblFurtherLoads_->setText(n == 0   ? QString()
-                              : n == 1 ? QStringLiteral("+ 1 further load (Loads\u00a0menu)")
-                                       : QStringLiteral("+ %1 further loads (Loads\u00a0menu)").arg(n));
-    lblFurtherLoads_->setAccessibleName(lblFurtherLoads_->text().replace(QChar(0xa0), QLatin1Char(' ')));
-}
-
-void InputWindow::OpenLargeDeflection() {
-    LargeDeflectionDialog dialog(plate_.largeDeflection, plate_.PlateType == ANNULAR, this);
-    connect(&dialog, &LargeDeflectionDialog::HelpRequested, this, [this] { desktop_.Help(HelpCommand::Contents); });
-    if (dialog.exec() == QDialog::Accepted) SetLargeDeflection(dialog.setting());
-}
-
-void InputWindow::SetLargeDeflection(const std::optional<InPlaneSetting>& setting) {
-    if (setting == plate_.largeDeflection) return;
-    plate_.largeDeflection = setting;
-    MarkModified();
-}
-
-void InputWindow::MarkModified() {
-    if (modified_) return;
-    modified_ = true;
-    ShowCaption();
-}
-
-QString InputWindow::DocumentName() const {
-    return filePath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath_).fileName();
-}
-
-void InputWindow::ShowCaption() {
-    if (filePath_.isEmpty() && !modified_)
-        setWindowTitle(caption_);
-    else
-        setWindowTitle(DocumentName() + (modified_ ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
-                       caption_);
-}
-
-void InputWindow::ShowRecentFiles() {
-    const QStringList files = recent_.Files();
-    for (int i = 0; i < RecentFiles::kCount; ++i) {
-        QAction* action = recentActions_[i];
-        action->setVisible(i < files.size());
-        if (i >= files.size()) continue;
-        QString shown = QDir::toNativeSeparators(files[i]);
-        if (shown.size() > 60) shown = shown.left(20) + QStringLiteral("...") + shown.right(37);
-        action->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown.replace(QLatin1Char('&'), "&&")));
-        action->setData(files[i]);
-    }
-    recentSeparator_->setVisible(!files.isEmpty());
-}
-
-// The plate file's folder: the dialogs start there unless one of their kind was used elsewhere since.
-QString InputWindow::StartFolder() const {
-    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath();
-}
-
-bool InputWindow::MayDiscardChanges() {
-    if (!modified_) return true;
-    switch (desktop_.AskSaveChanges(DocumentName())) {
-        case SaveChoice::Save: return Save();
-        case SaveChoice::Discard: return true;
-        case SaveChoice::Cancel: break;
-    }
-    return false;
-}
-
-void InputWindow::NewPlate() {
-    if (!MayDiscardChanges()) return;
-    selection_.StartUp();
-    TakeUnits(unitChoice_.Get());
-    ShowSelection();
-    SetTexts(StartTexts(units()));
-    plate_.design = {};
-    materialAlpha_ = 0;
-    plate_.largeDeflection.reset();
-    plate_.vibration = {};
-    materialId_.clear();
-    ShowMaterialCheck();
-    filePath_.clear();
-    kept_ = {};
-    rewritten_ = {};
-    modified_ = false;
-    ShowCaption();
-}
-
-void InputWindow::OpenPlate() {
-    if (!MayDiscardChanges()) return;
-    const QString path = desktop_.AskOpenPath(StartFolder());
-    if (!path.isEmpty()) Load(path);
-}
-
-bool InputWindow::OpenFile(const QString& path) { return MayDiscardChanges() && Load(path); }
-
-bool InputWindow::Load(const QString& path) {
-    const PlateRead read = ReadPlateFile(path);
-    if (!read.plate) {
-        if (!QFileInfo::exists(path)) recent_.Remove(path);
-        desktop_.ShowMessage(MessageLevel::Error, read.error);
-        return false;
-    }
-    Show(*read.plate, path);
-    return true;
-}
-
-void InputWindow::Show(const PlateFile& file, const QString& path) {
-    selection_.Restore(file.plate, file.inner, file.outer, file.load);
-    // The window switches to the file's units: its texts are shown as typed, never converted.
-    TakeUnits(file.units);
-    ShowSelection();
-    SetTexts(file.boxes);
-    plate_.design = file.design;
-    const Material* material = FindMaterial(materials_, file.material);
-    materialAlpha_ =
-        material ? AsStored(Convert(material->alpha, Dimension::PerTemperature, UnitSystem::InchPound, file.units)) : 0;
-    plate_.largeDeflection = file.largeDeflection;
-    plate_.vibration = {file.modes, file.addedMass};
-    materialId_ = file.material;
-    ShowMaterialCheck();
-    kept_ = file.kept;
-    rewritten_ = {};
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    modified_ = false;
-    recent_.Add(filePath_);
-    ShowRecentFiles();
-    ShowCaption();
-}
-
-bool InputWindow::Save() { return filePath_.isEmpty() ? SaveAs() : SaveTo(filePath_); }
-
-bool InputWindow::SaveAs() {
-    const QString suggested =
-        filePath_.isEmpty() ? QDir(StartFolder()).filePath(QStringLiteral("plate.orbex")) : filePath_;
-    const QString path = desktop_.AskSavePath(suggested);
-    return !path.isEmpty() && SaveTo(path);
-}
-
-bool InputWindow::SaveTo(const QString& path) {
-    plate_.alpha = materialAlpha_;  // a temperature difference without a typed alpha is saved with the material's
-    if (const auto error = SavePlateFile(path, DescribePlate(plate_, TypedTexts(), kept_, units(), materialId_))) {
-        desktop_.ShowMessage(MessageLevel::Error, *error);
-        return false;
-    }
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    modified_ = false;
-    recent_.Add(filePath_);
-    ShowRecentFiles();
-    ShowCaption();
-    return true;
-}
-
-QString InputWindow::DroppedFile(const QMimeData* mime) {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().constFirst().isLocalFile()) return {};
-    return mime->urls().constFirst().toLocalFile();
-}
-
-void InputWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void InputWindow::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty()) return;
-    event->acceptProposedAction();
-    // After the drop has finished, so that a question or a message does not hold up the dragging program.
-    QMetaObject::invokeMethod(
-        this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
-}
-
-// A file dropped on a box opens like one dropped anywhere else; dragged text still goes into the box.
-bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return QMainWindow::eventFilter(watched, event);
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (DroppedFile(drop->mimeData()).isEmpty()) return QMainWindow::eventFilter(watched, event);
-    if (type == QEvent::Drop)
-        dropEvent(drop);
-    else
-        drop->acceptProposedAction();
-    return true;
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 #include "model/input_model.h"
 #include "model/unit_switch.h"
 #include "ui/input/load_combination_dialog.h"
+#include "ui/input/supports_dialog.h"
 #include "ui/shell/desktop.h"
 
 class QAction;
@@ -83,6 +84,10 @@ public:
     // Plate Type > Large Deflection...: the dialog, and what it chose (nullopt: off), a change to the plate.
     void OpenLargeDeflection();
     void SetLargeDeflection(const std::optional<InPlaneSetting>& setting);
+    // Plate Type > Supports...: the springs and the foundation, and setting them, a change to the plate.
+    void OpenSupports();
+    const SupportTexts& Supports() const { return supports_; }
+    void SetSupports(const SupportTexts& supports);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -172,6 +177,24 @@ private:
     std::string alphaText_;
     float materialAlpha_ = 0;  // the chosen material's, in the boxes' units: what an empty alpha box stands for
     QLabel *lblFurtherLoads_ = nullptr, *lblThermalFirst_ = nullptr;
+
+    // The support boxes, which the Supports dialog edits; a line beside Calculate says they are there, and a
+    // foundation widens the edge pairs the options offer.
+    void BuildSupportsLine();
+    void TakeSupports(const SupportTexts& supports);
+    SupportTexts supports_;
+    QLabel* lblSupports_ = nullptr;
 };
+
+template <class Change>
+void InputWindow::ChangeSelection(Change change) {
+    const auto codes = [this] {
+        return std::tuple(plate_.PlateType, plate_.InnerEdge, plate_.OuterEdge, plate_.LoadType);
+    };
+    const auto before = codes();
+    change();
+    ShowSelection();
+    if (codes() != before) MarkModified();
+}
 
 }  // namespace orbex

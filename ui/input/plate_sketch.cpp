@@ -1,5 +1,7 @@
 #include "ui/input/plate_sketch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/shell/window_routines.h"
@@ -98,6 +100,9 @@ void DrawSketch(DrawingSurface& box, const PlateState& s) {
     };
     support(s.InnerEdge, INNER);
     support(s.OuterEdge, OUTER);
+    if (s.kInner && s.PlateType == ANNULAR && s.InnerEdge == SIMPLE) DrawEdgeSpring(box, INNER);
+    if (s.kOuter && s.OuterEdge == SIMPLE) DrawEdgeSpring(box, OUTER);
+    if (s.foundation) DrawFoundation(box, s);
 
     const LoadSense sense = SenseOf(s);
     switch (s.LoadType) {
@@ -150,6 +155,53 @@ void DrawSimpleSupport(DrawingSurface& box, SketchEdge edge) {
     for (double x : {left, right}) {
         box.Line(x, kPlateY, x, 1170);
         SupportHead(box, x);
+    }
+}
+
+void DrawEdgeSpring(DrawingSurface& box, SketchEdge edge) {
+    double left = 0, right = 0;
+    if (!EdgePositions(edge, left, right)) return;
+    // Two and a half turns growing to 110 twips, so that it reads as a spring beside the support's line.
+    constexpr int kSteps = 40;
+    constexpr double kTurns = 2.5, kInner = 20, kOuter = 110;
+    for (double x : {left, right}) {
+        double px = x, py = kPlateY - kInner;
+        for (int i = 1; i <= kSteps; ++i) {
+            const double f = static_cast<double>(i) / kSteps, angle = 2 * 3.141592653589793 * kTurns * f;
+            const double radius = kInner + (kOuter - kInner) * f;
+            const double nx = x + radius * std::sin(angle), ny = kPlateY - radius * std::cos(angle);
+            box.Line(px, py, nx, ny);
+            px = nx;
+            py = ny;
+        }
+    }
+}
+
+void DrawFoundation(DrawingSurface& box, const PlateState& s) {
+    constexpr double kTop = kPlateY + 20, kGround = 1090, kHatch = 40;
+    const auto span = [&box](double from, double to) {
+        // Zigzag springs from the plate down to the ground, none on an edge's own support line.
+        const int count = std::max(2, static_cast<int>((to - from) / 170));
+        const double step = (to - from) / count;
+        for (int k = 0; k < count; ++k) {
+            const double x = from + step * (k + 0.5);
+            box.Line(x, kTop, x, kTop + 30);
+            double y = kTop + 30;
+            for (int z = 0; z < 4; ++z) {
+                box.Line(x, y, x + (z % 2 ? -25 : 25), y + 17.5);
+                box.Line(x + (z % 2 ? -25 : 25), y + 17.5, x, y + 35);
+                y += 35;
+            }
+            box.Line(x, y, x, kGround);
+        }
+        box.Line(from, kGround, to, kGround);
+        for (double x = from + kHatch; x <= to; x += 2 * kHatch) box.Line(x, kGround, x - kHatch, kGround + kHatch);
+    };
+    if (s.PlateType == SOLID) {
+        span(510, 2965);
+    } else {
+        span(510, 1510);
+        span(1965, 2965);
     }
 }
 

@@ -14,13 +14,18 @@ enum class SketchEdge { INNER = 5, OUTER = 6 };
 using enum SketchEdge;
 
 // Clears the box and draws everything from PlateType, InnerEdge, OuterEdge, LoadType and the sign of the
-// load value (a negative load is drawn acting the other way); codes that match nothing draw nothing.
+// load value (a negative load is drawn acting the other way); codes that match nothing draw nothing. A spring
+// (kInner, kOuter) on a simply supported edge and a foundation are drawn where the plate has them.
 void DrawSketch(DrawingSurface& box, const PlateState& s);
 
 void DrawPlate(DrawingSurface& box, const PlateState& s);  // annular unless PlateType is SOLID
 void DrawSimpleSupport(DrawingSurface& box, SketchEdge edge);
 void DrawFixedSupport(DrawingSurface& box, SketchEdge edge);
 void DrawGuidedSupport(DrawingSurface& box, SketchEdge edge);
+// A rotational spring at a simply supported edge: a spiral about each of the edge's points on the plate line.
+void DrawEdgeSpring(DrawingSurface& box, SketchEdge edge);
+// An elastic foundation: a row of small springs under the plate, b..a on either side, on hatched ground.
+void DrawFoundation(DrawingSurface& box, const PlateState& s);
 
 // A negative sense turns the forces' arrows up and mirrors the moment, the slope and the lift about the
 // plate line.

@@ -154,7 +154,7 @@ void ModesWindow::BuildMenu() {
                        }};
     };
     sources.pictureTitle = [this] { return ui_->lblShape->text(); };
-    AddExportMenu(*bar, *this, desktop_, sources);
+    AddExportMenu(*bar, *this, desktop_, desktop_, sources);
     layout()->setMenuBar(bar);
 }
 

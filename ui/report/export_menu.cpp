@@ -50,7 +50,7 @@ QString SuggestedPath(const PlateDocument& document, const QString& suffix, cons
     return plate.dir().filePath(plate.completeBaseName() + addition + QLatin1Char('.') + suffix);
 }
 
-QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSources sources) {
+QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Messages& messages, Dialogs& dialogs, ExportSources sources) {
     auto* menu = new QMenu(QStringLiteral("&File"), &bar);
     menu->setObjectName(QStringLiteral("File"));
     const QList<QAction*> existing = bar.actions();
@@ -67,24 +67,24 @@ QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSou
     // The shortcuts work wherever the focus is in the window.
     window.addActions({pdf, print});
 
-    const auto failed = [&desktop](const std::optional<QString>& error) {
-        if (error) desktop.ShowMessage(MessageLevel::Error, *error);
+    const auto failed = [&messages](const std::optional<QString>& error) {
+        if (error) messages.ShowMessage(MessageLevel::Error, *error);
     };
-    QObject::connect(pdf, &QAction::triggered, &window, [&desktop, sources, failed] {
-        const QString path = desktop.AskExportPath(ExportKind::Pdf, SuggestedPath(desktop.Document(), "pdf"));
+    QObject::connect(pdf, &QAction::triggered, &window, [&messages, &dialogs, sources, failed] {
+        const QString path = dialogs.AskExportPath(ExportKind::Pdf, SuggestedPath(dialogs.Document(), "pdf"));
         if (path.isEmpty()) return;
-        desktop.SetBusy(true);
+        messages.SetBusy(true);
         const auto error = WriteReportPdf(path, sources.report());
-        desktop.SetBusy(false);
+        messages.SetBusy(false);
         failed(error);
     });
-    QObject::connect(print, &QAction::triggered, &window, [&desktop, sources] {
+    QObject::connect(print, &QAction::triggered, &window, [&messages, &dialogs, sources] {
         QPrinter printer;
         PrepareReportPrinter(printer);
-        if (!desktop.AskPrint(printer)) return;
-        desktop.SetBusy(true);
+        if (!dialogs.AskPrint(printer)) return;
+        messages.SetBusy(true);
         PrintReport(printer, sources.report());
-        desktop.SetBusy(false);
+        messages.SetBusy(false);
     });
     if (!sources.table) return menu;
 
@@ -93,14 +93,14 @@ QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSou
     QAction* copy = add("FileCopy", "&Copy", QKeySequence::Copy);
     QAction* graph = add("FileSaveGraph", "Save &Graph...");
     window.addActions({csv, copy, graph});
-    QObject::connect(csv, &QAction::triggered, &window, [&desktop, sources, failed] {
-        const QString path = desktop.AskExportPath(ExportKind::Csv, SuggestedPath(desktop.Document(), "csv"));
+    QObject::connect(csv, &QAction::triggered, &window, [&dialogs, sources, failed] {
+        const QString path = dialogs.AskExportPath(ExportKind::Csv, SuggestedPath(dialogs.Document(), "csv"));
         if (!path.isEmpty()) failed(WriteWholeFile(path, CsvText(sources.table())));
     });
     QObject::connect(copy, &QAction::triggered, &window,
-                     [&desktop, sources] { desktop.SetClipboardText(sources.clipboard()); });
-    QObject::connect(graph, &QAction::triggered, &window, [&desktop, sources, failed] {
-        const QString path = desktop.AskExportPath(ExportKind::Picture, SuggestedPath(desktop.Document(), "png"));
+                     [&dialogs, sources] { dialogs.SetClipboardText(sources.clipboard()); });
+    QObject::connect(graph, &QAction::triggered, &window, [&dialogs, sources, failed] {
+        const QString path = dialogs.AskExportPath(ExportKind::Picture, SuggestedPath(dialogs.Document(), "png"));
         if (path.isEmpty()) return;
         failed(SavePicture(path, sources.picture(), sources.pictureTitle ? sources.pictureTitle() : QString()));
     });

@@ -46,6 +46,6 @@ QString SuggestedPath(const PlateDocument& document, const QString& suffix, cons
 // Puts "&File" with the five commands first on the bar; the actions are named FileExportPdf, FilePrint,
 // FileExportCsv, FileCopy and FileSaveGraph. A window with a report and no table (sources.table empty)
 // gets the first two alone.
-QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Desktop& desktop, ExportSources sources);
+QMenu* AddExportMenu(QMenuBar& bar, QWidget& window, Messages& messages, Dialogs& dialogs, ExportSources sources);
 
 }  // namespace orbex

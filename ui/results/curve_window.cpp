@@ -25,14 +25,15 @@ QString Four(double v) { return QString::fromStdString(FormatSignificant(v)); }
 
 }  // namespace
 
-CurveWindow::CurveWindow(const PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
-                         QWidget* parent)
+CurveWindow::CurveWindow(const PlateState& plate, const RadialResults& results, UnitSystem units, Messages& messages,
+                         Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       plate_(plate),
       results_(results),
       large_(*ConvergedLarge(results)),
       units_(units),
-      desktop_(desktop) {
+      messages_(messages),
+      dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmCurve"));
     setWindowTitle(QStringLiteral("Orbex Results — Load-Deflection Curve"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -95,25 +96,25 @@ void CurveWindow::BuildMenu(QMenuBar& bar) {
     close->setObjectName(QStringLiteral("FileClose"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
     addActions({csv, copy, save, close});
-    AddHelpMenu(bar, *this, desktop_);
+    AddHelpMenu(bar, *this, messages_);
 
     const auto failed = [this](const std::optional<QString>& error) {
-        if (error) desktop_.ShowMessage(MessageLevel::Error, *error);
+        if (error) messages_.ShowMessage(MessageLevel::Error, *error);
     };
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(copy, &QAction::triggered, this, [this] {
-        desktop_.SetClipboardText(
+        dialogs_.SetClipboardText(
             TabText(TextRows{{PlateLine(plate_, units_)}} + LoadDeflectionRows(plate_, results_, large_, units_)));
     });
     connect(csv, &QAction::triggered, this, [this, failed] {
-        const QString path = desktop_.AskExportPath(
-            ExportKind::Csv, SuggestedPath(desktop_.Document(), QStringLiteral("csv"), QStringLiteral("-curve")));
+        const QString path = dialogs_.AskExportPath(
+            ExportKind::Csv, SuggestedPath(dialogs_.Document(), QStringLiteral("csv"), QStringLiteral("-curve")));
         if (!path.isEmpty())
             failed(WriteWholeFile(path, CsvText(LoadDeflectionRows(plate_, results_, large_, units_))));
     });
     connect(save, &QAction::triggered, this, [this, failed] {
-        const QString path = desktop_.AskExportPath(
-            ExportKind::Picture, SuggestedPath(desktop_.Document(), QStringLiteral("png"), QStringLiteral("-curve")));
+        const QString path = dialogs_.AskExportPath(
+            ExportKind::Picture, SuggestedPath(dialogs_.Document(), QStringLiteral("png"), QStringLiteral("-curve")));
         if (path.isEmpty()) return;
         const QSize size = picture_->size();
         const Picture picture{size, [size, plan = Plan()](DrawingSurface& box) {

@@ -22,8 +22,8 @@ class CurveWindow : public QDialog {
     Q_OBJECT
 public:
     // results carry a converged large-deflection solution; plate and results stay with the caller.
-    CurveWindow(const PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
-                QWidget* parent = nullptr);
+    CurveWindow(const PlateState& plate, const RadialResults& results, UnitSystem units, Messages& messages,
+                Dialogs& dialogs, QWidget* parent = nullptr);
 
     PictureBox* picture() const { return picture_; }
     QLabel* readout() const { return readout_; }
@@ -39,7 +39,8 @@ private:
     const RadialResults& results_;
     const LargeDeflectionResult& large_;
     const UnitSystem units_;
-    Desktop& desktop_;
+    Messages& messages_;
+    Dialogs& dialogs_;
     PictureBox* picture_ = nullptr;
     QLabel* readout_ = nullptr;
     QString operating_;  // the read-out of the operating point, shown while the pointer is elsewhere

@@ -37,7 +37,7 @@ const QColor kHoopColour(0, 110, 0);
 }  // namespace
 
 GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units,
-                         Desktop& desktop, QWidget* parent)
+                         Messages& messages, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       plate_(plate),
       results_(results),
@@ -47,7 +47,8 @@ GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, 
       largeResult_(ConvergedLarge(results)),
       quantity_(quantity),
       units_(units),
-      desktop_(desktop) {
+      messages_(messages),
+      dialogs_(dialogs) {
     if (largeResult_) {
         largeSolution_ = LargeSolution(results, *largeResult_);
         for (const ResultPoint& p : results.samples) largeSamples_.push_back(largeResult_->at(p.r));
@@ -146,13 +147,13 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
     }
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { desktop_.Help(HelpCommand::Contents); });
+    connect(help, &QShortcut::activated, this, [this] { messages_.Help(HelpCommand::Contents); });
 
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(save, &QAction::triggered, this, [this] {
-        const QString path = desktop_.AskExportPath(
+        const QString path = dialogs_.AskExportPath(
             ExportKind::Picture,
-            SuggestedPath(desktop_.Document(), QStringLiteral("png"), QLatin1Char('-') + kQuantities[quantity_].key));
+            SuggestedPath(dialogs_.Document(), QStringLiteral("png"), QLatin1Char('-') + kQuantities[quantity_].key));
         if (path.isEmpty()) return;
         const QSize size = picture_->size();
         const std::optional<PlotPlan> membrane = large_ ? std::optional<PlotPlan>(MembranePlan()) : std::nullopt;
@@ -172,7 +173,7 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
                                   DrawPlot(box, bottom, *membrane);
                               }};
         if (const auto error = SavePicture(path, picture, windowTitle()))
-            desktop_.ShowMessage(MessageLevel::Error, *error);
+            messages_.ShowMessage(MessageLevel::Error, *error);
     });
 }
 

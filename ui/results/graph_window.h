@@ -29,8 +29,8 @@ class GraphWindow : public QDialog {
 public:
     // quantity: 0 = y ... 4 = Q, the order of the graphs. plate and results stay with the caller; units
     // are the plate's.
-    GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units, Desktop& desktop,
-                QWidget* parent = nullptr);
+    GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units,
+                Messages& messages, Dialogs& dialogs, QWidget* parent = nullptr);
 
     int quantity() const { return quantity_; }
     void SetCursorRadius(double r);
@@ -98,7 +98,8 @@ private:
     PlotGeometry membraneGeometry_;
     const int quantity_;
     const UnitSystem units_;
-    Desktop& desktop_;
+    Messages& messages_;
+    Dialogs& dialogs_;
     PictureBox* picture_ = nullptr;
     QLabel* readout_ = nullptr;
     std::optional<double> cursorR_;

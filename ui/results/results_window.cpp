@@ -23,9 +23,11 @@
 #include "ui/report/export_menu.h"
 #include "ui/report/large_report.h"
 #include "ui/report/plate_report.h"
+#include "ui/report/supports_report.h"
 #include "ui/results/load_diagram.h"
 #include "ui/results/readout_text.h"
 #include "ui/shell/exact_readouts.h"
+#include "ui/shell/window_icons.h"
 #include "ui_results_window.h"
 #include "ui/shell/colours.h"
 #include "ui/shell/fonts.h"
@@ -56,32 +58,6 @@ Description DescriptionOf(Quantity q) {
 const QColor kUnderstated(160, 0, 0), kNavy(0, 0, 128), kPlaceGrey(64, 64, 64), kCheckFailed(192, 0, 0);
 const QString kPlace = QStringLiteral("results");
 
-// Three small graphs crossed by the red read-out cursor.
-QIcon ResultsIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.setBrush(Qt::white);
-    for (int row = 0; row < 3; ++row) p.drawRect(1, 1 + row * 10, 29, 9);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 128), 1.5));
-    QPainterPath sag, slope, moment;
-    sag.moveTo(3, 3);
-    sag.cubicTo(10, 10, 20, 10, 28, 3);
-    slope.moveTo(3, 18);
-    slope.cubicTo(12, 10, 18, 23, 28, 15);
-    moment.moveTo(3, 29);
-    moment.cubicTo(12, 22, 20, 22, 28, 29);
-    p.drawPath(sag);
-    p.drawPath(slope);
-    p.drawPath(moment);
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawLine(QPointF(19, 0), QPointF(19, 32));
-    return QIcon(pm);
-}
-
 // sclr is 49 px long: the style's shortest thumb would fill its whole groove, so the thumb could show no
 // position and the least drag would throw the cursor to b or a.
 class ShortThumbStyle final : public QProxyStyle {
@@ -94,15 +70,15 @@ public:
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent)
-    : ResultsWindow(plate, results, UnitSystem::InchPound, desktop, parent) {}
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, ResultSeams seams, QWidget* parent)
+    : ResultsWindow(plate, results, UnitSystem::InchPound, seams, parent) {}
 
-ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, ResultSeams seams,
                              QWidget* parent)
     : QDialog(parent),
       plate_(plate),
       units_(units),
-      desktop_(desktop),
+      seams_(seams),
       ui_(std::make_unique<Ui::ResultsWindow>()),
       results_(results),
       classical_{results.samples, results.extremes, results.trueExtremes},
@@ -146,98 +122,6 @@ ResultsWindow::ResultsWindow(PlateState& plate, const RadialResults& results, Un
 // The box loses the focus while the window's children go, after this object is gone.
 ResultsWindow::~ResultsWindow() { disconnect(ui_->lblrval, nullptr, this, nullptr); }
 
-void ResultsWindow::BuildMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setFont(QFont());  // the menu keeps the desktop's menu font
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("Viewmenu"));
-    classicAction_ = view->addAction(QStringLiteral("&Classic short formats"));
-    classicAction_->setObjectName(QStringLiteral("ClassicFormats"));
-    classicAction_->setCheckable(true);
-    connect(classicAction_, &QAction::toggled, this, &ResultsWindow::ShowFormats);
-    if (results_.exact) {  // the central pressure
-        exactAction_ = view->addAction(QStringLiteral("&Exact solution"));
-        exactAction_->setObjectName(QStringLiteral("ExactSolution"));
-        exactAction_->setCheckable(true);
-        connect(exactAction_, &QAction::toggled, this, &ResultsWindow::ShowExactSolution);
-    }
-    if (!loads_.empty()) {
-        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
-        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
-        loadsAction_->setCheckable(true);
-        loadsAction_->setStatusTip(
-            QStringLiteral("Each load's own curve beside the sum, in the colour the load diagram "
-                           "draws the load in"));
-        connect(loadsAction_, &QAction::toggled, this, &ResultsWindow::ShowLoads);
-    }
-    // Mirrors the plate's setting; switching it changes what this window shows, never the plate.
-    largeAction_ = view->addAction(QStringLiteral("Large &Deflection"));
-    largeAction_->setObjectName(QStringLiteral("LargeDeflection"));
-    largeAction_->setCheckable(true);
-    largeAction_->setChecked(largeShown_);
-    largeAction_->setEnabled(largeResult_ != nullptr);
-    if (!plate_.largeDeflection)
-        largeAction_->setText(QStringLiteral("Large &Deflection (off: the input window's Plate Type menu)"));
-    else if (!largeResult_)
-        largeAction_->setText(QStringLiteral("Large &Deflection (not solved for this plate)"));
-    else
-        largeAction_->setText(QStringLiteral("Large &Deflection (%1)")
-                                  .arg(InPlaneWords(*plate_.largeDeflection, plate_.PlateType == ANNULAR)));
-    largeAction_->setToolTip(largeResult_ ? QStringLiteral("The graphs show the large-deflection solution")
-                                          : LargeUnavailableReason(results_));
-    connect(largeAction_, &QAction::toggled, this, &ResultsWindow::ShowLargeDeflection);
-
-    QMenu* design = bar->addMenu(QStringLiteral("&Design"));
-    design->setObjectName(QStringLiteral("Designmenu"));
-    QAction* stresses = design->addAction(QStringLiteral("&Stresses and Design..."));
-    stresses->setObjectName(QStringLiteral("StressesAndDesign"));
-    connect(stresses, &QAction::triggered, this, [this] {
-        desktop_.OpenDesign(plate_, DesignSource{&results_, nullptr, units_, exports_, cursorR_});
-    });
-    QAction* curve = design->addAction(QStringLiteral("Load–Deflection &Curve..."));
-    curve->setObjectName(QStringLiteral("LoadDeflectionCurve"));
-    curve->setEnabled(largeResult_ != nullptr);
-    connect(curve, &QAction::triggered, this, [this] { OpenCurve(); });
-    QAction* modes = design->addAction(QStringLiteral("&Natural Frequencies..."));
-    modes->setObjectName(QStringLiteral("NaturalFrequencies"));
-    connect(modes, &QAction::triggered, this, [this] {
-        modesOpened_ = true;
-        desktop_.OpenModes(plate_, ModesSource{units_});
-    });
-    AddHelpMenu(*bar, *this, desktop_);
-
-    ExportSources sources;
-    sources.report = [this] {
-        const PlateDocument document = desktop_.Document();
-        ReportSource source;
-        source.units = units_;
-        source.plateFile = QFileInfo(document.path).fileName();
-        source.modified = document.modified;
-        source.messages = RadialMessages(plate_, results_, check_, units_);
-        source.check = check_;
-        AddLargeDeflectionReport(source, plate_, results_, {cursorR_});
-        AddStressReport(source, plate_, DesignSource{&results_, nullptr, units_}, document.material);
-        AddModesReport(source, plate_, modesOpened_);
-        return RadialReport(plate_, results_, source, {reader_.At(cursorR_)});
-    };
-    sources.table = [this] { return Rows(SampleTable(plate_, results_, units_)); };
-    sources.clipboard = [this] { return RadialClipboard(plate_, results_, reader_.At(cursorR_), units_); };
-    sources.picture = [this] {
-        constexpr int kWidth = 760, kHeight = 210;
-        // The graphs as shown: the exact solution's under View > Exact solution.
-        return Picture{
-            QSize(kWidth, kQuantityCount * kHeight),
-            [this, r = static_cast<double>(cursorR_), solution = shown(), exact = exactShown_,
-             linear = largeShown_ ? std::optional<RadialSolution>(classical_) : std::nullopt](DrawingSurface& box) {
-                DrawRadialGraphs(box, plate_, solution, units_, r, kWidth, kHeight, exact, linear ? &*linear : nullptr);
-            }};
-    };
-    sources.pictureTitle = [this] { return PlateLine(plate_, units_, loads_); };
-    exports_ = std::make_shared<const ExportSources>(sources);
-    AddExportMenu(*bar, *this, desktop_, sources);
-    layout()->setMenuBar(bar);
-}
-
 void ResultsWindow::ShowUnits() {
     const auto label = [this](Dimension d) { return QString::fromUtf8(UnitLabel(d, units_)); };
     for (QLabel* unit : {ui_->lblrUnit, ui_->lblymaxunit, ui_->lblyUnit, ui_->lblyminUnit})
@@ -278,7 +162,7 @@ void ResultsWindow::BuildHeader() {
         if (QFontMetrics(font).horizontalAdvance(line) > room) font = UiFont(QStringLiteral("MS Sans Serif"), smaller);
     // Several loads take a line of their own, after the plate's.
     QStringList lines{line};
-    if (!loads_.empty() && QFontMetrics(font).horizontalAdvance(line) > room) {
+    if ((!loads_.empty() || HasSupports(plate_)) && QFontMetrics(font).horizontalAdvance(line) > room) {
         const qsizetype cut = line.indexOf(QStringLiteral("; "), line.indexOf(QStringLiteral("; ")) + 2);
         lines = QStringList{line.left(cut + 1), line.mid(cut + 2)};
     }
@@ -297,6 +181,17 @@ void ResultsWindow::BuildHeader() {
     largeLine_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25));
     UsePanelColour(*largeLine_);
     static_cast<QBoxLayout*>(layout())->insertWidget(1, largeLine_);
+
+    // A plate on a foundation: what it carries, and where the plate would pull away from it.
+    if (const QString foundation = FoundationLine(results_, units_); !foundation.isEmpty()) {
+        auto* line = new QLabel(foundation, this);
+        line->setObjectName(QStringLiteral("lblFoundation"));
+        line->setContentsMargins(8, 0, 8, 3);
+        line->setWordWrap(true);
+        line->setFixedWidth(ui_->client->minimumWidth());
+        UsePanelColour(*line);
+        static_cast<QBoxLayout*>(layout())->insertWidget(2, line);
+    }
 }
 
 // A plate that asks for large deflection says what the graphs show of it; one beyond the linear theory's
@@ -380,7 +275,7 @@ void ResultsWindow::WireGraphWindows() {
 CurveWindow* ResultsWindow::OpenCurve() {
     if (!largeResult_) return nullptr;
     if (!curve_) {
-        curve_ = new CurveWindow(plate_, results_, units_, desktop_, this);
+        curve_ = new CurveWindow(plate_, results_, units_, seams_.messages, seams_.dialogs, this);
         curve_->setAttribute(Qt::WA_DeleteOnClose);
     }
     curve_->show();
@@ -392,7 +287,7 @@ CurveWindow* ResultsWindow::OpenCurve() {
 GraphWindow* ResultsWindow::OpenGraph(int quantity) {
     QPointer<GraphWindow>& window = graphs_[quantity];
     if (!window) {
-        window = new GraphWindow(plate_, results_, quantity, units_, desktop_, this);
+        window = new GraphWindow(plate_, results_, quantity, units_, seams_.messages, seams_.dialogs, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowFormats(classic_);
         window->ShowExactSolution(exactShown_);
@@ -423,10 +318,10 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ResultsWindow::Load() {
-    desktop_.SetBusy(true);
+    seams_.messages.SetBusy(true);
     // Where the user left the last one; else beside the input window, so that the plate's description
     // stays in view.
-    if (!desktop_.RestorePlace(*this, kPlace)) {
+    if (!seams_.windows.RestorePlace(*this, kPlace)) {
         if (parentWidget() && parentWidget()->isVisible())
             PlaceBeside(*this, *parentWidget());
         else
@@ -439,35 +334,10 @@ void ResultsWindow::Load() {
     ShowShearGraph(true);
     MoveCursor(XOfRadius(plate_, std::max(plate_.ro, plate_.b)));  // a temperature difference has no ro
     check_ = CheckIndependently(plate_, results_);
-    desktop_.SetBusy(false);
+    seams_.messages.SetBusy(false);
     CheckDeflection();
     ShowExactLine();
     ShowCheck();
-}
-
-void ResultsWindow::ShowFormats(bool classic) {
-    classic_ = classic;
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowFormats(classic);
-    ShowExtremes();
-    ShowReadOut();
-    ShowExactLine();
-}
-
-void ResultsWindow::ShowExactSolution(bool exact) {
-    exactShown_ = exact && results_.exact;
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowExactSolution(exactShown_);
-    ShowSolution();
-    ShowExactLine();
-}
-
-void ResultsWindow::ShowLargeDeflection(bool on) {
-    largeShown_ = on && largeResult_;
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowLargeDeflection(largeShown_);
-    ShowSolution();
-    ShowLargeLine();
 }
 
 // The linear curves go faintly beside the nonlinear ones on the nonlinear solution's scales, which the
@@ -478,13 +348,6 @@ void ResultsWindow::ComputeShownCurves() {
         linearCurves_ = ComputeCurves(classical_.samples, shown().extremes);
     else
         linearCurves_.reset();
-}
-
-void ResultsWindow::ShowLoads(bool on) {
-    loadsShown_ = on && !loads_.empty();
-    for (GraphWindow* graph : graphs_)
-        if (graph) graph->ShowLoads(loadsShown_);
-    ShowSolution();
 }
 
 void ResultsWindow::ComputeLoadCurves() {
@@ -596,7 +459,7 @@ void ResultsWindow::ShowShearGraph(bool visible) {
 // The limit is judged on what the user reads: the extremes as their labels show them.
 void ResultsWindow::CheckDeflection() {
     if (results_.deflectionWarningDue)
-        desktop_.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
+        seams_.messages.ShowMessage(MessageLevel::Warning, QString::fromLatin1(kMaxDeflectionWarning));
 }
 
 // One line under the window, and a warning when the closed forms and the numerical solution part.
@@ -604,8 +467,8 @@ void ResultsWindow::ShowCheck() {
     ui_->lblCheck->setText(QString::fromStdString(CheckLine(check_)));
     if (!CheckWarningDue(check_)) return;
     SetTextColour(*ui_->lblCheck, kCheckFailed);
-    desktop_.ShowMessage(MessageLevel::Warning,
-                         QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
+    seams_.messages.ShowMessage(MessageLevel::Warning,
+                                QString::fromStdString(CheckWarning(check_, UnitLabel(Dimension::Length, units_))));
 }
 
 void ResultsWindow::MoveCursor(double x) {
@@ -620,7 +483,7 @@ void ResultsWindow::MoveCursor(double x) {
     const int value = BarValue(cursorR_);
     if (value != ui_->sclr->value()) ui_->sclr->setValue(value);
     ShowReadOut();
-    desktop_.FollowCursor(cursorR_);
+    seams_.companions.FollowCursor(cursorR_);
 }
 
 int ResultsWindow::BarValue(float r) const {
@@ -666,7 +529,7 @@ void ResultsWindow::RadiusTyped() {
     if (!(r <= plate_.a && (solid ? r > 0 : r >= plate_.b))) {  // NaN fails too
         ShowRadiusText();
         const QString a = Shown(plate_.a, "##0.0#"), unit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
-        desktop_.ShowMessage(
+        seams_.messages.ShowMessage(
             MessageLevel::Error,
             solid ? QStringLiteral("r must be > 0 and not more than a (%1 %2)").arg(a, unit)
                   : QStringLiteral("r must lie between b and a (%1 to %2 %3)").arg(Shown(plate_.b, "##0.0#"), a, unit));
@@ -681,7 +544,7 @@ void ResultsWindow::RadiusTyped() {
         ui_->sclr->setValue(BarValue(r));
     }
     ShowReadOut();
-    desktop_.FollowCursor(cursorR_);
+    seams_.companions.FollowCursor(cursorR_);
 }
 
 // The left button alone, pressed or held, inside the plotted range; the ends themselves do nothing.
@@ -700,12 +563,12 @@ void ResultsWindow::ScrollChanged(int value) {
 }
 
 void ResultsWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) desktop_.KeepPlace(*this, kPlace);
+    if (!event->spontaneous()) seams_.windows.KeepPlace(*this, kPlace);
     QDialog::hideEvent(event);
 }
 
 void ResultsWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) desktop_.FollowWindowState(windowState());
+    if (event->type() == QEvent::WindowStateChange) seams_.windows.FollowWindowState(windowState());
     QDialog::changeEvent(event);
 }
 

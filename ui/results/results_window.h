@@ -16,10 +16,12 @@
 #include "ui/results/curve_window.h"
 #include "ui/results/graph_box.h"
 #include "ui/results/graph_window.h"
+#include "ui/design/companions.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 
 class QAction;
+class QMenuBar;
 class QLabel;
 namespace Ui {
 class ResultsWindow;
@@ -35,10 +37,10 @@ namespace orbex {
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
-    ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, Desktop& desktop,
+    ResultsWindow(PlateState& plate, const RadialResults& results, UnitSystem units, ResultSeams seams,
                   QWidget* parent = nullptr);
     // An inch-pound plate.
-    ResultsWindow(PlateState& plate, const RadialResults& results, Desktop& desktop, QWidget* parent = nullptr);
+    ResultsWindow(PlateState& plate, const RadialResults& results, ResultSeams seams, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
     // Moves the read-out cursor of all six boxes to x (twips) and shows the values there.
@@ -73,6 +75,9 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildViewMenu(QMenuBar& bar);
+    void BuildDesignMenu(QMenuBar& bar);
+    void BuildFileMenu(QMenuBar& bar);  // the exports
     void ShowUnits();
     QString Unit(Dimension d) const;  // "in", "mm", ...
     void BuildHeader();
@@ -106,7 +111,7 @@ private:
     PlateState& plate_;
     float cursorR_ = 0;  // the read-out cursor's radius
     const UnitSystem units_;
-    Desktop& desktop_;
+    ResultSeams seams_;
     std::unique_ptr<Ui::ResultsWindow> ui_;
     const RadialResults results_;
     const RadialSolution classical_;

@@ -209,7 +209,7 @@ void HelpWindow::OpenLink(const QUrl& url) {
     if (index >= 0) ShowTopic(index);
 }
 
-HelpViewer::HelpViewer(Desktop& desktop, QSettings* settings) : desktop_(desktop), settings_(settings) {}
+HelpViewer::HelpViewer(Messages& desktop, QSettings* settings) : desktop_(desktop), settings_(settings) {}
 
 HelpViewer::~HelpViewer() {
     SaveGeometry();

@@ -69,7 +69,7 @@ class HelpViewer {
 public:
     // The settings, if any, keep the window's size and place from one run to the next; they must outlive
     // the viewer.
-    explicit HelpViewer(Desktop& desktop, QSettings* settings = nullptr);
+    explicit HelpViewer(Messages& desktop, QSettings* settings = nullptr);
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
@@ -84,7 +84,7 @@ private:
     void Place(HelpWindow& w, const QWidget* opener) const;
     void SaveGeometry() const;
 
-    Desktop& desktop_;
+    Messages& desktop_;
     QSettings* settings_ = nullptr;
     QString loadedName_;
     QPointer<HelpWindow> window_;

@@ -73,50 +73,11 @@ void QtDesktop::ShowAbout() {
 }
 
 void QtDesktop::OpenResults(PlateState& s, const RadialResults& results, UnitSystem units) {
-    if (results_) results_(s, results, units, *this, main_);
+    if (results_) results_(s, results, units, main_);
 }
 
 void QtDesktop::OpenDisplay(PlateState& s, const MeshResults& results, UnitSystem units) {
-    if (display_) display_(s, results, units, *this, main_);
-}
-
-void QtDesktop::OpenDesign(PlateState& s, const DesignSource& source) {
-    if (!design_) return;
-    QWidget* opener =
-        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    // The one open already, if it belongs to the same result window; one for another plate goes.
-    if (designWindow_ && designWindow_->parentWidget() == opener) {
-        designWindow_->show();
-        designWindow_->raise();
-        designWindow_->activateWindow();
-        return;
-    }
-    if (designWindow_) designWindow_->close();
-    const DesignWindow opened = design_(s, source, *this, opener ? opener : main_.data());
-    designWindow_ = opened.window;
-    followCursor_ = opened.follow;
-}
-
-void QtDesktop::OpenModes(PlateState& s, const ModesSource& source) {
-    if (!modes_) return;
-    QWidget* opener =
-        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    if (modesWindow_ && modesWindow_->parentWidget() == opener) {
-        modesWindow_->show();
-        modesWindow_->raise();
-        modesWindow_->activateWindow();
-        return;
-    }
-    if (modesWindow_) modesWindow_->close();
-    modesWindow_ = modes_(s, source, *this, opener ? opener : main_.data());
-}
-
-void QtDesktop::FollowCursor(float r) {
-    if (designWindow_ && followCursor_) followCursor_(r);
-}
-
-void QtDesktop::UseThickness(float t) {
-    if (thickness_) thickness_(t);
+    if (display_) display_(s, results, units, main_);
 }
 
 void QtDesktop::FollowWindowState(Qt::WindowStates state) {

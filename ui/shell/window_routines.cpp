@@ -109,7 +109,7 @@ void PlaceBesideWithin(QWidget& window, const QWidget& anchor, const QWidget* ke
     window.move(placed.topLeft());
 }
 
-void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop) {
+void AddHelpMenu(QMenuBar& bar, QWidget& window, Messages& desktop) {
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
     QAction* contents = help->addAction(QStringLiteral("Help &Contents"));

@@ -10,12 +10,12 @@ class QWidget;
 
 namespace orbex {
 
-class Desktop;
+class Messages;
 class DrawingSurface;
 
 // The result windows' &Help menu: Help Contents (F1, wherever the focus is in the window), Search Help and
 // About, through the desktop.
-void AddHelpMenu(QMenuBar& bar, QWidget& window, Desktop& desktop);
+void AddHelpMenu(QMenuBar& bar, QWidget& window, Messages& desktop);
 // Ctrl+W (the desktop's Close keys) closes the window.
 void AddCloseShortcut(QWidget& window);
 

@@ -1,6 +1,6 @@
 // design_preview: solves one plate from box texts, as Calculate does, and opens the "Stresses and Design"
 // window on it.
-//   design_preview [the plate and its design inputs: testing/preview_plate.h] [material=NAME]
+//   design_preview [the plate, its supports and its design inputs: testing/preview_plate.h] [material=NAME]
 
 #include <QApplication>
 #include <QStringList>
@@ -9,6 +9,7 @@
 
 #include "model/input_model.h"
 #include "testing/preview_plate.h"
+#include "ui/design/companion_windows.h"
 #include "ui/design/design_window.h"
 #include "ui/shell/qt_desktop.h"
 
@@ -31,7 +32,8 @@ int main(int argc, char* argv[]) {
     if (result.outcome == orbex::CalcOutcome::Rejected) return 1;
     orbex::DesignSource source{result.radial ? &*result.radial : nullptr, result.mesh ? &*result.mesh : nullptr, units};
     if (result.radial) source.cursor = plate.ro > 0 ? plate.ro : plate.a / 2;
-    orbex::DesignWindow window(plate, source, desktop, material);
+    orbex::CompanionWindows companions;  // opens nothing: the preview shows the design window alone
+    orbex::DesignWindow window(plate, source, {desktop, companions}, material);
     window.exec();
     return 0;
 }

@@ -25,7 +25,7 @@
 #include "testing/test_plates.h"
 #include "ui/design/design_window.h"
 #include "ui/results/results_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
 using namespace orbex;

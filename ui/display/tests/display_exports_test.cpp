@@ -17,7 +17,7 @@
 #include "ui/display/opening_view.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/report/tests/pdf_text.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
 using namespace orbex;

@@ -19,6 +19,8 @@
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/shell/picture_box.h"
+#include "ui/shell/window_icons.h"
+#include "ui/design/companion_windows.h"
 #include "ui/shell/qt_desktop.h"
 
 using namespace orbex;
@@ -67,7 +69,8 @@ int main(int argc, char* argv[]) {
     const std::optional<MeshResults> mesh = SolveEccentricWith(plate, edge, further, texts, units);
     if (!mesh) return 1;
     QtDesktop desktop;
-    DisplayWindow window(plate, *mesh, units, desktop);
+    CompanionWindows companions;  // the preview opens no design window
+    DisplayWindow window(plate, *mesh, units, {desktop, companions});
     auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
 
     for (int i = 0; i < args.size(); ++i) {

@@ -17,7 +17,7 @@
 #include "ui/shell/exact_readouts.h"
 #include "ui/display/tests/eccentric_plate.h"
 #include "ui/shell/picture_box.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
 using namespace orbex;

@@ -20,7 +20,7 @@
 #include "io/unit_choice.h"
 #include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

@@ -25,7 +25,7 @@
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 
@@ -518,8 +518,9 @@ void InputWindowTest::menusAndHelp() {
                          (a->isChecked() ? " (checked)" : "");
     for (QAction* a : bar[5]->menu()->actions())
         helpItems << a->objectName() + ":" + a->text() + (a->isCheckable() ? " (check)" : "");
-    QCOMPARE(plateItems, (QStringList{"Annular:&Annular", "Solid:&Solid", ": (plain)",
-                                      "LargeDeflection:&Large Deflection... (plain)"}));
+    QCOMPARE(plateItems,
+             (QStringList{"Annular:&Annular", "Solid:&Solid", ": (plain)",
+                          "LargeDeflection:&Large Deflection... (plain)", "Supports:S&upports... (plain)"}));
     QCOMPARE(unitItems, (QStringList{"InchPound:&Inch-pound (checked)", "SI:&SI"}));
     QCOMPARE(helpItems, (QStringList{"Hlpcontents:Help &Contents", "SearchHelp:&Search Help", "abt:&About..."}));
 

@@ -18,7 +18,7 @@
 #include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
 #include "ui/input/load_combination_dialog.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

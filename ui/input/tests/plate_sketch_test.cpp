@@ -271,12 +271,19 @@ QString EdgeFault(const RecordingSurface& box, double x, EdgeCode code) {
     return QStringLiteral("unknown code");
 }
 
-// The lines and arcs of box that other does not hold (counting repeats), sorted, mirrored about the plate
-// line when asked.
+// The lines and arcs of box that other does not hold (counting repeats), in box's order.
+QList<DrawOp> OpsOnlyIn(const RecordingSurface& box, const RecordingSurface& other) {
+    QStringList left = other.Strings();
+    QList<DrawOp> out;
+    for (const DrawOp& op : box.ops)
+        if ((op.kind == DrawOp::Line || op.kind == DrawOp::Arc) && !left.removeOne(op.ToString())) out << op;
+    return out;
+}
+
+// The same as text, sorted, mirrored about the plate line when asked.
 QStringList StrokesOnlyIn(const RecordingSurface& box, const RecordingSurface& other, bool mirrored = false) {
-    QStringList left = other.Strings(), out;
-    for (DrawOp op : box.ops) {
-        if ((op.kind != DrawOp::Line && op.kind != DrawOp::Arc) || left.removeOne(op.ToString())) continue;
+    QStringList out;
+    for (DrawOp op : OpsOnlyIn(box, other)) {
         if (mirrored) {
             op.v[1] = 2 * kPlateY - op.v[1];
             if (op.kind == DrawOp::Line) {
@@ -322,6 +329,8 @@ private slots:
     void supportRoutinesIgnoreAnUnknownEdge();
     void codesThatMatchNothingDrawThePlateAlone_data();
     void codesThatMatchNothingDrawThePlateAlone();
+    void supportsAreDrawnWhereThePlateHasThem_data();
+    void supportsAreDrawnWhereThePlateHasThem();
     void looksAsRecorded_data();
     void looksAsRecorded();
 };
@@ -703,6 +712,75 @@ void PlateSketchTest::codesThatMatchNothingDrawThePlateAlone() {
     QCOMPARE(Sketch(plate).Strings(), Sketch(Plate(shown, FREE, FREE, THERMAL)).Strings());
 }
 
+void PlateSketchTest::supportsAreDrawnWhereThePlateHasThem_data() {
+    QTest::addColumn<PlateState>("plate");
+    QTest::addColumn<QString>("springs");  // the edges whose spring is drawn: "", "inner", "outer", "inner outer"
+    QTest::addColumn<bool>("foundation");
+    const auto with = [](PlateState s, bool inner, bool outer, bool foundation) {
+        if (inner) s.kInner = 100;
+        if (outer) s.kOuter = 100;
+        if (foundation) s.foundation = 5;
+        return s;
+    };
+    QTest::newRow("outer spring") << with(Plate(ANNULAR, FREE, SIMPLE, LINELOAD), false, true, false) << "outer"
+                                  << false;
+    QTest::newRow("both springs") << with(Plate(ANNULAR, SIMPLE, SIMPLE, UNIFORM), true, true, false) << "inner outer"
+                                  << false;
+    QTest::newRow("a spring on a fixed edge is not drawn")
+        << with(Plate(ANNULAR, SIMPLE, FIXED, UNIFORM), true, true, false) << "inner" << false;
+    QTest::newRow("a solid plate's inner spring is not drawn")
+        << with(Plate(SOLID, FREE, SIMPLE, UNIFORM), true, true, false) << "outer" << false;
+    QTest::newRow("annular on a foundation")
+        << with(Plate(ANNULAR, FREE, FREE, UNIFORM), false, false, true) << "" << true;
+    QTest::newRow("solid on a foundation")
+        << with(Plate(SOLID, FREE, GUIDED, CENTRAL), false, false, true) << "" << true;
+}
+
+// What a support adds lies where it belongs: a spring about its edge's points on the plate line, a foundation
+// under the plate over b..a, nothing in the hole. The rest of the sketch stays as it is.
+void PlateSketchTest::supportsAreDrawnWhereThePlateHasThem() {
+    QFETCH(PlateState, plate);
+    QFETCH(QString, springs);
+    QFETCH(bool, foundation);
+    PlateState bare = plate;
+    bare.kInner.reset(), bare.kOuter.reset(), bare.foundation.reset();
+    const RecordingSurface with = Sketch(plate), without = Sketch(bare);
+    QVERIFY(OpsOnlyIn(without, with).isEmpty());
+    const QList<DrawOp> added = OpsOnlyIn(with, without);
+    const bool solid = plate.PlateType == SOLID;
+    QList<double> edgeXs;
+    if (springs.contains("inner")) edgeXs << kHole[0] << kHole[1];
+    if (springs.contains("outer")) edgeXs << kOuter[0] << kOuter[1];
+    QList<int> perEdge(edgeXs.size(), 0);
+    double left = 1e9, right = -1e9;
+    for (const DrawOp& op : added) {
+        QCOMPARE(op.kind, DrawOp::Line);
+        const double x1 = op.v[0], y1 = op.v[1], x2 = op.v[2], y2 = op.v[3];
+        if (foundation) {
+            QVERIFY2(y1 > kPlateY && y2 > kPlateY, qPrintable(op.ToString()));
+            for (double x : {x1, x2}) {
+                QVERIFY2(x >= kOuter[0] - 1e-9 && x <= kOuter[1] + 1e-9, qPrintable(op.ToString()));
+                if (!solid) QVERIFY2(x <= kHole[0] + 1e-9 || x >= kHole[1] - 1e-9, qPrintable(op.ToString()));
+            }
+            left = std::min({left, x1, x2});
+            right = std::max({right, x1, x2});
+            continue;
+        }
+        int near = -1;
+        for (int k = 0; k < edgeXs.size(); ++k)
+            if (std::hypot(x1 - edgeXs[k], y1 - kPlateY) <= 111 && std::hypot(x2 - edgeXs[k], y2 - kPlateY) <= 111)
+                near = k;
+        QVERIFY2(near >= 0, qPrintable(op.ToString()));
+        ++perEdge[near];
+    }
+    for (int k = 0; k < edgeXs.size(); ++k) QVERIFY2(perEdge[k] >= 10, qPrintable(QString::number(edgeXs[k])));
+    if (foundation) {
+        QCOMPARE(left, kOuter[0]);
+        QCOMPARE(right, kOuter[1]);
+    }
+    QCOMPARE(added.isEmpty(), edgeXs.isEmpty() && !foundation);
+}
+
 void PlateSketchTest::looksAsRecorded_data() {
     QTest::addColumn<PlateState>("plate");
     QTest::addColumn<QString>("golden");
@@ -711,6 +789,11 @@ void PlateSketchTest::looksAsRecorded_data() {
     QTest::newRow("solid, fixed, uniform pressure") << Plate(SOLID, FREE, FIXED, UNIFORM) << "solid_uniform";
     QTest::newRow("annular, guided inside, fixed outside, linear pressure")
         << Plate(ANNULAR, GUIDED, FIXED, LINEAR) << "annular_guided_linear";
+    PlateState springs = Plate(ANNULAR, SIMPLE, SIMPLE, UNIFORM), founded = Plate(SOLID, FREE, GUIDED, CENTRAL);
+    springs.kInner = springs.kOuter = 100;
+    founded.foundation = 5;
+    QTest::newRow("annular, springs on both simple edges, uniform pressure") << springs << "annular_springs";
+    QTest::newRow("solid, guided, on a foundation, central pressure") << founded << "solid_foundation";
 }
 
 // The sketch as the input window shows it; testing/golden_picture.h says how to record it anew.

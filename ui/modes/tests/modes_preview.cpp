@@ -14,7 +14,7 @@
 #include "testing/preview_plate.h"
 #include "ui/modes/modes_window.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

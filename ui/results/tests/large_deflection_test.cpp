@@ -21,7 +21,7 @@
 #include "ui/report/tests/pdf_text.h"
 #include "ui/results/graph_geometry.h"
 #include "ui/results/results_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
 using namespace orbex;

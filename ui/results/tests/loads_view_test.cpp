@@ -13,7 +13,7 @@
 #include "ui/results/graph_box.h"
 #include "ui/results/load_diagram.h"
 #include "ui/results/results_window.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 #include "ui/shell/recording_surface.h"
 
 using namespace orbex;

@@ -31,8 +31,9 @@
 #include "ui/results/graph_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/fonts.h"
+#include "ui/design/companion_windows.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 using orbex::testing::Solved;
@@ -217,7 +218,8 @@ void ResultsExportsTest::copyReachesTheSystemClipboardWithTheStresses() {
     PlateState plate = Solved({.outer = FIXED, .load = UNIFORM, .b = 3, .t = 0.375f, .ro = 3, .value = 25});
     const RadialResults results = SolveDistributions(plate);
     QtDesktop desktop;
-    ResultsWindow window(plate, results, desktop);
+    CompanionWindows companions;
+    ResultsWindow window(plate, results, {desktop, companions});
     QGuiApplication::clipboard()->clear();
     window.findChild<QAction*>(QStringLiteral("FileCopy"))->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');

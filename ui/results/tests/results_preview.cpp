@@ -20,8 +20,9 @@
 #include "ui/design/design_window.h"
 #include "ui/modes/modes_window.h"
 #include "ui/results/results_window.h"
+#include "ui/design/companion_windows.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -66,20 +67,19 @@ int main(int argc, char* argv[]) {
         window.findChild<QAction*>(QStringLiteral("FileExportPdf"))->trigger();
         return 0;
     }
-    desktop.SetDesignOpener(
-        [](orbex::PlateState& s, const orbex::DesignSource& source, orbex::Desktop& d, QWidget* parent) {
-            auto* window = new orbex::DesignWindow(s, source, d, QString(), parent);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->show();
-            return orbex::QtDesktop::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
-        });
-    desktop.SetModesOpener(
-        [](orbex::PlateState& s, const orbex::ModesSource& source, orbex::Desktop& d, QWidget* parent) -> QWidget* {
-            auto* window = new orbex::ModesWindow(s, source, d, QString(), parent);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->show();
-            return window;
-        });
+    orbex::CompanionWindows companions;
+    companions.SetDesignOpener([&](orbex::PlateState& s, const orbex::DesignSource& source, QWidget* parent) {
+        auto* window = new orbex::DesignWindow(s, source, {desktop, companions}, QString(), parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return orbex::CompanionWindows::DesignWindow{window, [window](float r) { window->FollowCursor(r); }};
+    });
+    companions.SetModesOpener([&](orbex::PlateState& s, const orbex::ModesSource& source, QWidget* parent) -> QWidget* {
+        auto* window = new orbex::ModesWindow(s, source, desktop, QString(), parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return window;
+    });
     if (!graphsFile.isEmpty()) {
         orbex::RecordingDesktop answers;
         answers.exportPaths = {graphsFile};
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         window.findChild<QAction*>(QStringLiteral("FileSaveGraph"))->trigger();
         return answers.messages.isEmpty() ? 0 : 1;
     }
-    orbex::ResultsWindow window(plate, *result.radial, units, desktop);
+    orbex::ResultsWindow window(plate, *result.radial, units, {desktop, companions});
     if (!iconFile.isEmpty()) return window.windowIcon().pixmap(32, 32).scaled(128, 128).save(iconFile) ? 0 : 1;
     if (graph >= 0 && graph < orbex::kQuantityCount)
         QTimer::singleShot(0, &window, [&window, graph] { window.OpenGraph(graph); });

@@ -30,7 +30,7 @@
 #include "testing/test_plates.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 #include "ui/shell/window_routines.h"
 
 using namespace orbex;

@@ -26,7 +26,7 @@
 #include "ui/shell/help_file.h"
 #include "ui/shell/help_viewer.h"
 #include "ui/shell/qt_desktop.h"
-#include "ui/shell/recording_desktop.h"
+#include "ui/design/recording_desktop.h"
 
 using namespace orbex;
 

@@ -1,5 +1,6 @@
 #pragma once
-// A desktop that records instead of showing anything, so window tests never block.
+// A desktop that records instead of showing anything, so window tests never block: every seam of
+// ui/shell/desktop.h and the companions' opener.
 
 #include <QList>
 #include <QPair>
@@ -9,11 +10,12 @@
 #include <functional>
 #include <optional>
 
+#include "ui/design/companions.h"
 #include "ui/shell/desktop.h"
 
 namespace orbex {
 
-class RecordingDesktop final : public Desktop {
+class RecordingDesktop final : public Desktop, public Companions {
 public:
     enum class Window { Results, Display, Design, Modes };
     struct Opened {
