@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "cli/cli_options.h"
 #include "io/json_words.h"
 #include "io/plate_file.h"
 #include "model/plate_words.h"
@@ -39,26 +40,11 @@ LineRequest Failed(const QString& where, const QString& what) {
     return {std::nullopt, QStringLiteral("Cannot read %1: %2").arg(where, what)};
 }
 
-const BoxWord* FindBox(const QString& key) {
-    for (const BoxWord& box : kBoxWords)
-        if (key == QLatin1String(box.word)) return &box;
-    return nullptr;
-}
-
-// A support box under its key or its option's name.
-const SupportWord* FindSupport(const QString& key) {
-    for (const SupportWord& support : kSupportWords)
-        if (key == QLatin1String(support.key) || key == QLatin1String(support.option)) return &support;
-    return nullptr;
-}
-
-// Both spellings of one key in a line: which one counts would be a guess.
-QString BothSpellings(const QJsonObject& object, const char* key, const char* option) {
-    if (std::string_view(key) == option || !object.contains(QLatin1String(key)) ||
-        !object.contains(QLatin1String(option)))
-        return {};
-    return QStringLiteral("\"%1\" and \"%2\" are the same key: give one")
-        .arg(QLatin1String(key), QLatin1String(option));
+// Both spellings of one option's name in a line: which one counts would be a guess.
+QString BothSpellings(const QJsonObject& object, const CliOption& o) {
+    const QString snake = BatchSpelling(o.name), kebab = QLatin1String(o.name);
+    if (snake == kebab || !object.contains(snake) || !object.contains(kebab)) return {};
+    return QStringLiteral("\"%1\" and \"%2\" are the same key: give one").arg(snake, kebab);
 }
 
 // One word of the selection under key: nullopt and *error set when it is not one of words.
@@ -76,35 +62,113 @@ std::optional<Code> ReadWord(const QString& key, const QJsonValue& v, std::optio
     return code;
 }
 
+// A text the line gives under key for a box (a support's too, where "off" is the option's off): text, or a number
+// written as the box would hold it. label names the key in the messages.
+QString ReadBoxText(const QString& label, const QJsonValue& v, bool support, std::string& into) {
+    if (v.isString() && v.toString().size() > kMaxBoxTextLength)
+        return QStringLiteral("%1 holds more than %2 characters").arg(label).arg(kMaxBoxTextLength);
+    if (v.isString())
+        into = support && v.toString() == QLatin1String("off") ? std::string() : v.toString().toStdString();
+    else if (v.isDouble())
+        into = BoxText(v.toDouble());
+    else
+        return label + QStringLiteral(" must be text or a number, not ") + KindOf(v);
+    return {};
+}
+
+// The line's further loads, in place of those beside --batch: a plate file's list, or the option's texts.
+QString ReadFurtherLoads(const QJsonObject& object, const QString& key, const QJsonValue& v, Request& request) {
+    const auto has = [&object](const char* k) { return object.contains(QLatin1String(k)); };
+    if (has("loads") && (has("add-load") || has("add_load")))
+        return QStringLiteral("\"loads\" and \"add-load\" both give the further loads: give one");
+    request.texts.furtherLoads.clear();
+    if (key == QLatin1String("loads")) {
+        const auto fault = LoadsFromJson(v, request.texts.furtherLoads, &StoredBoxText);
+        return fault ? *fault : QString();
+    }
+    const QJsonArray texts = v.isArray() ? v.toArray() : QJsonArray{v};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (!texts[i].isString())
+            return QStringLiteral("\"add-load\" must be text, or a list of texts, as --add-load takes it, not ") +
+                   KindOf(texts[i]);
+        QString why;
+        const auto load = ParseAddLoad(texts[i].toString(), static_cast<int>(i) + 2, &why);
+        if (!load) return QStringLiteral("\"add-load\": ") + why;
+        request.texts.furtherLoads.push_back(*load);
+    }
+    return {};
+}
+
+// What a flat line gives beside the boxes, gathered until the whole line is read.
+struct FlatKeys {
+    Request& request;
+    DesignOptions design;
+    LargeAndModesOptions largeAndModes;
+};
+
+// A design, large-deflection or modes option: text, or (but for the words) a number.
+QString ReadOptionText(const QString& key, const QJsonValue& v, const CliOption& o, FlatKeys& read) {
+    std::optional<QString>& into = o.design ? read.design.*o.design : read.largeAndModes.*o.large;
+    const bool word = o.design == &DesignOptions::material || o.large == &LargeAndModesOptions::largeDeflection ||
+                      o.large == &LargeAndModesOptions::innerInPlane;
+    if (v.isString())
+        into = v.toString();
+    else if (v.isDouble() && !word)
+        into = o.design ? QString::fromStdString(BoxText(v.toDouble())) : QString::number(v.toDouble(), 'g', 17);
+    else
+        return Quote(key) + QStringLiteral(" must be ") + (word ? QStringLiteral("text") : QStringLiteral("a number")) +
+               QStringLiteral(", not ") + KindOf(v);
+    return {};
+}
+
+// One key of a flat line, under the name of an option of the table in either spelling (or "loads"); what is
+// wrong with it, or empty.
+QString ReadFlatKey(const QJsonObject& object, const QString& key, const QJsonValue& v, FlatKeys& read) {
+    Request& request = read.request;
+    PlateState& s = request.selection;
+    const CliOption* o = BatchOption(key);
+    if (!o && key != QLatin1String("loads"))
+        return QStringLiteral("unknown key %1 (%2)").arg(Quote(key), BatchKeysInWords());
+    if (o)
+        if (QString both = BothSpellings(object, *o); !both.isEmpty()) return both;
+    QString error;
+    switch (o ? o->group : OptionGroup::Loads) {
+        case OptionGroup::Units: break;  // read first: the other keys are typed in the line's units
+        case OptionGroup::Selection:
+            if (key == QLatin1String("plate")) {
+                if (const auto code = ReadWord(key, v, PlateFromWord, PlateWords(), &error)) s.PlateType = *code;
+            } else if (key == QLatin1String("load")) {
+                if (const auto code = ReadWord(key, v, LoadFromWord, LoadWords(), &error)) s.LoadType = *code;
+            } else if (const auto code = ReadWord(key, v, EdgeFromWord, EdgeWords(), &error)) {
+                (key == QLatin1String("inner") ? s.InnerEdge : s.OuterEdge) = *code;
+            }
+            return error;
+        case OptionGroup::Box: return ReadBoxText(QStringLiteral("box ") + Quote(key), v, false, request.texts.*o->box);
+        case OptionGroup::Support: return ReadBoxText(Quote(key), v, true, request.texts.*o->box);
+        case OptionGroup::Shear:
+            if (!v.isBool()) return Quote(key) + QStringLiteral(" must be true or false, not ") + KindOf(v);
+            request.shearDeformation = v.toBool();
+            return {};
+        case OptionGroup::Loads: return ReadFurtherLoads(object, key, v, request);
+        case OptionGroup::Design:
+        case OptionGroup::LargeAndModes: return ReadOptionText(key, v, *o, read);
+        case OptionGroup::Info:
+        case OptionGroup::ReadOut:
+        case OptionGroup::Output:
+        case OptionGroup::Many: break;  // no line carries them
+    }
+    return {};
+}
+
 // The options' names as keys over the options beside --batch. "units" says what the line's box texts are
 // in: without --units the line is solved in them, with it the line is converted to those of --units.
 LineRequest FlatLine(const Request& base, const QString& where, const QJsonObject& object) {
     Request request = base;
+    FlatKeys read{request, {}, {}};
     PlateState& s = request.selection;
-    DesignOptions design;
-    design.asKeys = true;
-    design.E = object.contains(QLatin1String("E"));
-    design.nu = object.contains(QLatin1String("nu"));
-    std::optional<QString>* const designKeys[] = {&design.allowable,       &design.yield,
-                                                  &design.safetyFactor,    &design.deflectionLimit,
-                                                  &design.deflectionRatio, &design.material};
-    const char* const designNames[] = {"allowable",        "yield",   "safety-factor", "deflection-limit",
-                                       "deflection-ratio", "material"};
-    // Large deflection and the modes, in the plate file's spelling or the options'.
-    LargeAndModesOptions largeAndModes;
-    largeAndModes.asKeys = true;
-    struct LargeKey {
-        const char* file;
-        const char* option;
-        std::optional<QString> LargeAndModesOptions::*into;
-        bool word;  // text only; else text or a number
-    };
-    constexpr LargeKey largeKeys[] = {
-        {"large_deflection", "large-deflection", &LargeAndModesOptions::largeDeflection, true},
-        {"inner_inplane", "inner-inplane", &LargeAndModesOptions::innerInPlane, true},
-        {"modes", "modes", &LargeAndModesOptions::modes, false},
-        {"density", "density", &LargeAndModesOptions::density, false},
-        {"added_mass", "added-mass", &LargeAndModesOptions::addedMass, false}};
+    read.design.asKeys = read.largeAndModes.asKeys = true;
+    read.design.E = object.contains(QLatin1String("E"));
+    read.design.nu = object.contains(QLatin1String("nu"));
     UnitSystem lineUnits = base.units;
     if (const QJsonValue v = object.value(QStringLiteral("units")); !v.isUndefined()) {
         QString error;
@@ -117,126 +181,14 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
         s.alpha = AsStored(Convert(s.alpha, Dimension::PerTemperature, base.units, lineUnits));
         request.addedMass = Convert(request.addedMass, Dimension::AddedMass, base.units, lineUnits);
     }
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString key = it.key();
-        const QJsonValue v = it.value();
-        QString error;
-        const auto designKey = std::find(std::begin(designNames), std::end(designNames), key);
-        const auto largeKey = std::find_if(std::begin(largeKeys), std::end(largeKeys), [&key](const LargeKey& k) {
-            return key == QLatin1String(k.file) || key == QLatin1String(k.option);
-        });
-        const SupportWord* support = FindSupport(key);
-        if (key == QLatin1String("units")) {
-            continue;
-        } else if (support) {
-            // A support box, typed in the line's units; "off" as the option takes it.
-            if (const QString both = BothSpellings(object, support->key, support->option); !both.isEmpty())
-                error = both;
-            else if (v.isString() && v.toString().size() > kMaxBoxTextLength)
-                error = QStringLiteral("%1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength);
-            else if (v.isString())
-                request.texts.*support->text = v.toString() == QLatin1String("off") ? "" : v.toString().toStdString();
-            else if (v.isDouble())
-                request.texts.*support->text = BoxText(v.toDouble());
-            else
-                error = Quote(key) + QStringLiteral(" must be text or a number, not ") + KindOf(v);
-        } else if (key == QLatin1String("shear_deformation") || key == QLatin1String("shear-deformation")) {
-            error = BothSpellings(object, "shear_deformation", "shear-deformation");
-            if (error.isEmpty() && !v.isBool())
-                error = Quote(key) + QStringLiteral(" must be true or false, not ") + KindOf(v);
-            request.shearDeformation = v.toBool();
-        } else if (key == QLatin1String("loads") || key == QLatin1String("add-load")) {
-            // The line's further loads, in place of those beside --batch: a plate file's list, or the option's
-            // texts.
-            if (object.contains(QLatin1String("loads")) && object.contains(QLatin1String("add-load"))) {
-                error = QStringLiteral("\"loads\" and \"add-load\" both give the further loads: give one");
-            } else if (key == QLatin1String("loads")) {
-                request.texts.furtherLoads.clear();
-                if (const auto fault = LoadsFromJson(v, request.texts.furtherLoads, &StoredBoxText)) error = *fault;
-            } else {
-                request.texts.furtherLoads.clear();
-                const QJsonArray texts = v.isArray() ? v.toArray() : QJsonArray{v};
-                for (qsizetype i = 0; i < texts.size() && error.isEmpty(); ++i) {
-                    if (!texts[i].isString()) {
-                        error = QStringLiteral(
-                                    "\"add-load\" must be text, or a list of texts, as --add-load takes "
-                                    "it, not ") +
-                                KindOf(texts[i]);
-                        break;
-                    }
-                    QString why;
-                    const auto load = ParseAddLoad(texts[i].toString(), static_cast<int>(i) + 2, &why);
-                    if (load)
-                        request.texts.furtherLoads.push_back(*load);
-                    else
-                        error = QStringLiteral("\"add-load\": ") + why;
-                }
-            }
-        } else if (key == QLatin1String("alpha")) {
-            if (v.isString() && v.toString().size() > kMaxBoxTextLength)
-                error = QStringLiteral("box \"alpha\" holds more than %1 characters").arg(kMaxBoxTextLength);
-            else if (v.isString())
-                request.texts.txtAlpha = v.toString().toStdString();
-            else if (v.isDouble())
-                request.texts.txtAlpha = BoxText(v.toDouble());
-            else
-                error = QStringLiteral("box \"alpha\" must be text or a number, not ") + KindOf(v);
-        } else if (largeKey != std::end(largeKeys)) {
-            std::optional<QString>& into = largeAndModes.*largeKey->into;
-            if (into)
-                error = QStringLiteral("\"%1\" and \"%2\" are the same key: give one")
-                            .arg(QLatin1String(largeKey->file), QLatin1String(largeKey->option));
-            else if (v.isString())
-                into = v.toString();
-            else if (v.isDouble() && !largeKey->word)
-                into = QString::number(v.toDouble(), 'g', 17);
-            else
-                error = Quote(key) + QStringLiteral(" must be ") +
-                        (largeKey->word ? QStringLiteral("text") : QStringLiteral("a number")) +
-                        QStringLiteral(", not ") + KindOf(v);
-        } else if (designKey != std::end(designNames)) {
-            std::optional<QString>& into = *designKeys[designKey - std::begin(designNames)];
-            if (v.isString())
-                into = v.toString();
-            else if (v.isDouble() && key != QLatin1String("material"))
-                into = QString::fromStdString(BoxText(v.toDouble()));
-            else
-                error = Quote(key) + QStringLiteral(" must be ") +
-                        (key == QLatin1String("material") ? QStringLiteral("text") : QStringLiteral("a number")) +
-                        QStringLiteral(", not ") + KindOf(v);
-        } else if (key == QLatin1String("plate")) {
-            if (const auto code = ReadWord(key, v, PlateFromWord, PlateWords(), &error)) s.PlateType = *code;
-        } else if (key == QLatin1String("inner")) {
-            if (const auto code = ReadWord(key, v, EdgeFromWord, EdgeWords(), &error)) s.InnerEdge = *code;
-        } else if (key == QLatin1String("outer")) {
-            if (const auto code = ReadWord(key, v, EdgeFromWord, EdgeWords(), &error)) s.OuterEdge = *code;
-        } else if (key == QLatin1String("load")) {
-            if (const auto code = ReadWord(key, v, LoadFromWord, LoadWords(), &error)) s.LoadType = *code;
-        } else if (const BoxWord* box = FindBox(key)) {
-            if (v.isString() && v.toString().size() > kMaxBoxTextLength)
-                error = QStringLiteral("box %1 holds more than %2 characters").arg(Quote(key)).arg(kMaxBoxTextLength);
-            else if (v.isString())
-                request.texts.*box->text = v.toString().toStdString();
-            else if (v.isDouble())
-                request.texts.*box->text = BoxText(v.toDouble());
-            else
-                error = QStringLiteral("box %1 must be text or a number, not ").arg(Quote(key)) + KindOf(v);
-        } else {
-            error =
-                QStringLiteral(
-                    "unknown key %1 (a line holds a plate file's object, or the keys plate, inner, "
-                    "outer, load, units, a, b, t, E, nu, ro, value, p and alpha, loads or add-load, of the "
-                    "design allowable, yield, safety-factor, deflection-limit, deflection-ratio and material, "
-                    "large_deflection, inner_inplane, modes, density and added_mass, k_inner, k_outer, foundation and "
-                    "shear_deformation, and an id)")
-                    .arg(Quote(key));
-        }
-        if (!error.isEmpty()) return Failed(where, error);
-    }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (const QString error = ReadFlatKey(object, it.key(), it.value(), read); !error.isEmpty())
+            return Failed(where, error);
     // The line's design figures are read in its units, as its boxes are, and converted with them.
     request.units = lineUnits;
-    if (const QString problem = ApplyDesignOptions(request, design); !problem.isEmpty()) return Failed(where, problem);
-    if (const QString problem = ApplyLargeAndModesOptions(request, largeAndModes); !problem.isEmpty())
+    if (const QString problem = ApplyDesignOptions(request, read.design); !problem.isEmpty())
+        return Failed(where, problem);
+    if (const QString problem = ApplyLargeAndModesOptions(request, read.largeAndModes); !problem.isEmpty())
         return Failed(where, problem);
     request.units = base.unitsGiven ? base.units : lineUnits;
     request.texts = ConvertTexts(request.texts, s.LoadType, lineUnits, request.units);
@@ -247,14 +199,18 @@ LineRequest FlatLine(const Request& base, const QString& where, const QJsonObjec
 }
 
 LineRequest PlateFileLine(const Request& base, const QString& where, const QJsonObject& object) {
-    QStringList flatKeys{QStringLiteral("alpha"), QStringLiteral("add-load"), QStringLiteral("k-inner"),
-                         QStringLiteral("k-outer"), QStringLiteral("shear-deformation")};
-    for (const BoxWord& box : kBoxWords) flatKeys << QLatin1String(box.word);
-    for (const QString& key : flatKeys)
-        if (object.contains(key))
-            return Failed(where, QStringLiteral("%1 beside \"boxes\": a line holds a plate file's object or the "
-                                                "options' names as keys, not both")
-                                     .arg(Quote(key)));
+    // The keys of a flat line only: the boxes (a plate file's are in "boxes"), and every spelling of an option
+    // that is not the plate file's own key.
+    for (const CliOption& o : Options()) {
+        if (!o.batch || o.group == OptionGroup::Selection || o.group == OptionGroup::Units ||
+            o.group == OptionGroup::Design || o.group == OptionGroup::LargeAndModes)
+            continue;
+        for (const QString& key : {QString::fromLatin1(o.name), BatchSpelling(o.name)})
+            if ((o.group == OptionGroup::Box || key != QLatin1String(o.fileKey)) && object.contains(key))
+                return Failed(where, QStringLiteral("%1 beside \"boxes\": a line holds a plate file's object or the "
+                                                    "options' names as keys, not both")
+                                         .arg(Quote(key)));
+    }
     const PlateRead read = PlateFromObject(object, where, PlateJson::BatchLine);
     if (!read.plate) return {std::nullopt, read.error};
     Request request = base;

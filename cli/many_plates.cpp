@@ -155,41 +155,6 @@ ManyOutput StreamOutput(Streams streams) {
             streams.err&& isatty(fileno(streams.err)) == 1};
 }
 
-void AddManyPlateOptions(QCommandLineParser& parser) {
-    parser.addOption({"summary",
-                      "Leave out samples, at and the mesh's points (the exact solution's too), keeping the "
-                      "extremes with their places, the edge values and the mesh's largest values."});
-    parser.addOption(
-        {"batch",
-         "Solve the plates of FILE (- for standard input), one per line: a plate file's object (format and version "
-         "may be left out) or the options' names as keys, {\"plate\": \"solid\", \"a\": \"10\", \"t\": 0.5, ...} "
-         "(plate, inner, outer, load, units, a, b, t, E, nu, ro, value, p, alpha; box values as texts or numbers; "
-         "the further loads as add-load, a text or a list of texts of --add-load, or as loads, a plate file's list; "
-         "the design, large-deflection and modes options too, large_deflection or large-deflection alike; k_inner, "
-         "k_outer, foundation and shear_deformation, true or false). What a "
-         "line leaves out, the options given beside --batch fill in; a line in other units than --units is converted "
-         "to them. Prints one line per plate in input order: the "
-         "single call's JSON object, compact, with \"line\" (1-based); a line that cannot be solved prints "
-         "{\"line\": N, \"accepted\": false, \"error\": ...} and the batch goes on. A line's \"id\" (text or a "
-         "number, in either form) is echoed on its record, an error record too. A line holds at most 1 MiB.",
-         "FILE"});
-    parser.addOption(
-        {"sweep",
-         "Vary box NAME (a, b, t, E, nu, ro, value, p, alpha, k_inner, k_outer or foundation, or load2.value, "
-         "load2.ro or load2.dT of the first "
-         "--add-load, load3.value of the next and so on) over N values from FROM to TO in equal steps "
-         "(or in equal ratios: NAME=log:FROM:TO:N) and print a CSV table: the values, accepted, message "
-         "and the summary's extremes, one row per plate (with --modes also hz_1, the lowest frequency; with a spring "
-         "fixity_inner, fixity_outer). Repeat it "
-         "for a grid; the first sweep varies slowest.",
-         "NAME=FROM:TO:N"});
-    parser.addOption(
-        {"jobs",
-         "Plates solved at once by --batch or --sweep (default: one per core); the output keeps the input's "
-         "order.",
-         "N"});
-}
-
 std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bool plateFile, Request& request) {
     for (const char* name : {"batch", "jobs"})
         if (parser.values(name).size() > 1) return QStringLiteral("--%1 given more than once").arg(name);

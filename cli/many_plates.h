@@ -31,9 +31,7 @@ struct ManyOutput {
 // A closed stream (nullptr) cannot be written; the progress line shows when err is a terminal.
 ManyOutput StreamOutput(Streams streams);
 
-// Registers --summary, --batch, --sweep and --jobs.
-void AddManyPlateOptions(QCommandLineParser& parser);
-// Reads them into request; the usage error when they are malformed or do not go with the other options.
+// Reads --summary, --batch, --sweep and --jobs (cli/cli_options.h) into request; the usage error when they are malformed or do not go with the other options.
 // plateFile: a plate FILE was given.
 std::optional<QString> ReadManyPlateOptions(const QCommandLineParser& parser, bool plateFile, Request& request);
 

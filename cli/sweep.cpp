@@ -5,14 +5,21 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "cli/many_plates.h"
 #include "engine/quantities.h"
+#include "io/result_table.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -26,16 +33,6 @@ constexpr const char* kLargeColumns[] = {"y_peak_large", "svm_peak_large"};
 constexpr const char* kSpringEdges[] = {"inner", "outer"};
 std::string InputTexts::*SpringBox(std::string_view edge) {
     return edge == "inner" ? &InputTexts::txtKInner : &InputTexts::txtKOuter;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 // Empty for a value the plate does not have (a rejected plate, Mn of a simply supported edge) or that is
@@ -78,19 +75,11 @@ ParsedSweep ParseSweep(const QString& sweep) {
                            QStringLiteral("--sweep needs NAME=FROM:TO:N or NAME=log:FROM:TO:N, not '%1'").arg(sweep)};
 
     const QString name = sweep.left(equals);
-    for (const BoxWord& box : kBoxWords)
-        if (name == QLatin1String(box.word)) {
-            axis.name = box.word;
-            axis.box = box.text;
-        }
-    if (name == QLatin1String("alpha")) {
-        axis.name = "alpha";
-        axis.box = &InputTexts::txtAlpha;
-    }
-    for (const SupportWord& support : kSupportWords)
-        if (name == QLatin1String(support.key) || name == QLatin1String(support.option)) {
-            axis.name = support.key;
-            axis.box = support.text;
+    // A box of the plate under its option's name in either spelling, named as a batch line's snake_case key.
+    for (const CliOption& o : Options())
+        if (o.sweep && (name == QLatin1String(o.name) || name == BatchSpelling(o.name))) {
+            axis.name = BatchSpelling(o.name).toStdString();
+            axis.box = o.box;
         }
     // A further load's box: loadN.value, loadN.ro, loadN.dT or an eccentric pressure's loadN.p, N from 2.
     static const QRegularExpression further(QStringLiteral("^load([1-9][0-9]{0,5})\\.(value|ro|dT|p)$"));
@@ -169,31 +158,30 @@ bool OnTheMesh(const Request& request) {
 }  // namespace
 
 std::string SweepHeader(const Request& request) {
-    std::string header;
-    for (const SweepAxis& axis : request.sweeps) header += axis.name + ',';
-    header += "accepted,message";
+    std::vector<std::string> header;
+    for (const SweepAxis& axis : request.sweeps) header.push_back(axis.name);
+    header.insert(header.end(), {"accepted", "message"});
     if (OnTheMesh(request)) {
-        for (const char* column : kMeshColumns) header += std::string(",") + column;
+        header.insert(header.end(), std::begin(kMeshColumns), std::end(kMeshColumns));
     } else {
-        for (const QuantityInfo& q : kQuantities) header += std::string(",") + q.key + "_max," + q.key + "_min";
+        for (const QuantityInfo& q : kQuantities) header.insert(header.end(), {q.key + "_max"s, q.key + "_min"s});
     }
-    header += ",svm_peak";
-    if (request.designGiven)
-        for (const char* column : kDesignColumns) header += std::string(",") + column;
+    header.push_back("svm_peak");
+    if (request.designGiven) header.insert(header.end(), std::begin(kDesignColumns), std::end(kDesignColumns));
     if (request.selection.largeDeflection)
-        for (const char* column : kLargeColumns) header += std::string(",") + column;
-    if (request.modes > 0) header += ",hz_1";
+        header.insert(header.end(), std::begin(kLargeColumns), std::end(kLargeColumns));
+    if (request.modes > 0) header.push_back("hz_1");
     for (const char* edge : kSpringEdges)
-        if (SupportOn(request, SpringBox(edge))) header += std::string(",fixity_") + edge;
-    return header + '\n';
+        if (SupportOn(request, SpringBox(edge))) header.push_back("fixity_"s + edge);
+    return CsvRow(header);
 }
 
 Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
     Request plate = request;
-    std::string row;
+    std::vector<std::string> row;
     for (std::size_t k = 0; k < request.sweeps.size(); ++k) {
         request.sweeps[k].In(plate.texts) = texts[k];
-        row += CsvField(texts[k]) + ',';
+        row.push_back(texts[k]);
     }
     plate.summary = true;
     const Solved solved = Solve(plate);
@@ -205,35 +193,34 @@ Done SweepRow(const Request& request, const std::vector<std::string>& texts) {
             message += *m["level"].text() + ": " + *m["text"].text();
         }
     const bool accepted = solved.solution && solved.solution->accepted();
-    row += std::string(accepted ? "true" : "false") + ',' + CsvField(message);
+    row.insert(row.end(), {accepted ? "true" : "false", message});
     if (OnTheMesh(request)) {
         const json::Value& mesh = json["mesh"];
-        for (const char* column : kMeshColumns) row += ',' + CsvNumber(mesh[column]);
+        for (const char* column : kMeshColumns) row.push_back(CsvNumber(mesh[column]));
     } else {
         const json::Value& extremes = json["extremes"];
         for (const QuantityInfo& q : kQuantities) {
             const json::Value& range = extremes[q.key];
-            row += ',' + CsvNumber(range["max"]) + ',' + CsvNumber(range["min"]);
+            row.insert(row.end(), {CsvNumber(range["max"]), CsvNumber(range["min"])});
         }
     }
-    row += ',' + CsvNumber(SizedStress(json)["svm"]["peak"]);
+    row.push_back(CsvNumber(SizedStress(json)["svm"]["peak"]));
     if (request.designGiven) {
         const json::Value& design = json["design"];
         for (const char* column : kDesignColumns) {
             const json::Value& v = design[column];
-            row += ',' + (v.isBool() ? std::string(v.toBool() ? "true" : "false") : CsvNumber(v));
+            row.push_back(v.isBool() ? std::string(v.toBool() ? "true" : "false") : CsvNumber(v));
         }
     }
     // Empty where the solution does not cover the plate or did not converge, or there is no mass per area.
     if (request.selection.largeDeflection) {
         const json::Value& large = json["large"];
-        row += ',' + CsvNumber(large["y_peak"]) + ',' + CsvNumber(large["von_mises"]["value"]);
+        row.insert(row.end(), {CsvNumber(large["y_peak"]), CsvNumber(large["von_mises"]["value"])});
     }
-    if (request.modes > 0) row += ',' + CsvNumber(json["modes"][0]["hz"]);
+    if (request.modes > 0) row.push_back(CsvNumber(json["modes"][0]["hz"]));
     for (const char* edge : kSpringEdges)
-        if (SupportOn(request, SpringBox(edge)))
-            row += ',' + CsvNumber(json["supports"][std::string("fixity_") + edge]);
-    return {row + '\n', accepted};
+        if (SupportOn(request, SpringBox(edge))) row.push_back(CsvNumber(json["supports"]["fixity_"s + edge]));
+    return {CsvRow(row), accepted};
 }
 
 int RunSweep(const Request& request, const ManyOutput& output) {

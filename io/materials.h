@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/material.h"
+
 namespace orbex {
 
 inline constexpr const char* kMaterialsFormat = "orbex-materials";
@@ -28,6 +30,9 @@ struct Material {
     std::string source;        // where the figures come from
     double alpha = 0;          // the coefficient of thermal expansion; 0 when the file gives none
 };
+
+// Its figures, for ApplyMaterial.
+inline MaterialFigures FiguresOf(const Material& m) { return {m.E, m.nu, m.strength, m.density, m.alpha}; }
 
 // "yield strength", "0.2 % proof strength", "tensile strength".
 std::string StrengthName(const Material& m);

@@ -108,18 +108,32 @@ TextRows Rows(const ResultTable& table) {
     return rows;
 }
 
+std::string CsvCell(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string CsvRow(const std::vector<std::string>& cells) {
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) row += ',';
+        row += CsvCell(cells[i]);
+    }
+    return row + '\n';
+}
+
 QByteArray CsvText(const TextRows& rows) {
     QByteArray out;
     for (const QStringList& row : rows) {
-        QStringList fields;
-        for (const QString& cell : row) {
-            const bool quoted = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) ||
-                                cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'));
-            fields << (quoted ? QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) +
-                                    QLatin1Char('"')
-                              : cell);
-        }
-        out += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+        std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(row.size()));
+        for (const QString& cell : row) cells.push_back(cell.toStdString());
+        out += QByteArray::fromStdString(CsvRow(cells));
     }
     return out;
 }

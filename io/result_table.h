@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/distributions.h"
@@ -45,8 +47,12 @@ ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSyste
 QString NumberText(double v);
 TextRows Rows(const ResultTable& table);  // the header row, then one row per table row
 
-// Commas between the cells, a line feed after each row; a cell holding a comma, a quote or a line break
-// is quoted, its quotes doubled.
+// The one CSV writer of the program, for the windows' exports and orbex-cli's tables alike: a cell holding a
+// comma, a quote or a line break (a line feed or a carriage return) is quoted, its quotes doubled.
+std::string CsvCell(std::string_view text);
+// The cells of one row, each as CsvCell writes it, commas between them and a line feed after.
+std::string CsvRow(const std::vector<std::string>& cells);
+// Every row as CsvRow writes it, in UTF-8.
 QByteArray CsvText(const TextRows& rows);
 // Tabs between the cells, a line feed after each row.
 QString TabText(const TextRows& rows);

@@ -347,6 +347,55 @@ TEST(Batch, OptionsBesideFillInWhatALineLeavesOut) {
                 HasSubstr("line 2: the input window offers no such combination"));
 }
 
+// Options are kebab-case, plate-file keys snake_case: a flat line takes an option's name in either spelling, each
+// the same as the option beside --batch, and refuses a line that gives both, whichever would win.
+TEST(Batch, ALineTakesEitherSpellingOfAnOptionButNotBoth) {
+    struct Spelling {
+        const char* name;
+        std::string keys;
+        QStringList option;  // the single call the line is; empty: the line is refused
+        const char* says = "";
+    };
+    const Spelling cases[] = {
+        {"snake", R"("yield": 30000, "safety_factor": 2)", {"--yield", "30000", "--safety-factor", "2"}},
+        {"kebab", R"("yield": 30000, "safety-factor": 2)", {"--yield", "30000", "--safety-factor", "2"}},
+        {"snake_length",
+         R"("allowable": 2e4, "deflection_limit": "0.01")",
+         {"--allowable", "20000", "--deflection-limit", "0.01"}},
+        {"snake_further_load", R"("add_load": "uniform ro=6 value=2")", {"--add-load", "uniform ro=6 value=2"}},
+        {"snake_mass", R"("modes": 2, "added_mass": 0.02)", {"--modes", "2", "--added-mass", "0.02"}},
+        {"both",
+         R"("yield": 30000, "safety_factor": 2, "safety-factor": 3)",
+         {},
+         R"(\"safety_factor\" and \"safety-factor\" are the same key: give one)"},
+        {"both_ratios",
+         R"("allowable": 2e4, "deflection_ratio": 500, "deflection-ratio": 500)",
+         {},
+         R"(\"deflection_ratio\" and \"deflection-ratio\" are the same key: give one)"},
+        {"both_further_loads",
+         R"("add-load": "uniform ro=6 value=2", "add_load": "uniform ro=6 value=2")",
+         {},
+         R"(\"add_load\" and \"add-load\" are the same key: give one)"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("spellings.jsonl");
+    const QStringList plate{"--a", "10", "--b", "5", "--t", "0.5", "--ro", "7.5", "--value", "10"};
+    std::string batch;
+    for (const Spelling& c : cases)
+        batch += R"({"a": 10, "b": 5, "t": "0.5", "ro": 7.5, "value": 10, )" + c.keys + "}\n";
+    WriteFile(path, batch);
+    const std::vector<std::string> records = Lines(Cli({"--batch", path}).out);
+    ASSERT_EQ(records.size(), std::size(cases));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const int line = static_cast<int>(i) + 1;
+        if (cases[i].option.isEmpty())
+            EXPECT_THAT(records[i], HasSubstr("line " + std::to_string(line) + ": " + cases[i].says));
+        else
+            EXPECT_EQ(records[i], RecordOf(Cli(plate + cases[i].option), line));
+    }
+}
+
 // Lines of every kind, good and bad, many more than the threads: one thread or eight print the same.
 TEST(Batch, JobsDoNotChangeTheOutput) {
     QTemporaryDir dir;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/exact_eccentric.h"
@@ -368,6 +369,20 @@ TEST(ResultTable, CellsWithCommasQuotesAndLineBreaksSurviveTheCsv) {
     ASSERT_EQ(read.size(), 2u);
     EXPECT_THAT(read[0], ElementsAre("plate", "a = 10, b = 5", "say \"hi\""));
     EXPECT_THAT(read[1], ElementsAre("two\nlines", "", "x"));
+}
+
+// The one quoting routine of the windows and orbex-cli: a carriage return alone breaks a row for a reader too.
+TEST(ResultTable, CsvQuotesACellOnlyWhereItMust) {
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"3e+07", "3e+07"},
+                                                         {"a,b", "\"a,b\""},
+                                                         {"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                                         {"a\nb", "\"a\nb\""},
+                                                         {"a\rb", "\"a\rb\""},
+                                                         {"S355 (EN 10025)", "S355 (EN 10025)"}};
+    for (const auto& [cell, written] : cases) EXPECT_EQ(CsvCell(cell), written) << cell;
+    EXPECT_EQ(CsvRow({"r", "", "a,b"}), "r,,\"a,b\"\n");
+    EXPECT_EQ(CsvRow({}), "\n");
 }
 
 }  // namespace

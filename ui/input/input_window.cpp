@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "engine/number_format.h"
+#include "model/material.h"
 #include "model/plate_words.h"
 #include "ui/input/large_deflection_dialog.h"
 #include "ui/input/plate_sketch.h"
@@ -514,13 +515,10 @@ QString InputWindow::MaterialTip(const Material& m) const {
 
 void InputWindow::ChooseMaterial(const Material& material) {
     // In the boxes' units and as Calculate would rewrite them, so that the boxes show what is computed with.
-    const UnitSystem u = units();
-    const double E = Convert(material.E, Dimension::Pressure, UnitSystem::InchPound, u);
-    ui_->txtE->setText(QString::fromStdString(FormatStored(AsStored(E), "#0.0e+0#")));
-    ui_->txtv->setText(QString::fromStdString(FormatStored(AsStored(material.nu), "0.0#")));
-    plate_.design.strength = Convert(material.strength, Dimension::Pressure, UnitSystem::InchPound, u);
-    plate_.design.density = Convert(material.density, Dimension::Density, UnitSystem::InchPound, u);
-    materialAlpha_ = AsStored(Convert(material.alpha, Dimension::PerTemperature, UnitSystem::InchPound, u));
+    InputTexts texts;
+    materialAlpha_ = ApplyMaterial(FiguresOf(material), units(), texts, plate_.design);
+    ui_->txtE->setText(QString::fromStdString(texts.txtE));
+    ui_->txtv->setText(QString::fromStdString(texts.txtv));
     materialId_ = material.id;
     ShowMaterialCheck();
     MarkModified();

@@ -1,0 +1,20 @@
+#include "model/material.h"
+
+#include "engine/number_format.h"
+#include "engine/plate_state.h"
+#include "model/input_model.h"
+#include "model/units.h"
+
+namespace orbex {
+
+float ApplyMaterial(const MaterialFigures& m, UnitSystem units, InputTexts& texts, DesignInputs& design,
+                    KeptBoxes kept) {
+    const auto in = [units](double v, Dimension d) { return Convert(v, d, UnitSystem::InchPound, units); };
+    if (!kept.E) texts.txtE = FormatStored(AsStored(in(m.E, Dimension::Pressure)), "#0.0e+0#");
+    if (!kept.nu) texts.txtv = FormatStored(AsStored(m.nu), "0.0#");
+    design.strength = in(m.strength, Dimension::Pressure);
+    design.density = in(m.density, Dimension::Density);
+    return AsStored(in(m.alpha, Dimension::PerTemperature));
+}
+
+}  // namespace orbex
