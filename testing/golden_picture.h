@@ -2,7 +2,8 @@
 // A picture against its recorded golden PNG, with room for font hinting: a pixel differs when one of its
 // channels is off by more than kGoldenChannelTolerance, and the picture matches while no more than
 // kGoldenDifferingShare of its pixels differ. Measured on the sketch (233 x 121 pixels, 28 may differ):
-// other hinting moves 7 of them, a label moved by 3 pixels 47, another font family about 100.
+// other hinting moves 7 of them, a label moved by 3 pixels 47, an arrow moved by one pixel 76, another
+// font family about 100, the minimal platform's text in place of the offscreen one's 136 to 176.
 //
 // To record the goldens anew after a wanted change of a picture, run the test with ORBEX_REWRITE_GOLDEN=1
 // in its environment (e.g. ORBEX_REWRITE_GOLDEN=1 ctest --preset ci -R input.sketch), look at the PNGs it
