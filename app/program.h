@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "io/materials.h"
 #include "io/recent_files.h"
 #include "io/unit_choice.h"

@@ -3,9 +3,9 @@
 // whole plate again for every thickness it tries.
 #include <benchmark/benchmark.h>
 
-#include "engine/design.h"
-#include "engine/distributions.h"
-#include "engine/stresses.h"
+#include "engine/design/design.h"
+#include "engine/classical/distributions.h"
+#include "engine/design/stresses.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

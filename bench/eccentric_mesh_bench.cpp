@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "bench/bench_support.h"
-#include "engine/eccentric_mesh.h"
-#include "model/input_model.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "testing/test_plates.h"
+#include "model/input_model.h"
 
 namespace orbex {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "bench/bench_support.h"
-#include "engine/exact_eccentric.h"
+#include "engine/exact/exact_eccentric.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

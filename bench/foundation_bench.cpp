@@ -7,7 +7,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/analysis.h"
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 
 namespace orbex {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/number_format.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 namespace {

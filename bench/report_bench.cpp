@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "testing/test_plates.h"
 #include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/independent_check.h"
+#include "engine/classical/distributions.h"
+#include "engine/check/independent_check.h"
 #include "bench/bench_support.h"
 #include "model/input_model.h"
 

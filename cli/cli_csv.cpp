@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/large/von_karman.h"
-#include "engine/quantities.h"
-#include "engine/stresses.h"
+#include "engine/classical/quantities.h"
+#include "engine/design/stresses.h"
 #include "io/result_table.h"
 
 namespace orbex::cli {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cli/cli_record_parts.h"
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 #include "engine/number_format.h"
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/eccentric_mesh.h"
-#include "engine/quantities.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/classical/quantities.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {

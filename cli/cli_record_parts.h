@@ -8,13 +8,13 @@
 
 #include "cli/cli_solve.h"
 #include "cli/json.h"
-#include "engine/design.h"
-#include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
-#include "engine/independent_check.h"
+#include "engine/design/design.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/check/independent_check.h"
 #include "engine/large/von_karman.h"
 #include "engine/modes/plate_modes.h"
-#include "engine/stresses.h"
+#include "engine/design/stresses.h"
 
 namespace orbex::cli {
 

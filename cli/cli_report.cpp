@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "cli/cli_run.h"
-#include "engine/independent_check.h"
+#include "engine/check/independent_check.h"
 #include "ui/design/design_report.h"
 #include "ui/display/opening_view.h"
 #include "ui/modes/modes_report.h"

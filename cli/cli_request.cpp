@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
 #include "io/materials.h"

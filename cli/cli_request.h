@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/sweep.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/input_model.h"
 #include "model/units.h"
 

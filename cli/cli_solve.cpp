@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/foundation.h"
-#include "engine/independent_check.h"
+#include "engine/supports/foundation.h"
+#include "engine/check/independent_check.h"
 #include "engine/large/von_karman.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"

@@ -8,7 +8,7 @@
 
 #include "cli/cli_request.h"
 #include "engine/messages.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/input_model.h"
 #include "model/units.h"
 

@@ -19,7 +19,7 @@
 
 #include "cli/batch.h"
 #include "engine/number_format.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {

@@ -13,7 +13,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "cli/many_plates.h"
-#include "engine/quantities.h"
+#include "engine/classical/quantities.h"
 #include "io/result_table.h"
 #include "model/plate_words.h"
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/annular_solver.h"
-#include "engine/combination.h"
-#include "engine/combination_thickness.h"
-#include "engine/foundation.h"
+#include "engine/classical/annular_solver.h"
+#include "engine/classical/combination.h"
+#include "engine/design/combination_thickness.h"
+#include "engine/supports/foundation.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
-#include "engine/load_kinds.h"
-#include "engine/restrained.h"
-#include "engine/solid_solver.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/supports/restrained.h"
+#include "engine/classical/solid_solver.h"
 
 namespace orbex {
 
@@ -238,6 +238,115 @@ ExactField NotOnThePlate(double X, double Y) {
     return f;
 }
 
+// A plate with a rotational spring that the springs cannot be solved with: out.refused says why.
+bool SpringsRefused(const LoadedPlate& loaded, Analysis& out) {
+    if (!Restrained(loaded.plate)) return false;
+    out.refused = SpringProblem(loaded.plate);
+    for (const Load& load : loaded.loads)
+        if (load.kind == ECCENTRIC && out.refused.empty())
+            out.refused = "the off-centre pressure is not solved on an edge with a rotational spring";
+    if (out.refused.empty() && loaded.plate.foundation)
+        out.refused = "a rotational spring is not solved on an elastic foundation";
+    return !out.refused.empty();
+}
+
+// The off-centre pressure and the sum of the others, each solved on its own; false when refused or not finite.
+bool SolveOffCentre(const LoadedPlate& loaded, const AnalysisRequest& request,
+                    std::vector<Load>::const_iterator offCentre, Analysis& out) {
+    PlateState& s = out.plate;
+    if (std::count_if(offCentre, loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; }) > 1) {
+        out.refused = "a plate carries at most one off-centre pressure";
+        return false;
+    }
+    if (loaded.plate.type != SOLID) {
+        out.refused = "the off-centre pressure needs a solid plate";
+        return false;
+    }
+    PlateState eccentric = StateOf(loaded.plate, *offCentre);
+    eccentric.design = request.design;
+    SolveSolid(eccentric);
+    std::vector<Load> others(loaded.loads.begin(), offCentre);
+    others.insert(others.end(), offCentre + 1, loaded.loads.end());
+    const auto axisymmetric = std::make_shared<const Combination>(loaded.plate, others);
+    if (!Finite(eccentric.edge)) return false;
+    for (std::size_t k = 0; k < axisymmetric->size(); ++k)
+        if (!Finite(axisymmetric->part(k).edge)) return false;
+    const std::size_t index = static_cast<std::size_t>(offCentre - loaded.loads.begin());
+    if (index == 0)
+        s = eccentric;
+    else
+        s.edge = axisymmetric->part(0).edge;
+    out.mesh.emplace(SolveMesh(eccentric, axisymmetric, index));
+    return Finite(*out.mesh);
+}
+
+// What the loads were solved as, beside the plate's own solution: the read-outs and the contributions
+// come from it.
+struct SolvedAs {
+    std::shared_ptr<const Combination> combination;
+    std::shared_ptr<const FoundedPlate> founded;
+};
+
+// The plate under its loads: on a foundation, the off-centre pressure among others, several loads or one.
+// False when refused or not finite, with out as far as it got.
+bool SolveLoads(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis& out, SolvedAs& as) {
+    PlateState& s = out.plate;
+    const auto offCentre =
+        std::find_if(loaded.loads.begin(), loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; });
+    if (loaded.plate.foundation) {
+        out.refused = FoundationProblem(loaded);
+        if (!out.refused.empty()) return false;
+        as.founded = std::make_shared<const FoundedPlate>(loaded.plate, loaded.loads);
+        if (!as.founded->finite()) return false;
+        s.edge = as.founded->part(0).edge;
+        out.radial.emplace(SolveFounded(as.founded));
+        if (!Finite(*out.radial)) return false;
+        out.foundation = as.founded->Foundation();
+        return true;
+    }
+    if (loaded.loads.size() > 1 && offCentre != loaded.loads.end())
+        return SolveOffCentre(loaded, request, offCentre, out);
+    if (loaded.loads.size() > 1) {
+        as.combination = std::make_shared<const Combination>(loaded.plate, loaded.loads);
+        for (std::size_t k = 0; k < as.combination->size(); ++k)
+            if (!Finite(as.combination->part(k).edge)) return false;
+        s.edge = as.combination->part(0).edge;
+        out.radial.emplace(SolveCombination(as.combination));
+        return Finite(*out.radial) && !(out.radial->exact && !Finite(out.radial->exact->samples));
+    }
+    SolvePlate(s);
+    if (!Finite(s.edge)) return false;
+    if (s.LoadType == ECCENTRIC) {
+        out.mesh.emplace(Solved<MeshResults, SolveMesh>{s});
+        return Finite(*out.mesh);
+    }
+    out.radial.emplace(Solved<RadialResults, SolveDistributions>{s});
+    return Finite(*out.radial);
+}
+
+// The large-deflection solution beside the linear one, and the design that follows it.
+void AddLargeDeflection(const LoadedPlate& loaded, const AnalysisRequest& request, bool founded, Analysis& out) {
+    std::vector<double> radii;
+    if (out.radial)
+        for (const ResultPoint& p : out.radial->samples) radii.push_back(p.r);
+    for (const float r : request.radii) radii.push_back(r);
+    std::string why;
+    const std::optional<LargeDeflectionInput> in = LargeDeflectionOf(loaded.plate, loaded.loads, radii, &why);
+    LargeDeflectionResult large;
+    if (founded) {
+        large.reason = "large deflection is not solved on an elastic foundation";
+    } else if (in) {
+        large = SolveLargeDeflection(*in);
+    } else {
+        large.reason = why;
+    }
+    out.large = std::make_shared<const LargeDeflectionResult>(std::move(large));
+    if (out.radial) out.radial->large = out.large;
+    if (out.design)
+        out.design = std::make_shared<const DesignAnalysis>(FollowLargeDeflection(
+            *out.design, out.plate, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));
+}
+
 }  // namespace
 
 Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request) {
@@ -251,75 +360,10 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     PlateState& s = out.plate;
     s = StateOf(loaded.plate, loaded.loads.front());
     s.design = request.design;
-    if (Restrained(loaded.plate)) {
-        out.refused = SpringProblem(loaded.plate);
-        for (const Load& load : loaded.loads)
-            if (load.kind == ECCENTRIC && out.refused.empty())
-                out.refused = "the off-centre pressure is not solved on an edge with a rotational spring";
-        if (out.refused.empty() && loaded.plate.foundation)
-            out.refused = "a rotational spring is not solved on an elastic foundation";
-        if (!out.refused.empty()) return;
-    }
-    std::shared_ptr<const Combination> combination;
-    const auto offCentre =
-        std::find_if(loaded.loads.begin(), loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; });
-    std::shared_ptr<const FoundedPlate> founded;
-    if (loaded.plate.foundation) {
-        out.refused = FoundationProblem(loaded);
-        if (!out.refused.empty()) return;
-        founded = std::make_shared<const FoundedPlate>(loaded.plate, loaded.loads);
-        if (!founded->finite()) return;
-        s.edge = founded->part(0).edge;
-        out.radial.emplace(SolveFounded(founded));
-        if (!Finite(*out.radial)) return;
-        out.foundation = founded->Foundation();
-    } else if (loaded.loads.size() > 1 && offCentre != loaded.loads.end()) {
-        if (std::count_if(offCentre, loaded.loads.end(), [](const Load& load) { return load.kind == ECCENTRIC; }) > 1) {
-            out.refused = "a plate carries at most one off-centre pressure";
-            return;
-        }
-        if (loaded.plate.type != SOLID) {
-            out.refused = "the off-centre pressure needs a solid plate";
-            return;
-        }
-        // The off-centre pressure and the sum of the others, each solved on its own.
-        PlateState eccentric = StateOf(loaded.plate, *offCentre);
-        eccentric.design = request.design;
-        SolveSolid(eccentric);
-        std::vector<Load> others(loaded.loads.begin(), offCentre);
-        others.insert(others.end(), offCentre + 1, loaded.loads.end());
-        const auto axisymmetric = std::make_shared<const Combination>(loaded.plate, others);
-        if (!Finite(eccentric.edge)) return;
-        for (std::size_t k = 0; k < axisymmetric->size(); ++k)
-            if (!Finite(axisymmetric->part(k).edge)) return;
-        const std::size_t index = static_cast<std::size_t>(offCentre - loaded.loads.begin());
-        if (index == 0)
-            s = eccentric;
-        else
-            s.edge = axisymmetric->part(0).edge;
-        out.mesh.emplace(SolveMesh(eccentric, axisymmetric, index));
-        if (!Finite(*out.mesh)) return;
-    } else if (loaded.loads.size() > 1) {
-        combination = std::make_shared<const Combination>(loaded.plate, loaded.loads);
-        for (std::size_t k = 0; k < combination->size(); ++k)
-            if (!Finite(combination->part(k).edge)) return;
-        s.edge = combination->part(0).edge;
-        out.radial.emplace(SolveCombination(combination));
-        if (!Finite(*out.radial) || (out.radial->exact && !Finite(out.radial->exact->samples))) return;
-    } else if (loaded.loads.size() == 1) {
-        SolvePlate(s);
-    }
-    if (combination || founded || out.mesh) {
-        // solved above
-    } else if (!Finite(s.edge)) {
-        return;
-    } else if (s.LoadType == ECCENTRIC) {
-        out.mesh.emplace(Solved<MeshResults, SolveMesh>{s});
-        if (!Finite(*out.mesh)) return;
-    } else {
-        out.radial.emplace(Solved<RadialResults, SolveDistributions>{s});
-        if (!Finite(*out.radial)) return;
-    }
+    if (SpringsRefused(loaded, out)) return;
+    SolvedAs as;
+    if (!SolveLoads(loaded, request, out, as)) return;
+    const auto& [combination, founded] = as;
     out.finite = true;
     if (Restrained(loaded.plate)) out.supports = FixityOf(loaded.plate, loaded.loads);
 
@@ -353,27 +397,7 @@ void Analyse(const LoadedPlate& loaded, const AnalysisRequest& request, Analysis
     if (request.check && out.mesh && out.mesh->combination) out.check = CheckIndependently(*out.mesh->combination);
     if (request.shearDeformation)
         out.shearDeformation = SolveShearDeformation(loaded, out.radial ? &*out.radial : nullptr);
-    if (loaded.plate.largeDeflection) {
-        std::vector<double> radii;
-        if (out.radial)
-            for (const ResultPoint& p : out.radial->samples) radii.push_back(p.r);
-        for (const float r : request.radii) radii.push_back(r);
-        std::string why;
-        const std::optional<LargeDeflectionInput> in = LargeDeflectionOf(loaded.plate, loaded.loads, radii, &why);
-        LargeDeflectionResult large;
-        if (founded) {
-            large.reason = "large deflection is not solved on an elastic foundation";
-        } else if (in) {
-            large = SolveLargeDeflection(*in);
-        } else {
-            large.reason = why;
-        }
-        out.large = std::make_shared<const LargeDeflectionResult>(std::move(large));
-        if (out.radial) out.radial->large = out.large;
-        if (out.design)
-            out.design = std::make_shared<const DesignAnalysis>(FollowLargeDeflection(
-                *out.design, s, *out.large, in ? &*in : nullptr, request.size ? &request.units : nullptr));
-    }
+    if (loaded.plate.largeDeflection) AddLargeDeflection(loaded, request, founded != nullptr, out);
     if (request.modes > 0) out.modes = SolveModes(ModalPlateOf(s, request.massPerArea), request.modes);
     if (out.modes && founded) out.modes = ModesOnFoundation(std::move(*out.modes), s, request.massPerArea);
 }

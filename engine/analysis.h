@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/combination.h"
-#include "engine/design.h"
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_eccentric.h"
-#include "engine/foundation.h"
-#include "engine/independent_check.h"
+#include "engine/classical/combination.h"
+#include "engine/design/design.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/supports/foundation.h"
+#include "engine/check/independent_check.h"
 #include "engine/large/von_karman.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/plate_model.h"
-#include "engine/plate_state.h"
-#include "engine/restrained.h"
-#include "engine/shear_deformation.h"
-#include "engine/stresses.h"
+#include "engine/classical/plate_state.h"
+#include "engine/supports/restrained.h"
+#include "engine/supports/shear_deformation.h"
+#include "engine/design/stresses.h"
 
 namespace orbex {
 
@@ -47,7 +47,7 @@ struct AnalysisRequest {
     // consistent units (model/vibration.h; 0: unknown, and the modes have their lambda^2 only)
     int modes = 0;
     double massPerArea = 0;
-    // The deflection with transverse shear beside the classical one (engine/shear_deformation.h)
+    // The deflection with transverse shear beside the classical one (engine/supports/shear_deformation.h)
     bool shearDeformation = false;
 };
 
@@ -123,7 +123,7 @@ struct Analysis {
     // above stay in every case. The radial results carry it too (RadialResults::large).
     std::shared_ptr<const LargeDeflectionResult> large;
     std::optional<ModesResult> modes;  // when request.modes > 0
-    // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/restrained.h)
+    // A plate with a rotational spring at an edge: how fixed each restrained edge is (engine/supports/restrained.h)
     std::optional<Supports> supports;
     std::optional<ShearDeformation> shearDeformation;  // when request.shearDeformation
     // On an elastic foundation: its modulus, what it carries and where the plate lifts off it.
@@ -135,7 +135,7 @@ struct Analysis {
 std::optional<LargeDeflectionInput> LargeDeflectionOf(const Plate& plate, const std::vector<Load>& loads,
                                                       std::vector<double> radii, std::string* why);
 
-// Solves the plate with its loads (several at once: their sum, engine/combination.h) and computes what
+// Solves the plate with its loads (several at once: their sum, engine/classical/combination.h) and computes what
 // request asks for;
 // the second form fills a fresh analysis in place (a window's Calculate, where every copy counts).
 Analysis Analyse(const LoadedPlate& loaded, const AnalysisRequest& request);

@@ -1,6 +1,6 @@
 #include "engine/number_format.h"
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 #include <charconv>
 #include <cmath>

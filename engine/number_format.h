@@ -45,7 +45,7 @@ constexpr bool IsRoundOff(double value, double scale) {
 // (-0.0005640, 13.74, 1235), otherwise the exponent form (1.235e+04, -5.640e-05); 0 (of either sign) is
 // "0.000". Not finite: as FormatNumber.
 std::string FormatSignificant(double value);
-// The same four digits written out up to a million (36000, 123500, not 3.600e+04): stresses in psi.
+// The same four digits written out up to a million (36000, 123500, not 3.600e+04): the stresses.
 std::string FormatSignificantWide(double value);
 // The same, with round-off of scale (the largest magnitude of its kind on the plate) shown as 0.
 std::string FormatSignificant(double value, double scale);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 
@@ -22,7 +22,7 @@ struct Plate {
     float alpha = 0;  // the coefficient of thermal expansion, per degree; 0: not known
     // Rotational springs on simply supported edges, moment per length per radian; nullopt: none
     std::optional<double> kInner, kOuter;
-    // An elastic foundation's modulus k_f (pressure per length), as read; nullopt: none (engine/foundation.h)
+    // An elastic foundation's modulus k_f (pressure per length), as read; nullopt: none (engine/supports/foundation.h)
     std::optional<float> foundation;
     bool operator==(const Plate&) const = default;
 };
@@ -31,7 +31,7 @@ inline bool Restrained(const Plate& plate) { return plate.kInner.has_value() || 
 struct Load {
     LoadCode kind{};
     float ro = 0;     // the load circle: a line load's radius, where a pressure begins, a small circle's radius
-    float value = 0;  // w, q, Mo, thetao, yo or dT, as the kind says (engine/load_kinds.h)
+    float value = 0;  // w, q, Mo, thetao, yo or dT, as the kind says (engine/classical/load_kinds.h)
     float p = 0;      // the off-centre pressure: the distance of its circle's centre from the axis
     bool operator==(const Load&) const = default;
 };

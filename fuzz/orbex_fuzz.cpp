@@ -25,9 +25,9 @@
 
 #include "cli/batch.h"
 #include "cli/cli_run.h"
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_central.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_central.h"
 #include "engine/number_format.h"
 #include "io/materials.h"
 #include "io/plate_file.h"

@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "io/json_words.h"
 #include "io/regular_file.h"
 

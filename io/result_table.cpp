@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "engine/quantities.h"
-#include "engine/stresses.h"
+#include "engine/classical/quantities.h"
+#include "engine/design/stresses.h"
 
 namespace orbex {
 

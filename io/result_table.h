@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_eccentric.h"
-#include "engine/plate_state.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 
 namespace orbex {
@@ -36,7 +36,7 @@ ResultTable SampleTable(const SampleSet& samples, UnitSystem units, const Sample
 ResultTable MeshTable(const EccentricMesh& mesh, const ExactMeshResults* exact, UnitSystem units);
 
 // What a result window exports: the columns above in their places, then the stresses on the lower face
-// (engine/stresses.h), named as in orbex-cli's CSV (which puts its classical stresses before its exact
+// (engine/design/stresses.h), named as in orbex-cli's CSV (which puts its classical stresses before its exact
 // columns). Samples: sr, st, svm, tau, and for the central pressure also sr_exact, st_exact, svm_exact,
 // tau_exact of its exact solution. Mesh points, where the exact solution is available: sr_exact,
 // st_exact, trt_exact, svm_exact.

@@ -8,13 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/annular_solver.h"
-#include "engine/distributions.h"
-#include "engine/load_kinds.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/foundation.h"
+#include "engine/classical/annular_solver.h"
+#include "engine/classical/distributions.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/supports/foundation.h"
 #include "engine/number_format.h"
-#include "engine/solid_solver.h"
+#include "engine/classical/solid_solver.h"
 #include "model/plate_words.h"
 
 namespace orbex {

@@ -1,6 +1,6 @@
 #include "model/input_selection.h"
 
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 
 namespace orbex {
 OptionGroup GroupOf(Option o) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 
 namespace orbex {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 
 namespace orbex {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 #include "engine/number_format.h"
 
 namespace orbex {

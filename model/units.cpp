@@ -1,7 +1,7 @@
 #include "model/units.h"
 
-#include "engine/eccentric_mesh.h"
-#include "engine/load_kinds.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/classical/load_kinds.h"
 
 namespace orbex {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/design.h"
+#include "engine/design/design.h"
 #include "engine/dimension.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 

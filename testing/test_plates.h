@@ -3,9 +3,9 @@
 // (a = 10, b = 5, t = 0.5 in, steel, line load 10 lb/in at ro = 7.5 in, free inside, simply supported
 // outside), e.g. Solved({.type = SOLID, .outer = FIXED, .load = UNIFORM, .ro = 2}).
 
-#include "engine/annular_solver.h"
-#include "engine/plate_state.h"
-#include "engine/solid_solver.h"
+#include "engine/classical/annular_solver.h"
+#include "engine/classical/plate_state.h"
+#include "engine/classical/solid_solver.h"
 
 namespace orbex::testing {
 

@@ -19,8 +19,8 @@
 
 #include <memory>
 
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "testing/test_plates.h"
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"

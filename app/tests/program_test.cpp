@@ -21,9 +21,9 @@
 
 #include "app/program.h"
 #include "engine/number_format.h"
-#include "engine/distributions.h"
-#include "io/plate_file.h"
+#include "engine/classical/distributions.h"
 #include "testing/test_plates.h"
+#include "io/plate_file.h"
 #include "ui/design/design_window.h"
 #include "ui/modes/modes_window.h"
 #include "ui/results/results_window.h"

@@ -16,7 +16,7 @@
 #include "cli/many_plates.h"
 #include "cli/tests/many_plates_support.h"
 #include "engine/number_format.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex::cli {
 namespace {

@@ -161,6 +161,7 @@ bool Minimise(const Plate& p, Eigen::VectorXd& v, double lambda, int& iterations
 }  // namespace
 
 EnergySolution SolveLargeDeflectionByEnergy(const LargeDeflectionInput& input, int elements) {
+    // Long: the elements, the energy's Newton iteration and the read-outs share one discretisation.
     EnergySolution out;
     Plate p;
     p.a = input.a;

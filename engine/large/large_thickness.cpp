@@ -27,6 +27,7 @@ bool Adjacent(float x, float y) { return std::nextafter(std::min(x, y), std::max
 
 LargeThicknessNeeded RequiredLargeThickness(const LargeDeflectionInput& input, double allowable,
                                             const DesignInputs& limits, const DesignUnits& units) {
+    // Long: the bracket and the bisection of each limit share the nonlinear solves already made.
     LargeThicknessNeeded out;
     const std::string& in = units.length;
     if (!(std::isfinite(allowable) && allowable >= 0)) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/design.h"
+#include "engine/design/design.h"
 #include "engine/large/von_karman.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 

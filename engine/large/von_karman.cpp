@@ -11,250 +11,13 @@
 #include <memory>
 
 #include "engine/large/chebyshev.h"
+#include "engine/large/collocation.h"
 
 namespace orbex {
 
 namespace {
 
-// The plate in its nondimensional form (rho = r/a, Psi = psi a/t, F = r Nr a/D, loads Q = q a^4/(D t) and
-// P = P a^3/(D t)), where only nu, the radii and the load sizes enter:
-//   rho^2 Psi'' + rho Psi' - Psi = rho (V - Vb + F Psi)   (bending, vertical equilibrium integrated once)
-//   rho^2 F'' + rho F' - F = -6 (1 - nu^2) rho Psi^2      (compatibility)
-// with V the load inside rho per radian and Vb what a simply supported or fixed inner edge takes.
-enum class Inner { Centre, Free, Guided, Simple, Fixed };
-
-struct Load {
-    bool pressure = true;
-    double rho = 0;    // one of the breaks
-    double value = 0;  // Q or P
-};
-
-struct Problem {
-    double nu = 0, beta = 0;
-    Inner inner = Inner::Centre;
-    bool innerHeld = false;  // u = 0 at the inner edge
-    bool outerFixed = false, outerImmovable = true;
-    std::vector<double> breaks;  // beta, the load radii within, 1
-    std::vector<Load> loads;
-    bool InnerSupported() const { return inner == Inner::Simple || inner == Inner::Fixed; }
-};
-
-// The load inside rho per radian, on a segment starting at r0: every load at or inside r0 acts; the
-// loads sit on breaks, so the nodes never meet a jump.
-double LoadInside(const Problem& p, double r0, double rho) {
-    double v = 0;
-    for (const Load& load : p.loads) {
-        if (load.rho > r0) continue;
-        v += load.pressure ? load.value * (rho * rho - load.rho * load.rho) / 2 : load.value * load.rho;
-    }
-    return v;
-}
-
-// The unknowns: Psi at every node of every segment, then F at the same nodes, then Vb for an inner edge
-// that carries shear.
-struct Layout {
-    std::vector<ChebyshevSegment> segments;
-    std::vector<int> offset;
-    int nodes = 0, unknowns = 0;
-    int Psi(int s, int j) const { return offset[s] + j; }
-    int F(int s, int j) const { return nodes + offset[s] + j; }
-    int Vb() const { return 2 * nodes; }
-};
-
-Layout MakeLayout(const Problem& p, const std::vector<int>& n) {
-    Layout layout;
-    for (std::size_t s = 0; s + 1 < p.breaks.size(); ++s) {
-        layout.offset.push_back(layout.nodes);
-        layout.segments.emplace_back(p.breaks[s], p.breaks[s + 1], n[s]);
-        layout.nodes += n[s] + 1;
-    }
-    layout.unknowns = 2 * layout.nodes + (p.InnerSupported() ? 1 : 0);
-    return layout;
-}
-
-// The residual of the collocation rows at z under the load factor lambda, and their Jacobian. Interior
-// nodes carry the two equations, the plate's first and last node the edge conditions, and the two nodes
-// of a break the continuity of value and slope of both fields.
-void Assemble(const Problem& p, const Layout& layout, const Eigen::VectorXd& z, double lambda, Eigen::VectorXd& R,
-              Eigen::MatrixXd& J) {
-    const int count = layout.unknowns;
-    R.setZero(count);
-    J.setZero(count, count);
-    const double c6 = 6 * (1 - p.nu * p.nu);
-    const int last = static_cast<int>(layout.segments.size()) - 1;
-    for (int s = 0; s <= last; ++s) {
-        const ChebyshevSegment& seg = layout.segments[s];
-        const Eigen::MatrixXd& D = seg.D();
-        const Eigen::MatrixXd& D2 = seg.D2();
-        const int n = seg.n();
-        const auto& rho = seg.nodes();
-        for (int j = 1; j < n; ++j) {
-            const double x = rho[j];
-            const int row = layout.Psi(s, j), frow = layout.F(s, j);
-            double lPsi = 0, lF = 0;
-            for (int k = 0; k <= n; ++k) {
-                const double l = x * x * D2(j, k) + x * D(j, k) - (k == j ? 1.0 : 0.0);
-                lPsi += l * z[layout.Psi(s, k)];
-                lF += l * z[layout.F(s, k)];
-                J(row, layout.Psi(s, k)) = l;
-                J(frow, layout.F(s, k)) = l;
-            }
-            const double psi = z[row], f = z[frow];
-            const double vb = p.InnerSupported() ? z[layout.Vb()] : 0.0;
-            R[row] = lPsi - x * (lambda * LoadInside(p, seg.r0(), x) - vb + f * psi);
-            J(row, row) -= x * f;
-            J(row, frow) = -x * psi;
-            if (p.InnerSupported()) J(row, layout.Vb()) = x;
-            R[frow] = lF + c6 * x * psi * psi;
-            J(frow, row) = 2 * c6 * x * psi;
-        }
-        // A linear row: coefficients c on the nodes of segment s of one field (offset picks the field).
-        const auto linearRow = [&](int row, int fieldStart, int segment, const Eigen::RowVectorXd& c) {
-            const ChebyshevSegment& g = layout.segments[segment];
-            for (int k = 0; k <= g.n(); ++k) {
-                const int col = fieldStart + layout.offset[segment] + k;
-                J(row, col) += c[k];
-                R[row] += c[k] * z[col];
-            }
-        };
-        const auto unit = [](int size, int k) {
-            Eigen::RowVectorXd e = Eigen::RowVectorXd::Zero(size);
-            e[k] = 1;
-            return e;
-        };
-        const int psiField = 0, fField = layout.nodes;
-        // Start of the segment: the inner edge, or the slope continuity with the segment before.
-        if (s == 0) {
-            const Eigen::RowVectorXd value = unit(n + 1, 0);
-            const double b = rho[0];
-            switch (p.inner) {
-                case Inner::Centre:
-                case Inner::Guided:
-                case Inner::Fixed: linearRow(layout.Psi(0, 0), psiField, 0, value); break;
-                case Inner::Free:
-                case Inner::Simple:  // Mr = 0: rho Psi' + nu Psi = 0
-                    linearRow(layout.Psi(0, 0), psiField, 0, b * D.row(0) + p.nu * value);
-                    break;
-            }
-            if (p.inner == Inner::Centre || !p.innerHeld)
-                linearRow(layout.F(0, 0), fField, 0, value);  // Nr = 0 (the centre: F = r Nr = 0)
-            else
-                linearRow(layout.F(0, 0), fField, 0, b * D.row(0) - p.nu * value);  // u = 0
-        } else {
-            const ChebyshevSegment& before = layout.segments[s - 1];
-            for (int field : {psiField, fField}) {
-                const int row = field + layout.offset[s];
-                linearRow(row, field, s, D.row(0));
-                linearRow(row, field, s - 1, -before.D().row(before.n()));
-            }
-        }
-        // End of the segment: the outer edge, or the value continuity with the segment after.
-        if (s == last) {
-            const Eigen::RowVectorXd value = unit(n + 1, n);
-            linearRow(layout.Psi(s, n), psiField, s,
-                      p.outerFixed ? value : Eigen::RowVectorXd(D.row(n) + p.nu * value));
-            linearRow(layout.F(s, n), fField, s,
-                      p.outerImmovable ? Eigen::RowVectorXd(D.row(n) - p.nu * value) : value);
-        } else {
-            const ChebyshevSegment& after = layout.segments[s + 1];
-            for (int field : {psiField, fField}) {
-                const int row = field + layout.offset[s] + n;
-                linearRow(row, field, s, unit(n + 1, n));
-                linearRow(row, field, s + 1, -unit(after.n() + 1, 0));
-            }
-        }
-    }
-    if (p.InnerSupported()) {
-        // The inner support holds the plate at the outer edge's level: the slope integrates to nothing.
-        const int row = layout.Vb();
-        for (int s = 0; s <= last; ++s) {
-            const auto& w = layout.segments[s].quadrature();
-            for (int k = 0; k <= layout.segments[s].n(); ++k) {
-                J(row, layout.Psi(s, k)) = w[k];
-                R[row] += w[k] * z[layout.Psi(s, k)];
-            }
-        }
-    }
-}
-
-double MaxAbs(const Eigen::VectorXd& v, int from, int count) {
-    return count > 0 ? v.segment(from, count).cwiseAbs().maxCoeff() : 0.0;
-}
-
-// Newton's method from z at the load factor lambda. Converged when the step is below 1e-12 of each
-// field, or below 1e-9 and no longer shrinking (the round-off floor); failed when it grows past 1e3 times
-// the field, stops being finite, or takes too many iterations.
-struct NewtonOutcome {
-    bool converged = false;
-    int iterations = 0;
-};
-constexpr int kNewtonIterations = 25;
-NewtonOutcome Newton(const Problem& p, const Layout& layout, Eigen::VectorXd& z, double lambda) {
-    Eigen::VectorXd R;
-    Eigen::MatrixXd J;
-    NewtonOutcome out;
-    double previous = std::numeric_limits<double>::infinity();
-    const int nodes = layout.nodes;
-    for (int it = 1; it <= kNewtonIterations; ++it) {
-        Assemble(p, layout, z, lambda, R, J);
-        const Eigen::VectorXd step = Eigen::PartialPivLU<Eigen::MatrixXd>(J).solve(-R);
-        z += step;
-        out.iterations = it;
-        const double psiSize = MaxAbs(z, 0, nodes), fSize = MaxAbs(z, nodes, nodes);
-        const double tiny = std::numeric_limits<double>::min();
-        const double change = std::max(MaxAbs(step, 0, nodes) / std::max(psiSize, tiny),
-                                       MaxAbs(step, nodes, nodes) / std::max(fSize, tiny));
-        if (!std::isfinite(change) || !z.allFinite() || change > 1e3) return out;
-        if (change <= 1e-12 || (change <= 1e-9 && change > previous / 2)) {
-            out.converged = true;
-            return out;
-        }
-        previous = change;
-    }
-    return out;
-}
-
-// The state z carried to another layout of the same plate, field by field and segment by segment.
-Eigen::VectorXd Carried(const Layout& from, const Eigen::VectorXd& z, const Layout& to) {
-    Eigen::VectorXd out = Eigen::VectorXd::Zero(to.unknowns);
-    for (std::size_t s = 0; s < to.segments.size(); ++s) {
-        const ChebyshevSegment& source = from.segments[s];
-        const ChebyshevSegment& target = to.segments[s];
-        std::vector<double> weights;
-        for (int k = 0; k <= target.n(); ++k) {
-            source.InterpolationWeights(target.nodes()[k], weights);
-            double psi = 0, f = 0;
-            for (int j = 0; j <= source.n(); ++j) {
-                psi += weights[j] * z[from.Psi(static_cast<int>(s), j)];
-                f += weights[j] * z[from.F(static_cast<int>(s), j)];
-            }
-            out[to.Psi(static_cast<int>(s), k)] = psi;
-            out[to.F(static_cast<int>(s), k)] = f;
-        }
-    }
-    if (to.unknowns > 2 * to.nodes) out[to.Vb()] = z[from.Vb()];
-    return out;
-}
-
-// How far the last Chebyshev coefficients of each field on each segment stand from the field's size:
-// the truncation error of the interpolant. The segments that need more nodes.
-constexpr double kTailLimit = 1e-11;
-std::vector<bool> UnderResolved(const Layout& layout, const Eigen::VectorXd& z) {
-    const double psiSize = MaxAbs(z, 0, layout.nodes), fSize = MaxAbs(z, layout.nodes, layout.nodes);
-    std::vector<bool> out;
-    for (std::size_t s = 0; s < layout.segments.size(); ++s) {
-        const ChebyshevSegment& seg = layout.segments[s];
-        double worst = 0;
-        for (const auto& [field, size] : {std::pair{0, psiSize}, std::pair{layout.nodes, fSize}}) {
-            if (!(size > 0)) continue;
-            const std::vector<double> a = seg.Coefficients(z.data() + field + layout.offset[s]);
-            const int n = seg.n();
-            worst = std::max(worst, std::max({std::fabs(a[n]), std::fabs(a[n - 1]), std::fabs(a[n - 2])}) / size);
-        }
-        out.push_back(worst > kTailLimit);
-    }
-    return out;
-}
+using namespace von_karman;
 
 // Physical quantities at the nodes, each a smooth function on its segment, so that the interpolant of
 // the node values gives them anywhere.
@@ -573,6 +336,69 @@ constexpr int kStartNodes = 24, kMostNodes = 96;
 constexpr int kMostSteps = 120, kMostIterations = 600;
 constexpr double kLargestStep = 0.1;  // of the load factor: at least ten points on the curve
 
+// The state at the load factor lambda resolved: more nodes on each segment whose coefficients have not
+// died away, before the state counts as a point of the curve. Empty, or why it could not be.
+std::string Resolve(const Problem& p, std::vector<int>& n, Layout& layout, Eigen::VectorXd& z, Eigen::VectorXd& before,
+                    double lambda, int& iterations, const std::string& reached) {
+    for (std::vector<bool> coarse = UnderResolved(layout, z);
+         std::find(coarse.begin(), coarse.end(), true) != coarse.end(); coarse = UnderResolved(layout, z)) {
+        bool grown = false;
+        for (std::size_t s = 0; s < n.size(); ++s)
+            if (coarse[s] && n[s] < kMostNodes) n[s] = std::min(kMostNodes, n[s] + n[s] / 2), grown = true;
+        if (!grown)
+            return "the plate deflects too far for this solution: at " + Shown(lambda * 100) + " % of the load" +
+                   reached + " the bending layer at the edge is too thin to resolve";
+        Layout finer = MakeLayout(p, n);
+        Eigen::VectorXd carried = Carried(layout, z, finer);
+        const NewtonOutcome refined = Newton(p, finer, carried, lambda);
+        iterations += refined.iterations;
+        if (!refined.converged)
+            return "the plate deflects too far for this solution: at " + Shown(lambda * 100) +
+                   " % of the load Newton's method did not converge on the finer collocation";
+        before = Carried(layout, before, finer);
+        layout = std::move(finer);
+        z = std::move(carried);
+    }
+    return "";
+}
+
+// What the converged solution at the full load gives: the field's extremes and peaks, the values at the
+// radii asked for, the edges' in-plane forces, the ratios to the linear solution and the notes.
+void Conclude(const LargeDeflectionInput& input, const Problem& p, const Layout& layout, const Eigen::VectorXd& z,
+              const Scales& sc, LargeDeflectionResult& out) {
+    out.converged = true;
+    const auto field = std::make_shared<const Field>(p, layout, z, sc, 1.0);
+    const FieldSummary summary = Summarise(*field);
+    out.extremes = summary.extremes;
+    out.peakStress = summary.peakStress;
+    out.vonMises = summary.vonMises;
+    out.yPeak = summary.y.value;
+    out.rPeak = summary.y.r;
+    out.curve.back().yPeak = out.yPeak;
+    out.at = [field, beta = p.beta, a = input.a](double r) { return PointAt(*field, beta, a, r); };
+    for (double r : input.radii) out.points.push_back(out.at(r));
+    if (p.outerImmovable) out.edge.NrOuter = field->At(field->SegmentCount() - 1, 1.0)[kNr];
+    if (p.inner != Inner::Centre && p.innerHeld) out.edge.NrInner = field->At(0, p.beta)[kNr];
+
+    const auto ratio = [](double nonlinear, double linearValue) {
+        return linearValue != 0 ? std::fabs(nonlinear) / std::fabs(linearValue) : 0.0;
+    };
+    out.ratioDeflection = ratio(out.yPeak, out.linearYPeak);
+    out.ratioStress = ratio(out.peakStress.value, out.linearPeakStress.value);
+
+    const double nScale = std::max({std::fabs(out.extremes.Nr.Max), std::fabs(out.extremes.Nr.Min),
+                                    std::fabs(out.extremes.Nt.Max), std::fabs(out.extremes.Nt.Min)});
+    if (out.extremes.Nt.Min < -1e-9 * nScale)
+        out.notes.push_back("the hoop membrane force Nt is compressive (smallest at r/a = " +
+                            Shown(out.extremes.Nt.rMin / input.a, "%.2f") +
+                            "): a real plate may wrinkle there, which this axisymmetric solution does not see");
+    const double slope = std::max(std::fabs(out.extremes.theta.Max), std::fabs(out.extremes.theta.Min));
+    if (slope > 0.1)
+        out.notes.push_back(
+            "the slope reaches " + Shown(slope) +
+            " rad, beyond the moderate rotations (about 0.1 rad) the von Karman plate theory holds for");
+}
+
 }  // namespace
 
 LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
@@ -609,10 +435,6 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
     double step = std::min(kLargestStep, psiLinear > 0 ? 0.3 / psiLinear : 1.0);
     double lambda = 0, previousStep = 0;
     Eigen::VectorXd z = Eigen::VectorXd::Zero(layout.unknowns), before = z;
-    const auto record = [&](double loadFactor) {
-        const Field field(p, layout, z, sc, loadFactor);
-        out.curve.push_back({loadFactor, PeakDeflection(field).value});
-    };
     // The deflection the last converged step reached, for the reason of a failure.
     const auto reached = [&]() -> std::string {
         if (out.curve.empty()) return "";
@@ -648,69 +470,13 @@ LargeDeflectionResult SolveLargeDeflection(const LargeDeflectionInput& input) {
         previousStep = next - lambda;
         lambda = next;
         if (newton.iterations <= 5) step = std::min(kLargestStep, 2 * step);
-        // More nodes on each segment whose coefficients have not died away, before the state counts as a
-        // point of the curve.
-        for (std::vector<bool> coarse = UnderResolved(layout, z);
-             out.failure.empty() && std::find(coarse.begin(), coarse.end(), true) != coarse.end();
-             coarse = UnderResolved(layout, z)) {
-            bool grown = false;
-            for (std::size_t s = 0; s < n.size(); ++s)
-                if (coarse[s] && n[s] < kMostNodes) n[s] = std::min(kMostNodes, n[s] + n[s] / 2), grown = true;
-            if (!grown) {
-                out.failure = "the plate deflects too far for this solution: at " + Shown(lambda * 100) +
-                              " % of the load" + reached() + " the bending layer at the edge is too thin to resolve";
-                break;
-            }
-            Layout finer = MakeLayout(p, n);
-            Eigen::VectorXd carried = Carried(layout, z, finer);
-            const NewtonOutcome refined = Newton(p, finer, carried, lambda);
-            out.iterations += refined.iterations;
-            if (!refined.converged) {
-                out.failure = "the plate deflects too far for this solution: at " + Shown(lambda * 100) +
-                              " % of the load Newton's method did not converge on the finer collocation";
-                break;
-            }
-            before = Carried(layout, before, finer);
-            layout = std::move(finer);
-            z = std::move(carried);
-        }
+        out.failure = Resolve(p, n, layout, z, before, lambda, out.iterations, reached());
         if (!out.failure.empty()) break;
         ++out.steps;
-        record(lambda);
+        const Field field(p, layout, z, sc, lambda);
+        out.curve.push_back({lambda, PeakDeflection(field).value});
     }
-    if (!out.failure.empty()) return out;
-    out.converged = true;
-
-    const auto field = std::make_shared<const Field>(p, layout, z, sc, 1.0);
-    const FieldSummary summary = Summarise(*field);
-    out.extremes = summary.extremes;
-    out.peakStress = summary.peakStress;
-    out.vonMises = summary.vonMises;
-    out.yPeak = summary.y.value;
-    out.rPeak = summary.y.r;
-    out.curve.back().yPeak = out.yPeak;
-    out.at = [field, beta = p.beta, a = input.a](double r) { return PointAt(*field, beta, a, r); };
-    for (double r : input.radii) out.points.push_back(out.at(r));
-    if (p.outerImmovable) out.edge.NrOuter = field->At(field->SegmentCount() - 1, 1.0)[kNr];
-    if (p.inner != Inner::Centre && p.innerHeld) out.edge.NrInner = field->At(0, p.beta)[kNr];
-
-    const auto ratio = [](double nonlinear, double linearValue) {
-        return linearValue != 0 ? std::fabs(nonlinear) / std::fabs(linearValue) : 0.0;
-    };
-    out.ratioDeflection = ratio(out.yPeak, out.linearYPeak);
-    out.ratioStress = ratio(out.peakStress.value, out.linearPeakStress.value);
-
-    const double nScale = std::max({std::fabs(out.extremes.Nr.Max), std::fabs(out.extremes.Nr.Min),
-                                    std::fabs(out.extremes.Nt.Max), std::fabs(out.extremes.Nt.Min)});
-    if (out.extremes.Nt.Min < -1e-9 * nScale)
-        out.notes.push_back("the hoop membrane force Nt is compressive (smallest at r/a = " +
-                            Shown(out.extremes.Nt.rMin / input.a, "%.2f") +
-                            "): a real plate may wrinkle there, which this axisymmetric solution does not see");
-    const double slope = std::max(std::fabs(out.extremes.theta.Max), std::fabs(out.extremes.theta.Min));
-    if (slope > 0.1)
-        out.notes.push_back(
-            "the slope reaches " + Shown(slope) +
-            " rad, beyond the moderate rotations (about 0.1 rad) the von Karman plate theory holds for");
+    if (out.failure.empty()) Conclude(input, p, layout, z, sc, out);
     return out;
 }
 

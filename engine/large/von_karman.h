@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/plate_state.h"
-#include "engine/stresses.h"
+#include "engine/classical/distributions.h"
+#include "engine/classical/plate_state.h"
+#include "engine/design/stresses.h"
 
 namespace orbex {
 

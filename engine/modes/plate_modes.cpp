@@ -265,6 +265,7 @@ void Shape(const RadialProblem& p, PlateMode& mode, int which, double a) {
 }
 
 ModesResult Solve(const ModalPlate& plate, int count) {
+    // Long: the checks of the request, the root search per n and the sorting into a list read as one pass.
     ModesResult result;
     if (count < 1) {
         result.reason = "Ask for 1 mode or more";

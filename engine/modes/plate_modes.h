@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 
@@ -20,7 +20,7 @@ struct ModalPlate {
     double t = 0, E = 0, nu = 0;
     EdgeCode inner = FREE, outer = SIMPLE;  // inner is not read for a solid plate
     double massPerArea = 0;                 // 0: unknown, and the modes have lambda^2 only
-    // Rotational springs on simply supported edges (engine/restrained.h), moment per length per radian
+    // Rotational springs on simply supported edges (engine/supports/restrained.h), moment per length per radian
     std::optional<double> kInner{}, kOuter{};
 };
 // The plate s describes (a solid one with b = 0), carrying massPerArea.

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex::modes {
 

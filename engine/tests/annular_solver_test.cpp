@@ -1,11 +1,11 @@
-#include "engine/annular_solver.h"
+#include "engine/classical/annular_solver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 #include "engine/tests/test_support.h"
 
 namespace orbex {

@@ -1,7 +1,7 @@
 // Several loads on one plate: the theory is linear, so the plate's solution is the sum of each load's own,
 // and its extremes are those of the sum, found on it, wherever they lie.
 
-#include "engine/combination.h"
+#include "engine/classical/combination.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "engine/load_kinds.h"
-#include "engine/plate_functions.h"
-#include "engine/quantities.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/classical/plate_functions.h"
+#include "engine/classical/quantities.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

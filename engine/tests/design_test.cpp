@@ -1,4 +1,4 @@
-#include "engine/design.h"
+#include "engine/design/design.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_eccentric.h"
 #include "engine/tests/test_support.h"
 
 namespace orbex {
@@ -167,10 +167,10 @@ struct ProblemCase {
     const char* problem;
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
-class DesignInputs_ : public ::testing::TestWithParam<ProblemCase> {};
-TEST_P(DesignInputs_, SayWhatIsWrong) { EXPECT_EQ(DesignInputProblem(GetParam().inputs), GetParam().problem); }
+class DesignInputProblems : public ::testing::TestWithParam<ProblemCase> {};
+TEST_P(DesignInputProblems, SayWhatIsWrong) { EXPECT_EQ(DesignInputProblem(GetParam().inputs), GetParam().problem); }
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, DesignInputs_,
+    Inputs, DesignInputProblems,
     ::testing::Values(
         ProblemCase{"fine", {.strength = 36000}, ""},
         ProblemCase{"no_strength", {}, "The strength must be a number > 0 (psi)"},

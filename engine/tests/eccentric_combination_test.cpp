@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "engine/combination.h"
-#include "engine/combination_thickness.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/plate_functions.h"
+#include "engine/classical/combination.h"
+#include "engine/design/combination_thickness.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/classical/plate_functions.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

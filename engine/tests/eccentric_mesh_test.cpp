@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "engine/number_format.h"
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

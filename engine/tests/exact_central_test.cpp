@@ -1,4 +1,4 @@
-#include "engine/exact_central.h"
+#include "engine/exact/exact_central.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/exact_eccentric.h"
-#include "engine/plate_functions.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/classical/plate_functions.h"
 #include "engine/tests/test_support.h"
 
 namespace orbex {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_eccentric.h"
-#include "engine/plate_functions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/classical/plate_functions.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

@@ -2,7 +2,7 @@
 // formulas: a free plate's rigid settlement, the plate alone as the foundation softens, the point load on a
 // wide plate (Kelvin functions), the load balance, and the multiple-shooting check on random plates.
 
-#include "engine/foundation.h"
+#include "engine/supports/foundation.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "engine/combination.h"
-#include "engine/independent_check.h"
-#include "engine/load_kinds.h"
-#include "engine/plate_functions.h"
-#include "engine/quantities.h"
-#include "engine/stresses.h"
+#include "engine/classical/combination.h"
+#include "engine/check/independent_check.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/classical/plate_functions.h"
+#include "engine/classical/quantities.h"
+#include "engine/design/stresses.h"
 #include "engine/tests/test_support.h"
 
 #ifndef ORBEX_FOUNDATION_PLATES

@@ -1,4 +1,4 @@
-#include "engine/independent_check.h"
+#include "engine/check/independent_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/annular_solver.h"
-#include "engine/plate_functions.h"
-#include "engine/solid_solver.h"
+#include "engine/classical/annular_solver.h"
+#include "engine/classical/plate_functions.h"
+#include "engine/classical/solid_solver.h"
 #include "engine/tests/test_support.h"
 
 #ifndef ORBEX_PROPERTY_PLATES

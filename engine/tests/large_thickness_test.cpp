@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/design.h"
+#include "engine/design/design.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

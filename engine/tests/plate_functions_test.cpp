@@ -1,4 +1,4 @@
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // classical cases, its condition is met where the independent solution says, and under a downward load the
 // plate deflects between the simple and the fixed plate.
 
-#include "engine/restrained.h"
+#include "engine/supports/restrained.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "engine/load_kinds.h"
-#include "engine/plate_functions.h"
-#include "engine/quantities.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/classical/plate_functions.h"
+#include "engine/classical/quantities.h"
 
 #ifndef ORBEX_PROPERTY_PLATES
 #define ORBEX_PROPERTY_PLATES 2000
@@ -334,7 +334,7 @@ TEST(RotationalSpring, HoldsItsEdgeConditionWithTheFixedEdgesSign) {
                                                 std::tuple{outer, random.plate.kOuter, -1.0, &a.supports->outer}}) {
             if (!k) continue;
             const double spring = sign * *k * at.theta;
-            // The exact solution of a circle a thousandth of the radius keeps some ten digits (engine/exact_central.h).
+            // The exact solution of a circle a thousandth of the radius keeps some ten digits (engine/exact/exact_central.h).
             const double tolerance = a.radial->exact ? 1e-8 : 1e-9;
             EXPECT_NEAR(at.Mr, spring, tolerance * std::max(scale, std::fabs(spring)))
                 << Name(layout) << ": " << Describe(random);

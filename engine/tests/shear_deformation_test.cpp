@@ -1,7 +1,7 @@
 // The plate with transverse shear deformation: the textbook figure of a uniformly loaded solid plate, and
 // random plates against a numerical solution of the Mindlin equations written here from the inputs alone.
 
-#include "engine/shear_deformation.h"
+#include "engine/supports/shear_deformation.h"
 
 #include <boost/numeric/odeint/stepper/runge_kutta_fehlberg78.hpp>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "engine/load_kinds.h"
-#include "engine/quantities.h"
+#include "engine/classical/load_kinds.h"
+#include "engine/classical/quantities.h"
 
 #ifndef ORBEX_PROPERTY_PLATES
 #define ORBEX_PROPERTY_PLATES 2000

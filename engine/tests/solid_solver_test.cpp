@@ -1,4 +1,4 @@
-#include "engine/solid_solver.h"
+#include "engine/classical/solid_solver.h"
 
 #include <gtest/gtest.h>
 

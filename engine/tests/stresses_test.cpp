@@ -1,4 +1,4 @@
-#include "engine/stresses.h"
+#include "engine/design/stresses.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_eccentric.h"
 #include "engine/tests/test_support.h"
 
 namespace orbex {

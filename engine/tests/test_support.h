@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "testing/test_plates.h"
 
 namespace orbex::test {

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "engine/distributions.h"
-#include "engine/independent_check.h"
-#include "engine/plate_functions.h"
-#include "engine/stresses.h"
+#include "engine/classical/distributions.h"
+#include "engine/check/independent_check.h"
+#include "engine/classical/plate_functions.h"
+#include "engine/design/stresses.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/large/energy_check.h"
-#include "engine/stresses.h"
+#include "engine/design/stresses.h"
 #include "engine/tests/test_support.h"
 
 namespace orbex {

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/exact_eccentric.h"
-#include "engine/stresses.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/design/stresses.h"
 #include "testing/test_plates.h"
 
 namespace orbex {

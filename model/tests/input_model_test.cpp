@@ -1,8 +1,8 @@
 #include "model/input_model.h"
 
-#include "engine/combination.h"
+#include "engine/classical/combination.h"
 #include "engine/number_format.h"
-#include "engine/solid_solver.h"
+#include "engine/classical/solid_solver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

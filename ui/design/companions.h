@@ -6,9 +6,9 @@
 #include <concepts>
 #include <memory>
 
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/plate_state.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 #include "ui/shell/desktop.h"
 

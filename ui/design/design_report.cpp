@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "engine/analysis.h"
-#include "engine/combination.h"
+#include "engine/classical/combination.h"
 #include "engine/number_format.h"
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "model/units.h"
 #include "ui/design/stress_graph.h"
 #include "ui/report/large_report.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "engine/design.h"
+#include "engine/design/design.h"
 #include "engine/large/von_karman.h"
-#include "engine/plate_state.h"
-#include "engine/stresses.h"
+#include "engine/classical/plate_state.h"
+#include "engine/design/stresses.h"
 #include "ui/design/stress_graph.h"
 #include "ui/report/plate_report.h"
 #include "ui/design/companions.h"

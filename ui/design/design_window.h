@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "engine/analysis.h"
-#include "engine/design.h"
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/plate_state.h"
-#include "engine/stresses.h"
+#include "engine/design/design.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/classical/plate_state.h"
+#include "engine/design/stresses.h"
 #include "model/units.h"
 #include "ui/design/design_report.h"
 #include "ui/design/stress_graph.h"

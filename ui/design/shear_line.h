@@ -6,10 +6,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/plate_model.h"
-#include "engine/plate_state.h"
-#include "engine/shear_deformation.h"
+#include "engine/classical/plate_state.h"
+#include "engine/supports/shear_deformation.h"
 #include "model/units.h"
 
 class QCheckBox;

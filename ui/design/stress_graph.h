@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/stresses.h"
+#include "engine/design/stresses.h"
 #include "ui/shell/plot.h"
 
 namespace orbex {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "engine/independent_check.h"
+#include "engine/check/independent_check.h"
 #include "engine/number_format.h"
 #include "ui/display/display_window.h"
 #include "ui/shell/colours.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "engine/independent_check.h"
+#include "engine/check/independent_check.h"
 #include "engine/number_format.h"
 #include "ui/design/design_report.h"
 #include "ui/modes/modes_report.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_eccentric.h"
-#include "engine/independent_check.h"
-#include "engine/plate_state.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/check/independent_check.h"
+#include "engine/classical/plate_state.h"
 #include "ui/display/display_view.h"
 #include "ui/report/plate_report.h"
 #include "ui/design/companions.h"

@@ -2,7 +2,7 @@
 // The 3-D view the display window opens with (the fitted scale, no rotation, the picture fitted), for a
 // report made without the window.
 
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "ui/report/plate_report.h"
 
 namespace orbex {

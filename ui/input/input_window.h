@@ -8,7 +8,7 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "io/materials.h"
 #include "io/plate_file.h"
 #include "io/recent_files.h"

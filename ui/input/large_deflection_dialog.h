@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 class QGroupBox;
 class QRadioButton;

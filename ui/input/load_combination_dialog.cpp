@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 #include "engine/number_format.h"
 #include "ui/shell/fonts.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/input_model.h"
 #include "model/units.h"
 

@@ -4,7 +4,7 @@
 // drawing area; plate line y = 870, outer edges x = 510 and 2965, hole edges x = 1510 and 1965,
 // axis x = 1738, load radius at x = 2475 (right) and 1000 (left).
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "ui/shell/drawing_surface.h"
 
 namespace orbex {

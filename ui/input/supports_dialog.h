@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/input_model.h"
 #include "model/units.h"
 #include "ui/shell/desktop.h"

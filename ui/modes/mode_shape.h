@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/eccentric_mesh.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "engine/modes/plate_modes.h"
 #include "ui/display/display_view.h"
 #include "ui/shell/drawing_surface.h"

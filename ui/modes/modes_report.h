@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "engine/modes/plate_modes.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "io/result_table.h"
 #include "model/units.h"
 #include "model/vibration.h"

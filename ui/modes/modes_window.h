@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 #include "ui/display/display_view.h"
 #include "ui/modes/mode_shape.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/combination.h"
-#include "engine/load_kinds.h"
+#include "engine/classical/combination.h"
+#include "engine/classical/load_kinds.h"
 #include "engine/number_format.h"
 #include "ui/report/plate_report.h"
 #include "ui/shell/fonts.h"

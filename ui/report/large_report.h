@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/large/von_karman.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "io/result_table.h"
 #include "model/units.h"
 #include "ui/report/plate_report.h"

@@ -1,4 +1,4 @@
-#include "engine/eccentric_field.h"
+#include "engine/exact/eccentric_field.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report_text.h"
 #include "ui/shell/fonts.h"

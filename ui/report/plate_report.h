@@ -13,14 +13,14 @@
 #include <span>
 #include <vector>
 
-#include "engine/combination.h"
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/exact_eccentric.h"
-#include "engine/independent_check.h"
+#include "engine/classical/combination.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/check/independent_check.h"
 #include "engine/messages.h"
-#include "engine/plate_state.h"
-#include "engine/quantities.h"
+#include "engine/classical/plate_state.h"
+#include "engine/classical/quantities.h"
 #include "io/result_table.h"
 #include "model/units.h"
 #include "ui/report/report.h"

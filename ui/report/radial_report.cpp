@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/analysis.h"
-#include "engine/combination.h"
-#include "engine/exact_central.h"
-#include "engine/stresses.h"
+#include "engine/classical/combination.h"
+#include "engine/exact/exact_central.h"
+#include "engine/design/stresses.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report_text.h"
 #include "ui/shell/exact_readouts.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/messages.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"

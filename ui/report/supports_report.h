@@ -10,10 +10,10 @@
 #include <optional>
 #include <span>
 
-#include "engine/distributions.h"
-#include "engine/foundation.h"
-#include "engine/plate_state.h"
-#include "engine/restrained.h"
+#include "engine/classical/distributions.h"
+#include "engine/supports/foundation.h"
+#include "engine/classical/plate_state.h"
+#include "engine/supports/restrained.h"
 #include "model/units.h"
 
 namespace orbex {

@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/large/von_karman.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/combination.h"
+#include "engine/classical/combination.h"
 #include "ui/shell/drawing_surface.h"
 #include "ui/shell/plot.h"
 #include "ui/shell/window_routines.h"

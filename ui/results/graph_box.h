@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/quantities.h"
+#include "engine/classical/distributions.h"
+#include "engine/classical/quantities.h"
 #include "ui/results/graph_geometry.h"
 
 namespace orbex {

@@ -2,7 +2,7 @@
 // Where the results window draws, in twips of its picture boxes (origin top left, y down). The five
 // graphs and the load diagram share one horizontal scale, so the cursor runs straight through them all.
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 

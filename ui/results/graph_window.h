@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/distributions.h"
-#include "engine/combination.h"
-#include "engine/exact_central.h"
+#include "engine/classical/distributions.h"
+#include "engine/classical/combination.h"
+#include "engine/exact/exact_central.h"
 #include "engine/large/von_karman.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/plot.h"

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "ui/results/graph_geometry.h"
 
 namespace orbex {

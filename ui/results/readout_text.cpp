@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/number_format.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 
 namespace orbex {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "ui/results/graph_box.h"
 
 namespace orbex {

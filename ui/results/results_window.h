@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "engine/distributions.h"
-#include "engine/combination.h"
-#include "engine/exact_central.h"
-#include "engine/independent_check.h"
-#include "engine/plate_state.h"
+#include "engine/classical/distributions.h"
+#include "engine/classical/combination.h"
+#include "engine/exact/exact_central.h"
+#include "engine/check/independent_check.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 #include "ui/results/curve_window.h"
 #include "ui/results/graph_box.h"

@@ -9,10 +9,10 @@
 #include <QString>
 #include <Qt>
 
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "engine/messages.h"
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "model/units.h"
 
 class QPrinter;

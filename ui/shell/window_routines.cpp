@@ -13,7 +13,7 @@
 #include <limits>
 #include <tuple>
 
-#include "engine/plate_state.h"
+#include "engine/classical/plate_state.h"
 #include "ui/shell/desktop.h"
 #include "ui/shell/drawing_surface.h"
 

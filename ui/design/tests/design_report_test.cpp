@@ -11,9 +11,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
-#include "engine/stresses.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/design/stresses.h"
 #include "testing/test_plates.h"
 #include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/design.h"
-#include "engine/distributions.h"
-#include "engine/eccentric_mesh.h"
+#include "engine/design/design.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "testing/test_plates.h"
 #include "ui/design/design_window.h"

@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/exact_eccentric.h"
+#include "engine/exact/exact_eccentric.h"
 #include "ui/display/descending_scroll_bar.h"
 #include "ui/display/display_window.h"
 #include "ui/display/opening_view.h"

@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-#include "engine/exact_eccentric.h"
-#include "engine/independent_check.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/check/independent_check.h"
 #include "engine/number_format.h"
 #include "ui/display/descending_scroll_bar.h"
 #include "ui/display/display_window.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/eccentric_mesh.h"
-#include "engine/plate_state.h"
+#include "engine/exact/eccentric_mesh.h"
+#include "engine/classical/plate_state.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "engine/combination.h"
+#include "engine/classical/combination.h"
 #include "model/plate_words.h"
 #include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/load_kinds.h"
+#include "engine/classical/load_kinds.h"
 #include "testing/golden_picture.h"
 #include "ui/input/plate_sketch.h"
 #include "ui/shell/picture_box.h"

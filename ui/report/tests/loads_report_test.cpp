@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "model/input_model.h"
 #include "ui/report/plate_report.h"
 

@@ -15,13 +15,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/distributions.h"
-#include "engine/exact_eccentric.h"
-#include "engine/independent_check.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_eccentric.h"
+#include "engine/check/independent_check.h"
+#include "testing/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
 #include "orbex_version.h"
-#include "testing/test_plates.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"
 #include "ui/report/tests/pdf_text.h"

@@ -19,12 +19,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/distributions.h"
+#include "engine/classical/distributions.h"
 #include "engine/number_format.h"
-#include "engine/stresses.h"
+#include "engine/design/stresses.h"
+#include "testing/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
-#include "testing/test_plates.h"
 #include "ui/input/input_window.h"
 #include "ui/report/report.h"
 #include "ui/report/tests/pdf_text.h"

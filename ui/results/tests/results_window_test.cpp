@@ -20,10 +20,10 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/distributions.h"
-#include "engine/exact_central.h"
+#include "engine/classical/distributions.h"
+#include "engine/exact/exact_central.h"
 #include "engine/number_format.h"
-#include "engine/plate_functions.h"
+#include "engine/classical/plate_functions.h"
 #include "ui/results/results_window.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
