@@ -146,9 +146,7 @@ constexpr double kGraphAspect = 0.3;
 
 // A figure as the report writes it: the windows' four significant digits, with stresses and strengths of
 // tens of thousands written out (36000, not 3.600e+04) as in the design window; 0 for round-off of scale.
-QString Figure(double v, double scale = 0) {
-    return QString::fromStdString(FormatSignificantWide(IsRoundOff(v, scale) ? 0 : v));
-}
+QString Figure(double v, double scale = 0) { return QString::fromStdString(FormatSignificantWide(v, scale)); }
 
 class StressReport {
 public:

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/number_format.h"
+
 namespace orbex {
 namespace {
 
@@ -65,9 +67,9 @@ int TickExponent(const Ticks& ticks) {
 QString TickText(double value, const Ticks& ticks, int exponent) {
     const double unit = std::pow(10.0, exponent);
     const int decimals = DecimalsOf(ticks.step / unit);
-    QString text = QString::number(value / unit, 'f', decimals);
+    QString text = QString::fromStdString(FormatDecimals(value / unit, decimals));
     // A tick that rounds to zero is 0, without a sign.
-    if (std::fabs(value) < 0.5 * ticks.step) text = QString::number(0.0, 'f', decimals);
+    if (std::fabs(value) < 0.5 * ticks.step) text = QString::fromStdString(FormatDecimals(0, decimals));
     return text;
 }
 

@@ -351,8 +351,8 @@ void DesignWindowTest::opensWholeOnScreenBesideItsResultsWindow() {
 }
 
 // The results window over the input window, too wide for the design window to stand beside it on this
-// screen: the design window covers none of the input window and less of the results window than at the
-// screen's top right, level with it, where it used to go.
+// screen: the design window covers none of the input window and less of the results window than it would
+// at the screen's top right, level with it.
 void DesignWindowTest::opensBesideItsResultsWindowClearOfTheInputWindow() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget input;
