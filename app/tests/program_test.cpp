@@ -22,7 +22,7 @@
 #include "app/program.h"
 #include "engine/number_format.h"
 #include "engine/classical/distributions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "io/plate_file.h"
 #include "ui/design/design_window.h"
 #include "ui/modes/modes_window.h"

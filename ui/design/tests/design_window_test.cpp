@@ -22,7 +22,7 @@
 #include "engine/classical/distributions.h"
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/number_format.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_window.h"
 #include "ui/results/results_window.h"
 #include "ui/design/recording_desktop.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "ui/results/graph_box.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/results/load_diagram.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/recording_surface.h"
