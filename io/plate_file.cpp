@@ -467,7 +467,7 @@ PlateRead ReadPlateFile(const QString& path) {
     return PlateFromJson(read.bytes, path, PlateJson::File);
 }
 
-QByteArray PlateToJson(const PlateFile& plate) {
+QByteArray PlateToJson(const PlateFile& plate) {  // the documented order of keys, top to bottom: one read
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
