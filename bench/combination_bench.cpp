@@ -6,9 +6,10 @@
 #include <array>
 #include <cstddef>
 
+#include "bench/bench_support.h"
 #include "engine/analysis.h"
 #include "engine/plate_model.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {
@@ -35,11 +36,10 @@ void Analysed(benchmark::State& state, bool size) {
     request.stresses = true;
     request.size = size;
     request.design = {.strength = 36000, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 500};
-    if (const Analysis once = Analyse(loaded, request); !once.finite || !once.refused.empty() || !once.design) {
-        state.SkipWithError("the plate is not analysed with these loads");
-        return;
-    }
-    for (auto _ : state) benchmark::DoNotOptimize(Analyse(loaded, request));
+    TimeSolving(
+        state, [&] { return Analyse(loaded, request); },
+        [](const Analysis& a) { return a.finite && a.refused.empty() && a.design; },
+        "the plate is not analysed with these loads");
 }
 
 void BM_Combination(benchmark::State& state) { Analysed(state, false); }
@@ -61,11 +61,9 @@ void OffCentre(benchmark::State& state, bool stresses, bool size) {
         request.stresses = stresses;
         request.size = size;
         request.design = {.strength = 36000, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 500};
-        if (const Analysis once = Analyse(loaded, request); !once.finite || !once.mesh) {
-            state.SkipWithError("the plate is not analysed with these loads");
-            return;
-        }
-        for (auto _ : state) benchmark::DoNotOptimize(Analyse(loaded, request));
+        TimeSolving(
+            state, [&] { return Analyse(loaded, request); }, [](const Analysis& a) { return a.finite && a.mesh; },
+            "the plate is not analysed with these loads");
     }
 }
 void BM_OffCentreMesh(benchmark::State& state) { OffCentre(state, false, false); }

@@ -6,7 +6,7 @@
 #include "engine/design/design.h"
 #include "engine/classical/distributions.h"
 #include "engine/design/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -3,11 +3,13 @@
 // model at the fitted scale).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "bench/bench_support.h"
 #include "engine/exact/eccentric_mesh.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "model/input_model.h"
 
 namespace orbex {
@@ -41,25 +43,20 @@ void BM_DisplayWindowOpening(benchmark::State& state, EdgeCode outerEdge) {
                                 .txtLoad = "10",
                                 .txtpVal = "3"};
     DropMessages sink;
-    {
-        PlateState s = start;
-        InputTexts texts = startTexts;
-        if (Calculate(s, texts, sink).outcome != CalcOutcome::OpenDisplay) {
-            state.SkipWithError("the plate is rejected; nothing would be measured");
-            return;
-        }
-    }
-    for (auto _ : state) {
+    // The window applies the opening scale, then the fitted one; a rejected plate opens no window.
+    const auto open = [&] {
         PlateState s = start;
         InputTexts texts = startTexts;
         const CalcResult result = Calculate(s, texts, sink);
-        // The window applies the opening scale, then the fitted one.
-        MeshCoords opening = ModelOf(result.mesh->mesh, kOpeningViewScale);
-        MeshCoords fitted = ModelOf(result.mesh->mesh, AsStored(result.mesh->fitScale));
-        benchmark::DoNotOptimize(opening);
-        benchmark::DoNotOptimize(fitted);
-        benchmark::ClobberMemory();
-    }
+        std::optional<std::pair<MeshCoords, MeshCoords>> views;
+        if (result.outcome == CalcOutcome::OpenDisplay)
+            views.emplace(ModelOf(result.mesh->mesh, kOpeningViewScale),
+                          ModelOf(result.mesh->mesh, AsStored(result.mesh->fitScale)));
+        return views;
+    };
+    TimeSolving(
+        state, open, [](const auto& views) { return views.has_value(); },
+        "the plate is rejected; nothing would be measured");
 }
 BENCHMARK_CAPTURE(BM_DisplayWindowOpening, Simple, SIMPLE);
 BENCHMARK_CAPTURE(BM_DisplayWindowOpening, Fixed, FIXED);

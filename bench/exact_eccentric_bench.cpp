@@ -5,8 +5,9 @@
 
 #include <cmath>
 
+#include "bench/bench_support.h"
 #include "engine/exact/exact_eccentric.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {
@@ -19,15 +20,9 @@ PlateState SolvedPlate(EdgeCode outerEdge, float p) {
 
 void BM_SolveExactMesh(benchmark::State& state, EdgeCode outerEdge, float p) {
     const PlateState s = SolvedPlate(outerEdge, p);
-    if (!SolveExactMesh(s).available) {
-        state.SkipWithError("the exact solution does not apply; nothing would be measured");
-        return;
-    }
-    for (auto _ : state) {
-        ExactMeshResults results = SolveExactMesh(s);
-        benchmark::DoNotOptimize(results);
-        benchmark::ClobberMemory();
-    }
+    TimeSolving(
+        state, [&] { return SolveExactMesh(s); }, [](const ExactMeshResults& r) { return r.available; },
+        "the exact solution does not apply; nothing would be measured");
 }
 BENCHMARK_CAPTURE(BM_SolveExactMesh, Simple_p2, SIMPLE, 2.0f);
 BENCHMARK_CAPTURE(BM_SolveExactMesh, Simple_p5, SIMPLE, 5.0f);

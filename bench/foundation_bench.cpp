@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "bench/bench_support.h"
 #include "engine/analysis.h"
 #include "engine/classical/plate_functions.h"
 
@@ -30,15 +31,9 @@ void BM_AnalyseOnFoundation(benchmark::State& state, double aOverL) {
     AnalysisRequest request;
     request.stresses = true;
     request.check = true;
-    if (!Analyse(plate, request).finite) {
-        state.SkipWithError("the plate was not solved; nothing would be measured");
-        return;
-    }
-    for (auto _ : state) {
-        Analysis out = Analyse(plate, request);
-        benchmark::DoNotOptimize(out);
-        benchmark::ClobberMemory();
-    }
+    TimeSolving(
+        state, [&] { return Analyse(plate, request); }, [](const Analysis& a) { return a.finite; },
+        "the plate was not solved; nothing would be measured");
 }
 BENCHMARK_CAPTURE(BM_AnalyseOnFoundation, Soft, 2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnalyseOnFoundation, Stiff, 1000.0)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/large/large_thickness.h"
 #include "engine/large/von_karman.h"
 
@@ -34,18 +35,12 @@ LargeDeflectionInput Plate(int segments) {
 
 void BM_SolveLargeDeflection(benchmark::State& state, int segments) {
     const LargeDeflectionInput in = Plate(segments);
-    const LargeDeflectionResult first = SolveLargeDeflection(in);
-    if (!first.converged) {
-        state.SkipWithError("the plate does not converge; nothing would be measured");
-        return;
-    }
-    for (auto _ : state) {
-        LargeDeflectionResult r = SolveLargeDeflection(in);
-        benchmark::DoNotOptimize(r);
-        benchmark::ClobberMemory();
-    }
-    state.counters["steps"] = first.steps;
-    state.counters["iterations"] = first.iterations;
+    const auto first = TimeSolving(
+        state, [&] { return SolveLargeDeflection(in); }, [](const LargeDeflectionResult& r) { return r.converged; },
+        "the plate does not converge; nothing would be measured");
+    if (!first) return;
+    state.counters["steps"] = first->steps;
+    state.counters["iterations"] = first->iterations;
 }
 BENCHMARK_CAPTURE(BM_SolveLargeDeflection, OneSegment, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveLargeDeflection, ThreeSegments, 3)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // 11 in close pairs.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
 #include "engine/modes/plate_modes.h"
 
 namespace orbex {
@@ -21,15 +22,9 @@ ModalPlate Steel(double b, EdgeCode inner, EdgeCode outer) {
 }
 
 void BM_SolveModes(benchmark::State& state, ModalPlate plate) {
-    if (!SolveModes(plate).available) {
-        state.SkipWithError("the modes are not available; nothing would be measured");
-        return;
-    }
-    for (auto _ : state) {
-        ModesResult result = SolveModes(plate);
-        benchmark::DoNotOptimize(result);
-        benchmark::ClobberMemory();
-    }
+    TimeSolving(
+        state, [&] { return SolveModes(plate); }, [](const ModesResult& r) { return r.available; },
+        "the modes are not available; nothing would be measured");
 }
 BENCHMARK_CAPTURE(BM_SolveModes, FixedSolid, Steel(0, FREE, FIXED))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveModes, ThinAnnulusFreeFixed, Steel(9, FREE, FIXED))->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "engine/classical/distributions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"

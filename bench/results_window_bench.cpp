@@ -47,21 +47,14 @@ void BM_ResultsWindow(benchmark::State& state, Problem problem) {
     const PlateState start = Selected(problem);
     const InputTexts startTexts = Typed(problem);
     DropMessages sink;
-    {
+    const auto calculate = [&] {
         PlateState s = start;
         InputTexts texts = startTexts;
-        if (Calculate(s, texts, sink).outcome != CalcOutcome::OpenResults) {
-            state.SkipWithError("the plate is rejected; nothing would be measured");
-            return;
-        }
-    }
-
-    for (auto _ : state) {
-        PlateState s = start;
-        InputTexts texts = startTexts;
-        const CalcResult result = Calculate(s, texts, sink);
-        benchmark::DoNotOptimize(result);
-    }
+        return Calculate(s, texts, sink);
+    };
+    TimeSolving(
+        state, calculate, [](const CalcResult& r) { return r.outcome == CalcOutcome::OpenResults; },
+        "the plate is rejected; nothing would be measured");
 }
 
 BENCHMARK_CAPTURE(BM_ResultsWindow, LineLoad, Problem{ANNULAR, FREE, SIMPLE, LINELOAD, "10"});

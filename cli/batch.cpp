@@ -109,7 +109,8 @@ struct FlatKeys {
 // A design, large-deflection or modes option: text, or (but for the words) a number.
 QString ReadOptionText(const QString& key, const QJsonValue& v, const CliOption& o, FlatKeys& read) {
     std::optional<QString>& into = o.design ? read.design.*o.design : read.largeAndModes.*o.large;
-    const bool word = o.design == &DesignOptions::material || o.large == &LargeAndModesOptions::largeDeflection ||
+    const bool word = (o.designOption && o.designOption->value == DesignValue::Text) ||
+                      o.large == &LargeAndModesOptions::largeDeflection ||
                       o.large == &LargeAndModesOptions::innerInPlane;
     if (v.isString())
         into = v.toString();

@@ -26,15 +26,19 @@ CliOption BoxOption(const char* name, const char* help, std::string InputTexts::
             .once = true};
 }
 
-CliOption DesignOption(const char* name, const char* valueName, const char* help,
-                       std::optional<QString> DesignOptions::*design, const char* fileKey = nullptr) {
-    return {.name = name,
+// An option of a design key: its name and its plate-file key are the key's.
+CliOption DesignOption(DesignKeyId id, std::size_t which, const char* valueName, const char* help,
+                       std::optional<QString> DesignOptions::*design) {
+    const DesignKey& key = KeyOf(id);
+    return {.name = key.options[which].name,
             .valueName = valueName,
             .help = QString::fromUtf8(help),
             .group = Design,
             .design = design,
+            .designKey = &key,
+            .designOption = &key.options[which],
             .batch = true,
-            .fileKey = fileKey,
+            .fileKey = key.file ? key.key : nullptr,
             .once = true};
 }
 
@@ -48,6 +52,15 @@ CliOption LargeOption(const char* name, const char* valueName, const char* help,
             .batch = true,
             .fileKey = fileKey,
             .once = true};
+}
+
+// The density is a design key whose option goes with the modes': they use the one density.
+CliOption DensityOption(const char* valueName, const char* help) {
+    CliOption o = LargeOption(OptionOf(DesignKeyId::Density), valueName, help, &LargeAndModesOptions::density,
+                              KeyOf(DesignKeyId::Density).key);
+    o.designKey = &KeyOf(DesignKeyId::Density);
+    o.designOption = &o.designKey->options[0];
+    return o;
 }
 
 CliOption SupportOption(const SupportWord& support, const char* help, const char* valueName) {
@@ -212,25 +225,25 @@ std::vector<CliOption> MakeOptions() {  // one entry per option: a table, not lo
                  "solve it as usual.",
          .group = Output,
          .once = true},
-        DesignOption("allowable", "S",
+        DesignOption(DesignKeyId::Allowable, 0, "S",
                      "Check the design against the allowable stress S (psi, or MPa with --units si): adds 'design' "
                      "(utilisation, pass, the thickness needed, notes).",
                      &DesignOptions::allowable),
-        DesignOption("yield", "S",
+        DesignOption(DesignKeyId::Strength, 0, "S",
                      "Check the design against the yield strength S (psi or MPa), divided by --safety-factor.",
-                     &DesignOptions::yield, "strength"),
-        DesignOption("safety-factor", "F",
+                     &DesignOptions::yield),
+        DesignOption(DesignKeyId::SafetyFactor, 0, "F",
                      "The factor the yield strength (of --yield or --material) is divided by (default 1).",
-                     &DesignOptions::safetyFactor, "safety_factor"),
-        DesignOption("deflection-limit", "Y",
+                     &DesignOptions::safetyFactor),
+        DesignOption(DesignKeyId::DeflectionValue, 0, "Y",
                      "The largest deflection allowed, in or mm (default t/2, the thin-plate limit).",
-                     &DesignOptions::deflectionLimit, "deflection_value"),
-        DesignOption("deflection-ratio", "N", "The largest deflection allowed as the diameter / N, e.g. 500.",
-                     &DesignOptions::deflectionRatio, "deflection_value"),
-        DesignOption("material", "ID",
+                     &DesignOptions::deflectionLimit),
+        DesignOption(DesignKeyId::DeflectionValue, 1, "N",
+                     "The largest deflection allowed as the diameter / N, e.g. 500.", &DesignOptions::deflectionRatio),
+        DesignOption(DesignKeyId::Material, 0, "ID",
                      "The plate's material: its E, nu (unless --E or --nu are given), yield strength and density (see "
                      "--list-materials).",
-                     &DesignOptions::material, "material"),
+                     &DesignOptions::material),
         Switch("list-materials",
                "List the materials (id, name, E, nu, strength, density) and exit; the user's own come from "
                "materials.json in the per-user configuration folder (~/.config/Orbex/Orbex unless XDG_CONFIG_HOME "
@@ -271,10 +284,9 @@ std::vector<CliOption> MakeOptions() {  // one entry per option: a table, not lo
                     "with multiplicity 2, its cos and sin shapes, where a finite-element list shows it twice. Without "
                     "a density and an added mass only lambda^2.",
                     &LargeAndModesOptions::modes, "modes"),
-        LargeOption("density", "D",
-                    "The plate's density, lb/in^3 or kg/m^3 (over a material's): its weight and the mass of its "
-                    "modes.",
-                    &LargeAndModesOptions::density, "density"),
+        DensityOption("D",
+                      "The plate's density, lb/in^3 or kg/m^3 (over a material's): its weight and the mass of its "
+                      "modes."),
         LargeOption("added-mass", "M",
                     "A mass the plate carries per area besides its own, for --modes: lb/in^2 (a weight, as the "
                     "density) or kg/m^2 (default 0).",

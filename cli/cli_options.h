@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli_request.h"
+#include "model/design_keys.h"
 #include "model/input_model.h"
 
 namespace orbex::cli {
@@ -40,6 +41,8 @@ struct CliOption {
     std::string InputTexts::*box = nullptr;                         // Box, Support: the box it types into
     std::optional<QString> DesignOptions::*design = nullptr;        // Design
     std::optional<QString> LargeAndModesOptions::*large = nullptr;  // LargeAndModes
+    const DesignKey* designKey = nullptr;                           // the design key it sets, by designOption
+    const DesignKeyOption* designOption = nullptr;
     bool batch = false;             // a batch line may carry it, as name or BatchSpelling(name)
     bool sweep = false;             // --sweep NAME=... may vary it
     const char* fileKey = nullptr;  // its key in a plate file ("design" keys inside that object); nullptr: none

@@ -7,6 +7,7 @@
 
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/classical/quantities.h"
+#include "model/design_keys.h"
 #include "model/plate_words.h"
 
 namespace orbex::cli {
@@ -205,20 +206,35 @@ json::Object ReactionsJson(const Reactions& r, const PlateState& s) {
     return json;
 }
 
+namespace {
+
+// A design key's value as the design block gives it: the figures as the check used them.
+json::Value DesignKeyJson(const DesignKey& key, const std::string& material, const PlateState& s) {
+    switch (key.id) {
+        case DesignKeyId::Material: return material.empty() ? json::Value() : json::Value(material);
+        case DesignKeyId::Allowable: return Number(AllowableStress(s.design));
+        case DesignKeyId::DeflectionLimit: return Number(DeflectionLimitOf(s));  // the limit as a length
+        case DesignKeyId::Strength:
+        case DesignKeyId::SafetyFactor:
+        case DesignKeyId::Density:
+        case DesignKeyId::DeflectionValue: break;
+    }
+    return Number(s.design.*key.number);
+}
+
+}  // namespace
+
 json::Object DesignJson(const DesignAnalysis& d, const DesignSizing& sizing, const std::string& material,
                         const PlateState& s, bool severalLoads) {
     const DesignCheck& c = sizing.check;
     json::Object json{
-        {"strength", Number(s.design.strength)},
-        {"safety_factor", Number(s.design.safetyFactor)},
-        {"allowable", Number(AllowableStress(s.design))},
-        {"deflection_limit", Number(DeflectionLimitOf(s))},
-        {"material", material.empty() ? json::Value() : json::Value(material)},
         {"t_stress", Optional(sizing.thickness.tStress)},
         {"t_deflection", Optional(sizing.thickness.tDeflection)},
         {"t_required", Optional(sizing.thickness.tRequired)},
         {"t_governs", sizing.thickness.tRequired ? json::Value(LimitName(sizing.thickness.governs)) : json::Value()},
         {"weight", s.design.density > 0 ? Number(sizing.weight) : json::Value()}};
+    for (const DesignKey& key : kDesignKeys)
+        if (key.record) json[key.key] = DesignKeyJson(key, material, s);
     // Several loads pass within a stretch of thicknesses, or none: its upper end, null when every thicker plate
     // passes too.
     if (severalLoads) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/cli_options.h"
 #include "engine/classical/load_kinds.h"
 #include "engine/modes/plate_modes.h"
 #include "engine/number_format.h"
@@ -26,6 +27,14 @@ std::optional<double> ReadPositive(const QString& text) {
 }
 
 }  // namespace
+
+QString Needs(const DesignKeyOption& option, UnitSystem units) {
+    const QString unit = option.unit == Dimension::Ratio    ? QString()
+                         : option.unit == Dimension::Length ? " in " + LengthInWords(units)
+                                                            : " in " + QString::fromUtf8(UnitLabel(option.unit, units));
+    return QLatin1String(option.needs) + QString::fromStdString(OptionRule(option.value)) + unit +
+           QLatin1String(option.note);
+}
 
 QString Words(const std::string& list) { return QString::fromStdString(list); }
 // The same list for the help, which wraps lines only at blanks: "lineload, uniform, ...", so that no word is
@@ -123,49 +132,30 @@ QString ApplyDesignOptions(Request& request, const DesignOptions& options) {
                                 {options.E || request.givenE, options.nu || request.givenNu});
         request.material = m->id;
     }
+    using enum DesignKeyId;
+    const char *allowable = OptionOf(Allowable), *yield = OptionOf(Strength), *factor = OptionOf(SafetyFactor);
     if (options.allowable && options.yield)
-        return name("allowable") + " and " + name("yield") + " exclude each other: the allowable is the yield " +
-               "strength / " + name("safety-factor");
+        return name(allowable) + " and " + name(yield) + " exclude each other: the allowable is the yield " +
+               "strength / " + name(factor);
     if (options.allowable && options.safetyFactor)
-        return name("safety-factor") + " divides a yield strength (" + name("yield") + " or " + name("material") +
-               "), not " + name("allowable");
+        return name(factor) + " divides a yield strength (" + name(yield) + " or " + name(OptionOf(Material)) +
+               "), not " + name(allowable);
     if (options.deflectionLimit && options.deflectionRatio)
-        return name("deflection-limit") + " and " + name("deflection-ratio") + " exclude each other";
-    struct Number {
-        const char* option;
-        const std::optional<QString>& text;
-        QString needs;
-        std::optional<double> value;
-    };
-    const QString stress = QString::fromUtf8(UnitLabel(Dimension::Pressure, request.units));
-    Number numbers[] = {
-        {"allowable", options.allowable, "a stress > 0 in " + stress, {}},
-        {"yield", options.yield, "a strength > 0 in " + stress, {}},
-        {"safety-factor", options.safetyFactor, QStringLiteral("a number > 0"), {}},
-        {"deflection-limit", options.deflectionLimit, "a length > 0 in " + LengthInWords(request.units), {}},
-        {"deflection-ratio",
-         options.deflectionRatio,
-         QStringLiteral("a number N > 0 (the limit is the diameter / N)"),
-         {}}};
-    for (Number& n : numbers) {
-        if (!n.text) continue;
-        n.value = ReadPositive(*n.text);
-        if (!n.value) return name(n.option) + " needs " + n.needs + ", not '" + *n.text + "'";
+        return name(OptionOf(DeflectionValue, 0)) + " and " + name(OptionOf(DeflectionValue, 1)) +
+               " exclude each other";
+    // Every number checked, then each put over the material's figures, in --help's order.
+    std::vector<std::pair<const CliOption*, double>> numbers;
+    for (const CliOption& o : Options()) {
+        if (!o.design || o.designOption->value == DesignValue::Text || !(options.*o.design)) continue;
+        const QString& text = *(options.*o.design);
+        const auto value = ReadPositive(text);
+        if (!value) return name(o.name) + " needs " + Needs(*o.designOption, request.units) + ", not '" + text + "'";
+        numbers.emplace_back(&o, *value);
     }
-    const auto& [allowable, yield, factor, limit, ratio] = numbers;
-    if (allowable.value) {
-        s.design.strength = *allowable.value;
-        s.design.safetyFactor = 1;
-    }
-    if (yield.value) s.design.strength = *yield.value;
-    if (factor.value) s.design.safetyFactor = *factor.value;
-    if (limit.value) {
-        s.design.deflectionLimit = DeflectionLimit::Absolute;
-        s.design.deflectionValue = *limit.value;
-    }
-    if (ratio.value) {
-        s.design.deflectionLimit = DeflectionLimit::DiameterRatio;
-        s.design.deflectionValue = *ratio.value;
+    for (const auto& [o, value] : numbers) {
+        s.design.*o->designKey->number = value;
+        if (o->designKey->id == Allowable) s.design.safetyFactor = 1;
+        if (o->designOption->limit) s.design.deflectionLimit = *o->designOption->limit;
     }
     request.designGiven = s.design.strength > 0;
     if (request.designGiven)
@@ -222,7 +212,11 @@ QString ApplyLargeAndModesOptions(Request& request, const LargeAndModesOptions& 
         into = v;
         return {};
     };
-    if (QString e = mass("density", options.density, Dimension::Density, "a density", s.design.density); !e.isEmpty())
+    const DesignKey& density = KeyOf(DesignKeyId::Density);
+    const DesignKeyOption& densityOption = density.options[0];
+    if (QString e = mass(densityOption.name, options.density, densityOption.unit, densityOption.needs,
+                         s.design.*density.number);
+        !e.isEmpty())
         return e;
     return mass("added-mass", options.addedMass, Dimension::AddedMass, "a mass per area", request.addedMass);
 }

@@ -12,6 +12,7 @@
 
 #include "cli/sweep.h"
 #include "engine/classical/plate_state.h"
+#include "model/design_keys.h"
 #include "model/input_model.h"
 #include "model/units.h"
 
@@ -107,6 +108,8 @@ QString Words(const std::string& list);
 QString HelpWords(const std::string& list);
 QString CombinableWords();                // the loads --add-load takes: every kind
 QString LengthInWords(UnitSystem units);  // how the usage messages name the length unit
+// What a design key's option needs, for its usage message: "a stress > 0 in psi".
+QString Needs(const DesignKeyOption& option, UnitSystem units);
 
 // A usage error (exit code 2), with the hint at --help.
 CliResult Usage(const QString& text);

@@ -1,9 +1,19 @@
 # A whole run of a program as a user starts it, for add_test:
 #   cmake -DCOMMAND=prog;arg;... -DEXIT=0 [-DSTDOUT_LINE=text] [-DSTDOUT_MATCH=regex] [-DSTDERR_MATCH=regex]
-#         [-DOUTPUT_FILE=path] [-DINPUT_FILE=path] -P expect_run.cmake
+#         [-DOUTPUT_FILE=path] [-DINPUT_FILE=path] [-DREPORT=path [-DTEXT_MATCH=regex -DPDFTOTEXT=path]]
+#         [-DCLEAN_DIR=path] -P expect_run.cmake
 # Fails unless the program exits with EXIT, prints exactly the one line STDOUT_LINE (when given) or stdout matching
 # STDOUT_MATCH, and nothing on stderr, or stderr matching STDERR_MATCH. OUTPUT_FILE sends stdout there instead
-# (/dev/full makes writing fail); INPUT_FILE is read as stdin.
+# (/dev/full makes writing fail); INPUT_FILE is read as stdin. REPORT is removed before the run and must then
+# be a PDF whose text (by PDFTOTEXT) matches TEXT_MATCH, or, without TEXT_MATCH, not be there at all.
+# CLEAN_DIR is made empty before the run and must be empty after it.
+if(DEFINED REPORT)
+  file(REMOVE "${REPORT}")
+endif()
+if(DEFINED CLEAN_DIR)
+  file(REMOVE_RECURSE "${CLEAN_DIR}")
+  file(MAKE_DIRECTORY "${CLEAN_DIR}")
+endif()
 set(input)
 if(DEFINED INPUT_FILE)
   set(input INPUT_FILE "${INPUT_FILE}")
@@ -29,4 +39,26 @@ if(DEFINED STDERR_MATCH)
   endif()
 elseif(NOT err STREQUAL "")
   message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
+if(DEFINED CLEAN_DIR)
+  file(GLOB left "${CLEAN_DIR}/*")
+  if(left)
+    message(FATAL_ERROR "the run left ${left}")
+  endif()
+endif()
+if(NOT DEFINED REPORT)
+  return()
+endif()
+if(NOT DEFINED TEXT_MATCH)
+  if(EXISTS "${REPORT}")
+    message(FATAL_ERROR "a report was written to ${REPORT}")
+  endif()
+  return()
+endif()
+execute_process(COMMAND ${PDFTOTEXT} -layout "${REPORT}" - RESULT_VARIABLE rc OUTPUT_VARIABLE text)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pdftotext could not read ${REPORT}")
+endif()
+if(NOT text MATCHES "${TEXT_MATCH}")
+  message(FATAL_ERROR "the report's text does not match '${TEXT_MATCH}':\n${text}")
 endif()

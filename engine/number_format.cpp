@@ -2,6 +2,7 @@
 
 #include "engine/classical/plate_state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -314,6 +315,70 @@ std::string FormatSignificantWide(double value) {
     for (std::size_t i = 0; i < e; ++i)
         if (IsDigit(text[i])) digits += text[i];
     return digits + std::string(exponent - 3, '0');
+}
+
+std::string FormatSignificantWide(double value, double scale) {
+    return FormatSignificantWide(IsRoundOff(value, scale) ? 0.0 : value);
+}
+
+namespace {
+
+// The exact decimal digits of a finite value, a double having at most 767 of them, so that rounding them
+// half away from zero rounds the value itself.
+Decimal ExactOf(double magnitude) {
+    Decimal d;
+    if (magnitude == 0) return d;
+    std::string text(800, '\0');
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific, 780).ptr;
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (IsDigit(c)) d.digits.push_back(c);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    d.exp10 = exponent + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+}  // namespace
+
+std::string FormatDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) return FormatNumber(value, "##0");
+    const Pattern p{"", false, decimals, decimals};
+    const std::string text = FormatFixed(ExactOf(std::fabs(value)), false, p);
+    return value < 0 ? "-" + text : text;
+}
+
+std::string FormatDigits(double value, int digits) {
+    if (!std::isfinite(value)) return FormatNumber(value, "##0");
+    digits = std::max(digits, 1);
+    Decimal d = ExactOf(std::fabs(value));
+    RoundToDigits(d, digits);
+    const int exponent = d.digits.empty() ? 0 : d.exp10 - 1;
+    const std::string sign = value < 0 ? "-" : "";
+    if (exponent >= -4 && exponent < digits)
+        return sign + FormatFixed(d, false, Pattern{"", false, 0, digits - 1 - exponent});
+    std::string text = sign + DigitAt(d, 0);
+    const std::string fraction = Fraction(d, 1, 0, digits - 1);
+    if (!fraction.empty()) text += '.' + fraction;
+    const int shown = exponent < 0 ? -exponent : exponent;
+    return text + (exponent < 0 ? "e-" : "e+") + (shown < 10 ? "0" : "") + std::to_string(shown);
+}
+
+std::string FormatInputFloat(float value) {
+    char buffer[64];
+    const bool plain = value == 0 || (std::fabs(value) >= 1e-4f && std::fabs(value) < 1e9f);
+    const auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string FormatShortest(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 }  // namespace orbex

@@ -28,6 +28,15 @@ std::string FormatNumber(double value, std::string_view pattern);
 // in the exponent form ("1.0e+30"). Not finite: as FormatNumber.
 std::string FormatStored(float value, std::string_view pattern);
 
+// The classic short formats of the read-outs (View > Classic short formats), each named once: a deflection,
+// a deflection at a picked mesh point, a slope, a place (a radius, a mesh point's R and phi) and a whole
+// number (a scale in per cent, an angle in degrees).
+inline constexpr const char* kClassicDeflection = "0.0###";
+inline constexpr const char* kClassicPointDeflection = "#0.0###";
+inline constexpr const char* kClassicSlope = "#0.0##";
+inline constexpr const char* kClassicPlace = "#0.0#";
+inline constexpr const char* kWholeNumber = "##0";
+
 // Moments and shears in the results window: "##0" when |v| < 999, otherwise "#.#0e+0#".
 std::string FormatMagnitude(double value);
 // Moments in the display window: "#.00e+0#" when |M|, rounded to float, exceeds 999, otherwise "##0".
@@ -49,5 +58,18 @@ std::string FormatSignificant(double value);
 std::string FormatSignificantWide(double value);
 // The same, with round-off of scale (the largest magnitude of its kind on the plate) shown as 0.
 std::string FormatSignificant(double value, double scale);
+std::string FormatSignificantWide(double value, double scale);
+
+// Exactly `decimals` decimals ("12.3"), or `digits` significant digits with the trailing zeros dropped and
+// the exponent form when the exponent is below -4 or from `digits` on ("2.747253e+06", "0.0001"): the
+// value's exact binary digits rounded, a value exactly halfway rounded away from zero, and a zero of
+// either sign unsigned. A negative value that rounds to zero keeps its sign ("-0.0").
+std::string FormatDecimals(double value, int decimals);
+std::string FormatDigits(double value, int digits);
+// The shortest text that reads back to exactly this double ("0.1", "1e+30", "1234.5").
+std::string FormatShortest(double value);
+// An input as the plate computes with it: the shortest text of the float, written out from 1e-4 to below
+// 1e9 and at 0 (200000, not 2e+05), otherwise in the shorter of the two forms ("2.5e-05").
+std::string FormatInputFloat(float value);
 
 }  // namespace orbex

@@ -65,10 +65,16 @@ std::string StrengthName(const Material& m) {
     return "yield strength";
 }
 
-MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
-    const auto fail = [&source](const QString& what) {
-        return MaterialsRead{std::nullopt, QStringLiteral("Cannot read %1: %2").arg(source, what)};
-    };
+namespace {
+
+// The file's head checked (its format, version and units) and its list of materials; or what is wrong.
+struct Head {
+    QJsonArray entries;
+    bool si = false;
+    QString error;
+};
+Head ReadHead(QByteArrayView json) {
+    const auto fail = [](const QString& what) { return Head{{}, false, what}; };
     QJsonParseError parsed{};
     const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &parsed);
     if (parsed.error != QJsonParseError::NoError) {
@@ -90,77 +96,101 @@ MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
     const QString units = file.value(QStringLiteral("units")).toString();
     if (units != QLatin1String("in-lb") && units != QLatin1String("si"))
         return fail(QStringLiteral("\"units\" must be \"in-lb\" (psi, lb/in^3) or \"si\" (MPa, kg/m^3)"));
-    const bool si = units == QLatin1String("si");
     const QJsonValue list = file.value(QStringLiteral("materials"));
     if (!list.isArray()) return fail(QStringLiteral("\"materials\" must be a list of materials in brackets [ ]"));
+    return {list.toArray(), units == QLatin1String("si"), {}};
+}
 
+// A figure of a material: a number in its range, converted to psi and lb/in^3.
+struct Field {
+    const char* key;
+    double Material::*value;
+    double factor;
+    bool belowOne;
+    const char* rule;
+    Held held;
+    double perSi;  // in-lb units per SI unit
+    const char* unit;
+    bool optional = false;
+};
+
+// Into m, or what is wrong with it, to follow the material's place in the file.
+QString ReadFigure(const Field& f, const QJsonValue& v, Material& m) {
+    const double x = v.toDouble();
+    if (!v.isDouble() || !std::isfinite(x) || x <= 0 || (f.belowOne && x >= 1))
+        return QStringLiteral(": \"%1\" must be %2").arg(QLatin1String(f.key), QLatin1String(f.rule));
+    m.*f.value = x * f.factor;
+    if (f.belowOne) {
+        if (!HoldsInBoth(m.*f.value, 1, f.held))
+            return QStringLiteral(": \"%1\" must be %2, as a box holds it")
+                .arg(QLatin1String(f.key), QLatin1String(f.rule));
+    } else if (!HoldsInBoth(m.*f.value, f.perSi, f.held)) {
+        const Range range = RangeInBoth(f.perSi, f.held);
+        return QStringLiteral(": \"%1\" must be a number from %2 to %3 %4, which the program holds in either units")
+            .arg(QLatin1String(f.key))
+            .arg(range.lo / f.factor, 0, 'g', 2)
+            .arg(range.hi / f.factor, 0, 'g', 2)
+            .arg(QString::fromUtf8(f.unit));
+    }
+    return {};
+}
+
+QString ReadFigures(const QJsonObject& entry, bool si, Material& m) {
+    const Field fields[] = {
+        {"E", &Material::E, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Float, kPsiPerMPa, si ? "MPa" : "psi"},
+        {"nu", &Material::nu, 1, true, "a number between 0 and 1", Held::Float, 1, ""},
+        {"strength", &Material::strength, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Double, kPsiPerMPa,
+         si ? "MPa" : "psi"},
+        {"density", &Material::density, si ? kPoundsPerCubicInchPerKgPerCubicMetre : 1, false, "a number > 0",
+         Held::Double, kPoundsPerCubicInchPerKgPerCubicMetre, si ? "kg/m^3" : "lb/in^3"},
+        // The plate stores alpha as a float, in either system.
+        {"alpha", &Material::alpha, si ? kPerFahrenheitPerPerKelvin : 1, false, "a number > 0", Held::Float,
+         kPerFahrenheitPerPerKelvin, si ? "1/K" : "1/\u00b0F", true},
+    };
+    for (const Field& f : fields) {
+        const QJsonValue v = entry.value(QLatin1String(f.key));
+        // alpha alone may be left out: files written before it still load.
+        if (f.optional && v.isUndefined()) continue;
+        if (QString error = ReadFigure(f, v, m); !error.isEmpty()) return error;
+    }
+    return {};
+}
+
+// One entry, after those before it; or what is wrong with it, to follow its place in the file.
+QString ReadMaterial(const QJsonObject& entry, bool si, const std::vector<Material>& before, Material& m) {
+    const QString id = entry.value(QStringLiteral("id")).toString();
+    if (!IsId(id)) return QStringLiteral(": \"id\" must be text of lower-case letters, digits and -");
+    for (const Material& other : before)
+        if (other.id == id.toStdString()) return QStringLiteral(" is listed twice");
+    const QString name = entry.value(QStringLiteral("name")).toString().trimmed();
+    if (name.isEmpty()) return QStringLiteral(": \"name\" must be text");
+    m.id = id.toStdString();
+    m.name = name.toStdString();
+    m.group = entry.value(QStringLiteral("group")).toString().toStdString();
+    m.source = entry.value(QStringLiteral("source")).toString().toStdString();
+    m.strengthKind = entry.value(QStringLiteral("strength_kind")).toString(QStringLiteral("yield")).toStdString();
+    if (m.strengthKind != "yield" && m.strengthKind != "proof" && m.strengthKind != "tensile")
+        return QStringLiteral(": \"strength_kind\" must be \"yield\", \"proof\" or \"tensile\"");
+    return ReadFigures(entry, si, m);
+}
+
+}  // namespace
+
+MaterialsRead ParseMaterials(QByteArrayView json, const QString& source) {
+    const auto fail = [&source](const QString& what) {
+        return MaterialsRead{std::nullopt, QStringLiteral("Cannot read %1: %2").arg(source, what)};
+    };
+    const Head head = ReadHead(json);
+    if (!head.error.isEmpty()) return fail(head.error);
     std::vector<Material> materials;
-    const QJsonArray entries = list.toArray();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QJsonObject entry = entries[i].toObject();
+    for (qsizetype i = 0; i < head.entries.size(); ++i) {
+        const QJsonObject entry = head.entries[i].toObject();
         const QString id = entry.value(QStringLiteral("id")).toString();
         const QString where = QStringLiteral("material %1").arg(i + 1) + (id.isEmpty() ? QString() : " " + Quote(id));
-        if (!entries[i].isObject()) return fail(where + QStringLiteral(" is not an object in braces { }"));
-        if (!IsId(id)) return fail(where + QStringLiteral(": \"id\" must be text of lower-case letters, digits and -"));
-        for (const Material& m : materials)
-            if (m.id == id.toStdString()) return fail(where + QStringLiteral(" is listed twice"));
-        const QString name = entry.value(QStringLiteral("name")).toString().trimmed();
-        if (name.isEmpty()) return fail(where + QStringLiteral(": \"name\" must be text"));
+        if (!head.entries[i].isObject()) return fail(where + QStringLiteral(" is not an object in braces { }"));
         Material m;
-        m.id = id.toStdString();
-        m.name = name.toStdString();
-        m.group = entry.value(QStringLiteral("group")).toString().toStdString();
-        m.source = entry.value(QStringLiteral("source")).toString().toStdString();
-        m.strengthKind = entry.value(QStringLiteral("strength_kind")).toString(QStringLiteral("yield")).toStdString();
-        if (m.strengthKind != "yield" && m.strengthKind != "proof" && m.strengthKind != "tensile")
-            return fail(where + QStringLiteral(": \"strength_kind\" must be \"yield\", \"proof\" or \"tensile\""));
-        // Each figure a number in its range, converted to psi and lb/in^3.
-        struct Field {
-            const char* key;
-            double Material::*value;
-            double factor;
-            bool belowOne;
-            const char* rule;
-            Held held;
-            double perSi;  // in-lb units per SI unit
-            const char* unit;
-            bool optional = false;
-        };
-        const Field fields[] = {
-            {"E", &Material::E, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Float, kPsiPerMPa,
-             si ? "MPa" : "psi"},
-            {"nu", &Material::nu, 1, true, "a number between 0 and 1", Held::Float, 1, ""},
-            {"strength", &Material::strength, si ? kPsiPerMPa : 1, false, "a number > 0", Held::Double, kPsiPerMPa,
-             si ? "MPa" : "psi"},
-            {"density", &Material::density, si ? kPoundsPerCubicInchPerKgPerCubicMetre : 1, false, "a number > 0",
-             Held::Double, kPoundsPerCubicInchPerKgPerCubicMetre, si ? "kg/m^3" : "lb/in^3"},
-            // The plate stores alpha as a float, in either system.
-            {"alpha", &Material::alpha, si ? kPerFahrenheitPerPerKelvin : 1, false, "a number > 0", Held::Float,
-             kPerFahrenheitPerPerKelvin, si ? "1/K" : "1/\u00b0F", true},
-        };
-        for (const Field& f : fields) {
-            const QJsonValue v = entry.value(QLatin1String(f.key));
-            // alpha alone may be left out: files written before it still load.
-            if (f.optional && v.isUndefined()) continue;
-            const double x = v.toDouble();
-            if (!v.isDouble() || !std::isfinite(x) || x <= 0 || (f.belowOne && x >= 1))
-                return fail(where +
-                            QStringLiteral(": \"%1\" must be %2").arg(QLatin1String(f.key), QLatin1String(f.rule)));
-            m.*f.value = x * f.factor;
-            if (f.belowOne) {
-                if (!HoldsInBoth(m.*f.value, 1, f.held))
-                    return fail(where + QStringLiteral(": \"%1\" must be %2, as a box holds it")
-                                            .arg(QLatin1String(f.key), QLatin1String(f.rule)));
-            } else if (!HoldsInBoth(m.*f.value, f.perSi, f.held)) {
-                const Range range = RangeInBoth(f.perSi, f.held);
-                return fail(where + QStringLiteral(": \"%1\" must be a number from %2 to %3 %4, which the program "
-                                                   "holds in either units")
-                                        .arg(QLatin1String(f.key))
-                                        .arg(range.lo / f.factor, 0, 'g', 2)
-                                        .arg(range.hi / f.factor, 0, 'g', 2)
-                                        .arg(QString::fromUtf8(f.unit)));
-            }
-        }
+        if (const QString error = ReadMaterial(entry, head.si, materials, m); !error.isEmpty())
+            return fail(where + error);
         materials.push_back(m);
     }
     return {materials, QString()};

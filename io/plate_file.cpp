@@ -14,6 +14,7 @@
 #include "io/json_words.h"
 #include "io/regular_file.h"
 #include "io/whole_file.h"
+#include "model/design_keys.h"
 #include "model/plate_words.h"
 
 namespace orbex {
@@ -24,8 +25,6 @@ constexpr const char* kKnownKeys[] = {
     "design", "large_deflection", "inner_inplane", "modes", "added_mass", "k_inner", "k_outer", "foundation"};
 // The box of the coefficient of thermal expansion, beside the eight: optional, written only when set.
 constexpr const char* kAlphaBox = "alpha";
-constexpr const char* kDesignKeys[] = {"material", "strength",         "safety_factor",
-                                       "density",  "deflection_limit", "deflection_value"};
 
 QString ReadError(const QString& source, const QString& what) {
     return QStringLiteral("Cannot read %1: %2").arg(source, what);
@@ -153,34 +152,45 @@ public:
         if (value.isUndefined()) return true;
         if (!value.isObject()) return Fail(QStringLiteral("\"design\" must be an object, not ") + KindOf(value));
         const QJsonObject object = value.toObject();
-        const auto what = [](const QJsonValue& v) { return v.isDouble() ? QString::number(v.toDouble()) : KindOf(v); };
-        const auto number = [&](const char* key, double& into, bool zeroAllowed) {
-            const QJsonValue v = object.value(QLatin1String(key));
-            if (v.isUndefined()) return true;
-            const double x = v.toDouble();
-            if (v.isDouble() && std::isfinite(x) && (x > 0 || (zeroAllowed && x == 0))) {
-                into = x;
+        // The material and the limit's word before the numbers: the first fault is the message, as it always was.
+        const auto isNumber = [](const DesignKey& key) {
+            return key.value == DesignValue::ZeroOrMore || key.value == DesignValue::Positive;
+        };
+        for (const bool numbers : {false, true})
+            for (const DesignKey& key : kDesignKeys)
+                if (key.file && isNumber(key) == numbers && !DesignKeyRead(object, key, design, material)) return false;
+        return true;
+    }
+
+    bool DesignKeyRead(const QJsonObject& object, const DesignKey& key, DesignInputs& design, std::string& material) {
+        const QJsonValue v = object.value(QLatin1String(key.key));
+        if (v.isUndefined()) return true;
+        const QString fault = QStringLiteral("\"design\": \"%1\" must be ").arg(QLatin1String(key.key));
+        switch (key.value) {
+            case DesignValue::Text:
+                if (!v.isString()) return Fail(fault + QStringLiteral("text in quotes, not ") + KindOf(v));
+                material = v.toString().toStdString();
+                return true;
+            case DesignValue::Word: {
+                const auto code = v.isString() ? DeflectionLimitFromWord(v.toString().toStdString()) : std::nullopt;
+                if (!code)
+                    return Fail(fault + QStringLiteral("one of %1, not %2")
+                                            .arg(QString::fromStdString(DeflectionLimitWords()),
+                                                 v.isString() ? Quote(v.toString()) : KindOf(v)));
+                design.deflectionLimit = *code;
                 return true;
             }
-            return Fail(QStringLiteral("\"design\": \"%1\" must be a number%2, not %3")
-                            .arg(QLatin1String(key),
-                                 zeroAllowed ? QStringLiteral(", 0 or more") : QStringLiteral(" > 0"), what(v)));
-        };
-        const QJsonValue id = object.value(QStringLiteral("material"));
-        if (!id.isUndefined() && !id.isString())
-            return Fail(QStringLiteral("\"design\": \"material\" must be text in quotes, not ") + KindOf(id));
-        material = id.toString().toStdString();
-        const QJsonValue limit = object.value(QStringLiteral("deflection_limit"));
-        if (!limit.isUndefined()) {
-            const auto code = DeflectionLimitFromWord(limit.toString().toStdString());
-            if (!limit.isString() || !code)
-                return Fail(QStringLiteral("\"design\": \"deflection_limit\" must be one of %1, not %2")
-                                .arg(QString::fromStdString(DeflectionLimitWords()),
-                                     limit.isString() ? Quote(limit.toString()) : KindOf(limit)));
-            design.deflectionLimit = *code;
+            case DesignValue::ZeroOrMore:
+            case DesignValue::Positive: break;
         }
-        return number("strength", design.strength, true) && number("safety_factor", design.safetyFactor, false) &&
-               number("density", design.density, true) && number("deflection_value", design.deflectionValue, true);
+        const double x = v.toDouble();
+        if (v.isDouble() && std::isfinite(x) && (x > 0 || (key.value == DesignValue::ZeroOrMore && x == 0))) {
+            design.*key.number = x;
+            return true;
+        }
+        return Fail(fault + QStringLiteral("a number%1, not %2")
+                                .arg(QString::fromStdString(FileRule(key.value)),
+                                     v.isDouble() ? QString::number(x) : KindOf(v)));
     }
 
     // Large deflection, the modes and the added mass: every key may be left out. An inner edge held in its
@@ -321,6 +331,20 @@ QStringList UnknownKeys(const QJsonObject& object, const QStringList& known) {
     return unknown;
 }
 
+// A design key's value in a plate file, and whether it differs from its default.
+std::pair<QJsonValue, bool> DesignKeyValue(const DesignKey& key, const PlateFile& plate) {
+    const DesignInputs none;
+    const DesignInputs& d = plate.design;
+    switch (key.value) {
+        case DesignValue::Text: return {QString::fromStdString(plate.material), !plate.material.empty()};
+        case DesignValue::Word:
+            return {QLatin1String(Word(d.deflectionLimit)), d.deflectionLimit != none.deflectionLimit};
+        case DesignValue::ZeroOrMore:
+        case DesignValue::Positive: break;
+    }
+    return {d.*key.number, d.*key.number != none.*key.number};
+}
+
 }  // namespace
 
 std::optional<QString> LoadsFromJson(const QJsonValue& value, std::vector<LoadTexts>& loads,
@@ -443,7 +467,7 @@ PlateRead ReadPlateFile(const QString& path) {
     return PlateFromJson(read.bytes, path, PlateJson::File);
 }
 
-QByteArray PlateToJson(const PlateFile& plate) {
+QByteArray PlateToJson(const PlateFile& plate) {  // the documented order of keys, top to bottom: one read
     const QByteArray one = "    ", two = "        ";
     QByteArray out = "{\n";
     Member(out, one, QStringLiteral("format"), QLatin1String(kPlateFileFormat));
@@ -483,24 +507,14 @@ QByteArray PlateToJson(const PlateFile& plate) {
     // The design inputs that were in the file or differ from their defaults, then the design keys this
     // version does not know; no design object at all for a plate without any.
     const QJsonObject keptDesign = plate.kept.value(QStringLiteral("design")).toObject();
-    const DesignInputs none;
-    const DesignInputs& d = plate.design;
-    const auto wanted = [&keptDesign](const char* key, bool changed) {
-        return changed || keptDesign.contains(QLatin1String(key));
-    };
     QList<QPair<QString, QJsonValue>> design;
-    if (wanted("material", !plate.material.empty()))
-        design.append({QStringLiteral("material"), QString::fromStdString(plate.material)});
-    if (wanted("strength", d.strength != none.strength)) design.append({QStringLiteral("strength"), d.strength});
-    if (wanted("safety_factor", d.safetyFactor != none.safetyFactor))
-        design.append({QStringLiteral("safety_factor"), d.safetyFactor});
-    if (wanted("density", d.density != none.density)) design.append({QStringLiteral("density"), d.density});
-    if (wanted("deflection_limit", d.deflectionLimit != none.deflectionLimit))
-        design.append({QStringLiteral("deflection_limit"), QLatin1String(Word(d.deflectionLimit))});
-    if (wanted("deflection_value", d.deflectionValue != none.deflectionValue))
-        design.append({QStringLiteral("deflection_value"), d.deflectionValue});
     QStringList designKeys;
-    for (const char* key : kDesignKeys) designKeys << QString::fromLatin1(key);
+    for (const DesignKey& key : kDesignKeys)
+        if (key.file) {
+            designKeys << QLatin1String(key.key);
+            const auto [value, changed] = DesignKeyValue(key, plate);
+            if (changed || keptDesign.contains(designKeys.back())) design.append({designKeys.back(), value});
+        }
     for (const QString& key : UnknownKeys(keptDesign, designKeys)) design.append({key, keptDesign.value(key)});
 
     // Then large deflection, the modes and the added mass where they are set or the file read had them (an

@@ -1,10 +1,10 @@
 #include "io/result_table.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/classical/quantities.h"
 #include "engine/design/stresses.h"
+#include "engine/number_format.h"
 
 namespace orbex {
 
@@ -92,11 +92,7 @@ ResultTable MeshTable(const PlateState& s, const MeshResults& results, UnitSyste
     return table;
 }
 
-QString NumberText(double v) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
+QString NumberText(double v) { return QString::fromStdString(FormatShortest(v)); }
 
 TextRows Rows(const ResultTable& table) {
     TextRows rows{table.header};

@@ -167,7 +167,7 @@ void ContrastTest::everyTextReadsOnADarkDesktop() {
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
 }
 
-// Legible could also be had with dark text on the old light grey: the dark desktop's windows stay dark.
+// Legible could also be had with dark text on the classic light grey: the dark desktop's windows stay dark.
 void ContrastTest::theDarkDesktopKeepsItsDarkWindows() {
     const QPalette light = QApplication::palette();
     QApplication::setPalette(AdwaitaDark());

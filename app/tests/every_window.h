@@ -21,7 +21,7 @@
 
 #include "engine/classical/distributions.h"
 #include "engine/exact/eccentric_mesh.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_window.h"
 #include "ui/display/display_window.h"
 #include "ui/display/tests/eccentric_plate.h"

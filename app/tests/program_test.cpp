@@ -22,7 +22,7 @@
 #include "app/program.h"
 #include "engine/number_format.h"
 #include "engine/classical/distributions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "io/plate_file.h"
 #include "ui/design/design_window.h"
 #include "ui/modes/modes_window.h"
@@ -256,7 +256,7 @@ void ProgramTest::theUnitsChosenAreThoseOfTheNextStart() {
 }
 
 // Where the user leaves the input, results and design windows is where they open next time, in a later
-// run too; a place that is on no screen now is not used, and the window opens where it always did.
+// run too; a place that is on no screen now is not used, and the window opens as it does without one.
 void ProgramTest::windowsComeBackWhereTheUserLeftThem() {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("orbex.ini"));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -317,6 +318,54 @@ TEST(Batch, ALineIsSolvedInItsUnitsOrConvertedToThoseOfUnits) {
                     "\n");
     EXPECT_THAT(Lines(Cli({"--batch", path}).out).front(),
                 HasSubstr(R"(\"units\" must be one of in-lb|si, not \"metric\")"));
+}
+
+// A line's design keys, each in either spelling, reach the record's design block: the figures the check used,
+// the limit as a length (the diameter 20 / N for a ratio) and the weight of the density. A bad value is refused
+// by a message naming its key.
+TEST(Batch, DesignKeysReachTheRecordAndABadOneIsNamed) {
+    const std::string plate = R"("a": 10, "b": 2, "t": 0.5, "ro": 5, "value": 100)";
+    struct Case {
+        std::string keys;
+        std::vector<std::pair<const char*, QJsonValue>> design;  // what the record's design block holds
+    };
+    const double weight = M_PI * (100 - 4) * 0.5 * 0.3;
+    const std::vector<Case> good{
+        {R"("allowable": 20000)", {{"allowable", 20000}, {"strength", 20000}, {"safety_factor", 1}}},
+        {R"("yield": 30000, "safety_factor": 1.5)", {{"allowable", 20000}, {"strength", 30000}}},
+        {R"("yield": "30000", "safety-factor": "2")", {{"allowable", 15000}, {"safety_factor", 2}}},
+        {R"("yield": 30000, "deflection_limit": 0.02)", {{"deflection_limit", 0.02}}},
+        {R"("yield": 30000, "deflection-ratio": 500)", {{"deflection_limit", 0.04}}},
+        {R"("material": "steel-a36")", {{"material", "steel-a36"}, {"strength", 36000}}},
+        {R"("yield": 30000, "density": 0.3)", {{"weight", weight}}},
+    };
+    const std::vector<std::pair<std::string, const char*>> bad{
+        {R"("allowable": "x")", R"(\"allowable\" needs a stress > 0 in psi, not 'x')"},
+        {R"("yield": 0)", R"(\"yield\" needs a strength > 0 in psi, not '0')"},
+        {R"("yield": 1, "safety_factor": -1)", R"(\"safety-factor\" needs a number > 0, not '-1')"},
+        {R"("yield": 1, "deflection-limit": "q")", R"(\"deflection-limit\" needs a length > 0 in inches)"},
+        {R"("yield": 1, "deflection_ratio": 0)", R"(\"deflection-ratio\" needs a number N > 0 (the limit is)"},
+        {R"("material": 5)", R"(\"material\" must be text, not)"},
+        {R"("density": -1)", R"(\"density\" needs a density of 0 or more in lb/in)"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.jsonl");
+    std::string lines;
+    for (const Case& c : good) lines += "{" + plate + ", " + c.keys + "}\n";
+    for (const auto& [keys, message] : bad) lines += "{" + plate + ", " + keys + "}\n";
+    WriteFile(path, lines);
+    const std::vector<std::string> records = Lines(Cli({"--batch", path}).out);
+    ASSERT_EQ(records.size(), good.size() + bad.size());
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        SCOPED_TRACE(good[i].keys);
+        const QJsonObject design = ParseObject(records[i])["design"].toObject();
+        for (const auto& [key, value] : good[i].design)
+            if (value.isDouble())
+                EXPECT_NEAR(design[key].toDouble(), value.toDouble(), 1e-9 * value.toDouble()) << key;
+            else
+                EXPECT_EQ(design[key], value) << key;
+    }
+    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THAT(records[good.size() + i], HasSubstr(bad[i].second));
 }
 
 TEST(Batch, OptionsBesideFillInWhatALineLeavesOut) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

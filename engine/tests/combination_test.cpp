@@ -17,7 +17,7 @@
 #include "engine/classical/load_kinds.h"
 #include "engine/classical/plate_functions.h"
 #include "engine/classical/quantities.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

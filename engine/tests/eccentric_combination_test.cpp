@@ -16,7 +16,7 @@
 #include "engine/design/combination_thickness.h"
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/classical/plate_functions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

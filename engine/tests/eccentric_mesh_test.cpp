@@ -6,7 +6,7 @@
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/number_format.h"
 #include "engine/classical/plate_functions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/exact/exact_eccentric.h"
 #include "engine/classical/plate_functions.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

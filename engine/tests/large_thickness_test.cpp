@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/design/design.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

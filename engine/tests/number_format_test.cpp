@@ -320,5 +320,66 @@ TEST(FormatSignificant, ShowsRoundingNoiseOfTheScaleAsZero) {
     EXPECT_EQ(FormatSignificant(-3.4e-19, 0), "-3.400e-19");
 }
 
+TEST(FormatSignificantWide, ShowsRoundingNoiseOfTheScaleAsZero) {
+    EXPECT_EQ(FormatSignificantWide(-4.1e-5, 42000), "0.000");
+    EXPECT_EQ(FormatSignificantWide(4.3e-5, 42000), "4.300e-05");
+    EXPECT_EQ(FormatSignificantWide(-36001, 42000), "-36000");
+}
+
+// Rounding the exact binary value: 2.675 is 2.67499999... and 0.15 is 0.1499999...; 0.25, 4.1328125 and
+// 1234567.5 lie exactly halfway and round away from zero.
+struct RoundedCase {
+    const char* name;
+    double value;
+    int places;  // decimals, or significant digits
+    const char* decimals;
+    const char* digits;
+};
+void PrintTo(const RoundedCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundedOf : public ::testing::TestWithParam<RoundedCase> {};
+
+TEST_P(RoundedOf, RoundsTheExactValue) {
+    const RoundedCase& c = GetParam();
+    EXPECT_EQ(FormatDecimals(c.value, c.places), c.decimals);
+    EXPECT_EQ(FormatDigits(c.value, c.places), c.digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundedOf,
+    ::testing::Values(RoundedCase{"below_half_in_binary", 2.675, 2, "2.67", "2.7"},
+                      RoundedCase{"below_half_one_decimal", 0.15, 1, "0.1", "0.1"},
+                      RoundedCase{"exactly_half", 0.25, 1, "0.3", "0.3"},
+                      RoundedCase{"exactly_half_negative", -0.25, 1, "-0.3", "-0.3"},
+                      RoundedCase{"exactly_half_at_seven_digits", 4.1328125, 7, "4.1328125", "4.132813"},
+                      RoundedCase{"half_carries_into_a_new_digit", 9.5, 0, "10", "1e+01"},
+                      RoundedCase{"seven_digits_exponent_form", 12345678, 7, "12345678.0000000", "1.234568e+07"},
+                      RoundedCase{"halfway_integer", 1234567.5, 7, "1234567.5000000", "1234568"},
+                      RoundedCase{"rigidity", 2747252.747, 7, "2747252.7470000", "2747253"},
+                      RoundedCase{"smallest_fixed", 0.0001, 3, "0.000", "0.0001"},
+                      RoundedCase{"below_fixed", 1.25e-5, 2, "0.00", "1.3e-05"},
+                      RoundedCase{"trailing_zeros_dropped", 1.5, 4, "1.5000", "1.5"},
+                      RoundedCase{"negative_to_zero_keeps_sign", -0.04, 1, "-0.0", "-0.04"},
+                      RoundedCase{"negative_zero", -0.0, 1, "0.0", "0"}, RoundedCase{"zero", 0, 0, "0", "0"},
+                      RoundedCase{"large_exponent", -6.02e23, 0, "-601999999999999995805696", "-6e+23"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatShortest, GivesTheShortestTextThatReadsBack) {
+    for (const double v : {0.1, 1e30, -1234.5, 0.0, 5e-324, 1.0 / 3})
+        EXPECT_EQ(ReadNumber(FormatShortest(v)), v) << FormatShortest(v);
+    EXPECT_EQ(FormatShortest(0.1), "0.1");
+    EXPECT_EQ(FormatShortest(1e30), "1e+30");
+    EXPECT_EQ(FormatShortest(-1234.5), "-1234.5");
+}
+
+TEST(FormatInputFloat, WritesOutWhatReadsAtAGlance) {
+    EXPECT_EQ(FormatInputFloat(200000), "200000");
+    EXPECT_EQ(FormatInputFloat(0.1f), "0.1");
+    EXPECT_EQ(FormatInputFloat(1e-4f), "0.0001");
+    EXPECT_EQ(FormatInputFloat(-2.5e-5f), "-2.5e-05");
+    EXPECT_EQ(FormatInputFloat(1e9f), "1e+09");
+    EXPECT_EQ(FormatInputFloat(0), "0");
+}
+
 }  // namespace
 }  // namespace orbex

@@ -22,7 +22,7 @@
 #include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

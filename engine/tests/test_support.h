@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/classical/plate_state.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex::test {
 

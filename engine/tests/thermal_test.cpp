@@ -10,7 +10,7 @@
 #include "engine/check/independent_check.h"
 #include "engine/classical/plate_functions.h"
 #include "engine/design/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -26,6 +27,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/design_keys.h"
 #include "model/plate_words.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -689,6 +691,58 @@ TEST(PlateFile, DevicesAreWrittenInPlace) {
         struct stat st {};
         ASSERT_EQ(stat(device, &st), 0);
         EXPECT_TRUE(S_ISCHR(st.st_mode)) << device;
+    }
+}
+
+// Every design key of a plate file, in a file of its own: read into the member it names, written back under
+// its key, and a value out of its range refused with a message that names it.
+TEST(PlateFile, EveryDesignKeyRoundTripsAndNamesItselfWhenBad) {
+    struct Case {
+        const char* key;
+        QJsonValue good;
+        std::function<bool(const PlateFile&)> holds;  // the plate read holds good, where the key says
+        std::vector<QJsonValue> bad;
+    };
+    const std::vector<Case> cases{
+        {"material", "steel-a36", [](const PlateFile& f) { return f.material == "steel-a36"; }, {5, true}},
+        {"strength", 36000, [](const PlateFile& f) { return f.design.strength == 36000; }, {-1, "36000"}},
+        {"safety_factor", 1.5, [](const PlateFile& f) { return f.design.safetyFactor == 1.5; }, {0, -2, QJsonValue()}},
+        {"density", 0.284, [](const PlateFile& f) { return f.design.density == 0.284; }, {-0.1, false}},
+        {"deflection_limit",
+         "diameter-ratio",
+         [](const PlateFile& f) { return f.design.deflectionLimit == DeflectionLimit::DiameterRatio; },
+         {"ratio", 2}},
+        {"deflection_value", 500, [](const PlateFile& f) { return f.design.deflectionValue == 500; }, {-500}},
+    };
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(std::count_if(kDesignKeys.begin(), kDesignKeys.end(),
+                                                                   [](const DesignKey& k) { return k.file; })));
+    const QJsonObject plain = QJsonDocument::fromJson(kExample).object();
+    const auto withDesign = [&plain](const char* key, const QJsonValue& v) {
+        QJsonObject object = plain;
+        object["design"] = QJsonObject{{QLatin1String(key), v}};
+        return object;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const PlateRead read = PlateFromObject(withDesign(c.key, c.good), "f.orbex", PlateJson::File);
+        ASSERT_TRUE(read.plate) << read.error.toStdString();
+        EXPECT_TRUE(c.holds(*read.plate));
+        // Written back without the object read, so that only the value can bring the key back.
+        PlateFile fresh = *read.plate;
+        fresh.kept = {};
+        const QJsonObject written = QJsonDocument::fromJson(PlateToJson(fresh)).object();
+        EXPECT_EQ(written["design"].toObject(), (QJsonObject{{QLatin1String(c.key), c.good}}));
+        const PlateRead again = PlateFromObject(written, "f.orbex", PlateJson::File);
+        ASSERT_TRUE(again.plate);
+        EXPECT_TRUE(c.holds(*again.plate));
+        for (const QJsonValue& bad : c.bad) {
+            const PlateRead refused = PlateFromObject(withDesign(c.key, bad), "f.orbex", PlateJson::File);
+            EXPECT_FALSE(refused.plate);
+            EXPECT_THAT(refused.error.toStdString(),
+                        ::testing::StartsWith(QStringLiteral("Cannot read f.orbex: \"design\": \"%1\" must be ")
+                                                  .arg(QLatin1String(c.key))
+                                                  .toStdString()));
+        }
     }
 }
 

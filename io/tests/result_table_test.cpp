@@ -16,7 +16,7 @@
 
 #include "engine/exact/exact_eccentric.h"
 #include "engine/design/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {

@@ -146,9 +146,7 @@ constexpr double kGraphAspect = 0.3;
 
 // A figure as the report writes it: the windows' four significant digits, with stresses and strengths of
 // tens of thousands written out (36000, not 3.600e+04) as in the design window; 0 for round-off of scale.
-QString Figure(double v, double scale = 0) {
-    return QString::fromStdString(FormatSignificantWide(IsRoundOff(v, scale) ? 0 : v));
-}
+QString Figure(double v, double scale = 0) { return QString::fromStdString(FormatSignificantWide(v, scale)); }
 
 class StressReport {
 public:
@@ -335,16 +333,85 @@ private:
     UnitSystem units_;
 };
 
+void AddParagraph(ReportSection& section, const QString& text) {
+    ReportBlock b;
+    b.text = text;
+    section.blocks << b;
+}
+
+// The large-deflection solution's largest stresses, face by face; the curves of the graph.
+StressCurves AddLargeStresses(ReportSection& section, const StressReport& report, const PlateState& s,
+                              const RadialResults& radial, const LargeDesign& large) {
+    ReportTable t;
+    t.columns = {0.3, 0.2, 0.22, 0.28};
+    t.rows << QStringList{QStringLiteral("stress"), QStringLiteral("value (%1)").arg(report.Unit(Dimension::Pressure)),
+                          QStringLiteral("at r (%1)").arg(report.Unit(Dimension::Length)), QStringLiteral("face")};
+    for (const LargeStressRow& row : LargeStressRows(*large.large, s.t))
+        t.rows << QStringList{row.symbol + QLatin1Char(' ') + row.name, Figure(row.peak.value),
+                              AtTheCentre(s, row.peak.r) ? QStringLiteral("0 (centre)") : Figure(row.peak.r),
+                              LargeFaceText(row)};
+    ReportBlock b;
+    b.table = t;
+    section.blocks << b;
+    AddParagraph(section, QStringLiteral("The largest stresses over the plate, of the large-deflection solution: "
+                                         "membrane and bending together on each face (the upper face is the one a "
+                                         "positive load pushes on). The graph shows the face of the largest von "
+                                         "Mises stress."));
+    return LargeCurvesOf(s, radial, *large.large);
+}
+
+// The largest stresses, each table before its words so that the heading stays with it; the curves of the
+// graph, or none when the stresses are not available.
+std::optional<StressCurves> AddLargestStresses(ReportSection& section, const StressReport& report, const PlateState& s,
+                                               const DesignSource& results, const DesignAnalysis& analysis,
+                                               const std::optional<LargeDesign>& large) {
+    if (large) return AddLargeStresses(section, report, s, *results.radial, *large);
+    if (results.radial) {
+        const RadialStresses& stresses = *analysis.sizedFrom();
+        section.blocks << report.StressTable(StressRows(stresses), false);
+        AddParagraph(section, results.radial->exact
+                                  ? QStringLiteral("The largest stresses over the plate, of the exact thin-plate "
+                                                   "solution; the lower face is the one away from a positive load.")
+                                  : QStringLiteral("The largest stresses over the plate; the lower face is the one "
+                                                   "away from a positive load."));
+        return CurvesOf(stresses, s.b);
+    }
+    const EccentricStresses& stresses = *analysis.eccentricStresses;
+    if (!stresses.available) {
+        AddParagraph(section, QStringLiteral("Largest stresses: not available, ") +
+                                  QString::fromStdString(stresses.reason) +
+                                  QStringLiteral(" (the exact solution does not apply)."));
+        return std::nullopt;
+    }
+    section.blocks << report.StressTable(StressRows(stresses), true);
+    AddParagraph(section, QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; X "
+                                         "towards the load, centre at 0; the lower face is the one away from the "
+                                         "load."));
+    return CurvesOf(StressesAlongLoadAxis(*FieldOf(s, *results.mesh), 201));
+}
+
+// The reactions, then what the supports and the large deflection add to them.
+void AddSupports(ReportSection& section, const StressReport& report, const PlateState& s, const DesignSource& results,
+                 const DesignAnalysis& analysis, const std::optional<LargeDesign>& large, UnitSystem units) {
+    section.blocks << report.ReactionBlocks(analysis);
+    if (results.radial) {
+        if (const QString foundation = FoundationLine(*results.radial, units); !foundation.isEmpty())
+            AddParagraph(section, foundation);
+        AddParagraph(section,
+                     QStringLiteral("Shear deformation: ") + ShearLineOf(s, *results.radial, units) + QLatin1Char('.'));
+    }
+    if (large)
+        if (const QString inPlane = InPlaneReactionText(s, *large->large, units); !inPlane.isEmpty())
+            AddParagraph(section, QStringLiteral(
+                                      "In-plane edge reactions of the large-deflection solution (tension positive): ") +
+                                      inPlane + QLatin1Char('.'));
+}
+
 }  // namespace
 
 void AddStressReport(ReportSource& source, const PlateState& s, const DesignSource& results, const QString& material) {
     const StressReport report(s, source.units);
     ReportSection section{QStringLiteral("Stresses and design"), {}};
-    const auto paragraph = [&section](const QString& text) {
-        ReportBlock b;
-        b.text = text;
-        section.blocks << b;
-    };
     if (!results.radial && !results.mesh) return;
     const bool design = HasDesignInputs(s, material);
     const DesignUnits names = DesignUnitsOf(source.units);
@@ -354,64 +421,8 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
                                     : AnalyseDesign(s, results.radial, results.mesh, checkable ? &names : nullptr);
     if (!large && results.radial && results.radial->large)
         analysis = FollowLargeDeflection(std::move(analysis), s, *results.radial->large, nullptr, nullptr);
-    StressCurves curves;
-    bool graph = false;
-    // Each table first, so that the heading stays with it.
-    if (large) {
-        ReportTable t;
-        t.columns = {0.3, 0.2, 0.22, 0.28};
-        t.rows << QStringList{QStringLiteral("stress"),
-                              QStringLiteral("value (%1)").arg(report.Unit(Dimension::Pressure)),
-                              QStringLiteral("at r (%1)").arg(report.Unit(Dimension::Length)), QStringLiteral("face")};
-        for (const LargeStressRow& row : LargeStressRows(*large->large, s.t))
-            t.rows << QStringList{row.symbol + QLatin1Char(' ') + row.name, Figure(row.peak.value),
-                                  AtTheCentre(s, row.peak.r) ? QStringLiteral("0 (centre)") : Figure(row.peak.r),
-                                  LargeFaceText(row)};
-        ReportBlock b;
-        b.table = t;
-        section.blocks << b;
-        paragraph(
-            QStringLiteral("The largest stresses over the plate, of the large-deflection solution: membrane "
-                           "and bending together on each face (the upper face is the one a positive load "
-                           "pushes on). The graph shows the face of the largest von Mises stress."));
-        curves = LargeCurvesOf(s, *results.radial, *large->large);
-        graph = true;
-    } else if (results.radial) {
-        const RadialStresses& stresses = *analysis.sizedFrom();
-        section.blocks << report.StressTable(StressRows(stresses), false);
-        paragraph(
-            results.radial->exact
-                ? QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; the "
-                                 "lower face is the one away from a positive load.")
-                : QStringLiteral(
-                      "The largest stresses over the plate; the lower face is the one away from a positive load."));
-        curves = CurvesOf(stresses, s.b);
-        graph = true;
-    } else {
-        const EccentricStresses& stresses = *analysis.eccentricStresses;
-        if (stresses.available) {
-            section.blocks << report.StressTable(StressRows(stresses), true);
-            paragraph(
-                QStringLiteral("The largest stresses over the plate, of the exact thin-plate solution; X towards "
-                               "the load, centre at 0; the lower face is the one away from the load."));
-            curves = CurvesOf(StressesAlongLoadAxis(*FieldOf(s, *results.mesh), 201));
-            graph = true;
-        } else {
-            paragraph(QStringLiteral("Largest stresses: not available, ") + QString::fromStdString(stresses.reason) +
-                      QStringLiteral(" (the exact solution does not apply)."));
-        }
-    }
-    section.blocks << report.ReactionBlocks(analysis);
-    if (results.radial) {
-        if (const QString foundation = FoundationLine(*results.radial, source.units); !foundation.isEmpty())
-            paragraph(foundation);
-        paragraph(QStringLiteral("Shear deformation: ") + ShearLineOf(s, *results.radial, source.units) +
-                  QLatin1Char('.'));
-    }
-    if (large)
-        if (const QString inPlane = InPlaneReactionText(s, *large->large, source.units); !inPlane.isEmpty())
-            paragraph(QStringLiteral("In-plane edge reactions of the large-deflection solution (tension positive): ") +
-                      inPlane + QLatin1Char('.'));
+    std::optional<StressCurves> curves = AddLargestStresses(section, report, s, results, analysis, large);
+    AddSupports(section, report, s, results, analysis, large, source.units);
     source.sections << section;
     if (design) {
         ReportSection check{QStringLiteral("Design check"), report.DesignBlocks(analysis, material)};
@@ -419,13 +430,13 @@ void AddStressReport(ReportSource& source, const PlateState& s, const DesignSour
         source.sections << check;
     }
 
-    if (!graph) return;
-    if (checkable) curves.allowable = AllowableStress(s.design);
-    curves.stressUnit = report.Unit(Dimension::Pressure);
-    curves.lengthUnit = report.Unit(Dimension::Length);
+    if (!curves) return;
+    if (checkable) curves->allowable = AllowableStress(s.design);
+    curves->stressUnit = report.Unit(Dimension::Pressure);
+    curves->lengthUnit = report.Unit(Dimension::Length);
     ReportFigure f;
     f.aspect = kGraphAspect;
-    f.draw = [curves](DrawingSurface& box, const QRectF& area) {
+    f.draw = [curves = *curves](DrawingSurface& box, const QRectF& area) {
         DrawStressGraph(box, curves, std::nullopt, area.width(), area.height());
     };
     source.graphs << f;

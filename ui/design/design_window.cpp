@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -45,15 +44,10 @@ const QString kPlace = QStringLiteral("design");
 // written out (36000, not 3.600e+04).
 QString Sig(double v) { return QString::fromStdString(FormatSignificantWide(v)); }
 // A reaction or a balance that is round-off of the largest of its kind: 0.
-QString Sig(double v, double scale) { return Sig(IsRoundOff(v, scale) ? 0 : v); }
+QString Sig(double v, double scale) { return QString::fromStdString(FormatSignificantWide(v, scale)); }
 
 // A stored value as a box shows it: the shortest text that reads back to it, empty for none.
-QString BoxText(double v) {
-    if (v == 0) return {};
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
-}
+QString BoxText(double v) { return v == 0 ? QString() : QString::fromStdString(FormatShortest(v)); }
 
 void SetColour(QLabel* label, const QColor& colour) { SetTextColour(*label, colour); }
 

@@ -31,7 +31,8 @@ QString ShearText(const ShearDeformation& shear, UnitSystem units) {
     return QStringLiteral(
                "with transverse shear (κ = 5/6) the largest deflection is %1 %2 at r = %3 %2, %4 % %5 "
                "than the classical %6 %2")
-        .arg(n(shear.yExtreme), length, n(shear.r), QString::number(std::fabs(shear.changePercent), 'f', 2),
+        .arg(n(shear.yExtreme), length, n(shear.r),
+             QString::fromStdString(FormatDecimals(std::fabs(shear.changePercent), 2)),
              change >= 0 ? QStringLiteral("more") : QStringLiteral("less"), n(shear.classical));
 }
 

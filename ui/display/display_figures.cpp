@@ -146,10 +146,10 @@ QString DisplayWindow::MomentText(double M) const {
 
 void DisplayWindow::ShowClassicalFigures() {
     const EccentricMesh& mesh = results_.mesh;
-    // The classical deflections have always shown the inch with its abbreviation's point.
+    // The classical deflections show the inch with its abbreviation's point ("in.").
     const QString unit = Unit(Dimension::Length) + (units_ == UnitSystem::InchPound ? "." : "");
-    ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, "0.0###", unit));
-    ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, "0.0###", unit));
+    ui_->lblYmaxVal->setText(DeflectionText(mesh.DeflMax, kClassicDeflection, unit));
+    ui_->lblpVal->setText(DeflectionText(mesh.Mesh[0].Defl, kClassicDeflection, unit));
     if (mesh.fixedEdge) {
         ui_->lblMrVal->setText(MomentText(mesh.Mp));
         ui_->lblMtVal->setText(MomentText(mesh.Mn));
@@ -169,11 +169,11 @@ void DisplayWindow::QueryPoint(double x, double y) {
 void DisplayWindow::ShowPoint() {
     const MeshPoint& point = results_.mesh.Mesh[SelPoint_];
     const auto place = [this](double v, const QString& unit) {
-        return (classic_ ? Format(v, "#0.0#") : FourDigits(v, 0)) + unit;
+        return (classic_ ? Format(v, kClassicPlace) : FourDigits(v, 0)) + unit;
     };
     ui_->lblRVal->setText(place(point.R, Unit(Dimension::Length)));
     ui_->lblphiVal->setText(place(point.Phi, QStringLiteral(" deg")));
-    ui_->lblDeflVal->setText(DeflectionText(point.Defl, "#0.0###", Unit(Dimension::Length)));
+    ui_->lblDeflVal->setText(DeflectionText(point.Defl, kClassicPointDeflection, Unit(Dimension::Length)));
     if (!results_.mesh.fixedEdge) {  // a fixed edge keeps Mp and Mn there
         ui_->lblMrVal->setText(MomentText(point.Mr));
         ui_->lblMtVal->setText(MomentText(point.Mt));

@@ -376,7 +376,7 @@ void DisplayWindow::ScaleChanged(int v) {
 }
 
 void DisplayWindow::ShowScaleValue(int v) {
-    ui_->lblScaleVal->setText(Format(v, "##0") + QStringLiteral(" %"));
+    ui_->lblScaleVal->setText(Format(v, kWholeNumber) + QStringLiteral(" %"));
     ui_->sclScale->setAccessibleDescription(ui_->lblScaleVal->text() + QLatin1Char(' ') + ui_->lblScaleNote->text());
 }
 
@@ -437,7 +437,7 @@ void DisplayWindow::PictureMouseMove(MouseButtons, ShiftKeys, double x, double y
 
 // The angle in degrees beside its bar; a screen reader hears which one.
 void DisplayWindow::ShowAngle(QLabel* label, char axis, int v) {
-    label->setText(Format(v, "##0"));
+    label->setText(Format(v, kWholeNumber));
     label->setAccessibleName(QStringLiteral("Rotation about %1: %2 degrees").arg(QLatin1Char(axis)).arg(label->text()));
 }
 

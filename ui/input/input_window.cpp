@@ -472,11 +472,13 @@ void InputWindow::ShowMaterials() {
         QAction* action = ui_->Material->addAction(QString::fromStdString(m.name).replace('&', QStringLiteral("&&")));
         action->setObjectName(QStringLiteral("Material_") + QString::fromStdString(m.id));
         action->setCheckable(true);
-        action->setToolTip(QStringLiteral("E %1 psi, ν %2, %3 %4 psi, %5 lb/in³")
-                               .arg(FormatNumber(m.E, "#0.0e+0#").c_str(), FormatStored(AsStored(m.nu), "0.0#").c_str(),
-                                    StrengthName(m).c_str())
-                               .arg(m.strength)
-                               .arg(m.density));
+        action->setToolTip(
+            QStringLiteral("E %1 psi, ν %2, %3 %4 psi, %5 lb/in³")
+                .arg(FormatNumber(m.E, BoxPattern(&InputTexts::txtE, plate_.LoadType)).c_str(),
+                     FormatStored(AsStored(m.nu), BoxPattern(&InputTexts::txtv, plate_.LoadType)).c_str(),
+                     StrengthName(m).c_str())
+                .arg(m.strength)
+                .arg(m.density));
         action->setStatusTip(action->toolTip());
         materialActions_->addAction(action);
         connect(action, &QAction::triggered, this, [this, id = m.id] {
@@ -507,8 +509,8 @@ QString InputWindow::MaterialTip(const Material& m) const {
     const auto in = [u](double v, Dimension d) { return Convert(v, d, UnitSystem::InchPound, u); };
     return QStringLiteral("E %1 %2, \u03bd %3, %4 %5 %2, %6 %7")
         .arg(FromModel(FormatSignificant(in(m.E, Dimension::Pressure))), FromModel(UnitLabel(Dimension::Pressure, u)),
-             FromModel(FormatStored(AsStored(m.nu), "0.0#")), FromModel(StrengthName(m)),
-             FromModel(FormatSignificantWide(in(m.strength, Dimension::Pressure))),
+             FromModel(FormatStored(AsStored(m.nu), BoxPattern(&InputTexts::txtv, plate_.LoadType))),
+             FromModel(StrengthName(m)), FromModel(FormatSignificantWide(in(m.strength, Dimension::Pressure))),
              FromModel(FormatSignificant(in(m.density, Dimension::Density))),
              FromModel(UnitLabel(Dimension::Density, u)));
 }
@@ -530,7 +532,7 @@ QString InputWindow::MaterialName() const {
 }
 
 void InputWindow::UseThickness(float t) {
-    ui_->txtThick->setText(QString::fromStdString(FormatStored(t, "0.0#")));
+    ui_->txtThick->setText(QString::fromStdString(FormatStored(t, BoxPattern(&InputTexts::txtThick, plate_.LoadType))));
     MarkModified();
 }
 

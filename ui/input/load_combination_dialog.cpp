@@ -264,7 +264,9 @@ void LoadCombinationDialog::ShowNotes() {
     if (materialAlpha_ > 0)
         alphaNote_->setText(QStringLiteral("Empty: %1, %2 %3")
                                 .arg(material_.isEmpty() ? QStringLiteral("the plate's") : material_,
-                                     FromModel(FormatStored(AsStored(materialAlpha_), "#0.0e+0#")), unit));
+                                     FromModel(FormatStored(AsStored(materialAlpha_),
+                                                            BoxPattern(&InputTexts::txtAlpha, plate_.LoadType))),
+                                     unit));
     else
         alphaNote_->setText(
             QStringLiteral("A temperature difference needs α: choose a material (Material menu) or "

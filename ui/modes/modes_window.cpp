@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -38,12 +37,7 @@ constexpr int kTickMs = 40;
 QString Four(double v) { return QString::fromStdString(FormatSignificant(v)); }
 
 // A stored value as a box shows it: the shortest text that reads back to it, empty for none.
-QString BoxText(double v) {
-    if (v == 0) return {};
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
-}
+QString BoxText(double v) { return v == 0 ? QString() : QString::fromStdString(FormatShortest(v)); }
 
 }  // namespace
 

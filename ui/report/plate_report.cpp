@@ -123,11 +123,13 @@ ReportTable InputTable(const PlateState& s, UnitSystem units, std::span<const Pl
         row(QStringLiteral("load %1").arg(k + 1), U(KindOf(one.LoadType).caption), LoadWords(one, units, true));
     }
     if (HasThermal(s, loads))
-        row(U("α"), Stored(s.alpha, "#0.0e+0#") + QLatin1Char(' ') + Unit(Dimension::PerTemperature, units),
+        row(U("α"),
+            Boxed(s, &InputTexts::txtAlpha, s.alpha) + QLatin1Char(' ') + Unit(Dimension::PerTemperature, units),
             QStringLiteral("coefficient of thermal expansion"));
     for (const QStringList& support : SupportRows(s, units, loads)) t.rows << support;
     if (several) {
-        row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
+        row(QStringLiteral("D"),
+            QString::fromStdString(FormatDigits(D(s), 7)) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
             QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
         return t;
     }
@@ -141,7 +143,8 @@ ReportTable InputTable(const PlateState& s, UnitSystem units, std::span<const Pl
     if ((s.LoadType == CENTRAL || s.LoadType == ECCENTRIC) && s.edge.rpo != s.ro)
         row(QStringLiteral("r'o"), ReportNumber(s.edge.rpo) + length,
             QStringLiteral("equivalent load radius, ro < t/2"));
-    row(QStringLiteral("D"), QString::number(D(s), 'g', 7) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
+    row(QStringLiteral("D"),
+        QString::fromStdString(FormatDigits(D(s), 7)) + QLatin1Char(' ') + Unit(Dimension::Rigidity, units),
         QStringLiteral("flexural rigidity E t³ / 12 (1 − ν²)"));
     return t;
 }
@@ -164,8 +167,8 @@ ReportFigure SketchFigure(const PlateState& s) {
 std::vector<MessageLog::Entry> CalculationCautions(const PlateState& s) {
     PlateState copy = s;
     InputTexts texts;
-    texts.txtLoad = FormatStored(LoadValue(s), "0.0###");
-    texts.txtpVal = FormatStored(s.p, "#0.0#");
+    texts.txtLoad = FormatStored(LoadValue(s), BoxPattern(&InputTexts::txtLoad, s.LoadType));
+    texts.txtpVal = FormatStored(s.p, BoxPattern(&InputTexts::txtpVal, s.LoadType));
     MessageLog log;
     CheckInput(copy, texts, log);
     std::vector<MessageLog::Entry> cautions;

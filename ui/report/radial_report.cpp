@@ -6,6 +6,7 @@
 #include "engine/classical/combination.h"
 #include "engine/exact/exact_central.h"
 #include "engine/design/stresses.h"
+#include "engine/number_format.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report_text.h"
 #include "ui/shell/exact_readouts.h"
@@ -76,7 +77,9 @@ ReportSection ContributionsSection(const PlateState& s, const RadialResults& res
         QStringList cells{name, Significant(value, scale), Place(s, r)};
         for (const LoadShare& l : shares)
             cells << Significant(l.value, scale) +
-                         (l.share ? QStringLiteral(" (%1 %)").arg(*l.share * 100, 0, 'f', 1) : QStringLiteral(" (—)"));
+                         (l.share
+                              ? QStringLiteral(" (%1 %)").arg(QString::fromStdString(FormatDecimals(*l.share * 100, 1)))
+                              : QStringLiteral(" (—)"));
         t.rows << cells;
     };
     const auto sum = [](const std::vector<LoadShare>& shares) {

@@ -1,6 +1,5 @@
 #include "ui/report/supports_report.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,15 +12,7 @@ namespace {
 QString Unit(Dimension d, UnitSystem units) { return QString::fromUtf8(UnitLabel(d, units)); }
 
 // An input as the plate computed with it: the shortest decimal of its float, as the command line prints it.
-QString Input(double v) {
-    char text[64];
-    const float f = static_cast<float>(v);
-    // Fixed where that reads at a glance (200000, not 2e+05), else the shorter form.
-    const bool plain = f == 0 || (std::fabs(f) >= 1e-4f && std::fabs(f) < 1e9f);
-    const auto end = plain ? std::to_chars(text, text + sizeof text, f, std::chars_format::fixed).ptr
-                           : std::to_chars(text, text + sizeof text, f).ptr;
-    return QString::fromLatin1(text, static_cast<int>(end - text));
-}
+QString Input(double v) { return QString::fromStdString(FormatInputFloat(static_cast<float>(v))); }
 
 const std::optional<EdgeFixity>& Edge(const Supports& supports, bool inner) {
     return inner ? supports.inner : supports.outer;
@@ -29,7 +20,7 @@ const std::optional<EdgeFixity>& Edge(const Supports& supports, bool inner) {
 
 QString FixityWords(const std::optional<EdgeFixity>& edge) {
     if (!edge || !edge->fixity) return {};
-    return QStringLiteral("fixity ") + QString::number(*edge->fixity, 'f', 2);
+    return QStringLiteral("fixity ") + QString::fromStdString(FormatDecimals(*edge->fixity, 2));
 }
 
 }  // namespace

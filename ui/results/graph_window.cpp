@@ -34,6 +34,40 @@ QString Title(int quantity, bool exact, bool large) {
 constexpr double kQuantityShare = 0.6;
 const QColor kHoopColour(0, 110, 0);
 
+// A View entry that only asks: triggered, not toggled, so that only the user's choice asks; the results
+// window's answer sets the check, which shown holds.
+template <typename Ask>
+QAction* AddAskingChoice(QMenu& view, const QString& text, const char* name, const bool& shown, QObject* context,
+                         Ask ask) {
+    QAction* action = view.addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, context, [action, &shown, ask](bool on) {
+        action->setChecked(shown);
+        ask(on);
+    });
+    return action;
+}
+
+// The graph as shown, at the picture's size: with the membrane forces' plot below it when there is one.
+Picture GraphPicture(QSize size, PlotPlan plan, std::optional<PlotPlan> membrane) {
+    return {size, [size, plan = std::move(plan), membrane = std::move(membrane)](DrawingSurface& box) {
+                box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
+                box.SetForeColor(Qt::black);
+                const QRectF whole(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
+                                   size.height() * kTwipsPerPixel - 2 * kInset);
+                if (!membrane) {
+                    DrawPlot(box, whole, plan);
+                    return;
+                }
+                QRectF top = whole, bottom = whole;
+                top.setHeight(whole.height() * kQuantityShare);
+                bottom.setTop(top.bottom() + kInset);
+                DrawPlot(box, top, plan);
+                DrawPlot(box, bottom, *membrane);
+            }};
+}
+
 }  // namespace
 
 GraphWindow::GraphWindow(const PlateState& plate, const RadialResults& results, int quantity, UnitSystem units,
@@ -108,43 +142,17 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
 
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("Viewmenu"));
-    classicAction_ = view->addAction(QStringLiteral("&Classic short formats"));
-    classicAction_->setObjectName(QStringLiteral("ClassicFormats"));
-    classicAction_->setCheckable(true);
-    // triggered, not toggled: only the user's choice asks; the results window's answer sets the check.
-    connect(classicAction_, &QAction::triggered, this, [this](bool on) {
-        classicAction_->setChecked(classic_);
-        emit FormatsRequested(on);
-    });
-    if (results_.exact) {
-        exactAction_ = view->addAction(QStringLiteral("&Exact solution"));
-        exactAction_->setObjectName(QStringLiteral("ExactSolution"));
-        exactAction_->setCheckable(true);
-        connect(exactAction_, &QAction::triggered, this, [this](bool on) {
-            exactAction_->setChecked(exact_);
-            emit ExactSolutionRequested(on);
-        });
-    }
-
-    if (!loadPlates_.empty()) {
-        loadsAction_ = view->addAction(QStringLiteral("&Loads"));
-        loadsAction_->setObjectName(QStringLiteral("ViewLoads"));
-        loadsAction_->setCheckable(true);
-        connect(loadsAction_, &QAction::triggered, this, [this](bool on) {
-            loadsAction_->setChecked(loads_);
-            emit LoadsRequested(on);
-        });
-    }
-
-    if (largeResult_) {
-        largeAction_ = view->addAction(QStringLiteral("Large &Deflection"));
-        largeAction_->setObjectName(QStringLiteral("LargeDeflection"));
-        largeAction_->setCheckable(true);
-        connect(largeAction_, &QAction::triggered, this, [this](bool on) {
-            largeAction_->setChecked(large_);
-            emit LargeDeflectionRequested(on);
-        });
-    }
+    classicAction_ = AddAskingChoice(*view, QStringLiteral("&Classic short formats"), "ClassicFormats", classic_, this,
+                                     [this](bool on) { emit FormatsRequested(on); });
+    if (results_.exact)
+        exactAction_ = AddAskingChoice(*view, QStringLiteral("&Exact solution"), "ExactSolution", exact_, this,
+                                       [this](bool on) { emit ExactSolutionRequested(on); });
+    if (!loadPlates_.empty())
+        loadsAction_ = AddAskingChoice(*view, QStringLiteral("&Loads"), "ViewLoads", loads_, this,
+                                       [this](bool on) { emit LoadsRequested(on); });
+    if (largeResult_)
+        largeAction_ = AddAskingChoice(*view, QStringLiteral("Large &Deflection"), "LargeDeflection", large_, this,
+                                       [this](bool on) { emit LargeDeflectionRequested(on); });
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { messages_.Help(HelpCommand::Contents); });
@@ -155,23 +163,8 @@ void GraphWindow::BuildMenu(QMenuBar& bar) {
             ExportKind::Picture,
             SuggestedPath(dialogs_.Document(), QStringLiteral("png"), QLatin1Char('-') + kQuantities[quantity_].key));
         if (path.isEmpty()) return;
-        const QSize size = picture_->size();
         const std::optional<PlotPlan> membrane = large_ ? std::optional<PlotPlan>(MembranePlan()) : std::nullopt;
-        const Picture picture{size, [size, plan = Plan(), membrane](DrawingSurface& box) {
-                                  box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false});
-                                  box.SetForeColor(Qt::black);
-                                  const QRectF whole(kInset, kInset, size.width() * kTwipsPerPixel - 2 * kInset,
-                                                     size.height() * kTwipsPerPixel - 2 * kInset);
-                                  if (!membrane) {
-                                      DrawPlot(box, whole, plan);
-                                      return;
-                                  }
-                                  QRectF top = whole, bottom = whole;
-                                  top.setHeight(whole.height() * kQuantityShare);
-                                  bottom.setTop(top.bottom() + kInset);
-                                  DrawPlot(box, top, plan);
-                                  DrawPlot(box, bottom, *membrane);
-                              }};
+        const Picture picture = GraphPicture(picture_->size(), Plan(), membrane);
         if (const auto error = SavePicture(path, picture, windowTitle()))
             messages_.ShowMessage(MessageLevel::Error, *error);
     });

@@ -87,86 +87,93 @@ void PressureBlock(DrawingSurface& box, double xro, double xEnd, bool up) {
     });
 }
 
+void LineLoad(DrawingSurface& box, double xro, bool up) {
+    const double top = up ? kUpwardLineLoadTop : 0;
+    box.Line(xro, top, xro, kPlateLineY);
+    ArrowHead(box, xro, top, up);
+    LoadLabel(box, xro + 50, 100, QStringLiteral("w"));  // beside the shaft, clear of the opening cursor
+}
+
+void LinearPressure(DrawingSurface& box, double xro, bool up) {
+    box.Line(xro, kPlateLineY, kGraphRight, kTop);
+    RightSide(box, up);
+    const double slope = (kTop - kPlateLineY) / (kGraphRight - xro);
+    RisingArrows(
+        box, xro, [&](double x) { return kPlateLineY + (x - xro) * slope; }, up);
+    LoadLabel(box, 3300, 100, QStringLiteral("q"));
+}
+
+void ParabolicPressure(DrawingSurface& box, double xro, bool up) {
+    RightSide(box, up);
+    // y = m x^4 + c through (X_ro, 488) and (3250, 200)
+    const double m = (kPlateLineY - kTop) / (std::pow(xro, 4) - std::pow(kGraphRight, 4));
+    const double c = kPlateLineY - m * std::pow(xro, 4);
+    const auto yTop = [&](double x) { return m * std::pow(x, 4) + c; };
+    const auto xi = [&](int i) { return xro + (kGraphRight - xro) * i / 30.0; };
+    for (int i = 1; i < 30; ++i) box.Line(xi(i), yTop(xi(i)), xi(i + 1), yTop(xi(i + 1)));
+    RisingArrows(box, xro, yTop, up);
+    LoadLabel(box, 3300, 100, QStringLiteral("q"));
+}
+
+void LineMoment(DrawingSurface& box, const Mirror& turned, double xro) {
+    turned.Arc(xro, kPlateLineY, 170, 170, 1.571, 4.146);
+    turned.Line(xro, 318, xro - 90, 288);
+    turned.Line(xro, 318, xro - 80, 388);
+    LoadLabel(box, xro + 100, 100, QStringLiteral("M"), QStringLiteral("o"));
+}
+
+void SlopeChange(DrawingSurface& box, const Mirror& turned, double xro) {
+    box.SetLineStyle(LineStyle::Dot);
+    turned.Line(xro, kPlateLineY, kGraphRight, kTop);
+    box.SetLineStyle(LineStyle::Solid);
+    const double xm = (xro + kGraphRight) / 2;
+    const double ym = (kPlateLineY + kTop) / 2;  // the dotted line halfway
+    turned.Line(xm, ym, xm - 50, ym - 150);
+    turned.Line(xm, ym, xm - 80, ym - 80);
+    turned.Line(xm, ym, xm + 10, ym - 80);
+    turned.Line(xm, kPlateLineY, xm, 643);
+    turned.Line(xm, kPlateLineY, xm - 35, 558);
+    turned.Line(xm, kPlateLineY, xm + 35, 558);
+    box.SetFontName(QStringLiteral("Symbol"));
+    box.SetFontSize(10);
+    const QString theta = QStringLiteral("θ");
+    LoadLabel(box, xm + 50, turned.TextTop(500, box.TextHeight(theta)), theta);
+    box.SetFontName(QStringLiteral("MS Sans Serif"));
+    box.SetFontSize(8.25);
+}
+
+void Deformation(DrawingSurface& box, const Mirror& turned, double xro) {
+    box.SetLineStyle(LineStyle::Dot);
+    turned.Line(xro, kPlateLineY, xro, 388);
+    turned.Line(xro, 388, kGraphRight, 388);
+    box.SetLineStyle(LineStyle::Solid);
+    const double xm = (xro + kGraphRight) / 2;
+    turned.Line(xm, 238, xm, 388);
+    turned.Line(xm, 388, xm - 35, 318);
+    turned.Line(xm, 388, xm + 35, 318);
+    turned.Line(xm, kPlateLineY, xm, 638);
+    turned.Line(xm, kPlateLineY, xm - 35, 558);
+    turned.Line(xm, kPlateLineY, xm + 35, 558);
+    const QString y = QStringLiteral("y");
+    LoadLabel(box, xm + 50, turned.TextTop(500, box.TextHeight(y)), y, QStringLiteral("o"));
+}
+
 // A negative load acts the other way: the forces' arrows point up, and the moment, the slope and the
 // lift are drawn as their mirror images about the plate line.
 void DrawLoad(DrawingSurface& box, const PlateState& s, double xro) {
     const bool negative = SenseOf(s) == LoadSense::Negative;
     const Mirror turned(box, kPlateLineY, negative);
     switch (s.LoadType) {
-        case LINELOAD: {
-            const double top = negative ? kUpwardLineLoadTop : 0;
-            box.Line(xro, top, xro, kPlateLineY);
-            ArrowHead(box, xro, top, negative);
-            LoadLabel(box, xro + 50, 100, QStringLiteral("w"));  // beside the shaft, clear of the opening cursor
-            break;
-        }
+        case LINELOAD: LineLoad(box, xro, negative); break;
         case UNIFORM:
             PressureBlock(box, xro, kGraphRight, negative);
             LoadLabel(box, 3300, 100, QStringLiteral("q"));
             break;
-        case LINEAR: {
-            box.Line(xro, kPlateLineY, kGraphRight, kTop);
-            RightSide(box, negative);
-            const double slope = (kTop - kPlateLineY) / (kGraphRight - xro);
-            RisingArrows(
-                box, xro, [&](double x) { return kPlateLineY + (x - xro) * slope; }, negative);
-            LoadLabel(box, 3300, 100, QStringLiteral("q"));
-            break;
-        }
-        case PARABOLIC: {
-            RightSide(box, negative);
-            // y = m x^4 + c through (X_ro, 488) and (3250, 200)
-            const double m = (kPlateLineY - kTop) / (std::pow(xro, 4) - std::pow(kGraphRight, 4));
-            const double c = kPlateLineY - m * std::pow(xro, 4);
-            const auto yTop = [&](double x) { return m * std::pow(x, 4) + c; };
-            const auto xi = [&](int i) { return xro + (kGraphRight - xro) * i / 30.0; };
-            for (int i = 1; i < 30; ++i) box.Line(xi(i), yTop(xi(i)), xi(i + 1), yTop(xi(i + 1)));
-            RisingArrows(box, xro, yTop, negative);
-            LoadLabel(box, 3300, 100, QStringLiteral("q"));
-            break;
-        }
-        case LINEMOMENT:
-            turned.Arc(xro, kPlateLineY, 170, 170, 1.571, 4.146);
-            turned.Line(xro, 318, xro - 90, 288);
-            turned.Line(xro, 318, xro - 80, 388);
-            LoadLabel(box, xro + 100, 100, QStringLiteral("M"), QStringLiteral("o"));
-            break;
-        case SLOPE: {
-            box.SetLineStyle(LineStyle::Dot);
-            turned.Line(xro, kPlateLineY, kGraphRight, kTop);
-            box.SetLineStyle(LineStyle::Solid);
-            const double xm = (xro + kGraphRight) / 2;
-            const double ym = (kPlateLineY + kTop) / 2;  // the dotted line halfway
-            turned.Line(xm, ym, xm - 50, ym - 150);
-            turned.Line(xm, ym, xm - 80, ym - 80);
-            turned.Line(xm, ym, xm + 10, ym - 80);
-            turned.Line(xm, kPlateLineY, xm, 643);
-            turned.Line(xm, kPlateLineY, xm - 35, 558);
-            turned.Line(xm, kPlateLineY, xm + 35, 558);
-            box.SetFontName(QStringLiteral("Symbol"));
-            box.SetFontSize(10);
-            const QString theta = QStringLiteral("θ");
-            LoadLabel(box, xm + 50, turned.TextTop(500, box.TextHeight(theta)), theta);
-            box.SetFontName(QStringLiteral("MS Sans Serif"));
-            box.SetFontSize(8.25);
-            break;
-        }
-        case DEFORMATION: {
-            box.SetLineStyle(LineStyle::Dot);
-            turned.Line(xro, kPlateLineY, xro, 388);
-            turned.Line(xro, 388, kGraphRight, 388);
-            box.SetLineStyle(LineStyle::Solid);
-            const double xm = (xro + kGraphRight) / 2;
-            turned.Line(xm, 238, xm, 388);
-            turned.Line(xm, 388, xm - 35, 318);
-            turned.Line(xm, 388, xm + 35, 318);
-            turned.Line(xm, kPlateLineY, xm, 638);
-            turned.Line(xm, kPlateLineY, xm - 35, 558);
-            turned.Line(xm, kPlateLineY, xm + 35, 558);
-            const QString y = QStringLiteral("y");
-            LoadLabel(box, xm + 50, turned.TextTop(500, box.TextHeight(y)), y, QStringLiteral("o"));
-            break;
-        }
+        case LINEAR: LinearPressure(box, xro, negative); break;
+        case PARABOLIC: ParabolicPressure(box, xro, negative); break;
+        case LINEMOMENT: LineMoment(box, turned, xro); break;
+        case SLOPE: SlopeChange(box, turned, xro); break;
+        case DEFORMATION: Deformation(box, turned, xro); break;
         case CENTRAL:
             PressureBlock(box, xro, kGraphLeft, negative);
             LoadLabel(box, xro + 100, 100, QStringLiteral("q"));

@@ -11,8 +11,8 @@ namespace orbex {
 QString ReadoutValue(double v, Quantity q, bool classic, double scale) {
     if (!classic) return QString::fromStdString(FormatSignificant(v, scale));
     switch (q) {
-        case Quantity::y: return QString::fromStdString(FormatNumber(v, "0.0###"));
-        case Quantity::theta: return QString::fromStdString(FormatNumber(v, "#0.0##"));
+        case Quantity::y: return QString::fromStdString(FormatNumber(v, kClassicDeflection));
+        case Quantity::theta: return QString::fromStdString(FormatNumber(v, kClassicSlope));
         case Quantity::Mr:
         case Quantity::Mt:
         case Quantity::Q: break;
@@ -21,9 +21,9 @@ QString ReadoutValue(double v, Quantity q, bool classic, double scale) {
 }
 
 QString ReadoutRadius(double r, bool classic) {
-    if (classic) return QString::fromStdString(FormatNumber(r, "#0.0#"));
+    if (classic) return QString::fromStdString(FormatNumber(r, kClassicPlace));
     if (r == 0 || (r >= 1e-4 && r < 1e4)) return QString::fromStdString(FormatSignificant(r, 0));
-    return QString::fromStdString(FormatStored(AsStored(r), "#0.0#"));
+    return QString::fromStdString(FormatStored(AsStored(r), kClassicPlace));
 }
 
 }  // namespace orbex

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "engine/number_format.h"
+#include "model/input_model.h"
 #include "ui/design/design_report.h"
 #include "ui/modes/modes_report.h"
 #include "ui/report/export_menu.h"
@@ -528,11 +529,13 @@ void ResultsWindow::RadiusTyped() {
     const bool solid = plate_.PlateType == SOLID;
     if (!(r <= plate_.a && (solid ? r > 0 : r >= plate_.b))) {  // NaN fails too
         ShowRadiusText();
-        const QString a = Shown(plate_.a, "##0.0#"), unit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
+        const QString a = Shown(plate_.a, BoxPattern(&InputTexts::txtOD, plate_.LoadType)),
+                      unit = QString::fromUtf8(UnitLabel(Dimension::Length, units_));
         seams_.messages.ShowMessage(
             MessageLevel::Error,
             solid ? QStringLiteral("r must be > 0 and not more than a (%1 %2)").arg(a, unit)
-                  : QStringLiteral("r must lie between b and a (%1 to %2 %3)").arg(Shown(plate_.b, "##0.0#"), a, unit));
+                  : QStringLiteral("r must lie between b and a (%1 to %2 %3)")
+                        .arg(Shown(plate_.b, BoxPattern(&InputTexts::txtID, plate_.LoadType)), a, unit));
         ui_->lblrval->selectAll();
         return;
     }

@@ -7,20 +7,11 @@
 #include "orbex_version.h"
 #include "ui/shell/about_pictures.h"
 #include "ui_about_box.h"
-#include "ui/shell/drawing_surface.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/window_routines.h"
 
 namespace orbex {
-namespace {
-
-const QColor kCyan(0, 255, 255);
-const QColor kPureRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QString kTimes = QStringLiteral("Times New Roman");
-
-}  // namespace
 
 QStringList MakerContactLines() {
     return {QStringLiteral("P.O. Box 5550"),           QStringLiteral("Anytown, NY 00000"),
@@ -29,39 +20,33 @@ QStringList MakerContactLines() {
 }
 
 void PrintMakerBlock(DrawingSurface& box) {
-    box.SetFontName(kTimes);
-    box.SetFontSize(15);
-    box.SetFontBold(true);
+    box.SetFont(kAboutMakerNameFont);
     box.PrintLine(QStringLiteral("Kestrel Engineering, P.C"));
-    box.SetFontBold(false);
-    box.SetFontSize(10);
+    box.SetFont(kAboutContactFont);
     for (const QString& line : MakerContactLines()) box.PrintLine(line);
 }
 
 void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle,
                        const QString& version) {
-    box.SetFontBold(true);
-    box.SetFontItalic(true);
-    box.SetForeColor(kPureRed);
-    box.SetFontSize(15);
+    box.SetForeColor(kAboutNameColour);
+    box.SetFont(kAboutNameFont);
     box.PrintLine(productName);
-    box.SetFontItalic(false);
-    box.SetFontBold(false);
-    box.SetForeColor(kYellow);
+    box.SetForeColor(kAboutSubtitleColour);
+    box.SetFont(kAboutSubtitleFont);
     box.PrintLine(subtitle);
-    box.SetFontSize(10);
+    box.SetFont(kAboutVersionFont);
     box.PrintLine(QStringLiteral("Version ") + version);
 }
 
 void AboutBox::DrawPicture1(DrawingSurface& box) {
     box.SetFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
-    box.SetForeColor(kCyan);
+    box.SetForeColor(kAboutMakerColour);
     PrintMakerBlock(box);
 }
 
 void AboutBox::DrawPicture2(DrawingSurface& box) const {
-    box.SetFont(FontSpec{kTimes, 12, true, false});
-    box.SetForeColor(kCyan);
+    box.SetFont(FontSpec{QStringLiteral("Times New Roman"), 12, true, false});
+    box.SetForeColor(kAboutMakerColour);
     PrintProductBlock(box, productName_, subtitle_, version_);
 }
 

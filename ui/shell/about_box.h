@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+#include "ui/shell/drawing_surface.h"
 
 namespace Ui {
 class AboutBox;
@@ -12,14 +15,23 @@ class AboutBox;
 
 namespace orbex {
 
-class DrawingSurface;
+// What the About window prints in, on black: the maker block in cyan, the product's name in red, its
+// subtitle and version in yellow.
+inline const QColor kAboutMakerColour{0, 255, 255};
+inline const QColor kAboutNameColour{255, 0, 0};
+inline const QColor kAboutSubtitleColour{255, 255, 0};
+inline const FontSpec kAboutMakerNameFont{QStringLiteral("Times New Roman"), 15, true, false};
+inline const FontSpec kAboutContactFont{QStringLiteral("Times New Roman"), 10, false, false};
+inline const FontSpec kAboutNameFont{QStringLiteral("Times New Roman"), 15, true, true};
+inline const FontSpec kAboutSubtitleFont{QStringLiteral("Times New Roman"), 15, false, false};
+inline const FontSpec kAboutVersionFont{QStringLiteral("Times New Roman"), 10, false, false};
 
 // The maker's contact lines under the maker's name, in the order they are printed.
 QStringList MakerContactLines();
 
 // The maker block, printed from the box's print position in the box's current colour.
 void PrintMakerBlock(DrawingSurface& box);
-// The product block: the name in bold italic red, then the subtitle and, smaller, the version in plain yellow.
+// The product block: the name, then the subtitle and, smaller, the version.
 void PrintProductBlock(DrawingSurface& box, const QString& productName, const QString& subtitle,
                        const QString& version);
 

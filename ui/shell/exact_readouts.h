@@ -16,7 +16,7 @@ std::optional<double> DifferencePercent(double classical, double exact);
 // magnitudes are compared.
 bool Understates(double classical, double exact);
 
-// FormatSignificant's four digits, and 0 for a value below 1e-9 of scale, the largest of its kind on the
+// FormatSignificant's four digits, and 0 for round-off of scale (IsRoundOff), the largest of its kind on the
 // plate: on the edge the deflection is a difference of large terms and comes out as 1e-20, not 0.
 QString ExactNumber(double v, double scale);
 QString PercentText(double percent);  // "+6.391 %", "-69.76 %"

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/number_format.h"
+
 namespace orbex {
 namespace {
 
@@ -65,9 +67,9 @@ int TickExponent(const Ticks& ticks) {
 QString TickText(double value, const Ticks& ticks, int exponent) {
     const double unit = std::pow(10.0, exponent);
     const int decimals = DecimalsOf(ticks.step / unit);
-    QString text = QString::number(value / unit, 'f', decimals);
+    QString text = QString::fromStdString(FormatDecimals(value / unit, decimals));
     // A tick that rounds to zero is 0, without a sign.
-    if (std::fabs(value) < 0.5 * ticks.step) text = QString::number(0.0, 'f', decimals);
+    if (std::fabs(value) < 0.5 * ticks.step) text = QString::fromStdString(FormatDecimals(0, decimals));
     return text;
 }
 
@@ -115,20 +117,26 @@ PlotGeometry LayOutPlot(const DrawingSurface& box, const QRectF& area, const Plo
     return g;
 }
 
-PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& plan) {
-    const PlotGeometry g = LayOutPlot(box, area, plan);
-    const QRectF& p = g.plot;
-    const double h = box.TextHeight(QStringLiteral("0"));
-    const QColor ink = box.foreColor();
-    box.SetLineStyle(LineStyle::Solid);
+namespace {
 
+QString Titled(const QString& title, int exponent) {
+    return exponent == 0 ? title : title + QStringLiteral("  × 1e%1").arg(exponent);
+}
+
+// The grid in its own colour, then the zero line and the frame in the ink.
+void DrawGrid(DrawingSurface& box, const PlotGeometry& g, const QColor& ink) {
+    const QRectF& p = g.plot;
     box.SetForeColor(kPlotGridColor);
     for (int i = 0; i < g.yTicks.count; ++i) box.Line(p.left(), g.Y(g.yTicks.At(i)), p.right(), g.Y(g.yTicks.At(i)));
     for (int i = 0; i < g.xTicks.count; ++i) box.Line(g.X(g.xTicks.At(i)), p.top(), g.X(g.xTicks.At(i)), p.bottom());
     box.SetForeColor(ink);
     if (g.yMin < 0 && g.yMax > 0) box.Line(p.left(), g.Y(0), p.right(), g.Y(0));
     box.Rect(p.left(), p.top(), p.right(), p.bottom());
+}
 
+// The ticks of both axes with their labels; returns the x axis's power of ten.
+int DrawTicks(DrawingSurface& box, const PlotGeometry& g, double h) {
+    const QRectF& p = g.plot;
     const double tick = 0.35 * h;
     for (int i = 0; i < g.yTicks.count; ++i) {
         const double y = g.Y(g.yTicks.At(i));
@@ -145,41 +153,52 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
         box.MoveTo(x - box.TextWidth(text) / 2, p.bottom() + tick + 0.1 * h);
         box.Print(text);
     }
-    const auto titled = [](const QString& title, int exponent) {
-        return exponent == 0 ? title : title + QStringLiteral("  × 1e%1").arg(exponent);
-    };
-    box.MoveTo(area.left(), area.top() + 0.2 * h);
-    box.Print(titled(plan.yTitle, g.yExponent));
-    const QString xTitle = titled(plan.xTitle, xExponent);
-    box.MoveTo(p.right() - box.TextWidth(xTitle), area.bottom() - 1.05 * h);
-    box.Print(xTitle);
+    return xExponent;
+}
 
+void DrawTitles(DrawingSurface& box, const PlotGeometry& g, const PlotPlan& plan, int xExponent, double h) {
+    box.MoveTo(g.area.left(), g.area.top() + 0.2 * h);
+    box.Print(Titled(plan.yTitle, g.yExponent));
+    const QString xTitle = Titled(plan.xTitle, xExponent);
+    box.MoveTo(g.plot.right() - box.TextWidth(xTitle), g.area.bottom() - 1.05 * h);
+    box.Print(xTitle);
+}
+
+void DrawMarks(DrawingSurface& box, const PlotGeometry& g, const PlotPlan& plan, double h) {
+    const QRectF& p = g.plot;
     // A mark's label stands above the axes, clear of the curve and the points, unless the y title is there.
-    const double titleEnd = area.left() + box.TextWidth(titled(plan.yTitle, g.yExponent)) + 0.5 * h;
+    const double titleEnd = g.area.left() + box.TextWidth(Titled(plan.yTitle, g.yExponent)) + 0.5 * h;
     box.SetLineStyle(LineStyle::Dot);
     for (const PlotMark& m : plan.marks) {
         const double x = g.X(m.x);
         box.Line(x, p.top(), x, p.bottom());
         const double labelX = std::min(x + 0.25 * h, p.right() - box.TextWidth(m.label));
-        box.MoveTo(labelX, labelX > titleEnd ? area.top() + 0.2 * h : p.top() + 0.1 * h);
+        box.MoveTo(labelX, labelX > titleEnd ? g.area.top() + 0.2 * h : p.top() + 0.1 * h);
         box.Print(m.label);
     }
     box.SetLineStyle(LineStyle::Solid);
+}
 
-    const auto polyline = [&box, &g](const std::vector<QPointF>& points) {
-        for (std::size_t i = 1; i < points.size(); ++i)
-            box.Line(g.X(points[i - 1].x()), g.Y(points[i - 1].y()), g.X(points[i].x()), g.Y(points[i].y()));
-    };
+void Polyline(DrawingSurface& box, const PlotGeometry& g, const std::vector<QPointF>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        box.Line(g.X(points[i - 1].x()), g.Y(points[i - 1].y()), g.X(points[i].x()), g.Y(points[i].y()));
+}
+
+// The other lines first, so that the plan's own curve and the hovered point lie over them.
+void DrawCurves(DrawingSurface& box, const PlotGeometry& g, const PlotPlan& plan, double h) {
     for (const PlotCurve& c : plan.others) {
         box.SetForeColor(c.colour);
         box.SetLineStyle(c.style);
-        polyline(c.points);
+        Polyline(box, g, c.points);
     }
     box.SetLineStyle(LineStyle::Solid);
     box.SetForeColor(kPlotCurveColor);
-    polyline(plan.curve);
+    Polyline(box, g, plan.curve);
     if (plan.hover) box.Arc(g.X(plan.hover->x()), g.Y(plan.hover->y()), 0.4 * h, 0.4 * h, 0, 2 * std::numbers::pi);
+}
 
+void DrawPoints(DrawingSurface& box, const PlotGeometry& g, const PlotPlan& plan, double h) {
+    const QRectF& p = g.plot;
     box.SetForeColor(kPlotPointColor);
     for (const PlotPoint& point : plan.points) {
         const double x = g.X(point.x), y = g.Y(point.y);
@@ -192,53 +211,74 @@ PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& p
                    under ? below : above);
         box.Print(point.label);
     }
+}
 
-    if (!plan.others.empty()) {
-        // A sample of each line, then its name in the ink of the text, inside the axes.
-        std::vector<PlotCurve> entries{{{}, kPlotCurveColor, LineStyle::Solid, plan.curveName}};
-        entries.insert(entries.end(), plan.others.begin(), plan.others.end());
-        double widest = 0;
-        for (const PlotCurve& e : entries) widest = std::max(widest, box.TextWidth(e.name));
-        const double sample = 1.6 * h, width = sample + 0.4 * h + widest;
-        const double height = 1.1 * h * static_cast<double>(entries.size());
-        // Of the four corners the one with the fewest points of the curves under it, a marked point and its
-        // label counting as many; of equals the top right, then the top left.
-        const auto crowd = [&](const QRectF& area) {
-            int n = 0;
-            const auto count = [&](const std::vector<QPointF>& points) {
-                for (const QPointF& q : points) n += area.contains(g.X(q.x()), g.Y(q.y())) ? 1 : 0;
-            };
-            count(plan.curve);
-            for (const PlotCurve& c : plan.others) count(c.points);
-            for (const PlotPoint& q : plan.points)
-                n += area.adjusted(-1.5 * h, -1.5 * h, 1.5 * h, 1.5 * h).contains(g.X(q.x), g.Y(q.y)) ? 100 : 0;
-            return n;
+// Of the four corners inside the axes the one with the fewest points of the curves under it, a marked point
+// and its label counting as many; of equals the top right, then the top left.
+QRectF LegendPlace(const PlotGeometry& g, const PlotPlan& plan, double width, double height, double h) {
+    const QRectF& p = g.plot;
+    const auto crowd = [&](const QRectF& area) {
+        int n = 0;
+        const auto count = [&](const std::vector<QPointF>& points) {
+            for (const QPointF& q : points) n += area.contains(g.X(q.x()), g.Y(q.y())) ? 1 : 0;
         };
-        const double inset = 0.3 * h;
-        const QRectF corners[] = {{p.right() - inset - width, p.top() + inset, width, height},
-                                  {p.left() + inset, p.top() + inset, width, height},
-                                  {p.right() - inset - width, p.bottom() - inset - height, width, height},
-                                  {p.left() + inset, p.bottom() - inset - height, width, height}};
-        const QRectF* best = &corners[0];
-        for (const QRectF& c : corners)
-            if (crowd(c) < crowd(*best)) best = &c;
-        const double x = best->left();
-        double y = best->top();
-        for (const PlotCurve& e : entries) {
-            box.SetForeColor(e.colour);
-            box.SetLineStyle(e.style);
-            box.Line(x, y + h / 2, x + sample, y + h / 2);
-            box.SetLineStyle(LineStyle::Solid);
-            box.SetForeColor(ink);
-            box.MoveTo(x + sample + 0.4 * h, y);
-            box.Print(e.name);
-            y += 1.1 * h;
-        }
-    }
+        count(plan.curve);
+        for (const PlotCurve& c : plan.others) count(c.points);
+        for (const PlotPoint& q : plan.points)
+            n += area.adjusted(-1.5 * h, -1.5 * h, 1.5 * h, 1.5 * h).contains(g.X(q.x), g.Y(q.y)) ? 100 : 0;
+        return n;
+    };
+    const double inset = 0.3 * h;
+    const QRectF corners[] = {{p.right() - inset - width, p.top() + inset, width, height},
+                              {p.left() + inset, p.top() + inset, width, height},
+                              {p.right() - inset - width, p.bottom() - inset - height, width, height},
+                              {p.left() + inset, p.bottom() - inset - height, width, height}};
+    const QRectF* best = &corners[0];
+    for (const QRectF& c : corners)
+        if (crowd(c) < crowd(*best)) best = &c;
+    return *best;
+}
 
+// A sample of each line, then its name in the ink of the text.
+void DrawLegend(DrawingSurface& box, const PlotGeometry& g, const PlotPlan& plan, const QColor& ink, double h) {
+    std::vector<PlotCurve> entries{{{}, kPlotCurveColor, LineStyle::Solid, plan.curveName}};
+    entries.insert(entries.end(), plan.others.begin(), plan.others.end());
+    double widest = 0;
+    for (const PlotCurve& e : entries) widest = std::max(widest, box.TextWidth(e.name));
+    const double sample = 1.6 * h, width = sample + 0.4 * h + widest;
+    const double height = 1.1 * h * static_cast<double>(entries.size());
+    const QRectF place = LegendPlace(g, plan, width, height, h);
+    const double x = place.left();
+    double y = place.top();
+    for (const PlotCurve& e : entries) {
+        box.SetForeColor(e.colour);
+        box.SetLineStyle(e.style);
+        box.Line(x, y + h / 2, x + sample, y + h / 2);
+        box.SetLineStyle(LineStyle::Solid);
+        box.SetForeColor(ink);
+        box.MoveTo(x + sample + 0.4 * h, y);
+        box.Print(e.name);
+        y += 1.1 * h;
+    }
+}
+
+}  // namespace
+
+PlotGeometry DrawPlot(DrawingSurface& box, const QRectF& area, const PlotPlan& plan) {
+    const PlotGeometry g = LayOutPlot(box, area, plan);
+    const double h = box.TextHeight(QStringLiteral("0"));
+    const QColor ink = box.foreColor();
+    box.SetLineStyle(LineStyle::Solid);
+    DrawGrid(box, g, ink);
+    const int xExponent = DrawTicks(box, g, h);
+    DrawTitles(box, g, plan, xExponent, h);
+    DrawMarks(box, g, plan, h);
+    DrawCurves(box, g, plan, h);
+    DrawPoints(box, g, plan, h);
+    if (!plan.others.empty()) DrawLegend(box, g, plan, ink, h);
     if (plan.cursorX) {
         box.SetForeColor(QColor(255, 0, 0));
-        box.Line(g.X(*plan.cursorX), p.top(), g.X(*plan.cursorX), p.bottom());
+        box.Line(g.X(*plan.cursorX), g.plot.top(), g.X(*plan.cursorX), g.plot.bottom());
     }
     box.SetForeColor(ink);
     return g;

@@ -14,7 +14,7 @@
 #include "engine/classical/distributions.h"
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/design/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_report.h"
 #include "ui/report/plate_report.h"
 #include "ui/report/report.h"

@@ -22,7 +22,7 @@
 #include "engine/classical/distributions.h"
 #include "engine/exact/eccentric_mesh.h"
 #include "engine/number_format.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/design/design_window.h"
 #include "ui/results/results_window.h"
 #include "ui/design/recording_desktop.h"
@@ -351,8 +351,8 @@ void DesignWindowTest::opensWholeOnScreenBesideItsResultsWindow() {
 }
 
 // The results window over the input window, too wide for the design window to stand beside it on this
-// screen: the design window covers none of the input window and less of the results window than at the
-// screen's top right, level with it, where it used to go.
+// screen: the design window covers none of the input window and less of the results window than it would
+// at the screen's top right, level with it.
 void DesignWindowTest::opensBesideItsResultsWindowClearOfTheInputWindow() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget input;

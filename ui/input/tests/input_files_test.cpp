@@ -19,6 +19,7 @@
 #include "engine/large/von_karman.h"
 #include "io/plate_file.h"
 #include "io/recent_files.h"
+#include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
 #include "ui/shell/qt_desktop.h"
 #include "ui/design/recording_desktop.h"
@@ -47,37 +48,7 @@ QByteArray Slurp(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-struct Fixture {
-    PlateState plate;
-    RecordingDesktop desktop;
-    InputWindow window{plate, desktop};
-
-    template <class T>
-    T* Get(const char* name) {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QAction* Action(const char* name) { return Get<QAction>(name); }
-
-    // "optIGuided" clicks that option; "Annular" and "Solid" choose from the Plate Type menu.
-    void Do(const QString& step) {
-        if (step == QLatin1String("Annular") || step == QLatin1String("Solid")) {
-            Action(qPrintable(step))->trigger();
-        } else {
-            QRadioButton* button = Get<QRadioButton>(qPrintable(step));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-        }
-    }
-    void SetBoxes(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            const qsizetype eq = a.indexOf(QLatin1Char('='));
-            Get<QLineEdit>(qPrintable(a.left(eq)))->setText(a.mid(eq + 1));
-        }
-    }
-    // Types into a box as the user does, which is a change of the plate.
-    void Type(const char* box, const QString& text) { QTest::keyClicks(Get<QLineEdit>(box), text); }
-
+struct Fixture : testing::InputWindowFixture {
     // Everything the window shows of the plate and its file, to see that nothing changed.
     QString Snapshot() {
         QStringList parts{window.windowTitle(), window.filePath(), window.modified() ? "modified" : "saved"};
@@ -95,8 +66,6 @@ struct Fixture {
               << QString::number(Index(plate.OuterEdge)) << QString::number(static_cast<int>(plate.LoadType));
         return parts.join(QLatin1Char('|'));
     }
-
-    void Calculate() { QTest::mouseClick(Get<QPushButton>("cmdCalc"), Qt::LeftButton); }
 };
 
 // Every number the opened window is handed, bit for bit.

@@ -18,6 +18,7 @@
 #include "engine/number_format.h"
 #include "io/plate_file.h"
 #include "io/unit_choice.h"
+#include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
 #include "ui/design/recording_desktop.h"
 
@@ -28,41 +29,10 @@ namespace {
 const char* const kBoxes[] = {"txtOD", "txtID", "txtThick", "txtE", "txtv", "txtro", "txtLoad", "txtpVal"};
 const char* const kLengthUnits[] = {"lblODUnit", "lblIDUnit", "lblThickUnit", "lblroUnit", "lblpUnits"};
 
-struct Fixture {
-    QTemporaryDir dir;
-    QSettings settings{dir.filePath(QStringLiteral("orbex.ini")), QSettings::IniFormat};
-    UnitChoice choice{&settings};
-    RecentFiles recent{&settings};
-    PlateState plate;
-    RecordingDesktop desktop;
-    std::unique_ptr<InputWindow> window;
+// The window on settings of its own, which remember the units given.
+struct Fixture : testing::InputWindowFixture {
+    explicit Fixture(UnitSystem remembered = UnitSystem::InchPound) : InputWindowFixture(remembered) {}
 
-    explicit Fixture(UnitSystem remembered = UnitSystem::InchPound) {
-        choice.Set(remembered);
-        window = std::make_unique<InputWindow>(plate, desktop, recent, choice);
-    }
-
-    template <class T>
-    T* Get(const char* name) {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QString Text(const char* name) {
-        if (auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name))) return box->text();
-        return Get<QLabel>(name)->text();
-    }
-    void Choose(const char* action) { Get<QAction>(action)->trigger(); }
-    void Click(const char* option) {
-        QRadioButton* button = Get<QRadioButton>(option);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    void SetBoxes(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            const qsizetype eq = a.indexOf(QLatin1Char('='));
-            Get<QLineEdit>(qPrintable(a.left(eq)))->setText(a.mid(eq + 1));
-        }
-    }
     QStringList Boxes() {
         QStringList texts;
         for (const char* box : kBoxes) texts << Text(box);
@@ -74,7 +44,6 @@ struct Fixture {
         for (const char* label : kLengthUnits) units << Text(label);
         return units << Text("lblEUnits") << Text("lblLoadUnit");
     }
-    void Calculate() { QTest::mouseClick(Get<QPushButton>("cmdCalc"), Qt::LeftButton); }
 };
 
 const QStringList kInchPoundUnits{"in", "in", "in", "in", "in", "psi", "lb/in"};
@@ -101,25 +70,25 @@ void InputUnitsTest::switchingConvertsTheBoxesAndEveryLabel() {
     f.SetBoxes({"txtOD=10", "txtID=5", "txtThick=0.5", "txtro=7.5 in", "txtLoad=10", "txtpVal=words"});
     const QStringList typed = f.Boxes();
 
-    f.Choose("SI");
+    f.Do("SI");
     QCOMPARE(f.Boxes(), (QStringList{"254.0", "127.0", "12.7", "2.0684272e+5", "0.3", "190.5", "1.7512684", "words"}));
     QCOMPARE(f.Units(), kSIUnits);
     QCOMPARE(f.Get<QLineEdit>("txtLoad")->cursorPosition(), 0);  // 1.7512684 shows from its first digit
     QVERIFY(f.Get<QAction>("SI")->isChecked() && !f.Get<QAction>("InchPound")->isChecked());
-    QCOMPARE(f.window->units(), UnitSystem::SI);
-    QVERIFY(!f.window->modified());  // the same plate: nothing to save
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orbex Circular Plate Calculator"));
-    QCOMPARE(f.settings.value(QStringLiteral("units")).toString(), QStringLiteral("si"));
+    QCOMPARE(f.window.units(), UnitSystem::SI);
+    QVERIFY(!f.window.modified());  // the same plate: nothing to save
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Orbex Circular Plate Calculator"));
+    QCOMPARE(f.kept->settings.value(QStringLiteral("units")).toString(), QStringLiteral("si"));
 
-    f.Choose("SI");  // chosen again: nothing changes, the check stays
+    f.Do("SI");  // chosen again: nothing changes, the check stays
     QVERIFY(f.Get<QAction>("SI")->isChecked());
     QCOMPARE(f.Text("txtOD"), QStringLiteral("254.0"));
 
-    f.Choose("InchPound");
+    f.Do("InchPound");
     QCOMPARE(f.Boxes(), typed);
     QCOMPARE(f.Units(), kInchPoundUnits);
-    QVERIFY(!f.window->modified());
-    QCOMPARE(UnitChoice(&f.settings).Get(), UnitSystem::InchPound);
+    QVERIFY(!f.window.modified());
+    QCOMPARE(UnitChoice(&f.kept->settings).Get(), UnitSystem::InchPound);
 }
 
 // Calculate rewrites the boxes; switching over and back, ten times, gives the same texts and the same
@@ -129,20 +98,20 @@ void InputUnitsTest::tenSwitchesLeaveTheTextsAndTheResults() {
     f.SetBoxes({"txtOD=12.346", "txtID=2.5625", "txtThick=0.126", "txtE=29.55e6", "txtv=0.2875", "txtro=7.3125",
                 "txtLoad=12.3456"});
     f.Calculate();
-    f.Choose("SI");
+    f.Do("SI");
     f.Calculate();
     QCOMPARE(f.desktop.opened.size(), 2);
     QCOMPARE(f.desktop.opened[1].units, UnitSystem::SI);
     const QStringList inchPound = [&] {
-        f.Choose("InchPound");
+        f.Do("InchPound");
         return f.Boxes();
     }();
-    f.Choose("SI");
+    f.Do("SI");
     const QStringList si = f.Boxes();
     const PlateState firstInchPound = f.desktop.opened[0].state, firstSI = f.desktop.opened[1].state;
     for (int i = 0; i < 10; ++i) {
         for (const UnitSystem u : {UnitSystem::InchPound, UnitSystem::SI}) {
-            f.Choose(u == UnitSystem::SI ? "SI" : "InchPound");
+            f.Do(u == UnitSystem::SI ? "SI" : "InchPound");
             QCOMPARE(f.Boxes(), u == UnitSystem::SI ? si : inchPound);
             f.Calculate();
             const PlateState& now = f.desktop.opened.last().state;
@@ -155,7 +124,7 @@ void InputUnitsTest::tenSwitchesLeaveTheTextsAndTheResults() {
         }
     }
     QVERIFY(f.desktop.messages.isEmpty());
-    QVERIFY(!f.window->modified());
+    QVERIFY(!f.window.modified());
     // The two plates are one: 25.4 mm to the inch, 4.4482216152605 N to the pound.
     QVERIFY(std::fabs(firstSI.edge.yb / 25.4 / firstInchPound.edge.yb - 1) < 1e-6);
     QVERIFY(std::fabs(firstSI.edge.thetab / firstInchPound.edge.thetab - 1) < 1e-6);
@@ -173,43 +142,43 @@ void InputUnitsTest::loadUnitFollowsTheLoadTypeInSI() {
                  {"optMom", "Mo =", "N\u00b7mm/mm"},  {"optSlope", "\u03b8 =", "rad."},
                  {"optVertDeformation", "yo =", "mm"}};
     for (const auto& load : loads) {
-        f.Click(load.option);
+        f.Do(load.option);
         QCOMPARE(f.Text("lblLoad"), QString::fromUtf8(load.caption));
         QCOMPARE(f.Text("lblLoadUnit"), QString::fromUtf8(load.unit));
     }
-    f.Choose("Solid");
+    f.Do("Solid");
     for (const char* option : {"optCentralPress", "optEccentricPress"}) {
-        f.Click(option);
+        f.Do(option);
         QCOMPARE(f.Text("lblLoadUnit"), QStringLiteral("MPa"));
     }
     QCOMPARE(f.Text("lblpUnits"), QStringLiteral("mm"));
-    f.Choose("InchPound");
+    f.Do("InchPound");
     QCOMPARE(f.Text("lblLoadUnit"), QStringLiteral("psi"));
 }
 
 void InputUnitsTest::startsAndStartsNewPlatesInTheRememberedUnits() {
     Fixture f(UnitSystem::SI);
-    QCOMPARE(f.window->units(), UnitSystem::SI);
+    QCOMPARE(f.window.units(), UnitSystem::SI);
     QVERIFY(f.Get<QAction>("SI")->isChecked());
     QCOMPARE(f.Units(), kSIUnits);
     QCOMPARE(f.Boxes(), (QStringList{"", "", "", "2.0684272e+5", "0.3", "", "", ""}));
     // The SI start modulus is the inch-pound one, and becomes it again.
-    f.Choose("InchPound");
+    f.Do("InchPound");
     QCOMPARE(f.Text("txtE"), QStringLiteral("30.0e+06"));
-    f.Choose("SI");
+    f.Do("SI");
     f.SetBoxes({"txtOD=250"});
     f.Get<QAction>("FileNew")->trigger();  // the plate was not typed: New asks nothing
     QCOMPARE(f.Boxes(), (QStringList{"", "", "", "2.0684272e+5", "0.3", "", "", ""}));
-    QCOMPARE(f.window->units(), UnitSystem::SI);
-    f.Choose("InchPound");
+    QCOMPARE(f.window.units(), UnitSystem::SI);
+    f.Do("InchPound");
     f.Get<QAction>("FileNew")->trigger();
-    QCOMPARE(f.window->units(), UnitSystem::InchPound);
+    QCOMPARE(f.window.units(), UnitSystem::InchPound);
     QCOMPARE(f.Text("txtE"), QStringLiteral("30.0e+06"));
 }
 
 void InputUnitsTest::aFileOpensInItsOwnUnitsAndSavesInTheWindows() {
     Fixture f;
-    const QString path = f.dir.filePath(QStringLiteral("si.orbex"));
+    const QString path = f.kept->dir.filePath(QStringLiteral("si.orbex"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"({"format": "orbex-plate", "version": 2, "plate": "solid", "inner": "free", "outer": "simple",
@@ -218,22 +187,22 @@ void InputUnitsTest::aFileOpensInItsOwnUnitsAndSavesInTheWindows() {
                              "p": ""}})");
     file.close();
 
-    QVERIFY(f.window->OpenFile(path));
-    QCOMPARE(f.window->units(), UnitSystem::SI);
+    QVERIFY(f.window.OpenFile(path));
+    QCOMPARE(f.window.units(), UnitSystem::SI);
     QVERIFY(f.Get<QAction>("SI")->isChecked());
     QCOMPARE(f.Units(), (QStringList{"mm", "mm", "mm", "mm", "mm", "MPa", "MPa"}));
     QCOMPARE(f.Boxes(), (QStringList{"250", "", "10", "2.1e5", "0.3", "0", "0.1", ""}));  // as in the file
-    QVERIFY(!f.window->modified());
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("si.orbex - Orbex Circular Plate Calculator"));
-    QCOMPARE(UnitChoice(&f.settings).Get(), UnitSystem::InchPound);  // the choice stays the user's
+    QVERIFY(!f.window.modified());
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("si.orbex - Orbex Circular Plate Calculator"));
+    QCOMPARE(UnitChoice(&f.kept->settings).Get(), UnitSystem::InchPound);  // the choice stays the user's
 
     f.Calculate();
     QCOMPARE(f.desktop.opened.last().units, UnitSystem::SI);
     QCOMPARE(f.desktop.opened.last().state.a, 250.0f);
 
     // Switched and saved, the file holds the same plate in inch-pound units, as version 1.
-    f.Choose("InchPound");
-    QVERIFY(!f.window->modified());
+    f.Do("InchPound");
+    QVERIFY(!f.window.modified());
     f.Get<QAction>("FileSave")->trigger();
     const PlateRead saved = ReadPlateFile(path);
     QVERIFY(saved.plate);
@@ -257,8 +226,8 @@ void InputUnitsTest::nothingIsCutOrOverlapsInEitherSystem_data() {
 void InputUnitsTest::nothingIsCutOrOverlapsInEitherSystem() {
     QFETCH(bool, si);
     Fixture f(si ? UnitSystem::SI : UnitSystem::InchPound);
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const auto inked = [](QWidget* w) {  // where its text is drawn, or the whole box
         auto* label = qobject_cast<QLabel*>(w);
         if (!label) return w->geometry();
@@ -268,7 +237,7 @@ void InputUnitsTest::nothingIsCutOrOverlapsInEitherSystem() {
         return QRect(x, label->y() + (label->height() - fm.height()) / 2, advance, fm.height());
     };
     const auto check = [&] {
-        for (QLabel* label : f.window->findChildren<QLabel*>()) {
+        for (QLabel* label : f.window.findChildren<QLabel*>()) {
             if (label->objectName().isEmpty() || !label->isVisible()) continue;
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->objectName()));
@@ -287,10 +256,10 @@ void InputUnitsTest::nothingIsCutOrOverlapsInEitherSystem() {
         }
     };
     check();
-    f.Click("optMom");
+    f.Do("optMom");
     check();
-    f.Choose("Solid");
-    f.Click("optEccentricPress");
+    f.Do("Solid");
+    f.Do("optEccentricPress");
     check();
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/number_format.h"
 #include "model/input_selection.h"
+#include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
 #include "ui/input/panel_3d.h"
 #include "ui/shell/fonts.h"
@@ -46,30 +47,7 @@ public:
     }
 };
 
-struct Fixture {
-    PlateState plate;
-    RecordingDesktop desktop;
-    InputWindow window{plate, desktop};
-
-    template <class T>
-    T* Get(const char* name) {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QAction* Action(const char* name) { return Get<QAction>(name); }
-    bool Shown(const char* name) { return Get<QWidget>(name)->isVisibleTo(&window); }
-
-    // "optIGuided" clicks that option; "Annular" and "Solid" choose from the Plate Type menu.
-    void Do(const QString& step) {
-        if (step == QLatin1String("Annular") || step == QLatin1String("Solid")) {
-            Action(qPrintable(step))->trigger();
-        } else {
-            QRadioButton* button = Get<QRadioButton>(qPrintable(step));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-        }
-    }
-
+struct Fixture : testing::InputWindowFixture {
     // One line for the whole selection, as the table of sequences states it.
     QString Describe() {
         QStringList parts;
@@ -121,13 +99,6 @@ struct Fixture {
                      .join(QLatin1Char(' '));
         if (plate.PlateType != (annular ? ANNULAR : SOLID)) codes += QStringLiteral(" type-mismatch");
         return parts.join(QStringLiteral(" | ")) + codes;
-    }
-
-    void SetBoxes(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            const QStringList kv = a.split(QLatin1Char('='));
-            Get<QLineEdit>(qPrintable(kv[0]))->setText(kv[1]);
-        }
     }
 };
 

@@ -15,6 +15,7 @@
 
 #include "engine/classical/combination.h"
 #include "model/plate_words.h"
+#include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
 #include "ui/input/load_combination_dialog.h"
 #include "ui/design/recording_desktop.h"
@@ -75,23 +76,9 @@ PlateState Selected(PlateCode type, EdgeCode inner, EdgeCode outer) {
     return s;
 }
 
-struct Window {
-    PlateState plate;
-    RecordingDesktop desktop;
-    InputWindow window{plate, desktop};
-
-    template <class T>
-    T* Get(const char* name) {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+struct Window : testing::InputWindowFixture {
     // The plate of the results window tests: a = 10, b = 5, t = 0.5, a line load of 10 at 7.5.
-    void TypePlate() {
-        for (const auto& [box, text] : {std::pair{"txtOD", "10"}, std::pair{"txtID", "5"}, std::pair{"txtThick", "0.5"},
-                                        std::pair{"txtro", "7.5"}, std::pair{"txtLoad", "10"}})
-            Get<QLineEdit>(box)->setText(QString::fromLatin1(text));
-    }
+    void TypePlate() { SetBoxes({"txtOD=10", "txtID=5", "txtThick=0.5", "txtro=7.5", "txtLoad=10"}); }
     LoadList WithPanel(std::vector<LoadTexts> further, std::string alpha = {}) {
         LoadList list = window.Loads();
         list.loads.resize(1);
@@ -99,7 +86,6 @@ struct Window {
         list.alpha = std::move(alpha);
         return list;
     }
-    void Calculate() { QTest::mouseClick(Get<QPushButton>("cmdCalc"), Qt::LeftButton); }
 };
 
 }  // namespace

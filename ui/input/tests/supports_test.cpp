@@ -17,6 +17,7 @@
 
 #include "engine/number_format.h"
 #include "model/input_selection.h"
+#include "testing/input_window_fixture.h"
 #include "ui/input/input_window.h"
 #include "ui/input/supports_dialog.h"
 #include "ui/report/plate_report.h"
@@ -36,27 +37,15 @@ PlateState Selected(PlateCode type, EdgeCode inner, EdgeCode outer, LoadCode loa
     return s;
 }
 
-struct Window {
-    PlateState plate;
-    RecordingDesktop desktop;
-    InputWindow window{plate, desktop};
-
-    template <class T>
-    T* Get(const char* name) {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+struct Window : testing::InputWindowFixture {
     void TypePlate() {
-        for (const auto& [box, text] : {std::pair{"txtOD", "10"}, std::pair{"txtID", "5"}, std::pair{"txtThick", "0.5"},
-                                        std::pair{"txtro", "5"}, std::pair{"txtLoad", "10"}})
-            Get<QLineEdit>(box)->setText(QString::fromLatin1(text));
+        SetBoxes({"txtOD=10", "txtID=5", "txtThick=0.5", "txtro=5", "txtLoad=10"});
         Get<QRadioButton>("optConstUniform")->click();
     }
     // Calculate, and the results it opened (the plate line of the results window).
     std::optional<RadialResults> Calculate() {
         const qsizetype before = desktop.opened.size();
-        QTest::mouseClick(Get<QPushButton>("cmdCalc"), Qt::LeftButton);
+        InputWindowFixture::Calculate();
         if (desktop.opened.size() == before) return std::nullopt;
         return desktop.radial;
     }

@@ -17,7 +17,7 @@
 #include <numbers>
 
 #include "engine/number_format.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/modes/modes_window.h"
 #include "ui/report/tests/pdf_text.h"
 #include "ui/results/results_window.h"

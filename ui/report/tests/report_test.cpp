@@ -18,7 +18,7 @@
 #include "engine/classical/distributions.h"
 #include "engine/exact/exact_eccentric.h"
 #include "engine/check/independent_check.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
 #include "orbex_version.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "ui/results/graph_box.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "ui/results/load_diagram.h"
 #include "ui/shell/fonts.h"
 #include "ui/shell/recording_surface.h"
@@ -310,7 +310,7 @@ void DrawingTest::endLabelsStayClearOfTheLinesAndLegible() {
     QCOMPARE(texts[2].v[1], 300.0);
     for (const DrawOp& sub : {texts[1], texts[3]}) {
         QVERIFY(sub.v[1] > 300);  // lowered
-        // x-height: the previous 8 px face drew an "a" 4 px high
+        // x-height: an 8 px face draws an "a" 4 px high, too small to read
         QVERIFY2(QFontMetricsF(UiFont(sub.font)).xHeight() >= 5, qPrintable(QString::number(sub.font.size)));
     }
 }

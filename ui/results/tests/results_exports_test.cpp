@@ -22,7 +22,7 @@
 #include "engine/classical/distributions.h"
 #include "engine/number_format.h"
 #include "engine/design/stresses.h"
-#include "engine/tests/test_plates.h"
+#include "testing/test_plates.h"
 #include "model/input_model.h"
 #include "model/unit_switch.h"
 #include "ui/input/input_window.h"

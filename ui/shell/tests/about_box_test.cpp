@@ -7,6 +7,7 @@
 
 #include "ui/shell/about_box.h"
 #include "ui/shell/about_pictures.h"
+#include "ui/shell/colours.h"
 #include "ui/shell/picture_box.h"
 #include "ui/shell/qt_desktop.h"
 #include "ui/shell/recording_surface.h"
@@ -14,10 +15,6 @@
 using namespace orbex;
 
 namespace {
-
-const QColor kCyan(0, 255, 255);
-const FontSpec kMakerName{"Times New Roman", 15, true, false};
-const FontSpec kContact{"Times New Roman", 10, false, false};
 
 QList<AboutBox*> VisibleAboutBoxes() {
     QList<AboutBox*> out;
@@ -117,7 +114,7 @@ void AboutBoxTest::makerBlockPrintsNameThenContactLines() {
     const QList<DrawOp> texts = s.OfKind(DrawOp::Text);
     QCOMPARE(texts.size(), 7);
     QCOMPARE(texts[0].text, QStringLiteral("Kestrel Engineering, P.C"));
-    QCOMPARE(texts[0].font, kMakerName);
+    QCOMPARE(texts[0].font, kAboutMakerNameFont);
     QCOMPARE(texts[0].v, QList<double>({0, 0}));
 
     // Post-office box, city with state and postal code, web page, e-mail, fax, phone; none of them real.
@@ -126,13 +123,13 @@ void AboutBoxTest::makerBlockPrintsNameThenContactLines() {
                                R"(^Fax: \(555\) 555-01\d\d$)",  R"(^Phone: \(555\) 555-01\d\d$)"};
     for (int i = 1; i < texts.size(); ++i) {
         QVERIFY2(QRegularExpression(patterns[i - 1]).match(texts[i].text).hasMatch(), qPrintable(texts[i].text));
-        QCOMPARE(texts[i].font, kContact);
+        QCOMPARE(texts[i].font, kAboutContactFont);
         QCOMPARE(texts[i].v[0], 0.0);  // each on a line of its own, at the left edge
         RecordingSurface metrics(QSizeF(306, 121));
         metrics.SetFont(texts[i - 1].font);
         QCOMPARE(texts[i].v[1], texts[i - 1].v[1] + metrics.TextHeight(texts[i - 1].text));
     }
-    for (const DrawOp& t : texts) QCOMPARE(t.color, kCyan);
+    for (const DrawOp& t : texts) QCOMPARE(t.color, kAboutMakerColour);
 }
 
 void AboutBoxTest::productBlockPrintsRedNameThenYellowSubtitleAndVersion() {
@@ -142,19 +139,19 @@ void AboutBoxTest::productBlockPrintsRedNameThenYellowSubtitleAndVersion() {
     const QList<DrawOp> texts = s.OfKind(DrawOp::Text);
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts[0].text, QStringLiteral("Orbex"));
-    QCOMPARE(texts[0].font, FontSpec({"Times New Roman", 15, true, true}));
-    QCOMPARE(texts[0].color, QColor(255, 0, 0));
+    QCOMPARE(texts[0].font, kAboutNameFont);
+    QCOMPARE(texts[0].color, kAboutNameColour);
     QCOMPARE(texts[0].v, QList<double>({0, 0}));
     QCOMPARE(texts[1].text, QStringLiteral("Round Plate Design"));
-    QCOMPARE(texts[1].font, FontSpec({"Times New Roman", 15, false, false}));
-    QCOMPARE(texts[1].color, QColor(255, 255, 0));
+    QCOMPARE(texts[1].font, kAboutSubtitleFont);
+    QCOMPARE(texts[1].color, kAboutSubtitleColour);
     QVERIFY(texts[1].v[1] > 0);
     QCOMPARE(texts[1].v[0], 0.0);
     // The version as the build's CMake project states it, on a line of its own under the subtitle.
     QCOMPARE(texts[2].text, QStringLiteral("Version " ORBEX_PROJECT_VERSION));
     QVERIFY(QRegularExpression(R"(^Version \d+(\.\d+)+$)").match(texts[2].text).hasMatch());
-    QCOMPARE(texts[2].font, FontSpec({"Times New Roman", 10, false, false}));
-    QCOMPARE(texts[2].color, QColor(255, 255, 0));
+    QCOMPARE(texts[2].font, kAboutVersionFont);
+    QCOMPARE(texts[2].color, kAboutSubtitleColour);
     QCOMPARE(texts[2].v[0], 0.0);
     QVERIFY(texts[2].v[1] > texts[1].v[1]);
 }
@@ -171,6 +168,8 @@ void AboutBoxTest::blocksFitInsideTheirPictures() {
         RecordingSurface s(p.pixels);
         p.draw(s);
         for (const DrawOp& t : s.OfKind(DrawOp::Text)) {
+            // Legible on the black of the window, and the name set apart from the lines under it.
+            QVERIFY2(ContrastRatio(t.color, Qt::black) >= kLegibleContrast, qPrintable(t.text));
             RecordingSurface metrics(p.pixels);
             metrics.SetFont(t.font);
             QVERIFY2(t.v[0] + metrics.TextWidth(t.text) <= s.view().width, qPrintable(t.text));
@@ -182,13 +181,13 @@ void AboutBoxTest::blocksFitInsideTheirPictures() {
 void AboutBoxTest::picturesShowTheBlocksOnScreen() {
     AboutBox box;
     const QImage maker = box.findChild<PictureBox*>("Picture1")->Render();
-    QVERIFY(PixelsNear(maker, kCyan) > 100);
-    QCOMPARE(PixelsNear(maker, Qt::red), 0);
+    QVERIFY(PixelsNear(maker, kAboutMakerColour) > 100);
+    QCOMPARE(PixelsNear(maker, kAboutNameColour), 0);
     const QImage product = box.findChild<PictureBox*>("Picture2")->Render();
     // The name on the first line in red, the subtitle below it in yellow.
-    QVERIFY(PixelsNear(product, Qt::red, QRect(0, 0, 329, 24)) > 20);
-    QVERIFY(PixelsNear(product, Qt::yellow, QRect(0, 24, 329, 30)) > 20);
-    QCOMPARE(PixelsNear(product, Qt::yellow, QRect(0, 0, 329, 20)), 0);
+    QVERIFY(PixelsNear(product, kAboutNameColour, QRect(0, 0, 329, 24)) > 20);
+    QVERIFY(PixelsNear(product, kAboutSubtitleColour, QRect(0, 24, 329, 30)) > 20);
+    QCOMPARE(PixelsNear(product, kAboutSubtitleColour, QRect(0, 0, 329, 20)), 0);
 }
 
 void AboutBoxTest::okClosesTheWindow() {
