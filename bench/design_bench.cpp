@@ -46,5 +46,18 @@ void BM_RequiredThickness(benchmark::State& state, bool eccentric) {
 BENCHMARK_CAPTURE(BM_RequiredThickness, Radial, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RequiredThickness, EccentricSimple, true)->Unit(benchmark::kMillisecond);
 
+// As the design chain sizes a plate (SizeDesign): with the figures and plate functions of the plate as solved
+// already, so that only the thicknesses the search tries are solved; each force load on the classical edges.
+void BM_RequiredThicknessOfSolved(benchmark::State& state, LoadCode load) {
+    PlateState s = testing::Solved({.inner = FREE, .outer = FIXED, .load = load, .ro = 6, .value = 10});
+    s.design = {.strength = 20000, .deflectionLimit = DeflectionLimit::DiameterRatio, .deflectionValue = 500};
+    const RadialResults results = SolveDistributions(s);
+    const DesignFigures figures = FiguresOf(results, SolveRadialStresses(s, results));
+    for (auto _ : state) benchmark::DoNotOptimize(RequiredThickness(s, {}, &figures, results.sampleFunctions));
+}
+BENCHMARK_CAPTURE(BM_RequiredThicknessOfSolved, LineLoad, LINELOAD)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequiredThicknessOfSolved, Uniform, UNIFORM)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequiredThicknessOfSolved, LineMoment, LINEMOMENT)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace orbex

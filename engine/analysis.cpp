@@ -102,7 +102,8 @@ DesignSizing SizeDesign(const PlateState& s, const DesignFigures& figures, const
     else if (mesh && mesh->combination)
         sizing.thickness = RequiredThicknessOf(*mesh->combination->field, s.design, units);
     else
-        sizing.thickness = RequiredThickness(s, units, figures.available ? &figures : nullptr);
+        sizing.thickness = RequiredThickness(s, units, figures.available ? &figures : nullptr,
+                                             radial ? radial->sampleFunctions : nullptr);
     sizing.weight = PlateWeight(s) * units.massPerDensityVolume;
     return sizing;
 }

@@ -16,6 +16,12 @@
 
 namespace orbex {
 
+struct SampleFunctions {
+    std::array<float, kSampleCount> radii;
+    std::array<std::array<double, 9>, kSampleCount> F{};  // not read on a solid plate
+    std::array<LoadFunctions, kSampleCount> g;
+};
+
 namespace {
 
 // Total load W = q pi ro^2 on a small central circle; the moments see it spread over the equivalent
@@ -134,8 +140,10 @@ public:
     const PlateState& Plate() const { return s_; }
     double Rigidity() const { return d_; }  // D(s)
     ResultPoint At(float r, bool fromOutside) const;
-    // Every sample, the plate functions of all the radii found together.
-    void Sample(SampleSet& samples) const;
+    // Every sample, the plate functions of all the radii found together, or known already; returns those it
+    // read (none for the central pressure's lines).
+    std::shared_ptr<const SampleFunctions> Sample(SampleSet& samples,
+                                                  std::shared_ptr<const SampleFunctions> known) const;
 
 private:
     bool Central() const { return s_.PlateType == SOLID && s_.LoadType == CENTRAL; }
@@ -158,18 +166,21 @@ ResultPoint Evaluator::At(float r, bool fromOutside) const {
     return Combine(r, fromOutside, s_.PlateType == SOLID ? std::array<double, 9>{} : functions_.F(r), g);
 }
 
-void Evaluator::Sample(SampleSet& samples) const {
-    std::array<float, kSampleCount> radii;
-    for (int i = 1; i <= kSampleCount; ++i) radii[i - 1] = SampleRadius(s_, i);
+std::shared_ptr<const SampleFunctions> Evaluator::Sample(SampleSet& samples,
+                                                         std::shared_ptr<const SampleFunctions> known) const {
     if (Central()) {
-        for (int i = 0; i < kSampleCount; ++i) samples[i] = At(radii[i], false);
-        return;
+        for (int i = 0; i < kSampleCount; ++i) samples[i] = At(SampleRadius(s_, i + 1), false);
+        return nullptr;
     }
-    std::array<std::array<double, 9>, kSampleCount> F{};
-    std::array<LoadFunctions, kSampleCount> g;
-    if (s_.PlateType != SOLID) functions_.F(radii, F);
-    functions_.G(radii, g);
-    for (int i = 0; i < kSampleCount; ++i) samples[i] = Combine(radii[i], false, F[i], g[i]);
+    if (!known) {
+        auto made = std::make_shared<SampleFunctions>();
+        for (int i = 1; i <= kSampleCount; ++i) made->radii[i - 1] = SampleRadius(s_, i);
+        if (s_.PlateType != SOLID) functions_.F(made->radii, made->F);
+        functions_.G(made->radii, made->g);
+        known = std::move(made);
+    }
+    for (int i = 0; i < kSampleCount; ++i) samples[i] = Combine(known->radii[i], false, known->F[i], known->g[i]);
+    return known;
 }
 
 ResultPoint Evaluator::Combine(float r, bool fromOutside, const std::array<double, 9>& F,
@@ -391,7 +402,7 @@ const PlateState& ClosedForms::plate() const { return impl_->s; }
 ResultPoint ClosedForms::At(float r, bool fromOutside) const { return impl_->evaluator.At(r, fromOutside); }
 SampleSet ClosedForms::Samples() const {
     SampleSet samples;
-    impl_->evaluator.Sample(samples);
+    impl_->evaluator.Sample(samples, nullptr);
     return samples;
 }
 double ClosedForms::Pressure(double r, bool fromOutside) const { return PressureAt(impl_->s, r, fromOutside); }
@@ -421,7 +432,7 @@ namespace {
 // slopes(p, fromOutside) gives the radial derivatives of the solution's values p.
 template <typename Evaluate, typename Slopes>
 TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std::span<const float> breakAt,
-                              Evaluate& evaluate, const Slopes& slopes) {
+                              Evaluate& evaluate, const Slopes& slopes, const WantedExtremes& wanted = {}) {
     const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
@@ -461,11 +472,12 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
         const bool afterBreak = k > 0, beforeBreak = k < breaks.size();
         const float hi = beforeBreak ? breaks[k] : a;
         inside.clear();
-        for (const ResultPoint& p : samples) inside.push_back(p.r);
-        if (afterBreak) inside.push_back(std::nextafter(lo, a));
-        if (beforeBreak) inside.push_back(std::nextafter(hi, 0.0f));
-        std::erase_if(inside, [lo, hi](float r) { return !(r > lo && r < hi); });
-        std::sort(inside.begin(), inside.end());
+        for (const ResultPoint& p : samples)
+            if (p.r > lo && p.r < hi) inside.push_back(p.r);
+        // The samples run outward already: only the radii beside the breaks are put in their place.
+        if (!ordered) std::sort(inside.begin(), inside.end());
+        for (const float r : {afterBreak ? std::nextafter(lo, a) : lo, beforeBreak ? std::nextafter(hi, 0.0f) : hi})
+            if (r > lo && r < hi) inside.insert(std::lower_bound(inside.begin(), inside.end(), r), r);
         inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
 
         Segment& segment = segments.emplace_back();
@@ -477,11 +489,13 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
     }
 
     TrueExtremes e;
-    for (const QuantityInfo& q : kQuantities) e.*q.extreme = RangeOver(evaluate, segments, q.value);
+    const bool wants[] = {wanted.y, wanted.theta, wanted.Mr, wanted.Mt, wanted.Q};  // in the order of Quantity
+    for (const QuantityInfo& q : kQuantities)
+        if (wants[static_cast<int>(q.id)]) e.*q.extreme = RangeOver(evaluate, segments, q.value);
     return e;
 }
 
-TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
+TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples, const WantedExtremes& wanted = {}) {
     const PlateState& s = plate.Plate();
     // The closed forms jump at the load circle, and for the central pressure at the circle of its moment
     // lines as well.
@@ -491,14 +505,14 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples) {
     const auto slopes = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
         return SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT);
     };
-    return TrueExtremesOver(s, samples, breaks, evaluate, slopes);
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes, wanted);
 }
 
 }  // namespace
 
 SampleSet SampleGrid(const PlateState& s) {
     SampleSet samples;
-    Evaluator(s).Sample(samples);
+    Evaluator(s).Sample(samples, nullptr);
     return samples;
 }
 
@@ -563,12 +577,20 @@ bool ResultsDeflectionWarningDue(const TrueExtremes& extremes, float t) {
                                 ReadNumber(FormatNumber(extremes.y.Min, "0.0###")), t);
 }
 
-RadialResults SolveDistributions(const PlateState& s) {
+std::shared_ptr<const SampleFunctions> SampleFunctionsOf(const PlateState& s) {
+    SampleSet samples;
+    return Evaluator(s).Sample(samples, nullptr);
+}
+
+RadialResults SolveDistributions(const PlateState& s) { return SolveDistributions(s, nullptr, {}); }
+
+RadialResults SolveDistributions(const PlateState& s, std::shared_ptr<const SampleFunctions> known,
+                                 const WantedExtremes& wanted) {
     Evaluator plate(s);
     RadialResults results;
-    plate.Sample(results.samples);
+    results.sampleFunctions = plate.Sample(results.samples, std::move(known));
     results.extremes = ComputeExtremes(results.samples);
-    results.trueExtremes = FindTrueExtremes(plate, results.samples);
+    results.trueExtremes = FindTrueExtremes(plate, results.samples, wanted);
     results.deflectionWarningDue = ResultsDeflectionWarningDue(results.trueExtremes, s.t);
     if (s.PlateType == SOLID && s.LoadType == CENTRAL && CaseLetter(s) != '\0') results.exact = SolveExactCentral(s);
     return results;

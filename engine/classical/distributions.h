@@ -15,6 +15,7 @@ namespace orbex {
 class Combination;
 struct LargeDeflectionResult;
 class FoundedPlate;
+struct SampleFunctions;  // the plate functions at the samples, below
 
 struct ResultPoint {
     // length, length, rad, moment per length (Mr, Mt), force per length (Q)
@@ -143,8 +144,22 @@ struct RadialResults {
     // The large-deflection solution of the same plate, when it asks for one (engine/large/von_karman.h, the
     // analysis's own): a result window shows it beside these linear results.
     std::shared_ptr<const LargeDeflectionResult> large;
+    // The plate functions the classical samples were found from, for solving the plate again at another
+    // thickness (SolveDistributions below); empty for other solutions.
+    std::shared_ptr<const SampleFunctions> sampleFunctions;
 };
 RadialResults SolveDistributions(const PlateState& s);
+// The plate functions at the sample radii read b, ro, nu and the load type (and a and the centre radius for
+// the radii), never t, E or the load's value: a search that solves one plate at many thicknesses works
+// them out once (or takes RadialResults::sampleFunctions) and hands them to every solve, which gives the same
+// results to the last bit (none: worked out here). It may ask for the true extremes it reads alone (the others
+// stay 0): each one is found as a solve of them all finds it.
+std::shared_ptr<const SampleFunctions> SampleFunctionsOf(const PlateState& s);
+struct WantedExtremes {
+    bool y = true, theta = true, Mr = true, Mt = true, Q = true;
+};
+RadialResults SolveDistributions(const PlateState& s, std::shared_ptr<const SampleFunctions> functions,
+                                 const WantedExtremes& wanted);
 // The classical lines of the results as a solution of their own, beside RadialResults::exact.
 inline RadialSolution ClassicalSolution(const RadialResults& results) {
     return {results.samples, results.extremes, results.trueExtremes};

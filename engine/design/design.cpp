@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/classical/annular_solver.h"
 #include "engine/exact/exact_eccentric.h"
@@ -41,7 +44,9 @@ namespace {
 // The stress search costs most; a search for the deflection's thickness leaves it out.
 enum class Figures { Both, DeflectionOnly };
 
-DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
+// functions: the sample functions of s, when a search that solves it at many thicknesses has them.
+DesignFigures SolveFigures(const PlateState& s, Figures wanted,
+                           const std::shared_ptr<const SampleFunctions>& functions = nullptr) {
     PlateState plate = s;
     SolvePlate(plate);
     const bool stress = wanted == Figures::Both;
@@ -53,7 +58,9 @@ DesignFigures SolveFigures(const PlateState& s, Figures wanted) {
                 stress ? EccentricVonMisesPeak(field).value : 0,
                 std::fabs(field.offCentre().LargestDeflection().Defl)};
     }
-    const RadialResults results = SolveDistributions(plate);
+    // The deflection reads the extremes of y, the stress search those of Mr and Mt too.
+    const WantedExtremes read{.y = true, .theta = false, .Mr = stress, .Mt = stress, .Q = false};
+    const RadialResults results = functions ? SolveDistributions(plate, functions, read) : SolveDistributions(plate);
     const TrueExtremes& sized = results.exact ? results.exact->trueExtremes : results.trueExtremes;
     return {true, {}, stress ? RadialVonMisesPeak(plate, results).value : 0, LargestDeflection(sized.y)};
 }
@@ -123,21 +130,59 @@ DesignCheck CheckDesign(const PlateState& s, const DesignFigures& figures) {
 
 namespace {
 
-// The utilisations of the plate s at thickness t, everything solved again.
-struct Trial {
-    bool solved = false;
-    double stress = 0, deflection = 0;  // utilisations
-    double largestDeflection = 0;       // in
+// The plate s solved again at the thicknesses the searches try, each thickness once: the deflection's
+// search and the last note read what the stress's search solved at the same thickness, whose deflection is
+// the same figure. The plate functions at the samples do not change with the thickness: worked out once.
+class Trials {
+public:
+    Trials(const PlateState& s, std::shared_ptr<const SampleFunctions> functions)
+        : s_(s), functions_(std::move(functions)) {}
+    // The figures at t, both solved (SolveDesignFigures' at s.t).
+    DesignFigures Both(float t) { return At(t, Figures::Both); }
+    // The utilisations at t; infinity where the plate is not solved there, or a figure does not fit.
+    double Stress(float t) {
+        const DesignCheck check = CheckAt(t, At(t, Figures::Both));
+        return Fits(check) ? check.utilisationStress : std::numeric_limits<double>::infinity();
+    }
+    double Deflection(float t) {
+        const DesignFigures& figures = At(t, Figures::DeflectionOnly);
+        // As a solve without the stress: its utilisation 0 always fits.
+        DesignFigures deflectionOnly = figures;
+        deflectionOnly.stress = 0;
+        const DesignCheck check = CheckAt(t, deflectionOnly);
+        return Fits(check) ? check.utilisationDeflection : std::numeric_limits<double>::infinity();
+    }
+    double LargestDeflection(float t) { return At(t, Figures::DeflectionOnly).deflection; }
+
+private:
+    struct Entry {
+        float t;
+        bool stress;  // solved with the stress figure
+        DesignFigures figures;
+    };
+    static bool Fits(const DesignCheck& check) {
+        return std::isfinite(check.utilisationStress) && std::isfinite(check.utilisationDeflection);
+    }
+    DesignCheck CheckAt(float t, const DesignFigures& figures) const {
+        if (!figures.available) return {0, 0, std::numeric_limits<double>::infinity(), 0, Limit::Stress, false};
+        PlateState plate = s_;
+        plate.t = t;
+        return CheckDesign(plate, figures);
+    }
+    const DesignFigures& At(float t, Figures wanted) {
+        for (const Entry& entry : entries_)
+            if (entry.t == t && (entry.stress || wanted == Figures::DeflectionOnly)) return entry.figures;
+        PlateState plate = s_;
+        plate.t = t;
+        if (!functions_ && s_.LoadType != ECCENTRIC) functions_ = SampleFunctionsOf(s_);
+        entries_.push_back({t, wanted == Figures::Both, SolveFigures(plate, wanted, functions_)});
+        return entries_.back().figures;
+    }
+
+    const PlateState& s_;
+    std::shared_ptr<const SampleFunctions> functions_;  // the same at every thickness
+    std::vector<Entry> entries_;
 };
-Trial TryThickness(const PlateState& s, float t, Figures wanted = Figures::Both) {
-    PlateState plate = s;
-    plate.t = t;
-    const DesignFigures figures = SolveFigures(plate, wanted);
-    if (!figures.available) return {};
-    const DesignCheck check = CheckDesign(plate, figures);
-    const bool finite = std::isfinite(check.utilisationStress) && std::isfinite(check.utilisationDeflection);
-    return {finite, check.utilisationStress, check.utilisationDeflection, figures.deflection};
-}
 
 // The boundary between the thicknesses that pass (utilisation <= 1) and those that fail, for a
 // utilisation that changes with t in one direction only: the passing float next to the failing one.
@@ -289,12 +334,14 @@ void NoteLargeDeflection(double t, double largestDeflection, const std::string& 
 
 }  // namespace
 
-ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units, const DesignFigures* known) {
+ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units, const DesignFigures* known,
+                                  std::shared_ptr<const SampleFunctions> functions) {
     // Long: each limit's search and its notes side by side, so that the thickness and its reasons agree.
     ThicknessNeeded out;
     if (!DesignInputProblem(s.design, units).empty()) return out;
     const std::string& in = units.length;
-    const DesignFigures here = known ? *known : SolveDesignFigures(s);
+    Trials trials(s, std::move(functions));
+    const DesignFigures here = known ? *known : trials.Both(s.t);
     if (!here.available) {
         out.notes.push_back("no thickness can be found: " + here.reason);
         return out;
@@ -303,14 +350,8 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     const bool geometric = s.LoadType == SLOPE || s.LoadType == DEFORMATION;
     out.largestThatPasses = geometric;
     const float a = s.a;
-    const auto stress = [&s](float t) {
-        const Trial trial = TryThickness(s, t);
-        return trial.solved ? trial.stress : std::numeric_limits<double>::infinity();
-    };
-    const auto deflection = [&s](float t) {
-        const Trial trial = TryThickness(s, t, Figures::DeflectionOnly);
-        return trial.solved ? trial.deflection : std::numeric_limits<double>::infinity();
-    };
+    const auto stress = [&trials](float t) { return trials.Stress(t); };
+    const auto deflection = [&trials](float t) { return trials.Deflection(t); };
 
     const bool scaled = ScalesAsAForceLoad(s);
     const DesignCheck check = CheckDesign(s, here);
@@ -376,7 +417,7 @@ ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units,
     }
     const float t = static_cast<float>(*out.tRequired);
     NoteThinPlateRule(s, "t = ", t, in, out.notes);
-    NoteLargeDeflection(t, TryThickness(s, t, Figures::DeflectionOnly).largestDeflection, in, out.notes);
+    NoteLargeDeflection(t, trials.LargestDeflection(t), in, out.notes);
     return out;
 }
 

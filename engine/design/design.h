@@ -3,6 +3,7 @@
 // largest deflection against a limit, the thickness the same plate needs to pass both, its weight, and
 // what its supports carry, with the balance of the applied load against the reactions.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,9 +78,10 @@ struct ThicknessNeeded {
     bool passPossible = true;
 };
 // known: the plate's own figures, when they are at hand (the design chain has them), so that they are not
-// solved again.
+// solved again; functions: the plate functions at its samples (RadialResults::sampleFunctions), likewise.
 ThicknessNeeded RequiredThickness(const PlateState& s, const DesignUnits& units = {},
-                                  const DesignFigures* known = nullptr);
+                                  const DesignFigures* known = nullptr,
+                                  std::shared_ptr<const SampleFunctions> functions = nullptr);
 
 // density pi (a^2 - b^2) t, in consistent units (the model scales it to its mass unit); 0 when the density
 // is not known.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/classical/annular_solver.h"
 #include "engine/classical/plate_functions.h"
@@ -666,6 +667,53 @@ INSTANTIATE_TEST_SUITE_P(
                    1e-9 * RingCentreMoment(kTinyRing)},
         Reproducer{"tiny_ring_Q_max", kTinyRing, Reproducer::Max, kQ, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The thickness search solves a plate again at other thicknesses from the plate functions of the first: the
+// same samples and extremes to the last bit as a solve from scratch, on every annular case and load and on
+// solid plates, and a solve that asks for some extremes alone finds those the same.
+TEST(Distributions, SolvedFromAnotherThicknessesFunctionsAreTheSame) {
+    std::vector<testing::TestPlate> plates;
+    for (const test::AnnularCombination& c : test::AllAnnularCombinations())
+        plates.push_back(
+            {.inner = c.inner, .outer = c.outer, .load = c.load, .ro = 6.5f, .value = test::TypicalLoad(c.load)});
+    for (const EdgeCode outer : {SIMPLE, FIXED})
+        for (const LoadCode load : {LINELOAD, UNIFORM, PARABOLIC, SLOPE, CENTRAL})
+            plates.push_back({.type = SOLID,
+                              .outer = outer,
+                              .load = load,
+                              .ro = load == CENTRAL ? 0.5f : 3.0f,
+                              .value = test::TypicalLoad(load)});
+    const auto same = [](const TrueRange& x, const TrueRange& y) {
+        return std::bit_cast<std::uint64_t>(x.Max) == std::bit_cast<std::uint64_t>(y.Max) &&
+               std::bit_cast<std::uint64_t>(x.Min) == std::bit_cast<std::uint64_t>(y.Min) && x.rMax == y.rMax &&
+               x.rMin == y.rMin;
+    };
+    for (const testing::TestPlate& wanted : plates) {
+        testing::TestPlate thinner = wanted;
+        thinner.t = 0.3125f;
+        const PlateState first = testing::Solved(wanted), other = testing::Solved(thinner);
+        const std::string where = std::string(1, CaseLetter(first)) + " " + test::LoadName(first.LoadType);
+        const RadialResults alone = SolveDistributions(other);
+        const RadialResults reused = SolveDistributions(other, SampleFunctionsOf(first), {});
+        for (int i = 0; i < kSampleCount; ++i)
+            for (const double ResultPoint::*q :
+                 {&ResultPoint::y, &ResultPoint::theta, &ResultPoint::Mr, &ResultPoint::Mt, &ResultPoint::Q})
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(alone.samples[i].*q),
+                          std::bit_cast<std::uint64_t>(reused.samples[i].*q))
+                    << where << " sample " << i;
+        const TrueExtremes& e = alone.trueExtremes;
+        EXPECT_TRUE(same(e.y, reused.trueExtremes.y) && same(e.theta, reused.trueExtremes.theta) &&
+                    same(e.Mr, reused.trueExtremes.Mr) && same(e.Mt, reused.trueExtremes.Mt) &&
+                    same(e.Q, reused.trueExtremes.Q))
+            << where;
+        const RadialResults some =
+            SolveDistributions(other, alone.sampleFunctions ? alone.sampleFunctions : SampleFunctionsOf(other),
+                               {.y = true, .theta = false, .Mr = true, .Mt = true, .Q = false});
+        EXPECT_TRUE(same(e.y, some.trueExtremes.y) && same(e.Mr, some.trueExtremes.Mr) &&
+                    same(e.Mt, some.trueExtremes.Mt))
+            << where;
+    }
+}
 
 }  // namespace
 }  // namespace orbex

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/classical/distributions.h"
 #include "engine/exact/exact_eccentric.h"
@@ -163,6 +165,52 @@ TEST(RadialStressSearch, ReachesTheLargestOfADenseScan) {
             EXPECT_LE(p.tresca, stresses.tresca.value * (1 + 1e-12) + noise) << where;
         }
     }
+}
+
+// The stress searches read the moments inside a solid plate's load circle from CentreMoments instead of the
+// closed forms: they must be the closed forms' own values to the last bit (else the peaks found on that
+// stretch move in their last digits), at any radius within the circle, for each load and edge it takes, a
+// spring and SI-sized numbers included; Mt must be Mr but for round-off, as the theory says, and within the
+// bounds the searches skip the stretch by.
+TEST(CentreMoments, AreTheClosedFormsMomentsBitForBit) {
+    std::vector<PlateState> plates;
+    for (const EdgeCode outer : {SIMPLE, FIXED})
+        for (const LoadCode load : {LINELOAD, UNIFORM, LINEAR, PARABOLIC, LINEMOMENT, SLOPE})
+            for (const float ro : {0.37f, 6.1f})
+                plates.push_back(
+                    Solved({.type = SOLID, .outer = outer, .load = load, .ro = ro, .value = test::TypicalLoad(load)}));
+    PlateState spring = testing::Described({.type = SOLID, .outer = SIMPLE, .load = UNIFORM, .ro = 3});
+    spring.kOuter = 2e5f;
+    SolveSolid(spring);
+    plates.push_back(spring);
+    plates.push_back(Solved({.type = SOLID,
+                             .outer = FIXED,
+                             .load = LINELOAD,
+                             .a = 254,
+                             .t = 12.7f,
+                             .E = 206843,
+                             .ro = 101.6f,
+                             .value = 1.75f}));
+    for (const PlateState& s : plates) {
+        const std::optional<CentreMoments> centre = CentreMoments::Of(s);
+        ASSERT_TRUE(centre) << test::LoadName(s.LoadType);
+        EXPECT_EQ(centre->ro(), s.ro);
+        const ClosedForms forms(s);
+        const auto bounds = centre->MtBounds(AsStored(1e-6 * s.ro));
+        ASSERT_TRUE(bounds);
+        for (int i = 0; i <= 4000; ++i) {
+            // Radii spread over the decades below ro, and the floats next to ro itself.
+            const float r = i < 4000 ? AsStored(s.ro * std::pow(1e-6, i / 4000.0)) : std::nextafter(s.ro, 0.0f);
+            const ResultPoint p = forms.At(r);
+            ASSERT_EQ(centre->Mr(), p.Mr) << test::LoadName(s.LoadType) << " r " << r;
+            ASSERT_EQ(centre->Mt(r), p.Mt) << test::LoadName(s.LoadType) << " r " << r;
+            EXPECT_NEAR(p.Mt, p.Mr, 1e-14 * std::fabs(p.Mr));
+            EXPECT_TRUE(bounds->first <= p.Mt && p.Mt <= bounds->second) << r;
+        }
+    }
+    for (const TestPlate& other : {TestPlate{.type = SOLID, .load = CENTRAL, .ro = 0.5f}, TestPlate{.load = UNIFORM},
+                                   TestPlate{.type = SOLID, .load = UNIFORM, .ro = 0}})
+        EXPECT_FALSE(CentreMoments::Of(Solved(other))) << test::LoadName(other.load);
 }
 
 // The off-centre pressure at p = 0 is a central circle of pressure, whose exact centre moment is a
