@@ -305,27 +305,52 @@ void Value::AppendTo(std::string& out, int indent) const {
             AppendContainer(out, indent, '[', ']', a.items(),
                             [this](const Value& v, int level) { v.AppendTo(out, level); });
         }
-        void operator()(const Object& o) const {
-            using Member = std::pair<std::string, Value>;
-            // In the order of the keys as QJsonObject keeps them; what Qt read is in that order already.
-            constexpr std::size_t kSmall = 16;
-            std::array<const Member*, kSmall> small;
-            std::vector<const Member*> large;
-            const std::size_t n = o.members().size();
-            if (n > kSmall) large.resize(n);
-            const std::span<const Member*> members(n > kSmall ? large.data() : small.data(), n);
-            for (std::size_t i = 0; i < n; ++i) members[i] = &o.members()[i];
-            const auto byKey = [](const Member* x, const Member* y) { return x->first < y->first; };
-            if (!o.inQtOrder_ && !std::is_sorted(members.begin(), members.end(), byKey))
-                std::sort(members.begin(), members.end(), byKey);
-            AppendContainer(out, indent, '{', '}', members, [this](const Member* member, int level) {
-                AppendQuoted(out, member->first);
-                out += level < 0 ? ":" : ": ";
-                member->second.AppendTo(out, level);
+        void operator()(const Object& o) const { o.AppendTo(out, indent); }
+        void operator()(const Rows& rows) const {
+            const std::span<const std::string_view> keys = rows.keys();
+            const std::vector<double>& values = rows.values();
+            const std::size_t width = keys.size(), count = width ? values.size() / width : 0;
+            struct Index {
+                std::size_t i;
+                bool operator!=(const Index& other) const { return i != other.i; }
+                Index& operator++() { return ++i, *this; }
+                std::size_t operator*() const { return i; }
+            };
+            struct Range {
+                std::size_t n;
+                Index begin() const { return {0}; }
+                Index end() const { return {n}; }
+            };
+            AppendContainer(out, indent, '[', ']', Range{count}, [&](std::size_t row, int level) {
+                AppendContainer(out, level, '{', '}', Range{width}, [&](std::size_t k, int inner) {
+                    AppendQuoted(out, keys[k]);
+                    out += inner < 0 ? ":" : ": ";
+                    AppendNumber(out, values[row * width + k]);
+                });
             });
         }
     };
     std::visit(Writer{out, indent}, v_);
+}
+
+void Object::AppendTo(std::string& out, int indent) const {
+    using Member = std::pair<std::string, Value>;
+    // In the order of the keys as QJsonObject keeps them; what Qt read is in that order already.
+    constexpr std::size_t kSmall = 16;
+    std::array<const Member*, kSmall> small;
+    std::vector<const Member*> large;
+    const std::size_t n = members_.size();
+    if (n > kSmall) large.resize(n);
+    const std::span<const Member*> members(n > kSmall ? large.data() : small.data(), n);
+    for (std::size_t i = 0; i < n; ++i) members[i] = &members_[i];
+    const auto byKey = [](const Member* x, const Member* y) { return x->first < y->first; };
+    if (!inQtOrder_ && !std::is_sorted(members.begin(), members.end(), byKey))
+        std::sort(members.begin(), members.end(), byKey);
+    AppendContainer(out, indent, '{', '}', members, [&out](const Member* member, int level) {
+        AppendQuoted(out, member->first);
+        out += level < 0 ? ":" : ": ";
+        member->second.AppendTo(out, level);
+    });
 }
 
 Value FromQt(const QJsonValue& v) {
@@ -357,18 +382,33 @@ Value FromQt(const QJsonValue& v) {
     return {};
 }
 
-std::string Compact(const Object& o) {
+namespace {
+
+// The length of the last record this thread wrote: room for as much, so that the next one grows once at most.
+thread_local std::size_t lastLength = 0;
+
+std::string Reserved(std::size_t least) {
     std::string out;
-    out.reserve(4096);
-    Value(o).AppendTo(out, -1);
+    out.reserve(std::max(least, lastLength + 64));  // and a line end
+    return out;
+}
+
+void Remember(const std::string& out) { lastLength = out.size(); }
+
+}  // namespace
+
+std::string Compact(const Object& o) {
+    std::string out = Reserved(4096);
+    o.AppendTo(out, -1);
+    Remember(out);
     return out;
 }
 
 std::string Indented(const Object& o) {
-    std::string out;
-    out.reserve(8192);
-    Value(o).AppendTo(out, 0);
+    std::string out = Reserved(8192);
+    o.AppendTo(out, 0);
     out += '\n';
+    Remember(out);
     return out;
 }
 
