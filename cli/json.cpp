@@ -128,7 +128,14 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
 
 void AppendQuoted(std::string& out, std::string_view utf8) {
     out += '"';
-    AppendEscaped(out, utf8);
+    // The keys and nearly every text need no escape: one piece.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+        }))
+        out += utf8;
+    else
+        AppendEscaped(out, utf8);
     out += '"';
 }
 
