@@ -314,27 +314,32 @@ void Value::AppendTo(std::string& out, int indent) const {
         }
         void operator()(const Object& o) const { o.AppendTo(out, indent); }
         void operator()(const Rows& rows) const {
+            // The layout of an array of objects, each key with what goes before it written once for all rows.
             const std::span<const std::string_view> keys = rows.keys();
             const std::vector<double>& values = rows.values();
             const std::size_t width = keys.size(), count = width ? values.size() / width : 0;
-            struct Index {
-                std::size_t i;
-                bool operator!=(const Index& other) const { return i != other.i; }
-                Index& operator++() { return ++i, *this; }
-                std::size_t operator*() const { return i; }
-            };
-            struct Range {
-                std::size_t n;
-                Index begin() const { return {0}; }
-                Index end() const { return {n}; }
-            };
-            AppendContainer(out, indent, '[', ']', Range{count}, [&](std::size_t row, int level) {
-                AppendContainer(out, level, '{', '}', Range{width}, [&](std::size_t k, int inner) {
-                    AppendQuoted(out, keys[k]);
-                    out += inner < 0 ? ":" : ": ";
+            const bool compact = indent < 0;
+            std::vector<std::string> before(width);
+            for (std::size_t k = 0; k < width; ++k) {
+                if (k > 0) before[k] += ',';
+                if (!compact) NewLine(before[k], indent + 2);
+                AppendQuoted(before[k], keys[k]);
+                before[k] += compact ? ":" : ": ";
+            }
+            out += '[';
+            for (std::size_t row = 0; row < count; ++row) {
+                if (row > 0) out += ',';
+                if (!compact) NewLine(out, indent + 1);
+                out += '{';
+                for (std::size_t k = 0; k < width; ++k) {
+                    out += before[k];
                     AppendNumber(out, values[row * width + k]);
-                });
-            });
+                }
+                if (!compact) NewLine(out, indent + 1);
+                out += '}';
+            }
+            if (!compact) NewLine(out, indent);
+            out += ']';
         }
     };
     std::visit(Writer{out, indent}, v_);
