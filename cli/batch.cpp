@@ -42,6 +42,7 @@ LineRequest Failed(const QString& where, const QString& what) {
 
 // Both spellings of one option's name in a line: which one counts would be a guess.
 QString BothSpellings(const QJsonObject& object, const CliOption& o) {
+    if (!std::strchr(o.name, '-')) return {};  // one spelling only
     const QString snake = BatchSpelling(o.name), kebab = QLatin1String(o.name);
     if (snake == kebab || !object.contains(snake) || !object.contains(kebab)) return {};
     return QStringLiteral("\"%1\" and \"%2\" are the same key: give one").arg(snake, kebab);
@@ -63,16 +64,17 @@ std::optional<Code> ReadWord(const QString& key, const QJsonValue& v, std::optio
 }
 
 // A text the line gives under key for a box (a support's too, where "off" is the option's off): text, or a number
-// written as the box would hold it. label names the key in the messages.
-QString ReadBoxText(const QString& label, const QJsonValue& v, bool support, std::string& into) {
+// written as the box would hold it. The messages name a plate's box "box KEY", a support's "KEY".
+QString ReadBoxText(const QString& key, const QJsonValue& v, bool support, std::string& into) {
+    const auto label = [&] { return support ? Quote(key) : QStringLiteral("box ") + Quote(key); };
     if (v.isString() && v.toString().size() > kMaxBoxTextLength)
-        return QStringLiteral("%1 holds more than %2 characters").arg(label).arg(kMaxBoxTextLength);
+        return QStringLiteral("%1 holds more than %2 characters").arg(label()).arg(kMaxBoxTextLength);
     if (v.isString())
         into = support && v.toString() == QLatin1String("off") ? std::string() : v.toString().toStdString();
     else if (v.isDouble())
         into = BoxText(v.toDouble());
     else
-        return label + QStringLiteral(" must be text or a number, not ") + KindOf(v);
+        return label() + QStringLiteral(" must be text or a number, not ") + KindOf(v);
     return {};
 }
 
@@ -144,8 +146,8 @@ QString ReadFlatKey(const QJsonObject& object, const QString& key, const QJsonVa
                 (key == QLatin1String("inner") ? s.InnerEdge : s.OuterEdge) = *code;
             }
             return error;
-        case OptionGroup::Box: return ReadBoxText(QStringLiteral("box ") + Quote(key), v, false, request.texts.*o->box);
-        case OptionGroup::Support: return ReadBoxText(Quote(key), v, true, request.texts.*o->box);
+        case OptionGroup::Box: return ReadBoxText(key, v, false, request.texts.*o->box);
+        case OptionGroup::Support: return ReadBoxText(key, v, true, request.texts.*o->box);
         case OptionGroup::Shear:
             if (!v.isBool()) return Quote(key) + QStringLiteral(" must be true or false, not ") + KindOf(v);
             request.shearDeformation = v.toBool();
@@ -261,16 +263,20 @@ LineRequest PlateFileLine(const Request& base, const QString& where, const QJson
 LineRequest RequestOfLine(const Request& base, const QString& where, std::string_view text) {
     const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
     if (bytes.trimmed().isEmpty()) return Failed(where, QStringLiteral("it is empty"));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
-    if (utf8.hasError()) return Failed(where, QStringLiteral("it is not UTF-8 text"));
+    // ASCII, as nearly every line is, is UTF-8 without decoding it.
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded = utf8.decode(bytes);
+        if (utf8.hasError()) return Failed(where, QStringLiteral("it is not UTF-8 text"));
+    }
     // The JSON parser takes a raw NUL inside a string, which would end the box text in a C string.
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         return Failed(where,
                       QStringLiteral("it holds a NUL byte (character 0) at column %1, which JSON text never holds")
                           .arg(QString::fromUtf8(bytes.first(nul)).size() + 1));
     QJsonParseError parsed{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parsed);
+    // Read in place: the document keeps copies of what it holds.
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &parsed);
     // A line cut off inside a value is found past its end: the column after the last character.
     if (parsed.error != QJsonParseError::NoError)
         return Failed(

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 
 #include "model/plate_words.h"
 #include "model/units.h"
@@ -92,9 +93,23 @@ QString BatchSpelling(const char* name) {
     return QString::fromLatin1(name).replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
+namespace {
+
+// key == name, or (snake) key == BatchSpelling(name), without making the spelling: every key of every line asks.
+bool SpelledAs(const QString& key, std::string_view name, bool snake) {
+    if (key.size() != static_cast<qsizetype>(name.size())) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = snake && name[i] == '-' ? '_' : name[i];
+        if (key[static_cast<qsizetype>(i)] != QLatin1Char(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 const CliOption* BatchOption(const QString& key) {
     for (const CliOption& o : Options())
-        if (o.batch && (key == QLatin1String(o.name) || key == BatchSpelling(o.name))) return &o;
+        if (o.batch && (SpelledAs(key, o.name, false) || SpelledAs(key, o.name, true))) return &o;
     return nullptr;
 }
 

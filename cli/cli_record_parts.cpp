@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/exact/eccentric_mesh.h"
@@ -14,22 +16,19 @@ namespace orbex::cli {
 
 namespace {
 
-// A sample or read-out with its stresses: sr, st and svm on the lower face, tau at mid-thickness.
-json::Object PointJson(const ResultPoint& p, const StressPoint& stress) {
-    // In the order the keys are written, which spares the writer its sort on the largest part of a record.
-    json::Object json;
-    json.reserve(5 + kQuantities.size());
-    json.insert("Mr", Number(p.Mr));
-    json.insert("Mt", Number(p.Mt));
-    json.insert("Q", Number(p.Q));
-    json.insert("r", Number(p.r));
-    json.insert("sr", Number(stress.sr));
-    json.insert("st", Number(stress.st));
-    json.insert("svm", Number(stress.svm));
-    json.insert("tau", Number(stress.tau));
-    json.insert("theta", Number(p.theta));
-    json.insert("y", Number(p.y));
-    return json;
+// The samples and read-outs with their stresses: sr, st and svm on the lower face, tau at mid-thickness. The
+// keys in the order they are written.
+constexpr std::string_view kPointKeys[] = {"Mr", "Mt", "Q", "r", "sr", "st", "svm", "tau", "theta", "y"};
+
+template <class Points>
+json::Rows PointRows(const Points& points, float thickness) {
+    json::Rows rows(kPointKeys);
+    rows.reserve(points.size());
+    for (const ResultPoint& p : points) {
+        const StressPoint stress = StressesAt(p, thickness);
+        rows.append({p.Mr, p.Mt, p.Q, p.r, stress.sr, stress.st, stress.svm, stress.tau, p.theta, p.y});
+    }
+    return rows;
 }
 
 const char* FaceWord(Face face) {
@@ -76,21 +75,20 @@ json::Object RangeJson(const TrueRange& r, const Range& samples) {
             {"scale", Number(samples.GraphScale)}};
 }
 
-json::Object MeshPointJson(const MeshPoint& m) {
-    return {{"Xn", Number(m.Xn)},     {"Yn", Number(m.Yn)}, {"R", Number(m.R)},  {"Phi", Number(m.Phi)},
-            {"Defl", Number(m.Defl)}, {"Mr", Number(m.Mr)}, {"Mt", Number(m.Mt)}};
+// The mesh points, keys in the order they are written.
+json::Rows MeshRows(std::span<const MeshPoint> mesh) {
+    static constexpr std::string_view kKeys[] = {"Defl", "Mr", "Mt", "Phi", "R", "Xn", "Yn"};
+    json::Rows rows(kKeys);
+    rows.reserve(mesh.size());
+    for (const MeshPoint& m : mesh) rows.append({m.Defl, m.Mr, m.Mt, m.Phi, m.R, m.Xn, m.Yn});
+    return rows;
 }
 
 // "samples" (unless summary), each with its stresses for the thickness t, and "extremes" of one solution of
 // the plate.
 void SolutionJson(const SampleSet& samples, const Extremes& e, const TrueExtremes& t, bool summary, float thickness,
                   json::Object& json) {
-    if (!summary) {
-        json::Array points;
-        points.reserve(samples.size());
-        for (const ResultPoint& p : samples) points.append(PointJson(p, StressesAt(p, thickness)));
-        json["samples"] = std::move(points);
-    }
+    if (!summary) json["samples"] = PointRows(samples, thickness);
     json::Object extremes;
     for (const QuantityInfo& q : kQuantities) extremes[q.key] = RangeJson(t.*q.extreme, e.*q.range);
     json["extremes"] = std::move(extremes);
@@ -268,11 +266,7 @@ json::Object CheckJson(const IndependentCheck& check) {
 void RadialJson(const RadialResults& results, const std::vector<ResultPoint>& at, bool summary, float thickness,
                 json::Object& json) {
     SolutionJson(results.samples, results.extremes, results.trueExtremes, summary, thickness, json);
-    if (!summary) {
-        json::Array atArray;
-        for (const ResultPoint& p : at) atArray.append(PointJson(p, StressesAt(p, thickness)));
-        json["at"] = std::move(atArray);
-    }
+    if (!summary) json["at"] = PointRows(at, thickness);
     // The central pressure's exact thin-plate solution beside its classical lines.
     if (const auto& exact = results.exact) {
         json::Object block;
@@ -287,11 +281,7 @@ json::Object MeshJson(const MeshResults& results, bool summary) {
                       {"yp", Number(mesh.Mesh[0].Defl)},
                       {"Mp", Number(mesh.Mp)},
                       {"exact", ExactJson(results.exact, summary)}};
-    if (!summary) {
-        json::Array points;
-        for (const MeshPoint& m : mesh.Mesh) points.append(MeshPointJson(m));
-        json["points"] = std::move(points);
-    }
+    if (!summary) json["points"] = MeshRows(mesh.Mesh);
     if (mesh.fixedEdge) json["Mn"] = Number(mesh.Mn);
     // With other loads the deflections and mesh.exact are of the sum; the classical moments (Mp, Mn and the
     // points' Mr, Mt) stay the off-centre load's own, which the mesh cannot add the others' to.

@@ -128,7 +128,14 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
 
 void AppendQuoted(std::string& out, std::string_view utf8) {
     out += '"';
-    AppendEscaped(out, utf8);
+    // The keys and nearly every text need no escape: one piece.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+        }))
+        out += utf8;
+    else
+        AppendEscaped(out, utf8);
     out += '"';
 }
 
@@ -305,27 +312,57 @@ void Value::AppendTo(std::string& out, int indent) const {
             AppendContainer(out, indent, '[', ']', a.items(),
                             [this](const Value& v, int level) { v.AppendTo(out, level); });
         }
-        void operator()(const Object& o) const {
-            using Member = std::pair<std::string, Value>;
-            // In the order of the keys as QJsonObject keeps them; what Qt read is in that order already.
-            constexpr std::size_t kSmall = 16;
-            std::array<const Member*, kSmall> small;
-            std::vector<const Member*> large;
-            const std::size_t n = o.members().size();
-            if (n > kSmall) large.resize(n);
-            const std::span<const Member*> members(n > kSmall ? large.data() : small.data(), n);
-            for (std::size_t i = 0; i < n; ++i) members[i] = &o.members()[i];
-            const auto byKey = [](const Member* x, const Member* y) { return x->first < y->first; };
-            if (!o.inQtOrder_ && !std::is_sorted(members.begin(), members.end(), byKey))
-                std::sort(members.begin(), members.end(), byKey);
-            AppendContainer(out, indent, '{', '}', members, [this](const Member* member, int level) {
-                AppendQuoted(out, member->first);
-                out += level < 0 ? ":" : ": ";
-                member->second.AppendTo(out, level);
-            });
+        void operator()(const Object& o) const { o.AppendTo(out, indent); }
+        void operator()(const Rows& rows) const {
+            // The layout of an array of objects, each key with what goes before it written once for all rows.
+            const std::span<const std::string_view> keys = rows.keys();
+            const std::vector<double>& values = rows.values();
+            const std::size_t width = keys.size(), count = width ? values.size() / width : 0;
+            const bool compact = indent < 0;
+            std::vector<std::string> before(width);
+            for (std::size_t k = 0; k < width; ++k) {
+                if (k > 0) before[k] += ',';
+                if (!compact) NewLine(before[k], indent + 2);
+                AppendQuoted(before[k], keys[k]);
+                before[k] += compact ? ":" : ": ";
+            }
+            out += '[';
+            for (std::size_t row = 0; row < count; ++row) {
+                if (row > 0) out += ',';
+                if (!compact) NewLine(out, indent + 1);
+                out += '{';
+                for (std::size_t k = 0; k < width; ++k) {
+                    out += before[k];
+                    AppendNumber(out, values[row * width + k]);
+                }
+                if (!compact) NewLine(out, indent + 1);
+                out += '}';
+            }
+            if (!compact) NewLine(out, indent);
+            out += ']';
         }
     };
     std::visit(Writer{out, indent}, v_);
+}
+
+void Object::AppendTo(std::string& out, int indent) const {
+    using Member = std::pair<std::string, Value>;
+    // In the order of the keys as QJsonObject keeps them; what Qt read is in that order already.
+    constexpr std::size_t kSmall = 16;
+    std::array<const Member*, kSmall> small;
+    std::vector<const Member*> large;
+    const std::size_t n = members_.size();
+    if (n > kSmall) large.resize(n);
+    const std::span<const Member*> members(n > kSmall ? large.data() : small.data(), n);
+    for (std::size_t i = 0; i < n; ++i) members[i] = &members_[i];
+    const auto byKey = [](const Member* x, const Member* y) { return x->first < y->first; };
+    if (!inQtOrder_ && !std::is_sorted(members.begin(), members.end(), byKey))
+        std::sort(members.begin(), members.end(), byKey);
+    AppendContainer(out, indent, '{', '}', members, [&out](const Member* member, int level) {
+        AppendQuoted(out, member->first);
+        out += level < 0 ? ":" : ": ";
+        member->second.AppendTo(out, level);
+    });
 }
 
 Value FromQt(const QJsonValue& v) {
@@ -357,18 +394,33 @@ Value FromQt(const QJsonValue& v) {
     return {};
 }
 
-std::string Compact(const Object& o) {
+namespace {
+
+// The length of the last record this thread wrote: room for as much, so that the next one grows once at most.
+thread_local std::size_t lastLength = 0;
+
+std::string Reserved(std::size_t least) {
     std::string out;
-    out.reserve(4096);
-    Value(o).AppendTo(out, -1);
+    out.reserve(std::max(least, lastLength + 64));  // and a line end
+    return out;
+}
+
+void Remember(const std::string& out) { lastLength = out.size(); }
+
+}  // namespace
+
+std::string Compact(const Object& o) {
+    std::string out = Reserved(4096);
+    o.AppendTo(out, -1);
+    Remember(out);
     return out;
 }
 
 std::string Indented(const Object& o) {
-    std::string out;
-    out.reserve(8192);
-    Value(o).AppendTo(out, 0);
+    std::string out = Reserved(8192);
+    o.AppendTo(out, 0);
     out += '\n';
+    Remember(out);
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,12 +32,29 @@ public:
     bool empty() const;
     // As given; keys in UTF-8 (lone surrogates of text Qt read in the 3-byte form their code units take).
     const std::vector<std::pair<std::string, Value>>& members() const;
+    void AppendTo(std::string& out, int indent) const;  // as Value::AppendTo
 
 private:
     friend Value FromQt(const QJsonValue& v);
     friend class Value;
     std::vector<std::pair<std::string, Value>> members_;  // as given; written in order of key
     bool inQtOrder_ = false;                              // read by Qt, in its order of keys already
+};
+
+// Objects of numbers under one list of keys, given in the order they are written: the samples, the largest
+// part of a record, without an object and a string per key for each of them. Written as an array of objects.
+class Rows {
+public:
+    explicit Rows(std::span<const std::string_view> keys) : keys_(keys) {}
+    void reserve(std::size_t rows) { values_.reserve(rows * keys_.size()); }
+    // One row's numbers, in the order of the keys; one that is not finite is written null.
+    void append(std::initializer_list<double> row) { values_.insert(values_.end(), row.begin(), row.end()); }
+    std::span<const std::string_view> keys() const { return keys_; }
+    const std::vector<double>& values() const { return values_; }
+
+private:
+    std::span<const std::string_view> keys_;  // sorted, outliving the rows
+    std::vector<double> values_;
 };
 
 class Array {
@@ -73,6 +91,7 @@ public:
     Value(QLatin1StringView text) : Value(std::string_view(text.data(), static_cast<std::size_t>(text.size()))) {}
     Value(Object o) : v_(std::move(o)) {}
     Value(Array a) : v_(std::move(a)) {}
+    Value(Rows r) : v_(std::move(r)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool isBool() const { return std::holds_alternative<bool>(v_); }
@@ -83,7 +102,7 @@ public:
     const Object* object() const { return std::get_if<Object>(&v_); }
     Object* object() { return std::get_if<Object>(&v_); }
     const Array* array() const { return std::get_if<Array>(&v_); }
-    // A member or an item; null when there is none.
+    // A member or an item; null when there is none (the items of Rows among them).
     const Value& operator[](std::string_view key) const;
     const Value& operator[](std::size_t i) const;
     const Value& operator[](int i) const { return (*this)[static_cast<std::size_t>(i)]; }
@@ -94,7 +113,7 @@ private:
     struct Text {
         std::string utf8;
     };
-    std::variant<std::monostate, bool, std::int64_t, double, Text, Array, Object> v_;
+    std::variant<std::monostate, bool, std::int64_t, double, Text, Array, Object, Rows> v_;
 };
 
 // After Value is whole: the containers' members need it.

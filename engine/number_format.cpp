@@ -261,14 +261,16 @@ std::string FormatStored(float value, std::string_view pattern) {
     // The float's own shortest digits read back to it through the double ReadNumber gives; should one
     // ever not, the digits of the same value as a double read back exactly by construction.
     std::string text;
-    for (const Decimal& d : {ToDecimal(magnitude), ToDecimal(static_cast<double>(magnitude))}) {
+    const auto readsBack = [&](const Decimal& d) {
         const int all = AllDecimals(d, p.scientific);
         for (Pattern shown = p;; ++shown.maxDecimals) {
             text = shown.scientific ? FormatScientific(d, negative, shown) : FormatFixed(d, negative, shown);
-            if (AsStored(ReadNumber(text)) == value) return text;
-            if (shown.maxDecimals >= all) break;
+            if (AsStored(ReadNumber(text)) == value) return true;
+            if (shown.maxDecimals >= all) return false;
         }
-    }
+    };
+    // The double's digits only when the float's fail: they are seldom needed.
+    if (!readsBack(ToDecimal(magnitude))) readsBack(ToDecimal(static_cast<double>(magnitude)));
     return text;
 }
 

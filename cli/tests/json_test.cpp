@@ -14,6 +14,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/json.h"
 
@@ -184,6 +186,30 @@ TEST(Json, NestedRecordsInBothLayouts) {
     }
     const Object listed{{"b", 1}, {"a", 2}, {"b", 3}};
     EXPECT_EQ(Compact(listed), R"({"a":2,"b":3})");
+}
+
+// Rows stand in for an array of objects of numbers: the same text in both layouts, empty, nested and with the
+// numbers that are written null or whole.
+TEST(Json, RowsAreWrittenAsAnArrayOfObjects) {
+    static constexpr std::string_view kKeys[] = {"Mr", "Q", "r", "y"};
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<double>> tables{
+        {}, {1.5, -0.0, 3, 1e-300}, {nan, inf, -inf, 2.5e16, 0.1, 7, -1, 123456789.25}};
+    for (const auto& table : tables) {
+        QJsonArray qtRows;
+        Rows rows(kKeys);
+        for (std::size_t i = 0; i < table.size(); i += std::size(kKeys)) {
+            QJsonObject row;
+            for (std::size_t k = 0; k < std::size(kKeys); ++k)
+                row.insert(QLatin1String(kKeys[k].data(), static_cast<qsizetype>(kKeys[k].size())), table[i + k]);
+            qtRows.append(row);
+            rows.append({table[i], table[i + 1], table[i + 2], table[i + 3]});
+        }
+        const QJsonObject qt{{"samples", qtRows}, {"block", QJsonObject{{"at", qtRows}, {"z", 1}}}};
+        const Object ours{{"samples", rows}, {"block", Object{{"at", rows}, {"z", 1}}}};
+        EXPECT_EQ(Compact(ours), QJsonDocument(qt).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_EQ(Indented(ours), QJsonDocument(qt).toJson(QJsonDocument::Indented).toStdString());
+    }
 }
 
 // Every golden record read by Qt and written back by the writer: the whole layout of real output.

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/classical/annular_solver.h"
+#include "engine/classical/centre_moments.h"
 #include "engine/exact/exact_central.h"
 #include "engine/number_format.h"
+#include "engine/classical/peak_search.h"
 #include "engine/classical/plate_functions.h"
 #include "engine/classical/quantities.h"
 #include "engine/supports/restrained.h"
@@ -261,75 +264,6 @@ struct Node {
 };
 using Segment = std::vector<Node>;
 
-struct Candidate {
-    double value, r;
-};
-
-// Brent's search (parabolic steps, golden-section where they fail) for the largest sign * value in
-// (lo, hi), starting from the node x0 with value g0, at the float radii the plate is evaluated at; the
-// best point it saw. A smooth peak takes it a handful of evaluations. Written out rather than Boost's
-// brent_find_minima, which cannot start from a point it is given: the node's value is known already.
-// evaluate(r, fromOutside) gives the values of the solution searched.
-template <typename Evaluate>
-Candidate PeakBetween(Evaluate& evaluate, Member value, double sign, double lo, double hi, double x0, double g0) {
-    constexpr double kGolden = 0.3819660112501051;
-    Candidate best{g0, x0};
-    const auto h = [&](double at) {  // minimised
-        const float r = static_cast<float>(at);
-        const double g = sign * (evaluate(r, false).*value);
-        if (g > best.value) best = {g, r};
-        return -g;
-    };
-    double a = lo, b = hi, x = x0, w = x0, v = x0;
-    double fx = -g0, fw = fx, fv = fx, d = 0, e = 0;
-    for (int iteration = 0; iteration < 60; ++iteration) {
-        const double m = 0.5 * (a + b);
-        // a few float steps of r: nothing finer can be evaluated
-        const double tol = 2 * std::numeric_limits<float>::epsilon() * std::fabs(x), tol2 = 2 * tol;
-        if (std::fabs(x - m) <= tol2 - 0.5 * (b - a)) break;
-        bool golden = true;
-        if (std::fabs(e) > tol) {
-            const double r = (x - w) * (fx - fv);
-            double q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
-            q = 2 * (q - r);
-            if (q > 0) {
-                p = -p;
-            } else {
-                q = -q;
-            }
-            const double last = e;
-            e = d;
-            if (std::fabs(p) < std::fabs(0.5 * q * last) && p > q * (a - x) && p < q * (b - x)) {
-                d = p / q;
-                const double u = x + d;
-                if (u - a < tol2 || b - u < tol2) d = std::copysign(tol, m - x);
-                golden = false;
-            }
-        }
-        if (golden) {
-            e = x >= m ? a - x : b - x;
-            d = kGolden * e;
-        }
-        const double u = std::fabs(d) >= tol ? x + d : x + std::copysign(tol, d);
-        const double fu = h(u);
-        if (fu <= fx) {
-            (u >= x ? a : b) = x;
-            v = w, fv = fw;
-            w = x, fw = fx;
-            x = u, fx = fu;
-        } else {
-            (u < x ? a : b) = u;
-            if (fu <= fw || w == x) {
-                v = w, fv = fw;
-                w = u, fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u, fv = fu;
-            }
-        }
-    }
-    return best;
-}
-
 // The largest and the smallest of the values seen, each at the smallest radius where a value equal to it
 // within round-off lies: on a stretch where a quantity is constant (Mr and Mt inside the circle of a load on
 // a solid plate) the last bits differ from radius to radius, and from one system of units to the other, so
@@ -430,9 +364,12 @@ namespace {
 // sample radius (a ring smaller than the radius that stands in for the centre of a solid plate) starts the
 // search there, so that the values inside the ring count too.
 // slopes(p, fromOutside) gives the radial derivatives of the solution's values p.
+// centre: the moments inside a solid plate's load circle, which the searches of Mt read there (they are the
+// closed forms' own to the bit, at a fraction of the cost of every value).
 template <typename Evaluate, typename Slopes>
 TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std::span<const float> breakAt,
-                              Evaluate& evaluate, const Slopes& slopes, const WantedExtremes& wanted = {}) {
+                              Evaluate& evaluate, const Slopes& slopes, const WantedExtremes& wanted = {},
+                              const std::optional<CentreMoments>& centre = std::nullopt) {
     const float a = s.a;
     std::vector<float> breaks;
     for (const float r : breakAt)
@@ -490,8 +427,14 @@ TrueExtremes TrueExtremesOver(const PlateState& s, const SampleSet& samples, std
 
     TrueExtremes e;
     const bool wants[] = {wanted.y, wanted.theta, wanted.Mr, wanted.Mt, wanted.Q};  // in the order of Quantity
+    const auto centreMt = [&](float r, bool fromOutside) {
+        return !fromOutside && r < centre->ro() ? ResultPoint{.r = r, .Mr = centre->Mr(), .Mt = centre->Mt(r)}
+                                                : evaluate(r, fromOutside);
+    };
     for (const QuantityInfo& q : kQuantities)
-        if (wants[static_cast<int>(q.id)]) e.*q.extreme = RangeOver(evaluate, segments, q.value);
+        if (wants[static_cast<int>(q.id)])
+            e.*q.extreme = centre && q.value == &ResultPoint::Mt ? RangeOver(centreMt, segments, q.value)
+                                                                 : RangeOver(evaluate, segments, q.value);
     return e;
 }
 
@@ -505,7 +448,7 @@ TrueExtremes FindTrueExtremes(Evaluator& plate, const SampleSet& samples, const 
     const auto slopes = [&s, d, MT](const ResultPoint& p, bool fromOutside) {
         return SlopesAt(s, d, p, PressureAt(s, p.r, fromOutside), MT);
     };
-    return TrueExtremesOver(s, samples, breaks, evaluate, slopes, wanted);
+    return TrueExtremesOver(s, samples, breaks, evaluate, slopes, wanted, CentreMoments::Of(s));
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 
 #include "engine/classical/annular_solver.h"
 #include "engine/classical/plate_functions.h"
+#include "engine/classical/quantities.h"
 #include "engine/classical/solid_solver.h"
 #include "engine/tests/test_support.h"
+#include "testing/test_plates.h"
 
 namespace orbex {
 namespace {
@@ -463,6 +465,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Of equal values the first stays; only a signed zero makes that visible.
+// Inside a solid plate's load circle the search of Mt reads the centre moments in place of the closed forms:
+// every extreme must be the one the search over the closed forms alone finds, value and radius to the bit,
+// for every load that has such a circle, with a small and a large circle and in SI-sized numbers.
+TEST(Extremes, TheCentreMomentsLeaveEveryExtremeAsTheClosedFormsFindIt) {
+    std::vector<PlateState> plates;
+    for (const EdgeCode outer : {SIMPLE, FIXED})
+        for (const LoadCode load : {LINELOAD, UNIFORM, LINEAR, PARABOLIC, LINEMOMENT, SLOPE})
+            for (const float ro : {0.013f, 0.37f, 6.1f, 9.99f})
+                plates.push_back(testing::Solved(
+                    {.type = SOLID, .outer = outer, .load = load, .ro = ro, .value = test::TypicalLoad(load)}));
+    plates.push_back(testing::Solved({.type = SOLID,
+                                      .outer = FIXED,
+                                      .load = UNIFORM,
+                                      .a = 254,
+                                      .t = 12.7f,
+                                      .E = 206843,
+                                      .ro = 101.6f,
+                                      .value = 0.07f}));
+    for (const PlateState& s : plates) {
+        const RadialResults solved = SolveDistributions(s);
+        const ClosedForms forms(s);
+        const std::array<float, 2> breaks{s.ro, MomentCircle(s)};
+        const TrueExtremes full = FindTrueExtremesOf(
+            s, solved.samples, breaks, [&forms](float r, bool fromOutside) { return forms.At(r, fromOutside); });
+        for (const QuantityInfo& q : kQuantities) {
+            const TrueRange &ours = solved.trueExtremes.*q.extreme, &theirs = full.*q.extreme;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(ours.Max), std::bit_cast<std::uint64_t>(theirs.Max)) << q.key;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(ours.Min), std::bit_cast<std::uint64_t>(theirs.Min)) << q.key;
+            EXPECT_EQ(ours.rMax, theirs.rMax) << q.key << " " << test::LoadName(s.LoadType) << " ro " << s.ro;
+            EXPECT_EQ(ours.rMin, theirs.rMin) << q.key << " " << test::LoadName(s.LoadType) << " ro " << s.ro;
+        }
+    }
+}
+
 TEST(Extremes, FirstOfEqualValuesStays) {
     SampleSet samples;
     for (int i = 0; i < kSampleCount; ++i) samples[i].y = i % 2 ? -0.0 : 0.0;
