@@ -38,7 +38,7 @@ constexpr int kRefinements = 12;
 // The first piece at a load circle or an edge, in foundation lengths; the next ones double.
 constexpr double kFirstPiece = 4;
 
-struct PieceSpec {
+struct PieceRange {
     double x0, x1;
     int n;
 };
@@ -112,7 +112,7 @@ struct FoundedPlate::Impl {
     EdgeCode inner{}, outer{};
     std::vector<ScaledLoad> loads;
     std::vector<double> breaks;  // the load circles strictly inside the plate
-    std::vector<PieceSpec> pieces;
+    std::vector<PieceRange> pieces;
     std::vector<ChebyshevSegment> segments;  // of the pieces
     // [column][piece]: the node values, (n + 1) x 4; column 0 the sum, then each load when there are several
     std::vector<std::vector<Eigen::MatrixXd>> values;
@@ -164,11 +164,11 @@ bool FoundedPlate::Impl::Solve() {
     // Long: the collocation rows, joints and edges fill one sparse system, each row beside its right-hand side.
     const int columns = Columns();
     segments.clear();
-    for (const PieceSpec& p : pieces) segments.emplace_back(p.x0, p.x1, p.n);
+    for (const PieceRange& p : pieces) segments.emplace_back(p.x0, p.x1, p.n);
     // Unknowns: per piece, the four fields at its n + 1 nodes.
     std::vector<int> offset;
     int unknowns = 0;
-    for (const PieceSpec& p : pieces) {
+    for (const PieceRange& p : pieces) {
         offset.push_back(unknowns);
         unknowns += kFields * (p.n + 1);
     }
@@ -179,10 +179,10 @@ bool FoundedPlate::Impl::Solve() {
     int row = 0;
     std::vector<double> w;
     for (std::size_t p = 0; p < pieces.size(); ++p) {
-        const PieceSpec& spec = pieces[p];
+        const PieceRange& range = pieces[p];
         const ChebyshevSegment& seg = segments[p];
-        const int n = spec.n, size = n + 1;
-        const std::vector<double> at = FirstKindPoints(spec.x0, spec.x1, n);
+        const int n = range.n, size = n + 1;
+        const std::vector<double> at = FirstKindPoints(range.x0, range.x1, n);
         Eigen::MatrixXd R(n, size);
         for (int i = 0; i < n; ++i) {
             seg.InterpolationWeights(at[i], w);
@@ -190,7 +190,7 @@ bool FoundedPlate::Impl::Solve() {
         }
         const Eigen::MatrixXd DR = R * seg.D();
         // Which side of each load circle the piece lies on.
-        const double mid = 0.5 * (spec.x0 + spec.x1) * L;
+        const double mid = 0.5 * (range.x0 + range.x1) * L;
         for (int i = 0; i < n; ++i) {
             const double x = at[i];
             const int eq[kFields] = {row + i, row + n + i, row + 2 * n + i, row + 3 * n + i};
@@ -284,11 +284,11 @@ void FoundedPlate::Impl::Refine() {
         std::vector<double> size(Columns(), 0.0);
         for (int c = 0; c < Columns(); ++c)
             for (const Eigen::MatrixXd& v : values[c]) size[c] = std::max(size[c], v.cwiseAbs().maxCoeff());
-        std::vector<PieceSpec> next;
+        std::vector<PieceRange> next;
         bool refined = false;
         for (std::size_t p = 0; p < pieces.size(); ++p) {
-            const PieceSpec& spec = pieces[p];
-            const int n = spec.n;
+            const PieceRange& range = pieces[p];
+            const int n = range.n;
             double tail = 0;
             for (int c = 0; c < Columns(); ++c) {
                 if (!(size[c] > 0)) continue;
@@ -300,16 +300,16 @@ void FoundedPlate::Impl::Refine() {
                 }
             }
             if (tail <= kTailLimit) {
-                next.push_back(spec);
+                next.push_back(range);
                 continue;
             }
             refined = true;
             if (n < kMaxDegree) {
-                next.push_back({spec.x0, spec.x1, std::min(kMaxDegree, n * 3 / 2)});
+                next.push_back({range.x0, range.x1, std::min(kMaxDegree, n * 3 / 2)});
             } else {
-                const double mid = 0.5 * (spec.x0 + spec.x1);
-                next.push_back({spec.x0, mid, kStartDegree});
-                next.push_back({mid, spec.x1, kStartDegree});
+                const double mid = 0.5 * (range.x0 + range.x1);
+                next.push_back({range.x0, mid, kStartDegree});
+                next.push_back({mid, range.x1, kStartDegree});
             }
         }
         if (!refined) return;
@@ -448,7 +448,7 @@ std::vector<float> FoundedPlate::SearchRadii() const {
     std::vector<float> out = Breaks();
     // Every joint of the pieces, and within 30 foundation lengths of each load circle and edge (where the
     // waves have died away to 1e-9) radii half a length apart.
-    for (const PieceSpec& p : m.pieces) out.push_back(static_cast<float>(p.x0 * m.L));
+    for (const PieceRange& p : m.pieces) out.push_back(static_cast<float>(p.x0 * m.L));
     std::vector<double> ends{m.xin * m.L};
     for (const double r : m.breaks) ends.push_back(r);
     ends.push_back(m.a);

@@ -1,13 +1,12 @@
 #include "ui/input/large_deflection_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/input/dialog_buttons.h"
 #include "ui/shell/fonts.h"
 
 namespace orbex {
@@ -70,18 +69,7 @@ LargeDeflectionDialog::LargeDeflectionDialog(const std::optional<InPlaneSetting>
     inner_->setVisible(annular);
     layout->addWidget(inner_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->setAccessibleName(QStringLiteral("OK, Cancel and Help"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("cmdHelp"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &LargeDeflectionDialog::HelpRequested);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &LargeDeflectionDialog::HelpRequested);
+    AddDialogButtons(*this, *layout, [this] { emit HelpRequested(); });
 
     for (QRadioButton* b : {off_, immovable_, movable_})
         connect(b, &QRadioButton::toggled, this, [this] { ShowEnabled(); });

@@ -1,14 +1,12 @@
 #include "ui/input/load_combination_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,6 +16,7 @@
 
 #include "engine/classical/load_kinds.h"
 #include "engine/number_format.h"
+#include "ui/input/dialog_buttons.h"
 #include "ui/shell/fonts.h"
 
 namespace orbex {
@@ -101,18 +100,7 @@ LoadCombinationDialog::LoadCombinationDialog(const LoadList& list, const PlateSt
     alphaRow->addWidget(alphaNote_, 1);
     layout->addLayout(alphaRow);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->setAccessibleName(QStringLiteral("OK, Cancel and Help"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("cmdHelp"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &LoadCombinationDialog::HelpRequested);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &LoadCombinationDialog::HelpRequested);
+    AddDialogButtons(*this, *layout, [this] { emit HelpRequested(); });
 
     ShowRows();
     SelectRow(rows_.size() > 1 ? 1 : 0);

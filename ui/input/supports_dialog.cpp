@@ -1,16 +1,15 @@
 #include "ui/input/supports_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "model/plate_words.h"
+#include "ui/input/dialog_buttons.h"
 #include "ui/shell/fonts.h"
 
 namespace orbex {
@@ -106,18 +105,7 @@ SupportsDialog::SupportsDialog(const SupportTexts& texts, const PlateState& plat
     if (plate_.LoadType == ECCENTRIC)
         foundation_.note->setText(QStringLiteral("The off-centre pressure is not solved on a foundation."));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->setAccessibleName(QStringLiteral("OK, Cancel and Help"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("cmdHelp"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SupportsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &SupportsDialog::HelpRequested);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &SupportsDialog::HelpRequested);
+    AddDialogButtons(*this, *layout, [this] { emit HelpRequested(); });
     ShowEnabled();
     setMinimumWidth(460);
 }
