@@ -14,13 +14,14 @@
 #include "engine/number_format.h"
 #include "engine/classical/plate_functions.h"
 #include "engine/classical/quantities.h"
+#include "engine/check/edge_state.h"
 
 namespace orbex {
 
 namespace {
 
 using State = std::array<double, 4>;  // y, theta, Mr, Q
-enum Component { kY, kTheta, kMr, kQ };
+enum Component { kY = kStateY, kTheta = kStateTheta, kMr = kStateMoment, kQ = kStateShear };
 
 // Steps are even in ln r, so that the centre of a solid plate and a small hole get as many as the rest;
 // 0.05 keeps the eighth-order steps' error near round-off for the r^k and ln r the solutions are made of.
@@ -85,26 +86,6 @@ ResultPoint PointOf(double r, const State& z, double d, double nu, double MT) {
     p.Mt = d * (1 - nu * nu) * z[kTheta] / r + nu * z[kMr] - (1 - nu) * MT;
     p.Q = z[kQ];
     return p;
-}
-
-// The two state components an edge condition makes zero.
-std::array<Component, 2> HeldAt(EdgeCode edge) {
-    switch (edge) {
-        case SIMPLE: return {kY, kMr};
-        case FIXED: return {kY, kTheta};
-        case GUIDED: return {kTheta, kQ};
-        case FREE: return {kMr, kQ};
-    }
-    return {kMr, kQ};
-}
-std::array<Component, 2> FreeAt(EdgeCode edge) {
-    switch (edge) {
-        case SIMPLE: return {kTheta, kQ};
-        case FIXED: return {kMr, kQ};
-        case GUIDED: return {kY, kMr};
-        case FREE: return {kY, kTheta};
-    }
-    return {kY, kTheta};
 }
 
 // The regular solution at the centre of a solid plate, at a small radius r0 where the integration starts:
@@ -174,7 +155,7 @@ ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<co
         z[1] = CentreDeflection();
         z[2] = CentreMoment(start, d, nu);
     } else {
-        const std::array<Component, 2> unknown = FreeAt(s.InnerEdge);
+        const std::array<int, 2> unknown = FreeAt(s.InnerEdge);
         z[1][unknown[0]] = 1;
         z[2][unknown[1]] = 1;
         // A spring on the simple inner edge ties the slope to the moment, (1 - gamma) Mr = gamma k0 theta.
@@ -218,7 +199,7 @@ ShootingSolution SolveByShooting(std::span<const PlateState> loads, std::span<co
 
     // The outer condition: two components of load + c1 run1 + c2 run2 vanish at a.
     const std::array<State, 3>& edge = inside.back();
-    const std::array<Component, 2> held = HeldAt(s.OuterEdge);
+    const std::array<int, 2> held = HeldAt(s.OuterEdge);
     const double m11 = edge[1][held[0]], m12 = edge[2][held[0]];
     double m21 = edge[1][held[1]], m22 = edge[2][held[1]];
     const double r1 = -edge[0][held[0]];

@@ -14,6 +14,7 @@
 
 #include "engine/check/independent_check.h"
 #include "engine/classical/plate_functions.h"
+#include "engine/check/edge_state.h"
 
 namespace orbex {
 
@@ -21,7 +22,7 @@ namespace {
 
 // In x = r / L with L = min(a, l): Y = y / L, Theta = theta, M = Mr L / D, S = Q L^2 / D.
 using State = std::array<double, 4>;
-enum Component { kY, kTheta, kM, kS };
+enum Component { kY = kStateY, kTheta = kStateTheta, kM = kStateMoment, kS = kStateShear };
 
 // Steps no longer than this part of L, nor than 0.05 in ln r (where the solutions go as powers and ln r);
 // stretches no longer than 2 L, nor reaching beyond twice their start.
@@ -73,25 +74,6 @@ struct Equation {
         dz[kS] = -p * sc.L * sc.L * sc.L / sc.d - sc.kappa * z[kY] - z[kS] / x;
     }
 };
-
-std::array<Component, 2> HeldAt(EdgeCode edge) {
-    switch (edge) {
-        case SIMPLE: return {kY, kM};
-        case FIXED: return {kY, kTheta};
-        case GUIDED: return {kTheta, kS};
-        case FREE: return {kM, kS};
-    }
-    return {kM, kS};
-}
-std::array<Component, 2> FreeAt(EdgeCode edge) {
-    switch (edge) {
-        case SIMPLE: return {kTheta, kS};
-        case FIXED: return {kM, kS};
-        case GUIDED: return {kY, kM};
-        case FREE: return {kY, kTheta};
-    }
-    return {kY, kTheta};
-}
 
 // The regular solution near the centre of a solid plate, x <= kCentre: a pressure q (r / a)^k from the
 // centre as the plate alone carries it (what the foundation adds is of order kappa x^4 smaller, and the
@@ -193,7 +175,7 @@ ShootingSolution SolveFoundedByShooting(std::span<const PlateState> loads, std::
     if (solid) {
         centre(start / L, known, free);
     } else {
-        const std::array<Component, 2> unknown = FreeAt(s.InnerEdge);
+        const std::array<int, 2> unknown = FreeAt(s.InnerEdge);
         free[0][unknown[0]] = 1;
         free[1][unknown[1]] = 1;
     }
@@ -252,7 +234,7 @@ ShootingSolution SolveFoundedByShooting(std::span<const PlateState> loads, std::
         }
         row += 4;
     }
-    for (const Component c : HeldAt(s.OuterEdge)) entries.emplace_back(row++, block(K) + c, 1);
+    for (const int c : HeldAt(s.OuterEdge)) entries.emplace_back(row++, block(K) + c, 1);
     Eigen::SparseMatrix<double> A(unknowns, unknowns);
     A.setFromTriplets(entries.begin(), entries.end());
     Eigen::SparseLU<Eigen::SparseMatrix<double>> lu(A);
