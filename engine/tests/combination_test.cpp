@@ -18,6 +18,7 @@
 #include "engine/classical/plate_functions.h"
 #include "engine/classical/quantities.h"
 #include "testing/test_plates.h"
+#include "testing/random_loads.h"
 
 namespace orbex {
 namespace {
@@ -58,18 +59,8 @@ RandomPlate MakePlate(std::mt19937& random) {
     }
     const int count = 2 + static_cast<int>(random() % 3);
     for (int k = 0; k < count; ++k) {
-        Load load;
-        load.kind = allowed[random() % allowed.size()];
-        const double sign = random() % 2 ? 1 : -1;
-        load.ro = static_cast<float>(uniform(p.b, p.a));
-        if (load.kind == CENTRAL) load.ro = static_cast<float>(uniform(0.01, 0.3) * p.a);
-        switch (load.kind) {
-            case SLOPE: load.value = static_cast<float>(sign * uniform(1e-4, 1e-2)); break;
-            case DEFORMATION: load.value = static_cast<float>(sign * uniform(1e-3, 0.1) * p.t); break;
-            case THERMAL: load.value = static_cast<float>(sign * uniform(1, 100)); break;
-            default: load.value = static_cast<float>(sign * uniform(1, 1000)); break;
-        }
-        out.loads.push_back(load);
+        const LoadCode kind = allowed[random() % allowed.size()];
+        out.loads.push_back(testing::RandomLoad(random, p, kind, 0.3));
     }
     return out;
 }

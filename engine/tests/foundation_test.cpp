@@ -22,6 +22,7 @@
 #include "engine/classical/quantities.h"
 #include "engine/design/stresses.h"
 #include "engine/tests/test_support.h"
+#include "testing/random_loads.h"
 
 #ifndef ORBEX_FOUNDATION_PLATES
 #define ORBEX_FOUNDATION_PLATES 400
@@ -256,18 +257,8 @@ RandomPlate MakeRandomPlate(std::mt19937& random, double kappaMax) {
         if (kind.code != ECCENTRIC && (solid ? kind.solid : kind.annular)) allowed.push_back(kind.code);
     const int count = 1 + static_cast<int>(random() % 4);
     for (int k = 0; k < count; ++k) {
-        Load load;
-        load.kind = allowed[random() % allowed.size()];
-        const double sign = random() % 2 ? 1 : -1;
-        load.ro = static_cast<float>(uniform(p.b, p.a));
-        if (load.kind == CENTRAL) load.ro = static_cast<float>(uniform(0.01, 0.5) * p.a);
-        switch (load.kind) {
-            case SLOPE: load.value = static_cast<float>(sign * uniform(1e-4, 1e-2)); break;
-            case DEFORMATION: load.value = static_cast<float>(sign * uniform(1e-3, 0.1) * p.t); break;
-            case THERMAL: load.value = static_cast<float>(sign * uniform(1, 100)); break;
-            default: load.value = static_cast<float>(sign * uniform(1, 1000)); break;
-        }
-        out.loads.push_back(load);
+        const LoadCode kind = allowed[random() % allowed.size()];
+        out.loads.push_back(testing::RandomLoad(random, p, kind, 0.5));
     }
     return out;
 }

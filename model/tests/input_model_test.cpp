@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -893,10 +894,11 @@ TEST_F(Calculation, UnreachableSelectionIsNeverSolved) {
     EXPECT_EQ(texts.txtOD, "10");  // nothing was read
 }
 
-// The window offers exactly the pairs of the case table, less those the load type excludes.
-TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
+// Every selection of plate, edges and load, codes out of range included, over the given plate: the count the
+// check allows of each plate type, its reason given exactly when it refuses; `also` sees each with its reason.
+std::pair<int, int> CountReachable(PlateState s,
+                                   const std::function<void(const PlateState&, const std::string&)>& also = {}) {
     int annular = 0, solid = 0;
-    PlateState s{};
     for (PlateCode plate : {ANNULAR, SOLID})
         for (int inner = 0; inner <= 5; ++inner)
             for (int outer = 0; outer <= 5; ++outer)
@@ -907,7 +909,14 @@ TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
                     const bool reachable = SelectionReachable(s, &why);
                     EXPECT_EQ(why.empty(), reachable);
                     if (reachable) ++(plate == ANNULAR ? annular : solid);
+                    if (also) also(s, why);
                 }
+    return {annular, solid};
+}
+
+// The window offers exactly the pairs of the case table, less those the load type excludes.
+TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
+    const auto [annular, solid] = CountReachable(PlateState{});
     // Cases a-l for the three pressures, the line load and the temperature difference, a-h for moment and slope,
     // c d g h for deformation.
     EXPECT_EQ(annular, 5 * 12 + 2 * 8 + 4);
@@ -917,23 +926,13 @@ TEST(SelectionReachable, MatchesTheCasesEachLoadTypeHas) {
 // On an elastic foundation every pair of edges is offered, with every load of the plate type but the
 // off-centre pressure: the foundation holds what the edges leave free.
 TEST(SelectionReachable, OnAFoundationEveryPairWithEveryLoadButTheOffCentrePressure) {
-    int annular = 0, solid = 0;
-    PlateState s{};
-    s.foundation = 100;
-    for (PlateCode plate : {ANNULAR, SOLID})
-        for (int inner = 0; inner <= 5; ++inner)
-            for (int outer = 0; outer <= 5; ++outer)
-                for (int load = 0; load <= 10; ++load) {
-                    s.PlateType = plate, s.InnerEdge = static_cast<EdgeCode>(inner),
-                    s.OuterEdge = static_cast<EdgeCode>(outer), s.LoadType = static_cast<LoadCode>(load);
-                    std::string why;
-                    const bool reachable = SelectionReachable(s, &why);
-                    EXPECT_EQ(why.empty(), reachable);
-                    if (reachable) ++(plate == ANNULAR ? annular : solid);
-                    if (plate == SOLID && s.InnerEdge == FREE && IsEdgeCode(s.OuterEdge) && s.LoadType == ECCENTRIC) {
-                        EXPECT_NE(why.find("elastic foundation"), std::string::npos) << why;
-                    }
-                }
+    PlateState founded{};
+    founded.foundation = 100;
+    const auto [annular, solid] = CountReachable(founded, [](const PlateState& s, const std::string& why) {
+        if (s.PlateType == SOLID && s.InnerEdge == FREE && IsEdgeCode(s.OuterEdge) && s.LoadType == ECCENTRIC) {
+            EXPECT_NE(why.find("elastic foundation"), std::string::npos) << why;
+        }
+    });
     EXPECT_EQ(annular, 16 * 8);  // every load but the central and the off-centre pressure
     EXPECT_EQ(solid, 4 * 8);     // a free centre with any outer edge; every load but the deformation and ECCENTRIC
 }
